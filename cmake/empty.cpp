@@ -1,0 +1,1 @@
+// A layer with no code of its own yet still builds.

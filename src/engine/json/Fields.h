@@ -1,0 +1,182 @@
+#pragma once
+// Reading and writing described records. A record lists its fields once:
+//   template <class V> void Describe(V& v) { v("coins", coins); v("level", level); }
+// and that list serves JSON both ways, lookup by name and debug rows. Enums are written by name when
+// described with BOOST_DESCRIBE_ENUM.
+#include <boost/describe/enum.hpp>
+#include <boost/describe/enum_from_string.hpp>
+#include <boost/describe/enum_to_string.hpp>
+#include <boost/describe/enumerators.hpp>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/json/Json.h"
+
+namespace engine::json {
+
+// Problems met while reading; each names the path of the field ("quests[2].target").
+struct Issues {
+  std::vector<std::string> messages;
+  void Add(const std::string& path, const std::string& what) { messages.push_back(path + ": " + what); }
+  bool empty() const { return messages.empty(); }
+};
+
+namespace detail {
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsMap : std::false_type {};
+template <class T, class C, class A>
+struct IsMap<std::map<std::string, T, C, A>> : std::true_type {};
+
+struct Probe {
+  template <class F>
+  void operator()(const char*, F&) {}
+};
+template <class T>
+concept Describable = requires(T& t, Probe& p) {
+  t.Describe(p);
+};
+}  // namespace detail
+
+template <class T>
+Value ToValue(const T& value);
+template <class T>
+void FromValue(const Value& in, T& out, Issues& issues, const std::string& path = "");
+
+namespace detail {
+struct Writer {
+  Value out = Value::MakeObject();
+  template <class F>
+  void operator()(const char* name, const F& field) {
+    out.AsObject().emplace_back(name, ToValue(field));
+  }
+};
+struct Reader {
+  const Value& in;
+  Issues& issues;
+  const std::string& path;
+  template <class F>
+  void operator()(const char* name, F& field) {
+    const Value* v = in.Find(name);
+    if (!v) return;  // absent members keep the record's defaults
+    FromValue(*v, field, issues, path.empty() ? name : path + "." + name);
+  }
+};
+}  // namespace detail
+
+template <class T>
+Value ToValue(const T& value) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return Value(value);
+  } else if constexpr (std::is_enum_v<T>) {
+    if constexpr (boost::describe::has_describe_enumerators<T>::value) {
+      return Value(std::string(boost::describe::enum_to_string(value, "")));
+    } else {
+      return Value(static_cast<int64_t>(value));
+    }
+  } else if constexpr (std::is_integral_v<T>) {
+    return Value(static_cast<int64_t>(value));
+  } else if constexpr (std::is_floating_point_v<T>) {
+    return Value(static_cast<double>(value));
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return Value(value);
+  } else if constexpr (std::is_same_v<T, Value>) {
+    return value;
+  } else if constexpr (detail::IsVector<T>::value) {
+    Value a = Value::MakeArray();
+    for (const auto& e : value) a.Push(ToValue(e));
+    return a;
+  } else if constexpr (detail::IsMap<T>::value) {
+    Value o = Value::MakeObject();
+    for (const auto& [k, e] : value) o.AsObject().emplace_back(k, ToValue(e));
+    return o;
+  } else {
+    static_assert(detail::Describable<T>, "give the type a Describe(V&) list");
+    detail::Writer w;
+    const_cast<T&>(value).Describe(w);
+    return std::move(w.out);
+  }
+}
+
+// Reads what it can. A null or mistyped value leaves the field at its current value and is reported.
+template <class T>
+void FromValue(const Value& in, T& out, Issues& issues, const std::string& path) {
+  const std::string where = path.empty() ? "(root)" : path;
+  if (in.IsNull()) return;  // null gives the default
+  if constexpr (std::is_same_v<T, bool>) {
+    if (in.IsBool())
+      out = in.AsBool();
+    else
+      issues.Add(where, std::string("expected true or false, found ") + in.TypeName());
+  } else if constexpr (std::is_enum_v<T>) {
+    if constexpr (boost::describe::has_describe_enumerators<T>::value) {
+      if (in.IsString() && boost::describe::enum_from_string(in.AsString().c_str(), out)) return;
+      if (in.IsInt()) {
+        out = static_cast<T>(in.AsInt());
+        return;
+      }
+      issues.Add(where,
+                 "unknown value " + (in.IsString() ? "'" + in.AsString() + "'" : std::string(in.TypeName())));
+    } else {
+      if (in.IsInt())
+        out = static_cast<T>(in.AsInt());
+      else
+        issues.Add(where, "expected a number");
+    }
+  } else if constexpr (std::is_integral_v<T>) {
+    if (in.IsNumber())
+      out = static_cast<T>(in.AsInt());
+    else
+      issues.Add(where, std::string("expected a whole number, found ") + in.TypeName());
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (in.IsNumber())
+      out = static_cast<T>(in.AsDouble());
+    else
+      issues.Add(where, std::string("expected a number, found ") + in.TypeName());
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (in.IsString())
+      out = in.AsString();
+    else
+      issues.Add(where, std::string("expected text, found ") + in.TypeName());
+  } else if constexpr (std::is_same_v<T, Value>) {
+    out = in;
+  } else if constexpr (detail::IsVector<T>::value) {
+    if (!in.IsArray()) {
+      issues.Add(where, std::string("expected a list, found ") + in.TypeName());
+      return;
+    }
+    T items;
+    for (size_t i = 0; i < in.Size(); ++i) {
+      typename T::value_type e{};
+      FromValue(in.AsArray()[i], e, issues, where + "[" + std::to_string(i) + "]");
+      items.push_back(std::move(e));
+    }
+    out = std::move(items);
+  } else if constexpr (detail::IsMap<T>::value) {
+    if (!in.IsObject()) {
+      issues.Add(where, std::string("expected an object, found ") + in.TypeName());
+      return;
+    }
+    T items;
+    for (const auto& [k, v] : in.AsObject()) {
+      typename T::mapped_type e{};
+      FromValue(v, e, issues, where + "." + k);
+      items[k] = std::move(e);
+    }
+    out = std::move(items);
+  } else {
+    if (!in.IsObject()) {
+      issues.Add(where, std::string("expected an object, found ") + in.TypeName());
+      return;
+    }
+    detail::Reader r{in, issues, path};
+    out.Describe(r);
+  }
+}
+
+}  // namespace engine::json
