@@ -1,0 +1,46 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+namespace engine::input {
+
+Input& Input::Get() {
+  static Input input;
+  return input;
+}
+
+void Input::Feed(const PointerEvent& e) {
+  events_.push_back(e);
+  position_ = e.position;
+  switch (e.kind) {
+    case PointerEvent::Kind::down:
+      held_ = true;
+      pressed_ = true;
+      pressPosition_ = e.position;
+      break;
+    case PointerEvent::Kind::move: break;
+    case PointerEvent::Kind::up:
+    case PointerEvent::Kind::cancel:
+      if (held_) released_ = true;
+      held_ = false;
+      break;
+  }
+}
+
+void Input::FeedKey(const std::string& key, bool down) {
+  if (down) keysDown_.push_back(key);
+}
+
+bool Input::KeyDown(const std::string& key) const {
+  return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
+}
+
+void Input::EndFrame() {
+  pressed_ = false;
+  released_ = false;
+  events_.clear();
+  keysDown_.clear();
+  if (!held_) overInterface = false;
+}
+
+}  // namespace engine::input

@@ -1,0 +1,51 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <string>
+#include <vector>
+
+namespace engine::input {
+
+// One finger (or the mouse's left button). Positions are window pixels from the top left.
+struct PointerEvent {
+  enum class Kind { down, move, up, cancel };
+  Kind kind;
+  glm::vec2 position;
+};
+
+// The pointer as the game reads it during a frame. The host (or playtest) feeds events before the
+// frame; EndFrame clears the per-frame edges. Main thread only.
+class Input {
+ public:
+  static Input& Get();
+
+  void Feed(const PointerEvent& e);
+  void FeedKey(const std::string& key, bool down);
+  void SetScreenSize(glm::vec2 pixels) { screen_ = pixels; }
+  glm::vec2 ScreenSize() const { return screen_; }
+  void EndFrame();
+
+  bool Held() const { return held_; }
+  bool PressedThisFrame() const { return pressed_; }
+  bool ReleasedThisFrame() const { return released_; }
+  glm::vec2 Position() const { return position_; }
+  glm::vec2 PressPosition() const { return pressPosition_; }
+  // The events of this frame in order (a quick tap can press and release within one frame).
+  const std::vector<PointerEvent>& Events() const { return events_; }
+
+  bool KeyDown(const std::string& key) const;  // pressed this frame; for test tools only
+
+  // Set by the interface when the press began over a control, so world input ignores it.
+  bool overInterface = false;
+
+ private:
+  glm::vec2 screen_{540, 960};
+  glm::vec2 position_{0};
+  glm::vec2 pressPosition_{0};
+  bool held_ = false;
+  bool pressed_ = false;
+  bool released_ = false;
+  std::vector<PointerEvent> events_;
+  std::vector<std::string> keysDown_;
+};
+
+}  // namespace engine::input
