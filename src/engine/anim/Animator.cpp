@@ -70,7 +70,7 @@ bool Animator::Play(const std::string& state) {
 
 void Animator::Bind(const std::string& property, Setter setter, const std::string& path) {
   custom_[Key(path, property)] = std::move(setter);
-  if (clip_) Bind();
+  if (clip_) Resolve();
 }
 
 void Animator::AddBehaviour(const std::string& state, std::shared_ptr<StateBehaviour> behaviour) {
@@ -97,7 +97,7 @@ Animator::Setter Animator::BuiltIn(const std::string& path, const std::string& p
   return nullptr;
 }
 
-void Animator::Bind() {
+void Animator::Resolve() {
   bindings_.clear();
   for (const Track& track : clip_->tracks) {
     auto custom = custom_.find(Key(track.path, track.property));
@@ -130,7 +130,7 @@ void Animator::Enter(const StateDef& state) {
   time_ = 0;
   bindings_.clear();
   if (!clip_) return;
-  Bind();
+  Resolve();
   Sample(0);
   const StateInfo entered = Info();
   for (auto [it, end] = behaviours_.equal_range(state.name); it != end; ++it) {

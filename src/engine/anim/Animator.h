@@ -69,7 +69,7 @@ class Animator : public scene::Comp<Animator> {
     Setter set;
   };
   void Enter(const StateDef& state);
-  void Bind();
+  void Resolve();  // the setters of the current clip's tracks
   void Sample(float time);
   bool RaiseEvents(float from, float to);  // false once the animator or its state changed hands
   bool TryTransitions(bool atEnd);

@@ -58,7 +58,7 @@ class Sequence : public Tween {
 
  private:
   SequenceTweener* Record() const { return static_cast<SequenceTweener*>(Get()); }
-  void Add(Tween tween, float at, bool join);
+  void Add(Tween tween, float at, bool callback);
 };
 
 }  // namespace engine::tween

@@ -6,6 +6,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
 
 // Tweens of an object's transform on its scene's Tweens, with the object as their target: they end
 // with it and are killed or completed by Tweens::Kill(object).
@@ -43,19 +44,13 @@ Tween ShakeRotation(scene::Transform& transform, float seconds, glm::vec3 streng
 // A value of any kind with the object as target.
 template <class T>
 Tween To(scene::Object& target, std::function<T()> getter, std::function<void(T)> setter, T to,
-         float seconds);
+         float seconds) {
+  return Tweens::Of(target.scene())
+      .To<T>(std::move(getter), std::move(setter), to, seconds)
+      .SetTarget(target);
+}
 
 // The offset of a punch at progress t in [0, 1], as a fraction of the punch.
 float PunchWave(float t, int vibrato, float elasticity);
 
 }  // namespace engine::tween
-
-#include "engine/tween/Tweens.h"
-
-template <class T>
-engine::tween::Tween engine::tween::To(scene::Object& target, std::function<T()> getter,
-                                       std::function<void(T)> setter, T to, float seconds) {
-  return Tweens::Of(target.scene())
-      .To<T>(std::move(getter), std::move(setter), to, seconds)
-      .SetTarget(target);
-}

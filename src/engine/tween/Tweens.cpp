@@ -25,6 +25,22 @@ Tween Tweens::Number(float from, float to, float seconds, std::function<void(flo
   return FromTo<float>(std::move(onValue), from, to, seconds);
 }
 
+Tween Tweens::Color(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter, glm::vec4 to,
+                    float seconds) {
+  return To<glm::vec4>(std::move(getter), std::move(setter), to, seconds);
+}
+
+Tween Tweens::Fade(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter, float alpha,
+                   float seconds) {
+  auto get = [getter] { return getter().a; };
+  auto set = [getter, setter = std::move(setter)](float a) {
+    glm::vec4 c = getter();
+    c.a = a;
+    setter(c);
+  };
+  return To<float>(get, set, alpha, seconds);
+}
+
 Tween Tweens::DelayedCall(float seconds, std::function<void()> fn, bool ignoreTimeScale) {
   auto t = std::make_unique<CallTweener>(std::move(fn));
   t->delay = std::max(0.0f, seconds);

@@ -17,7 +17,7 @@ namespace engine::tween {
 // tweens made while the list is advancing start on the next frame.
 class Tweens : public scene::SceneService {
  public:
-  explicit Tweens(scene::Scene& scene) : scene_(scene) {}
+  explicit Tweens(scene::Scene& /*scene*/) {}
   ~Tweens() override;
 
   static Tweens& Of(scene::Scene& scene) { return scene.Service<Tweens>(); }
@@ -35,6 +35,11 @@ class Tweens : public scene::SceneService {
     return Add(std::move(t));
   }
   Tween Number(float from, float to, float seconds, std::function<void(float)> onValue);
+  // A colour (r, g, b, a in 0..1) toward `to`, or only its alpha, leaving r, g and b to others.
+  Tween Color(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter, glm::vec4 to,
+              float seconds);
+  Tween Fade(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter, float alpha,
+             float seconds);
   // Runs fn after the delay; owned by the scene, or by a target given with SetTarget.
   Tween DelayedCall(float seconds, std::function<void()> fn, bool ignoreTimeScale = false);
   Tween DelayedCall(scene::Component& owner, float seconds, std::function<void()> fn,
@@ -62,7 +67,6 @@ class Tweens : public scene::SceneService {
   template <class F>
   int ForEachOf(const scene::Tracked* target, F&& f);
 
-  scene::Scene& scene_;
   std::vector<std::unique_ptr<Tweener>> running_;
   std::vector<std::unique_ptr<Tweener>> added_;  // made while stepping
   bool stepping_ = false;

@@ -29,6 +29,21 @@ TEST_F(TweenTest, NumberTweenFollowsItsEaseAndEndsExactly) {
   EXPECT_EQ(tweens().Count(), 0u);
 }
 
+TEST_F(TweenTest, FadeLeavesTheColourToOtherTweens) {
+  glm::vec4 colour(1, 0, 0, 1);
+  auto get = [&] { return colour; };
+  auto set = [&](glm::vec4 c) { colour = c; };
+  tweens().Fade(get, set, 0, 1.0f).SetEase(Ease::linear);
+  tweens()
+      .To<float>([&] { return colour.g; }, [&](float g) { colour.g = g; }, 1.0f, 1.0f)
+      .SetEase(Ease::linear);
+  Frames(5);
+  EXPECT_NEAR(colour.a, 0.5f, 1e-4f);
+  EXPECT_NEAR(colour.g, 0.5f, 1e-4f);
+  Frames(10);
+  EXPECT_EQ(colour, glm::vec4(1, 1, 0, 0));
+}
+
 TEST_F(TweenTest, DelayAndTimeScale) {
   float game = 0, real = 0;
   tweens().Number(0, 1, 1.0f, [&](float v) { game = v; }).SetEase(Ease::linear).SetDelay(0.5f);
