@@ -38,8 +38,7 @@ void SequenceTweener::Forward(float from, float to) {
   for (auto& e : entries_) {
     if (!Alive()) return;
     if (e.start > to) break;
-    if (from >= 0 && e.start + e.tweener->TotalDuration() <= from && (e.callback ? e.start < from : true))
-      continue;  // finished before
+    if (from >= 0 && e.start + e.tweener->TotalDuration() <= from) continue;  // shown finished before
     ShowAt(e, to);
   }
 }
@@ -62,8 +61,8 @@ void SequenceTweener::Apply(float e) {
       Backward(0);
       shown_ = 0;
     }
-    if (loopType == LoopType::restart) {
-      Backward(0);
+    if (loopType == LoopType::restart) Backward(0);
+    if (loopType == LoopType::restart || loop() % 2 == 0) {  // a forward pass: callbacks fire again
       for (auto& entry : entries_) entry.tweener->Rewind();
       shown_ = -1;
     }

@@ -124,25 +124,31 @@ TEST_F(TweenTest, SequenceStepsReadTheirStartWhenReached) {
   EXPECT_NEAR(o.transform.localScale.x, 1.0f, 1e-5f);
 }
 
-TEST_F(TweenTest, RestartingSequenceLoopsRewindEarlierStepsLast) {
-  float v = 0;
-  std::function<float()> get = [&] { return v; };
-  std::function<void(float)> set = [&](float x) { v = x; };
-  int calls = 0;
-  tweens()
-      .MakeSequence()
-      .Append(tweens().To(get, set, 1.0f, 1.0f).SetEase(Ease::linear))
-      .Append(tweens().To(get, set, 3.0f, 1.0f).SetEase(Ease::linear))
-      .AppendCallback([&] { ++calls; })
-      .SetLoops(2);
-  Frames(25);  // 2.5 s: halfway through the second loop's first step, rewound to 0
-  EXPECT_NEAR(v, 0.5f, 1e-3f);
-  EXPECT_EQ(calls, 1);
-  Frames(10);
-  EXPECT_NEAR(v, 2.0f, 1e-3f);  // the second step starts again from where the first ends
-  Frames(10);
-  EXPECT_EQ(v, 3.0f);
-  EXPECT_EQ(calls, 2);
+TEST_F(TweenTest, SequenceLoopsRewindInOrderAndRefireCallbacksOnForwardPasses) {
+  struct Case {
+    LoopType type;
+    float at2_5, at3_5;  // seconds into a 2 s sequence
+    int callbacks;
+  };
+  for (const Case& c : {Case{LoopType::restart, 0.5f, 2.0f, 3}, Case{LoopType::yoyo, 2.0f, 0.5f, 2}}) {
+    float v = 0;
+    std::function<float()> get = [&] { return v; };
+    std::function<void(float)> set = [&](float x) { v = x; };
+    int calls = 0;
+    tweens()
+        .MakeSequence()
+        .Append(tweens().To(get, set, 1.0f, 1.0f).SetEase(Ease::linear))
+        .Append(tweens().To(get, set, 3.0f, 1.0f).SetEase(Ease::linear))
+        .AppendCallback([&] { ++calls; })
+        .SetLoops(3, c.type);
+    Frames(25);
+    EXPECT_NEAR(v, c.at2_5, 1e-3f);
+    Frames(10);  // a restart's second step starts again from where the first ends
+    EXPECT_NEAR(v, c.at3_5, 1e-3f);
+    Frames(30);
+    EXPECT_EQ(v, 3.0f);
+    EXPECT_EQ(calls, c.callbacks);
+  }
 }
 
 TEST_F(TweenTest, KillOrCompleteByTarget) {
