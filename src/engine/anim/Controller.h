@@ -27,8 +27,8 @@ struct Condition {
   int value = 1;  // the bool (1 or 0) or the int compared with
 };
 
-// Leaves `from` ("" for any state) for `to` once every condition holds; with atEnd, only as `from`
-// reaches its end (each pass, when it loops). Tried in the order given.
+// Leaves `from` ("" for any state; absent or "*" in JSON) for `to` once every condition holds; with atEnd,
+// only as `from` reaches its end (each pass, when it loops). Tried in the order given.
 struct TransitionDef {
   std::string from;
   std::string to;

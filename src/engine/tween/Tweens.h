@@ -13,8 +13,8 @@
 namespace engine::tween {
 
 // The tweens of one scene: `scene.Service<tween::Tweens>()`. Advanced once a frame after the updates and
-// routines, each tween by game or real time as it asks. A tween ends with its target and with the scene;
-// tweens made while the list is advancing start on the next frame.
+// routines, each tween by game or real time as it asks. A tween ends with its target and with the scene,
+// then without running any callback; tweens made while the list is advancing start on the next frame.
 class Tweens : public scene::SceneService {
  public:
   explicit Tweens(scene::Scene& /*scene*/) {}

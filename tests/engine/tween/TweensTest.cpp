@@ -48,12 +48,18 @@ TEST_F(TweenTest, DelayAndTimeScale) {
   float game = 0, real = 0;
   tweens().Number(0, 1, 1.0f, [&](float v) { game = v; }).SetEase(Ease::linear).SetDelay(0.5f);
   tweens().Number(0, 1, 1.0f, [&](float v) { real = v; }).SetEase(Ease::linear).SetIgnoreTimeScale();
+  int realCalls = 0, gameCalls = 0;
+  Tween::DelayedCall(
+      0.6f, [&] { ++realCalls; }, true);
+  Tween::DelayedCall(0.6f, [&] { ++gameCalls; });
   Frames(4);  // 0.4 s: still in the delay
   EXPECT_EQ(game, 0);
   time::Frame().timeScale = 0;
   Frames(3);
   EXPECT_EQ(game, 0);
   EXPECT_NEAR(real, 0.7f, 1e-4f);
+  EXPECT_EQ(realCalls, 1);
+  EXPECT_EQ(gameCalls, 0);
   time::Frame().timeScale = 0.5f;
   Frames(4);  // 0.2 game seconds: the delay ends halfway
   EXPECT_NEAR(game, 0.1f, 1e-4f);
