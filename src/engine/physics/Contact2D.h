@@ -25,7 +25,8 @@ struct Contact2D {
 
 // Mixin for components that want contact and trigger calls. They are made on the object of either
 // collider and, when different, on the object of its body. Every call happens outside the physics step:
-// the receiver may destroy any object, itself included; nothing destroyed is called afterwards.
+// the receiver may destroy any object, itself included; nothing destroyed is called afterwards, and an
+// enter whose other side is already destroyed is dropped (its exit still comes, with `other` maybe empty).
 class ContactListener2D {
  public:
   virtual ~ContactListener2D() = default;

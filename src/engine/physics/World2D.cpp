@@ -251,6 +251,8 @@ void CallListeners(Collider2D& self, F&& call) {
 void DeliverSide(const Event2D& e, const scene::Ref<Collider2D>& self, const scene::Ref<Collider2D>& other,
                  float sign) {
   if (!Receives(self)) return;
+  const bool enter = e.kind == EventKind::enter || e.kind == EventKind::triggerEnter;
+  if (enter && (!other || other->IsDestroyed())) return;  // touching something already gone means nothing
   if (e.kind == EventKind::triggerEnter || e.kind == EventKind::triggerExit) {
     if (!other || other->IsDestroyed()) return;
     CallListeners(*self, [&](ContactListener2D& l) {
