@@ -22,6 +22,8 @@ class PhysicsTest : public ::testing::Test {
     engine.RegisterScene("Physics", [](Scene&) {});
     engine.LoadScene("Physics");
   }
+  // The engine is a process-wide singleton: its scenes must go before the statics that Refs read.
+  void TearDown() override { engine::scene::Engine::Get().Reset(); }
   Scene& scene() { return engine::scene::Engine::Get().Active(); }
   World2D& world() { return scene().Service<World2D>(); }
   void EndFrame() { scene().EndOfFrame(); }
