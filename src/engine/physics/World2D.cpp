@@ -168,7 +168,11 @@ bool World2D::LayersCollide(int a, int b) const {
 }
 
 void World2D::Step(float dt) {
-  if (stepping_ || dt <= 0) return;
+  if (stepping_ || delivering_) {
+    base::Log::Warning("World2D::Step called from inside a step or a contact call; ignored");
+    return;
+  }
+  if (dt <= 0) return;
   SyncBeforeStep(dt);
   const int substeps = std::max(1, settings.substeps);
   const float h = dt / static_cast<float>(substeps);
@@ -286,10 +290,12 @@ void World2D::Deliver() {
   // Calls may destroy bodies, which queues more exits; those wait for the next step.
   auto events = std::move(impl_->events);
   impl_->events.clear();
+  delivering_ = true;
   for (const Event2D& e : events) {
     DeliverSide(e, e.a, e.b, 1);
     DeliverSide(e, e.b, e.a, -1);
   }
+  delivering_ = false;
 }
 
 Collider2D* World2D::OverlapPoint(glm::vec2 point, uint32_t mask) const {

@@ -88,6 +88,7 @@ class World2D : public scene::SceneService {
   std::array<std::string, kLayerCount> layerNames_;
   std::array<uint32_t, kLayerCount> collides_;  // bit b of entry a: layers a and b collide
   bool stepping_ = false;
+  bool delivering_ = false;
   bool refilter_ = false;
 };
 
