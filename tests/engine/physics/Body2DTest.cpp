@@ -116,6 +116,31 @@ TEST_F(Body2DTest, UnsimulatedAndWeightlessBodiesStayPut) {
   EXPECT_LT(off.transform.Position().y, 4);
 }
 
+TEST_F(Body2DTest, SpeedCapsHoldPerStep) {
+  world().settings.maxTranslationPerStep = 1;  // 50 units/s at 0.02 s
+  world().settings.maxRotationPerStep = 36;    // 1800 degrees/s
+  Object& o = Piece({0, 0}, {.gravityScale = 0});
+  Body2D& body = *o.Get<Body2D>();
+  body.SetVelocity({300, 400});
+  body.SetAngularVelocity(-5000);
+  world().Step(0.02f);
+  EXPECT_NEAR(glm::length(body.Velocity()), 50, 1e-2f);
+  EXPECT_NEAR(body.Velocity().x / body.Velocity().y, 0.75f, 1e-4f);
+  EXPECT_NEAR(body.AngularVelocity(), -1800, 0.5f);
+}
+
+TEST_F(Body2DTest, ContinuousProjectileDoesNotPassAThinMovingPlate) {
+  Object& plate = scene().Create("Plate");
+  plate.transform.localPosition = {5, 0, 0};
+  plate.Add<Body2D>(BodyDef2D{.gravityScale = 0});
+  plate.Add<Collider2D>(ColliderDef2D{.shape = Shape2D::box, .size = {0.05f, 3}, .density = 50});
+  Object& shot = Piece({0, 0}, {.mass = 0.05f, .gravityScale = 0, .continuous = true}, 0.05f);
+  shot.Get<Body2D>()->SetVelocity({400, 0});
+  Run(0.1f);
+  EXPECT_LT(shot.transform.Position().x, plate.transform.Position().x);
+  EXPECT_GT(plate.Get<Body2D>()->Velocity().x, 0);
+}
+
 TEST_F(Body2DTest, QueriesHonourTheLayerMask) {
   Ground();
   Object& a = Piece({0, 5}, {.type = BodyType::static_});
