@@ -50,6 +50,21 @@ TEST_F(WeldedBeamTest, DefaultsHoldSixtyPiecesNearlyStraight) {
   }
 }
 
+TEST_F(WeldedBeamTest, ADestroyedWeldLetsGoAtTheNextStep) {
+  std::vector<Object*> beam;
+  for (int i = 0; i < 3; ++i) {
+    beam.push_back(
+        &Piece({0.6f * i, 10}, {.type = i == 0 ? BodyType::static_ : BodyType::dynamic, .mass = 0.1f}));
+    if (i > 0) beam.back()->Add<FixedJoint2D>(beam[i - 1]->Get<Body2D>());
+  }
+  Run(0.5f);
+  ASSERT_GT(beam[2]->transform.Position().y, 9.5f);
+  beam[1]->Get<FixedJoint2D>()->Destroy();  // as a broken piece unjoins, before the frame ends
+  Run(0.5f);
+  EXPECT_LT(beam[2]->transform.Position().y, 9);
+  EXPECT_LT(beam[1]->transform.Position().y, 9);
+}
+
 TEST_F(WeldedBeamTest, OneStepWithPlainInertiaHangsLikeARope) {
   // The reason for the defaults: without them a 20-piece beam folds down.
   EXPECT_GT(Droop(20, 1, 1), 0.3f);
