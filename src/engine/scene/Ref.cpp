@@ -3,8 +3,8 @@
 namespace engine::scene {
 namespace {
 std::vector<uint32_t>& FreeSlots() {
-  static std::vector<uint32_t> free;
-  return free;
+  static auto* free = new std::vector<uint32_t>;  // never freed: objects may die during static teardown
+  return *free;
 }
 
 uint32_t Acquire(Tracked* t, uint32_t& gen) {
@@ -25,8 +25,8 @@ uint32_t Acquire(Tracked* t, uint32_t& gen) {
 }  // namespace
 
 std::vector<detail::Slot>& detail::Slots() {
-  static std::vector<Slot> slots;
-  return slots;
+  static auto* slots = new std::vector<Slot>;  // never freed, like the free list
+  return *slots;
 }
 
 Tracked::Tracked() : slot_(Acquire(this, gen_)) {}
