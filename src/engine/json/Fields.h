@@ -7,6 +7,7 @@
 #include <boost/describe/enum_from_string.hpp>
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/describe/enumerators.hpp>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,6 +44,21 @@ struct Probe {
   template <class F>
   void operator()(const char*, F&) {}
 };
+// Whether a JSON number can be read as the integer T without overflow (fractions are cut).
+template <class T>
+bool FitsIn(const Value& in) {
+  using L = std::numeric_limits<T>;
+  if (in.IsInt()) {
+    const int64_t i = in.AsInt();
+    if constexpr (std::is_signed_v<T>)
+      return i >= static_cast<int64_t>(L::min()) && i <= static_cast<int64_t>(L::max());
+    else
+      return i >= 0 && static_cast<uint64_t>(i) <= L::max();
+  }
+  const double d = in.AsDouble();  // NaN fails both tests
+  return d >= static_cast<double>(L::min()) && d < static_cast<double>(L::max()) + 1.0;
+}
+
 template <class T>
 concept Describable = requires(T& t, Probe& p) {
   t.Describe(p);
@@ -147,10 +163,14 @@ void FromValue(const Value& in, T& out, Issues& issues, const std::string& path)
         issues.Add(where, "expected a number");
     }
   } else if constexpr (std::is_integral_v<T>) {
-    if (in.IsNumber())
+    if (!in.IsNumber()) {
+      issues.Add(where, std::string("expected a whole number, found ") + in.TypeName());
+      return;
+    }
+    if (detail::FitsIn<T>(in))
       out = static_cast<T>(in.AsInt());
     else
-      issues.Add(where, std::string("expected a whole number, found ") + in.TypeName());
+      issues.Add(where, "number out of range");
   } else if constexpr (std::is_floating_point_v<T>) {
     if (in.IsNumber())
       out = static_cast<T>(in.AsDouble());

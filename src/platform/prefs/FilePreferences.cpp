@@ -1,6 +1,7 @@
 #include "platform/prefs/FilePreferences.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -110,7 +111,13 @@ std::optional<std::string> FilePreferences::GetString(std::string_view key) cons
   return std::get<std::string>(it->second);
 }
 
-void FilePreferences::SetNumber(std::string_view key, double value) { values_[std::string(key)] = value; }
+void FilePreferences::SetNumber(std::string_view key, double value) {
+  if (!std::isfinite(value)) {  // JSON has no form for it; writing one would make the file unreadable
+    Log::Error("Preferences: key {}: {} is not a number that can be stored", key, value);
+    return;
+  }
+  values_[std::string(key)] = value;
+}
 void FilePreferences::SetString(std::string_view key, std::string value) {
   values_[std::string(key)] = std::move(value);
 }

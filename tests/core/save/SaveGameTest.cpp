@@ -227,13 +227,15 @@ TEST(SaveGameText, BadTextGivesAClearMessageNotACrash) {
     EXPECT_NE(read.error.find(message), std::string::npos) << read.error;
   }
   const ReadRecord typed =
-      ReadStoredText(R"({"Coins": "lots", "quests": [{"type": "noSuchKind"}], "Gems": 3})");
+      ReadStoredText(R"({"Coins": "lots", "quests": [{"type": "noSuchKind"}], "Gems": 3, "Hammers": 1e300})");
   ASSERT_TRUE(typed.record);
   EXPECT_EQ(typed.record->Coins, 0);
   EXPECT_EQ(typed.record->Gems, 3);
-  ASSERT_EQ(typed.issues.size(), 2u);
+  EXPECT_EQ(typed.record->Hammers, 0);
+  ASSERT_EQ(typed.issues.size(), 3u);
   EXPECT_NE(typed.issues[0].find("Coins"), std::string::npos);
-  EXPECT_NE(typed.issues[1].find("quests[0].type"), std::string::npos);
+  EXPECT_NE(typed.issues[1].find("Hammers: number out of range"), std::string::npos);
+  EXPECT_NE(typed.issues[2].find("quests[0].type"), std::string::npos);
   for (const char* empty : {"", "null"})
     EXPECT_FALSE(ReadStoredText(empty).record || !ReadStoredText(empty).error.empty());
 }

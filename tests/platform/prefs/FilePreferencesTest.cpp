@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+
 #include <unistd.h>
+#include <csignal>
 
 #include <cerrno>
 #include <fstream>
@@ -180,6 +182,35 @@ TEST_F(FilePreferencesTest, KilledAtAnyOperationLeavesOldOrNew) {
     }
     fs::remove_all(folder_);
     WriteGenerations();
+  }
+}
+
+// A real kill at moments spread over a run of flushes; each read-back must be one whole generation.
+TEST_F(FilePreferencesTest, KilledWhileFlushingLeavesAWholeGeneration) {
+  WriteGenerations();
+  for (int round = 0; round < 12; ++round) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      auto store = FilePreferences::Open(folder_).store;
+      for (int g = 3;; ++g) {
+        Fill(*store, g);
+        store->Flush();
+        if (g == 3 && ::write(ready[1], "!", 1) != 1) _exit(3);  // one flush done: kill from now on
+      }
+    }
+    char byte;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ::usleep(static_cast<useconds_t>(300 + round * 700));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const int g = ReadBack();
+    ASSERT_GE(g, 3) << "killed after " << 300 + round * 700 << " us";
   }
 }
 
