@@ -53,7 +53,10 @@ std::shared_ptr<SaveGame> SaveManager::Load() {
               cache_->gamesWin);
     return cache_;
   }
-  const std::string text = prefs_.GetText(kKey);
+  const std::optional<std::string> stored = prefs_.GetString(kKey);
+  if (!stored && prefs_.HasKey(kKey))
+    KeepUnreadable(fmt::format("{}", prefs_.GetNumber(kKey).value_or(0)), "a number, not text");
+  const std::string text = stored.value_or("");
   ReadRecord read = ReadStoredText(text);
   if (!read.error.empty()) KeepUnreadable(text, read.error);
   if (!read.repairs.empty()) Log::Warning("The stored save record was repaired: {}", Joined(read.repairs));
@@ -131,7 +134,9 @@ std::string SaveManager::Crypt(std::string_view text) const {
 
 std::optional<std::string> SaveManager::Decrypt(std::string_view text, std::string* error) const {
   using namespace engine::base;
-  const auto bytes = Base64Decode(text);
+  std::string compact(text);  // a pasted export may carry line breaks or spaces
+  std::erase_if(compact, [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; });
+  const auto bytes = Base64Decode(compact);
   if (!bytes) {
     if (error) *error = "the text is not Base64";
     return std::nullopt;

@@ -67,12 +67,13 @@ TEST_F(SaveManagerTest, SaveStoresTheStoredFormAndFlushesOnce) {
 }
 
 TEST_F(SaveManagerTest, KeepsAnUnreadableStoredRecordBeforeTheNextSaveReplacesIt) {
-  const std::string cases[] = {R"({"Coins": 900, "Gems": )", std::string(5000, '[') + std::string(5000, ']'),
+  const std::string cases[] = {"900", R"({"Coins": 900, "Gems": )",
+                               std::string(5000, '[') + std::string(5000, ']'),
                                "{\"Coins\": 900, \"currCountry\": \"\xFF\"}", R"({"Coins": "nine hundred"})"};
   for (const std::string& bad : cases) {
     SCOPED_TRACE(bad.substr(0, 40));
     platform::prefs::MemoryPreferences prefs;
-    prefs.SetString("MySettings", bad);
+    bad == "900" ? prefs.SetNumber("MySettings", 900) : prefs.SetString("MySettings", bad);
     SaveManager saves(prefs, {.exportKey = kKey});
     auto record = saves.Load();
     EXPECT_EQ(record->Coins, 0);
@@ -112,7 +113,7 @@ TEST_F(SaveManagerTest, ScrambledExportExpiresAfterADayPlainOneNever) {
   EXPECT_EQ(ReadStoredText(prefs_.GetText("MySettings")).record->expirationDate,
             Clock::Now().AddSeconds(86400));
 
-  EXPECT_TRUE(saves_.ImportSave(scrambled));
+  EXPECT_TRUE(saves_.ImportSave(scrambled.substr(0, 10) + "\n" + scrambled.substr(10) + "\n"));  // as pasted
   Clock::Advance(86400);
   std::string error;
   EXPECT_FALSE(saves_.ImportSave(scrambled, true, &error));
