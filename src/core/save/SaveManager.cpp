@@ -53,23 +53,32 @@ std::shared_ptr<SaveGame> SaveManager::Load() {
               cache_->gamesWin);
     return cache_;
   }
+  std::optional<SaveGame> read = ReadStored();
+  const bool empty = !read;
+  cache_ = std::make_shared<SaveGame>(empty ? SaveGame() : std::move(*read));
+  Log::Info("Loaded{}; first launch: {}, gamesPlayed: {}, gamesWin: {}, session:{}",
+            empty ? " empty save" : "", engine::json::DateToText(cache_->firstTimeGameLaunched),
+            cache_->gamesPlayed, cache_->gamesWin, cache_->session);
+  return cache_;
+}
+
+// The stored record, or nothing when none is stored or it cannot be read. Whatever cannot be taken over
+// as it stands is kept aside first.
+std::optional<SaveGame> SaveManager::ReadStored() {
   const std::optional<std::string> stored = prefs_.GetString(kKey);
   if (!stored && prefs_.HasKey(kKey))
     KeepUnreadable(fmt::format("{}", prefs_.GetNumber(kKey).value_or(0)), "a number, not text");
   const std::string text = stored.value_or("");
   ReadRecord read = ReadStoredText(text);
   if (!read.error.empty()) KeepUnreadable(text, read.error);
-  if (!read.repairs.empty()) Log::Warning("The stored save record was repaired: {}", Joined(read.repairs));
   if (!read.issues.empty()) {
     Log::Warning("Parts of the stored save record were left at their defaults: {}", Joined(read.issues));
     KeepUnreadable(text, "some members could not be read");
+  } else if (!read.repairs.empty()) {
+    Log::Warning("The stored save record was repaired: {}", Joined(read.repairs));
+    KeepUnreadable(text, "some members had to be repaired");
   }
-  const bool empty = !read.record;
-  cache_ = std::make_shared<SaveGame>(empty ? SaveGame() : std::move(*read.record));
-  Log::Info("Loaded{}; first launch: {}, gamesPlayed: {}, gamesWin: {}, session:{}",
-            empty ? " empty save" : "", engine::json::DateToText(cache_->firstTimeGameLaunched),
-            cache_->gamesPlayed, cache_->gamesWin, cache_->session);
-  return cache_;
+  return std::move(read.record);
 }
 
 // The next save replaces the stored text, so a copy goes under a key of its own first.

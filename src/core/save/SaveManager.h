@@ -77,6 +77,7 @@ class SaveManager {
   static void Set(SaveManager* manager);
 
  private:
+  std::optional<SaveGame> ReadStored();
   std::shared_ptr<SaveGame> ExportedRecord();
   void KeepUnreadable(const std::string& text, const std::string& why);
   bool Store(const std::shared_ptr<SaveGame>& record, std::string& text);

@@ -86,6 +86,22 @@ TEST_F(SaveManagerTest, KeepsAnUnreadableStoredRecordBeforeTheNextSaveReplacesIt
   }
 }
 
+TEST_F(SaveManagerTest, AStoredNullOrShortListIsRepairedOnceAndLaterStartsAreClean) {
+  const std::string stored = R"({"Coins": 900, "upgrades": [4, 2], "boosters": null, "quests": null})";
+  prefs_.SetString("MySettings", stored);
+  auto record = saves_.Load();
+  EXPECT_EQ(record->Coins, 900);
+  EXPECT_EQ(record->upgrades, (std::vector<int>{4, 2, 1, 1}));
+  EXPECT_EQ(record->boosters.size(), 10u);
+  EXPECT_TRUE(Logged("upgrades: padded from 2 levels to 4"));
+  EXPECT_EQ(prefs_.GetText("MySettings.unreadable"), stored);
+  saves_.Save(record);
+  log_.clear();
+  SaveManager nextRun(prefs_, {.exportKey = kKey});
+  EXPECT_EQ(nextRun.Load()->upgrades, (std::vector<int>{4, 2, 1, 1}));
+  EXPECT_FALSE(Logged("repaired"));
+}
+
 TEST_F(SaveManagerTest, KeyedStoresWorkOnTheControllersRecordAndGiveDefaultsWithoutOne) {
   EXPECT_EQ(SaveManager::Ints.Get("free_revanches_used", 3), 3);
   EXPECT_EQ(SaveManager::Timers.Get("lq_last_shown_time"), DateTime::Min());
