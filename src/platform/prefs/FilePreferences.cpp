@@ -45,7 +45,7 @@ void FilePreferences::LoadFromDisk() {
   if (main == Found::bad) blocked_ = !SetAside(path_.string());
   const std::string backup = Sibling(".bak");
   const Found previous = ReadFile(backup, values_);
-  if (previous == Found::good && main == Found::bad)
+  if (previous == Found::good)  // main unreadable, or missing after a stop between the two renames
     Log::Warning("Preferences: using the previous good copy {}", backup);
   if (previous == Found::bad) SetAside(backup);  // keeps it; the next flush writes a fresh .bak
 }

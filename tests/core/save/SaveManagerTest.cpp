@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -141,7 +143,8 @@ TEST_F(SaveManagerTest, ScrambledExportExpiresAfterADayPlainOneNever) {
 
 // Decodes an export with coreutils' base64, a plain XOR and zlib, none of it our own code.
 std::string DecodeIndependently(const std::string& exported) {
-  const auto file = std::filesystem::temp_directory_path() / "inkcart-export.txt";
+  const auto file =
+      std::filesystem::temp_directory_path() / ("inkcart-export-" + std::to_string(::getpid()) + ".txt");
   std::ofstream(file) << exported;
   std::string bytes;
   FILE* pipe = ::popen(("base64 -d " + file.string()).c_str(), "r");
@@ -262,7 +265,8 @@ TEST_F(SaveManagerTest, AnImportSurvivesASaveOfTheOldRecordBeforeTheSceneReloads
 TEST(SaveSettingsTest, ExportKeyComesFromSettingsAndIsChecked) {
   EXPECT_EQ(SaveSettings::FromAssets().exportKey.size(), 6u);  // the packaged one
   const auto original = engine::assets::Assets::Root();
-  const auto root = std::filesystem::temp_directory_path() / "inkcart-settings-test";
+  const auto root =
+      std::filesystem::temp_directory_path() / ("inkcart-settings-test-" + std::to_string(::getpid()));
   std::filesystem::create_directories(root);
   engine::assets::Assets::SetRoot(root);
   const std::pair<const char*, const char*> cases[] = {
