@@ -56,7 +56,8 @@ class SingletonMB : public engine::scene::Comp<T> {
     return name;
   }
 
-  void OnDestroy() override { OnDestroySpecific(); }
+  void OnDestroy() final { OnDestroySpecific(); }
+  // A subclass that overrides this calls SingletonMB::OnQuit too.
   void OnQuit() override { isQuitting_ = true; }
   // Clean-up of a subclass when its object is destroyed.
   virtual void OnDestroySpecific() {}
