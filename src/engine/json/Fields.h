@@ -7,12 +7,15 @@
 #include <boost/describe/enum_from_string.hpp>
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/describe/enumerators.hpp>
+#include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "engine/json/Json.h"
+#include "engine/time/DateTime.h"
 
 namespace engine::json {
 
@@ -29,6 +32,10 @@ struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
 template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <class T>
 struct IsMap : std::false_type {};
 template <class T, class C, class A>
 struct IsMap<std::map<std::string, T, C, A>> : std::true_type {};
@@ -37,11 +44,32 @@ struct Probe {
   template <class F>
   void operator()(const char*, F&) {}
 };
+// Whether a JSON number can be read as the integer T without overflow (fractions are cut).
+template <class T>
+bool FitsIn(const Value& in) {
+  using L = std::numeric_limits<T>;
+  if (in.IsInt()) {
+    const int64_t i = in.AsInt();
+    if constexpr (std::is_signed_v<T>)
+      return i >= static_cast<int64_t>(L::min()) && i <= static_cast<int64_t>(L::max());
+    else
+      return i >= 0 && static_cast<uint64_t>(i) <= L::max();
+  }
+  const double d = in.AsDouble();  // NaN fails both tests
+  return d >= static_cast<double>(L::min()) && d < static_cast<double>(L::max()) + 1.0;
+}
+
 template <class T>
 concept Describable = requires(T& t, Probe& p) {
   t.Describe(p);
 };
 }  // namespace detail
+
+// Dates as round-trip ISO 8601 text with trailing fraction zeros dropped: "2026-12-29T05:56:38.5",
+// the minimum as "0001-01-01T00:00:00". No zone is written; a zone on reading is ignored.
+std::string DateToText(time::DateTime date);
+// The double that prints as the float's shortest decimal form, so 0.1f is written 0.1.
+double FloatAsDecimal(float f);
 
 template <class T>
 Value ToValue(const T& value);
@@ -81,12 +109,18 @@ Value ToValue(const T& value) {
     }
   } else if constexpr (std::is_integral_v<T>) {
     return Value(static_cast<int64_t>(value));
+  } else if constexpr (std::is_same_v<T, float>) {
+    return Value(FloatAsDecimal(value));
   } else if constexpr (std::is_floating_point_v<T>) {
     return Value(static_cast<double>(value));
   } else if constexpr (std::is_same_v<T, std::string>) {
     return Value(value);
   } else if constexpr (std::is_same_v<T, Value>) {
     return value;
+  } else if constexpr (std::is_same_v<T, time::DateTime>) {
+    return Value(DateToText(value));
+  } else if constexpr (detail::IsOptional<T>::value) {
+    return value ? ToValue(*value) : Value();
   } else if constexpr (detail::IsVector<T>::value) {
     Value a = Value::MakeArray();
     for (const auto& e : value) a.Push(ToValue(e));
@@ -129,10 +163,14 @@ void FromValue(const Value& in, T& out, Issues& issues, const std::string& path)
         issues.Add(where, "expected a number");
     }
   } else if constexpr (std::is_integral_v<T>) {
-    if (in.IsNumber())
+    if (!in.IsNumber()) {
+      issues.Add(where, std::string("expected a whole number, found ") + in.TypeName());
+      return;
+    }
+    if (detail::FitsIn<T>(in))
       out = static_cast<T>(in.AsInt());
     else
-      issues.Add(where, std::string("expected a whole number, found ") + in.TypeName());
+      issues.Add(where, "number out of range");
   } else if constexpr (std::is_floating_point_v<T>) {
     if (in.IsNumber())
       out = static_cast<T>(in.AsDouble());
@@ -145,6 +183,17 @@ void FromValue(const Value& in, T& out, Issues& issues, const std::string& path)
       issues.Add(where, std::string("expected text, found ") + in.TypeName());
   } else if constexpr (std::is_same_v<T, Value>) {
     out = in;
+  } else if constexpr (std::is_same_v<T, time::DateTime>) {
+    const auto date = in.IsString() ? time::DateTime::ParseIso(in.AsString()) : std::nullopt;
+    if (date)
+      out = *date;
+    else
+      issues.Add(where, std::string("expected an ISO 8601 date, found ") +
+                            (in.IsString() ? "'" + in.AsString().substr(0, 40) + "'" : in.TypeName()));
+  } else if constexpr (detail::IsOptional<T>::value) {
+    typename T::value_type inner = out.value_or(typename T::value_type{});
+    FromValue(in, inner, issues, path);
+    out = std::move(inner);
   } else if constexpr (detail::IsVector<T>::value) {
     if (!in.IsArray()) {
       issues.Add(where, std::string("expected a list, found ") + in.TypeName());

@@ -1,6 +1,9 @@
 #include "engine/json/Json.h"
 
+#include <charconv>
 #include <nlohmann/json.hpp>
+
+#include "engine/json/Fields.h"
 
 namespace engine::json {
 namespace {
@@ -167,6 +170,21 @@ std::optional<Value> TryParse(std::string_view text, std::string* error, const P
 
 std::string Dump(const Value& value, int indent) {
   return ToNlohmann(value).dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+double FloatAsDecimal(float f) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, f).ptr;
+  double d = f;
+  std::from_chars(buffer, end, d);
+  return d;
+}
+
+std::string DateToText(time::DateTime date) {
+  std::string text = date.ToIso();
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
 }
 
 }  // namespace engine::json

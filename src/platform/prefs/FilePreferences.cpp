@@ -1,0 +1,182 @@
+#include "platform/prefs/FilePreferences.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+
+#include "engine/base/Log.h"
+#include "engine/json/Json.h"
+#include "platform/device/DataFolder.h"
+
+namespace platform::prefs {
+namespace fs = std::filesystem;
+using engine::base::Log;
+
+namespace {
+std::string Why() { return errno ? std::strerror(errno) : "unknown error"; }
+}  // namespace
+
+FilePreferences::Opened FilePreferences::Open(const fs::path& folder, Files& files) {
+  std::string error;
+  if (!device::DataFolder::Ensure(folder, &error)) return {nullptr, error};
+  errno = 0;
+  const int lock = files.Lock((folder / "preferences.lock").string());
+  if (lock < 0) {
+    if (errno == EWOULDBLOCK)
+      return {nullptr, "Another Inkcart is already running with the data folder " + folder.string() +
+                           ". Close it first, or start with another --data-dir."};
+    return {nullptr, "Cannot lock the data folder " + folder.string() + ": " + Why()};
+  }
+  std::unique_ptr<FilePreferences> store(new FilePreferences(folder, files, lock));
+  store->LoadFromDisk();
+  return {std::move(store), ""};
+}
+
+FilePreferences::FilePreferences(fs::path folder, Files& files, int lock)
+    : folder_(std::move(folder)), path_(folder_ / kFileName), files_(files), lock_(lock) {}
+
+FilePreferences::~FilePreferences() { files_.Unlock(lock_); }
+
+std::string FilePreferences::Sibling(const char* suffix) const { return path_.string() + suffix; }
+
+void FilePreferences::LoadFromDisk() {
+  const Found main = ReadFile(path_.string(), values_);
+  if (main == Found::good) return;
+  if (main == Found::bad) blocked_ = !SetAside(path_.string());
+  const std::string backup = Sibling(".bak");
+  const Found previous = ReadFile(backup, values_);
+  if (previous == Found::good)  // main unreadable, or missing after a stop between the two renames
+    Log::Warning("Preferences: using the previous good copy {}", backup);
+  if (previous == Found::bad) SetAside(backup);  // keeps it; the next flush writes a fresh .bak
+}
+
+FilePreferences::Found FilePreferences::ReadFile(const std::string& file,
+                                                 std::map<std::string, Entry, std::less<>>& into) {
+  errno = 0;
+  const auto text = files_.Read(file);
+  if (!text) {
+    if (errno == ENOENT) return Found::missing;
+    Log::Error("Preferences: cannot read {}: {}", file, Why());
+    return Found::bad;
+  }
+  std::string error;
+  const auto value = engine::json::TryParse(*text, &error);
+  if (!value || !value->IsObject()) {
+    Log::Error("Preferences: {} is not a JSON object: {}", file, value ? "wrong kind of value" : error);
+    return Found::bad;
+  }
+  std::map<std::string, Entry, std::less<>> read;
+  for (const auto& [key, v] : value->AsObject()) {
+    if (v.IsNumber()) {
+      read[key] = v.AsDouble();
+    } else if (v.IsString()) {
+      read[key] = v.AsString();
+    } else {
+      Log::Error("Preferences: {} key {}: expected a number or text, found {}", file, key, v.TypeName());
+      return Found::bad;
+    }
+  }
+  into = std::move(read);
+  return Found::good;
+}
+
+// Renames a file that cannot be read to the first free "<name>.unreadable-N", so nothing is lost.
+bool FilePreferences::SetAside(const std::string& file) {
+  for (int n = 1; n < 1000; ++n) {
+    const std::string target = file + ".unreadable-" + std::to_string(n);
+    errno = 0;
+    if (files_.RenameNoReplace(file, target)) {
+      Log::Warning("Preferences: set the unreadable {} aside as {}", file, target);
+      return true;
+    }
+    if (errno == EEXIST) continue;
+    Log::Error("Preferences: cannot set the unreadable {} aside: {}", file, Why());
+    return false;
+  }
+  Log::Error("Preferences: cannot set the unreadable {} aside: too many copies already", file);
+  return false;
+}
+
+bool FilePreferences::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+std::optional<double> FilePreferences::GetNumber(std::string_view key) const {
+  auto it = values_.find(key);
+  if (it == values_.end() || !std::holds_alternative<double>(it->second)) return std::nullopt;
+  return std::get<double>(it->second);
+}
+
+std::optional<std::string> FilePreferences::GetString(std::string_view key) const {
+  auto it = values_.find(key);
+  if (it == values_.end() || !std::holds_alternative<std::string>(it->second)) return std::nullopt;
+  return std::get<std::string>(it->second);
+}
+
+void FilePreferences::SetNumber(std::string_view key, double value) {
+  if (!std::isfinite(value)) {  // JSON has no form for it; writing one would make the file unreadable
+    Log::Error("Preferences: key {}: {} is not a number that can be stored", key, value);
+    return;
+  }
+  values_[std::string(key)] = value;
+}
+void FilePreferences::SetString(std::string_view key, std::string value) {
+  values_[std::string(key)] = std::move(value);
+}
+
+void FilePreferences::DeleteKey(std::string_view key) {
+  auto it = values_.find(key);
+  if (it != values_.end()) values_.erase(it);
+}
+
+void FilePreferences::DeleteAll() { values_.clear(); }
+
+std::string FilePreferences::Text() const {
+  engine::json::Value object = engine::json::Value::MakeObject();
+  for (const auto& [key, v] : values_)
+    std::visit([&](const auto& x) { object.AsObject().emplace_back(key, engine::json::Value(x)); }, v);
+  return engine::json::Dump(object, 1);
+}
+
+bool FilePreferences::WriteTemporary(const std::string& text) {
+  const std::string tmp = Sibling(".tmp");
+  const int fd = files_.OpenForWrite(tmp);
+  if (fd < 0) {
+    Log::Error("Preferences: cannot create {}: {}", tmp, Why());
+    return false;
+  }
+  const char* failed = !files_.Write(fd, text) ? "write" : !files_.Sync(fd) ? "sync" : nullptr;
+  const std::string why = failed ? Why() : "";
+  if (!files_.Close(fd) && !failed) {
+    Log::Error("Preferences: cannot close {}: {}", tmp, Why());
+    return false;
+  }
+  if (failed) Log::Error("Preferences: cannot {} {}: {}", failed, tmp, why);
+  return !failed;
+}
+
+// temporary written and synced → current kept as .bak → temporary renamed over → folder synced.
+// Stopping between any two leaves the current file, or (only after the first rename) the .bak, whole.
+bool FilePreferences::Flush() {
+  if (blocked_) {
+    blocked_ = !SetAside(path_.string());
+    if (blocked_) return false;
+  }
+  if (!WriteTemporary(Text())) return false;
+  const std::string main = path_.string();
+  errno = 0;
+  if (!files_.Rename(main, Sibling(".bak")) && errno != ENOENT) {
+    Log::Error("Preferences: cannot keep {} as the previous copy: {}", main, Why());
+    return false;
+  }
+  if (!files_.Rename(Sibling(".tmp"), main)) {
+    Log::Error("Preferences: cannot replace {}: {}", main, Why());
+    return false;
+  }
+  if (!files_.SyncFolder(folder_.string())) {
+    Log::Error("Preferences: cannot sync the folder {}: {}", folder_.string(), Why());
+    return false;
+  }
+  ++flushCount_;
+  return true;
+}
+
+}  // namespace platform::prefs
