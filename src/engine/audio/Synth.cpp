@@ -50,18 +50,23 @@ float EnvelopeAt(const Envelope& e, float t, float duration) {
 // A state-variable filter in its trapezoidal form: stable under sweeps of cutoff and resonance.
 class Svf {
  public:
-  float Process(float in, FilterType type, float cutoff, float q, float sampleRate) {
+  void Tune(float cutoff, float q, float sampleRate) {
     const float g = std::tan(std::numbers::pi_v<float> * std::min(cutoff, sampleRate * 0.49f) / sampleRate);
-    const float k = 1 / q;
-    const float a1 = 1 / (1 + g * (g + k)), a2 = g * a1, a3 = g * a2;
+    k_ = 1 / q;
+    a1_ = 1 / (1 + g * (g + k_));
+    a2_ = g * a1_;
+    a3_ = g * a2_;
+  }
+
+  float Process(float in, FilterType type) {
     const float v3 = in - ic2_;
-    const float v1 = a1 * ic1_ + a2 * v3;
-    const float v2 = ic2_ + a2 * ic1_ + a3 * v3;
+    const float v1 = a1_ * ic1_ + a2_ * v3;
+    const float v2 = ic2_ + a2_ * ic1_ + a3_ * v3;
     ic1_ = 2 * v1 - ic1_;
     ic2_ = 2 * v2 - ic2_;
     switch (type) {
       case FilterType::lowpass: return v2;
-      case FilterType::highpass: return in - k * v1 - v2;
+      case FilterType::highpass: return in - k_ * v1 - v2;
       case FilterType::bandpass: return v1;
       case FilterType::none: break;
     }
@@ -70,7 +75,12 @@ class Svf {
 
  private:
   float ic1_ = 0, ic2_ = 0;
+  float k_ = 1, a1_ = 0, a2_ = 0, a3_ = 0;
 };
+
+// Sweeps, vibrato and filter tuning move at this many samples a step (0.36 ms at 44.1 kHz): too fine to
+// hear, and it spares a power and a tangent per sample.
+constexpr size_t kControlStep = 16;
 
 class Oscillator {
  public:
@@ -125,17 +135,22 @@ void RenderNote(const Layer& layer, const Note& note, float pitch, uint64_t seed
   Oscillator osc(layer.wave, layer.duty, seed);
   Svf filter;
   const float fs = static_cast<float>(rate);
+  const bool filtered = layer.filter.type != FilterType::none;
+  float f = f0;
   for (size_t i = 0; i < count && first + i < out.size(); ++i) {
-    const float t = static_cast<float>(i) / fs, u = static_cast<float>(i) / static_cast<float>(count);
-    float f = SweepAt(f0, f1, layer.sweep, u);
-    if (layer.vibratoDepth > 0)
-      f *= std::pow(2.0f, layer.vibratoDepth * std::sin(kTwoPi * layer.vibratoRate * t) / 12);
-    float v = osc.Next(f, fs);
-    if (layer.filter.type != FilterType::none) {
-      const float cutoff =
-          SweepAt(layer.filter.cutoff * transpose, layer.filter.cutoffEnd * transpose, Sweep::exponential, u);
-      v = filter.Process(v, layer.filter.type, cutoff, layer.filter.resonance, fs);
+    const float t = static_cast<float>(i) / fs;
+    if (i % kControlStep == 0) {
+      const float u = static_cast<float>(i) / static_cast<float>(count);
+      f = SweepAt(f0, f1, layer.sweep, u);
+      if (layer.vibratoDepth > 0)
+        f *= std::pow(2.0f, layer.vibratoDepth * std::sin(kTwoPi * layer.vibratoRate * t) / 12);
+      if (filtered)
+        filter.Tune(SweepAt(layer.filter.cutoff * transpose, layer.filter.cutoffEnd * transpose,
+                            Sweep::exponential, u),
+                    layer.filter.resonance, fs);
     }
+    float v = osc.Next(f, fs);
+    if (filtered) v = filter.Process(v, layer.filter.type);
     out[first + i] += v * EnvelopeAt(layer.envelope, t, layer.duration) * layer.volume * note.volume;
   }
 }
