@@ -61,8 +61,10 @@ const Sound* AudioManager::Find(std::string_view sound) const {
 
 Sound* AudioManager::FindOrWarn(std::string_view sound) {
   Sound* s = const_cast<Sound*>(Find(sound));
-  if (!s) engine::base::Log::Warning("Sound: {} not found!", sound);
-  return s;
+  if (s) return s;
+  engine::base::Log::Warning("Sound: {} not found!", sound);
+  missing.Raise(std::string(sound));
+  return nullptr;
 }
 
 void AudioManager::Play(std::string_view sound, float pitch) {

@@ -6,6 +6,7 @@
 
 #include "core/services/Sound.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
 #include "engine/scene/Object.h"
 
 namespace core::services {
@@ -17,6 +18,8 @@ class AudioManager : public engine::scene::Comp<AudioManager> {
  public:
   // The live bank; a second bank destroys itself when it wakes.
   static inline engine::scene::Ref<AudioManager> instance;
+  // Raised with the name whenever a name that no sound has is asked for (test tools fail on it).
+  static inline engine::scene::Event<const std::string&> missing;
 
   std::string mixerGroup;     // the output of sounds that name none
   std::vector<Sound> sounds;  // looked up by the first match of name

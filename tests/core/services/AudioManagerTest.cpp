@@ -109,6 +109,8 @@ TEST_F(AudioManagerTest, AnUnknownNameOnlyWarns) {
   std::vector<std::string> lines;
   auto old =
       engine::base::Log::SetSink([&](engine::base::LogLevel, std::string_view l) { lines.emplace_back(l); });
+  int raised = 0;
+  auto counting = AudioManager::missing.Subscribe([&](const std::string& name) { raised += name == "nope"; });
   bank.Play("nope");
   bank.PlayUI("nope");
   EXPECT_FALSE(bank.PlayAt("nope", glm::vec3(0)));
@@ -116,6 +118,7 @@ TEST_F(AudioManagerTest, AnUnknownNameOnlyWarns) {
   bank.PlayPitchUp("nope");
   engine::base::Log::SetSink(old);
   EXPECT_EQ(lines, std::vector<std::string>(5, "Sound: nope not found!"));
+  EXPECT_EQ(raised, 5);
   EXPECT_EQ(bank.lastPitchUpSound, "");
   EXPECT_EQ(Engine::Get().Active().Find("Sound_nope"), nullptr);
   EXPECT_LT(audiotest::OutputRms(), 1e-4f);
