@@ -114,6 +114,25 @@ TEST_F(AudioSourceTest, AMutedListenerHearsNothing) {
   EXPECT_LT(OutputRms(), 1e-4f);
 }
 
+TEST_F(AudioSourceTest, ASourceOnTheListenersRightIsHeardOnTheRight) {
+  auto& earsObject = engine::scene::Engine::Get().Active().Create("ears");
+  earsObject.transform.localPosition = glm::vec3(2, 0, 1);
+  earsObject.transform.localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+  earsObject.Add<AudioListener>();
+  const glm::vec3 right = earsObject.transform.Right();
+  AudioSource& s = Source(earsObject.transform.Position() + right * 5.0f);
+  s.spatial = true;
+  s.Play();
+  AudioSystem::Get().Render(512);
+  const std::vector<float> out = AudioSystem::Get().Render(4410);
+  float left = 0, rightEar = 0;
+  for (size_t i = 0; i + 1 < out.size(); i += 2) {
+    left += out[i] * out[i];
+    rightEar += out[i + 1] * out[i + 1];
+  }
+  EXPECT_GT(rightEar, left * 4);
+}
+
 TEST_F(AudioSourceTest, OneShotsLayerOverTheClipAndEnd) {
   AudioSource& s = Source();
   s.Play();
