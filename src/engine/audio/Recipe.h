@@ -8,6 +8,18 @@
 
 namespace engine::audio {
 
+// A sound as a recipe, "sounds/<name>.json". Every key but "layers" is optional:
+//   {"seed": 3, "peak": 0.89, "drive": 2, "echo": {"delay": 0.1, "feedback": 0.3},
+//    "layers": [{"wave": "square", "start": 0, "duration": 0.3, "frequency": 440, "frequencyEnd": 880,
+//                "sweep": "linear", "duty": 0.25, "volume": 1, "vibrato": {"rate": 6, "depth": 0.3},
+//                "envelope": {"attack": 0.005, "decay": 0.1, "sustain": 0.5, "release": 0.05},
+//                "filter": {"type": "lowpass", "cutoff": 3000, "cutoffEnd": 500, "resonance": 0.7},
+//                "notes": [{"at": 0, "semitones": 0, "volume": 1}, {"at": 0.1, "semitones": 4}],
+//                "repeat": {"count": 4, "interval": 0.08, "semitones": 2, "fade": 0.8}}],
+//    "variants": [{"pitch": 1}, {"pitch": 1.1, "seed": 2}]}
+// Layers are summed; each plays once per note (or per repeat). The sum is saturated by drive, echoed,
+// then scaled to peak.
+
 enum class Wave { sine, square, saw, triangle, noise };
 enum class FilterType { none, lowpass, highpass, bandpass };
 enum class Sweep { exponential, linear };

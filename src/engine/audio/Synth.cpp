@@ -173,11 +173,13 @@ void ApplyEcho(const Recipe& r, std::vector<float>& out) {
   for (size_t i = d; i < out.size(); ++i) out[i] += out[i - d] * r.echoFeedback;
 }
 
+void ApplyDrive(const Recipe& r, std::vector<float>& out) {
+  if (r.drive <= 0) return;
+  const float norm = std::tanh(r.drive);
+  for (float& s : out) s = std::tanh(s * r.drive) / norm;
+}
+
 void Finish(const Recipe& r, std::vector<float>& out) {
-  if (r.drive > 0) {
-    const float norm = std::tanh(r.drive);
-    for (float& s : out) s = std::tanh(s * r.drive) / norm;
-  }
   float peak = 0;
   for (float s : out) peak = std::max(peak, std::abs(s));
   if (peak > 0)
@@ -208,6 +210,7 @@ std::vector<float> Synthesize(const Recipe& recipe, int variant) {
       RenderNote(layer, n, v.pitch, seed * 1000003 + li * 131 + ni, recipe.sampleRate, out);
     }
   }
+  ApplyDrive(recipe, out);
   ApplyEcho(recipe, out);
   Finish(recipe, out);
   return out;
