@@ -47,6 +47,17 @@ TEST_F(AudioSourceTest, APlayedClipReachesTheOutputAndStopSilencesIt) {
   EXPECT_LT(OutputRms(), 1e-4f);
 }
 
+TEST_F(AudioSourceTest, ClipsAndSourcesPlayAgainAfterTheDeviceIsReopened) {
+  AudioSource& s = Source();
+  s.Play();
+  ASSERT_GT(OutputRms(), 0.1f);
+  AudioSystem::Get().Close();
+  EXPECT_FALSE(s.IsPlaying());
+  ASSERT_TRUE(AudioSystem::Get().OpenLoopback());
+  s.Play();
+  EXPECT_GT(OutputRms(), 0.1f);
+}
+
 TEST_F(AudioSourceTest, GlobalPauseSilencesEverythingAndHoldsBackNewSounds) {
   AudioSource& a = Source();
   a.Play();
