@@ -1,5 +1,7 @@
 #include "core/services/AudioManager.h"
 
+#include <algorithm>
+
 #include "core/services/SoundBankFile.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
@@ -93,7 +95,7 @@ engine::scene::Ref<engine::scene::Object> AudioManager::PlayAt(std::string_view 
   source.pitch = s->pitch * Vary(s->pitchVariance);
   source.Play();
   const float length = s->clip ? s->clip->Length() : 0;
-  source.StartRoutine(DestroyAfter(o, length / source.pitch));
+  source.StartRoutine(DestroyAfter(o, length / std::max(source.pitch, 0.01f)));
   return o;
 }
 

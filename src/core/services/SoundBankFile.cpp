@@ -1,5 +1,7 @@
 #include "core/services/SoundBankFile.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <initializer_list>
 
@@ -18,7 +20,7 @@ void CheckKeys(const Reader& r, std::initializer_list<std::string_view> allowed)
 
 float Level(const Reader& r, std::string_view key, float fallback, float max) {
   const float v = static_cast<float>(r.Number(key, fallback));
-  if (v < 0 || v > max) r.Fail(key, "must be from 0 to " + std::to_string(max));
+  if (v < 0 || v > max) r.Fail(key, fmt::format("{} is outside 0 to {}", v, max));
   return v;
 }
 
