@@ -114,7 +114,10 @@ void EventSystem::Cancel(glm::vec2 pixel) {
 }
 
 void EventSystem::Select(Control* control) {
-  if (control == selected_.Get()) return;
+  if (control == selected_.Get()) {
+    if (control) control->OnSelect(true);  // a field ended by Return is entered again
+    return;
+  }
   if (Control* old = selected_.Get()) old->OnSelect(false);
   selected_ = control;
   if (control) control->OnSelect(true);

@@ -23,6 +23,7 @@ Rect& Rect::At(glm::vec2 anchor, glm::vec2 boxSize, glm::vec2 pos) {
 }
 
 void Rect::Resolve(const Box& parent, float pixelsPerUnit) {
+  parent_ = parent;
   const glm::vec2 span = parent.Size();
   const glm::vec2 lo = parent.min + anchorMin * span;
   const glm::vec2 hi = parent.min + anchorMax * span;

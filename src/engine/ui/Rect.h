@@ -44,9 +44,12 @@ class Rect : public scene::Comp<Rect> {
 
   // Computes the box from the parent's; called by the layout pass.
   void Resolve(const Box& parent, float pixelsPerUnit);
+  // Computes the box again in the same parent box, after a layout changed the fields.
+  void Reresolve() { Resolve(parent_, scale_); }
 
  private:
   Box box_;
+  Box parent_;
   float scale_ = 1;
 };
 
