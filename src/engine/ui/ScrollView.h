@@ -4,10 +4,9 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Layouter.h"
+#include "engine/ui/Rect.h"
 
 namespace engine::ui {
-
-class Rect;
 
 // A viewport (its own box, which clips what is below it) over a content rectangle that is dragged
 // with the pointer. On release the content keeps its speed and slows down; it never leaves the range
@@ -35,6 +34,11 @@ class ScrollView : public scene::Comp<ScrollView, Control>, public Layouter {
   void OnEndDrag(const PointerData&) override { dragging_ = false; }
   void Update(float) override;
   void Arrange(Rect& self, const LayoutContext& context) override;
+
+  template <class V>
+  void Describe(V& v) {
+    v("content", content);
+  }
 
  protected:
   virtual glm::vec2 ContentSize() const;

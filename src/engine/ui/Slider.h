@@ -3,10 +3,9 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Layouter.h"
+#include "engine/ui/Rect.h"
 
 namespace engine::ui {
-
-class Rect;
 
 // A value between min and max, set by pressing or dragging along the box from left to right. The fill
 // (a child) spans the chosen part and the handle (a child) sits at its end. With interactable off it

@@ -4,10 +4,9 @@
 #include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/Label.h"
 
 namespace engine::ui {
-
-class Label;
 
 // A one-line text field. A click selects it and starts the platform's text entry (the on-screen
 // keyboard, or the window's text events); typed text, Backspace and Return come through Input. Return
