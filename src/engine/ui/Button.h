@@ -4,8 +4,8 @@
 
 namespace engine::ui {
 
-// Raises onClick when pressed and released over it. While pressed it sinks by sinkDepth design units
-// (through Rect::offset, so its children sink with it).
+// Raises onClick when pressed and released over it. While pressed it sinks by sinkDepth design units:
+// its Rect's offset moves it and its children down, and its Image's face is pushed onto the edge.
 class Button : public scene::Comp<Button, Control> {
  public:
   float sinkDepth = 10;

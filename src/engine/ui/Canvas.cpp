@@ -13,9 +13,11 @@ void LayoutObject(scene::Object& object, const Box& parent, const LayoutContext&
   Box box = parent;
   if (Rect* rect = object.Get<Rect>()) {
     rect->Resolve(parent, context.scale);
-    for (Layouter* layouter : object.GetAll<Layouter>()) {
-      auto* component = dynamic_cast<scene::Component*>(layouter);
-      if (component && component->enabled()) layouter->Arrange(*rect, context);
+    // Indexed: a layouter may add components elsewhere, never here.
+    for (size_t i = 0; i < object.components().size(); ++i) {
+      scene::Component& c = *object.components()[i];
+      if (auto* layouter = dynamic_cast<Layouter*>(&c); layouter && c.enabled() && !c.IsDestroyed())
+        layouter->Arrange(*rect, context);
     }
     box = rect->box();
   }
@@ -41,10 +43,8 @@ std::vector<Canvas*> CanvasesOf(const std::vector<scene::Scene*>& scenes) {
   std::vector<Canvas*> out;
   for (scene::Scene* s : scenes) {
     if (!s) continue;
-    for (Canvas* c : s->FindComponents<Canvas>()) {
-      const scene::Object* parent = c->object().parent();
-      if (c->enabled() && !(parent && parent->GetInParent<Canvas>())) out.push_back(c);
-    }
+    for (const auto& root : s->roots())
+      if (Canvas* c = root->activeSelf() ? root->Get<Canvas>() : nullptr; c && c->enabled()) out.push_back(c);
   }
   std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
   return out;

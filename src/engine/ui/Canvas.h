@@ -13,7 +13,8 @@ namespace engine::ui {
 
 // The root of an interface tree. Its design size is scaled to the screen so that the reference size just
 // fits: a portrait screen from 9:16 to 9:21 keeps the full width and gains height (1080x1920 up to
-// 1080x2520), a wider one keeps the full height. Canvases draw and receive the pointer by sortOrder,
+// 1080x2520), a wider one keeps the full height. A canvas sits on a root object of its scene, so that
+// finding them never walks the world. Canvases draw and receive the pointer by sortOrder,
 // then in scene order; within one, later siblings are on top.
 class Canvas : public scene::Comp<Canvas> {
  public:
@@ -33,7 +34,7 @@ class Canvas : public scene::Comp<Canvas> {
   glm::vec2 designSize_{1080, 1920};
 };
 
-// The active root canvases of these scenes, in drawing order.
+// The active canvases of these scenes, in drawing order.
 std::vector<Canvas*> CanvasesOf(const std::vector<scene::Scene*>& scenes);
 // Computes every box of these scenes' canvases; hit tests and drawing read the result.
 void Layout(const std::vector<scene::Scene*>& scenes, glm::vec2 screenPixels);

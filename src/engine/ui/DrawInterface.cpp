@@ -32,10 +32,12 @@ Painter& ThePainter() {
 
 Color Faded(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
-void DrawShape(Painter& p, const Image& image, const Box& px, float scale, float alpha) {
+void DrawShape(Painter& p, const Image& image, const Box& box, float scale, float alpha) {
   const float radius = image.cornerRadius * scale;
   const float outline = image.outlineWidth * scale;
-  const float edge = std::min(image.edgeDepth * scale, px.Size().y * 0.5f);
+  Box px = box;
+  px.max.y -= image.sunk * scale;
+  const float edge = std::clamp((image.edgeDepth - image.sunk) * scale, 0.0f, px.Size().y * 0.5f);
   p.batch.SetTexture(0);
   if (edge > 0) {
     const Color e = image.edgeColor;

@@ -15,9 +15,40 @@ namespace engine::ui {
 namespace {
 Control* OwnerOf(scene::Object& object) {
   for (scene::Object* o = &object; o; o = o->parent())
-    for (Control* c : o->GetAll<Control>())
-      if (c->enabled()) return c;
+    for (const auto& c : o->components())
+      if (auto* control = dynamic_cast<Control*>(c.get());
+          control && control->enabled() && !control->IsDestroyed())
+        return control;
   return nullptr;
+}
+
+// A raycast target as the last layout placed it, in pixels and cut to its clip.
+struct Target {
+  Box area;
+  Graphic* graphic;
+};
+
+// Back to front.
+std::vector<Target> Targets(const std::vector<scene::Scene*>& scenes) {
+  std::vector<Target> out;
+  WalkInterface(scenes, [&](scene::Object& object, const Inherited& state) {
+    if (!state.blocksRaycasts) return;
+    const Rect* rect = object.Get<Rect>();
+    if (!rect) return;
+    const Box area = rect->box().Intersect(state.clip).Scaled(rect->scale());
+    if (area.Empty()) return;
+    for (const auto& c : object.components())
+      if (auto* g = dynamic_cast<Graphic*>(c.get());
+          g && g->enabled() && !g->IsDestroyed() && g->raycastTarget)
+        out.push_back({area, g});
+  });
+  return out;
+}
+
+Hit TopAt(const std::vector<Target>& targets, glm::vec2 pixel) {
+  for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+    if (it->area.Contains(pixel)) return {it->graphic, OwnerOf(it->graphic->object())};
+  return {};
 }
 
 // Candidate pixels of a control: the centre, then four points halfway to the corners.
@@ -28,42 +59,21 @@ std::array<glm::vec2, 5> Samples(const Box& px) {
 }
 
 std::vector<scene::Scene*> One(scene::Scene& s) { return {&s}; }
-}  // namespace
 
-Hit Raycast(const std::vector<scene::Scene*>& scenes, glm::vec2 pixel) {
-  Hit hit;
-  WalkInterface(scenes, [&](scene::Object& object, const Inherited& state) {
-    if (!state.blocksRaycasts) return;
-    const Rect* rect = object.Get<Rect>();
-    if (!rect) return;
-    const glm::vec2 p = pixel / rect->scale();
-    if (!rect->box().Contains(p) || !state.clip.Contains(p)) return;
-    for (Graphic* g : object.GetAll<Graphic>())
-      if (g->enabled() && g->raycastTarget) hit.target = g;
-  });
-  if (hit.target) hit.control = OwnerOf(hit.target->object());
-  return hit;
-}
-
-Control* HitTest(const std::vector<scene::Scene*>& scenes, glm::vec2 pixel) {
-  Layout(scenes, input::Input::Get().ScreenSize());
-  return Raycast(scenes, pixel).control;
-}
-
-Control* HitTest(scene::Scene& scene, glm::vec2 pixel) { return HitTest(One(scene), pixel); }
-
-namespace {
 std::vector<std::pair<Control*, glm::vec2>> Reachable(const std::vector<scene::Scene*>& scenes) {
   Layout(scenes, input::Input::Get().ScreenSize());
+  const std::vector<Target> targets = Targets(scenes);
   std::vector<Control*> candidates;
   WalkInterface(scenes, [&](scene::Object& object, const Inherited&) {
-    for (Control* c : object.GetAll<Control>())
-      if (c->Tappable() && c->IsInteractable() && c->rect()) candidates.push_back(c);
+    for (const auto& c : object.components())
+      if (auto* control = dynamic_cast<Control*>(c.get());
+          control && control->Tappable() && control->IsInteractable() && control->rect())
+        candidates.push_back(control);
   });
   std::vector<std::pair<Control*, glm::vec2>> out;
   for (Control* c : candidates) {
     for (glm::vec2 p : Samples(c->rect()->PixelBox())) {
-      if (Raycast(scenes, p).control == c) {
+      if (TopAt(targets, p).control == c) {
         out.emplace_back(c, p);
         break;
       }
@@ -72,6 +82,17 @@ std::vector<std::pair<Control*, glm::vec2>> Reachable(const std::vector<scene::S
   return out;
 }
 }  // namespace
+
+Hit Raycast(const std::vector<scene::Scene*>& scenes, glm::vec2 pixel) {
+  return TopAt(Targets(scenes), pixel);
+}
+
+Control* HitTest(const std::vector<scene::Scene*>& scenes, glm::vec2 pixel) {
+  Layout(scenes, input::Input::Get().ScreenSize());
+  return Raycast(scenes, pixel).control;
+}
+
+Control* HitTest(scene::Scene& scene, glm::vec2 pixel) { return HitTest(One(scene), pixel); }
 
 std::vector<std::string> TappableControls(const std::vector<scene::Scene*>& scenes) {
   std::vector<std::string> names;

@@ -13,6 +13,9 @@ class Image : public scene::Comp<Image, Graphic> {
   float outlineWidth = 0;
   Color outlineColor{0, 0, 0, 1};
   float edgeDepth = 0;  // height of the lower edge, inside the box
+  // How far the face is pushed down onto its edge: the bottom stays, the top and the face go down.
+  // A pressed button sets it together with its Rect's offset.
+  float sunk = 0;
   Color edgeColor{0, 0, 0, 0.35f};
   std::string texture;  // empty: a shape
   bool preserveAspect = true;

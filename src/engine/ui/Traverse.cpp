@@ -11,8 +11,9 @@ namespace {
 using Visit = std::function<void(scene::Object&, const Inherited&)>;
 
 Inherited Apply(scene::Object& object, Inherited state) {
-  for (Group* g : object.GetAll<Group>()) {
-    if (!g->enabled()) continue;
+  for (const auto& c : object.components()) {
+    auto* g = dynamic_cast<Group*>(c.get());
+    if (!g || !g->enabled() || g->IsDestroyed()) continue;
     state.alpha *= g->alpha;
     state.interactable = state.interactable && g->interactable;
     state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawInterface.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Snapshot.h"
 #include "engine/ui/kit/Kit.h"
 
@@ -80,7 +81,7 @@ TEST_F(DrawInterfaceTest, DrawsCardsButtonsEdgesAndOutlinedText) {
   EXPECT_GT(dark, 300);
 }
 
-TEST_F(DrawInterfaceTest, PressedButtonSinksAndClippedContentStaysInsideItsView) {
+TEST_F(DrawInterfaceTest, PressedButtonSinksOntoItsEdge) {
   Object& card = kit::Card(*canvasObject, "Card", {{920, 600}});
   auto& button = kit::Button(card, "Go", "GO", kit::Style::enemy, [] {});
   Layout();
@@ -92,6 +93,19 @@ TEST_F(DrawInterfaceTest, PressedButtonSinksAndClippedContentStaysInsideItsView)
   ExpectColor(At(pixels, {up.Center().x, up.min.y + sink * 0.3f}), kit::palette::paper, 0.08f);
   ExpectColor(At(pixels, {up.min.x + 25, up.min.y + sink + 12}), kit::palette::enemy, 0.05f);
   Pointer({Up(up.Center())});
+}
+
+TEST_F(DrawInterfaceTest, ScrollViewClipsItsContent) {
+  Object& view = Panel(*canvasObject, "View", {100, 1200}, {600, 300});
+  view.Get<Image>()->color = kit::palette::night;
+  auto& scroll = view.Add<ScrollView>();
+  Object& content = Panel(view, "Content", {0, 0}, {0, 0});
+  content.Get<Image>()->color = kit::palette::coin;
+  scroll.content = content.Get<Rect>();
+  scroll.content->size = {0, 900};  // three times the viewport
+  const auto pixels = Draw("clipped");
+  ExpectColor(At(pixels, {200, 620}), kit::palette::coin);  // inside the viewport
+  ExpectColor(At(pixels, {200, 800}), kit::palette::ink);   // content below the viewport is cut off
 }
 
 }  // namespace

@@ -111,6 +111,7 @@ ui::Button& Button(scene::Object& parent, std::string name, std::string text, St
   face.outlineWidth = 6;
   face.outlineColor = palette::outline;
   auto& button = o.Add<ui::Button>();
+  button.sinkDepth = kEdge * 0.75f;
   if (onClick) button.Own(button.onClick.Subscribe(std::move(onClick)));
 
   // The caption sits on the face, above the edge; an icon takes a square at its left.
