@@ -59,9 +59,9 @@ struct TextDef {
   float width = 0;  // 0: the parent's inner width when it stacks, else 800
   Color color = palette::white;
   float outline = 9;
-  bool wrap = false;
+  bool wrap = true;
 };
-// Heavy white outlined type, shrunk to fit its box.
+// Heavy white outlined type, shrunk (and broken into lines) to fit its box.
 Label& Title(scene::Object& parent, std::string text, const TextDef& def = {});
 // Body text in night blue, wrapped.
 Label& Text(scene::Object& parent, std::string text, TextDef def = {60, 160, 0, palette::night, 0, true});
