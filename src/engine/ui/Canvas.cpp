@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Layouter.h"
 
@@ -37,6 +38,14 @@ void Canvas::Layout(glm::vec2 screenPixels) {
     rect->Resolve(box(), scale_);
   }
   for (size_t i = 0; i < root.children().size(); ++i) LayoutObject(*root.children()[i], box(), context);
+}
+
+std::vector<scene::Scene*> EngineScenes() {
+  scene::Engine& engine = scene::Engine::Get();
+  std::vector<scene::Scene*> out;
+  if (engine.HasActive()) out.push_back(&engine.Active());
+  out.push_back(&engine.Persistent());
+  return out;
 }
 
 std::vector<Canvas*> CanvasesOf(const std::vector<scene::Scene*>& scenes) {
