@@ -30,7 +30,7 @@ class Environment : public scene::SceneService {
   glm::vec3 ambientSky{0.55f, 0.62f, 0.75f};  // light from above; from below it fades to ambientGround
   glm::vec3 ambientGround{0.42f, 0.38f, 0.36f};
 
-  float shadowStrength = 0.35f;  // darkness at a blob shadow's centre, 0..1
+  float shadowStrength = 0.5f;  // darkness at a blob shadow's centre, 0..1
 };
 
 }  // namespace engine::render

@@ -40,15 +40,15 @@ Globals& TheGlobals() {
 
 }  // namespace
 
-void Material::SetFloat(std::string_view name, float value) { SetIn(floats_, name, value); }
+void Material::SetFloat(std::string_view name, float value) { SetIn(floats, name, value); }
 float Material::GetFloat(std::string_view name, float fallback) const {
-  const float* v = FindIn(floats_, name);
+  const float* v = FindIn(floats, name);
   return v ? *v : fallback;
 }
-bool Material::HasFloat(std::string_view name) const { return FindIn(floats_, name) != nullptr; }
-void Material::SetVector(std::string_view name, glm::vec4 value) { SetIn(vectors_, name, value); }
+bool Material::HasFloat(std::string_view name) const { return FindIn(floats, name) != nullptr; }
+void Material::SetVector(std::string_view name, glm::vec4 value) { SetIn(vectors, name, value); }
 glm::vec4 Material::GetVector(std::string_view name, glm::vec4 fallback) const {
-  const glm::vec4* v = FindIn(vectors_, name);
+  const glm::vec4* v = FindIn(vectors, name);
   return v ? *v : fallback;
 }
 

@@ -25,9 +25,9 @@ struct Material {
   void SetVector(std::string_view name, glm::vec4 value);
   glm::vec4 GetVector(std::string_view name, glm::vec4 fallback = glm::vec4(0)) const;
 
- private:
-  std::vector<std::pair<std::string, float>> floats_;
-  std::vector<std::pair<std::string, glm::vec4>> vectors_;
+  // Named values in the order first set; an aggregate so that Material{.color = ...} reads well.
+  std::vector<std::pair<std::string, float>> floats;
+  std::vector<std::pair<std::string, glm::vec4>> vectors;
 };
 
 // Values every program sees: SetGlobalInt("_cracksON", 1), SetGlobalFloat("killingPlaneY", -11.67).
