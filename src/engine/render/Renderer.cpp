@@ -696,6 +696,8 @@ void Renderer::Draw(const std::vector<scene::Scene*>& scenes, glm::ivec2 targetP
   gpu_->ReleaseUnused();
 }
 
+void Renderer::Finish() const { glFinish(); }
+
 Image Renderer::ReadPixels() const {
   Image image;
   image.size = target_;

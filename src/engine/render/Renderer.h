@@ -50,6 +50,9 @@ class Renderer {
   // Runs after the 3D passes with the full target as viewport, depth test off and blending on.
   void SetOverlay(std::function<void(glm::ivec2 sizePx)> overlay) { overlay_ = std::move(overlay); }
 
+  // Waits until the GL has carried out every call so far (timing, screenshots).
+  void Finish() const;
+
   // What the last Draw left in the target (before the swap).
   Image ReadPixels() const;
   // False, with a logged reason, when the file cannot be written.

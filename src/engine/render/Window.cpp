@@ -66,6 +66,7 @@ Window::Window(const WindowSettings& settings) : handles_(new Handles) {
     throw WindowError("Cannot open an OpenGL ES 3 window: " + reason);
   }
   SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
+  if (SDL_GL_GetAttribute(SDL_GL_MULTISAMPLESAMPLES, &msaa_) != 0) msaa_ = 0;
   input::Input::Get().SetScreenSize(glm::vec2(DrawableSize()));
 }
 

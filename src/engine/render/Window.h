@@ -35,7 +35,7 @@ class Window {
 
   glm::ivec2 DrawableSize() const;
   bool Minimised() const { return minimised_; }
-  int MsaaSamples() const { return msaa_; }
+  int MsaaSamples() const { return msaa_; }  // as the context got it
 
  private:
   void HandleWindowEvent(int event);
