@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
 #include "engine/render/Environment.h"
@@ -10,6 +14,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Scene.h"
 
@@ -120,6 +125,53 @@ TEST_F(RendererTest, LineCoversItsPointsAndRoundCaps) {
   EXPECT_EQ(image.At(45 + 20 + 8, 80), glm::u8vec4(255, 255, 0, 255));
   EXPECT_EQ(image.At(45 + 20 + 12, 80), glm::u8vec4(0, 0, 0, 255));
   EXPECT_EQ(image.At(45, 80 - 16), glm::u8vec4(0, 0, 0, 255)) << "beyond the half width";
+}
+
+TEST_F(RendererTest, BlobShadowDarkensTheReceiverUnderItsCaster) {
+  Camera& camera = AddCamera(false);
+  camera.transform().localPosition = {0, 6, 0};
+  camera.transform().localRotation = glm::quat(glm::radians(glm::vec3(90, 0, 0)));  // looking down
+  MeshRenderer& ground = AddBox({0, -0.5f, 0}, glm::vec4(1), Shading::unlit);
+  ground.transform().localScale = {20, 1, 20};
+  ground.receivesShadows = true;
+  const glm::u8vec4 bare = Render().At(20, 80);
+  MeshRenderer& caster = AddBox({-1.5f, 1, 0}, Rgb(0xF0483E));
+  caster.blobShadow = true;
+  caster.shadowRadius = 1.5f;
+  caster.transform().localScale = glm::vec3(0.3f);
+  const glm::vec3 under = camera.WorldToScreen({-1.5f, 0, 0.6f}, kSize);
+  const Image image = Render();
+  EXPECT_LT(image.At(int(under.x), int(under.y)).r, bare.r - 40) << "shadowed next to the caster";
+  EXPECT_EQ(image.At(85, 80), bare) << "far from the caster";
+}
+
+TEST_F(RendererTest, SpritesDrawTheirImageOrAPlainQuadWhenItIsMissing) {
+  const auto root = std::filesystem::temp_directory_path() / "inkcart-sprite-test";
+  std::filesystem::create_directories(root / "icons");
+  std::ofstream(root / "icons" / "green.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#4CC93F"/></svg>)";
+  const auto previous = engine::assets::Assets::Root();
+  engine::assets::Assets::SetRoot(root);
+  Camera& camera = AddCamera(true);
+  camera.orthographicSize = 2;
+  for (auto [image, x] : {std::pair{"icons/green.svg", -1.0f}, std::pair{"icons/none.svg", 1.0f}}) {
+    Object& o = scene_.Create("Icon");
+    o.transform.localPosition = {x, 0, 0};
+    SpriteRenderer& s = o.Add<SpriteRenderer>();
+    s.image = image;
+    s.rasterPx = {16, 16};
+    s.color = x < 0 ? glm::vec4(1) : glm::vec4(1, 1, 0, 1);
+  }
+  std::string warnings;
+  const auto sink =
+      engine::base::Log::SetSink([&](engine::base::LogLevel, std::string_view line) { warnings += line; });
+  const Image image = Render();
+  engine::base::Log::SetSink(sink);
+  EXPECT_NE(warnings.find("none.svg"), std::string::npos) << "the missing file is named";
+  engine::assets::Assets::SetRoot(previous);
+  std::filesystem::remove_all(root);
+  EXPECT_EQ(image.At(45 - 40, 80), glm::u8vec4(0x4C, 0xC9, 0x3F, 255));
+  EXPECT_EQ(image.At(45 + 40, 80), glm::u8vec4(255, 255, 0, 255));
 }
 
 }  // namespace
