@@ -7,6 +7,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/Environment.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -147,6 +148,7 @@ Object& BuildCart(Scene& scene, const char* name, glm::vec4 color, float x, bool
   MeshRenderer& hull = AddMesh(scene, &cart, "Body", body, Lit(color), {0, 0, 0});
   hull.blobShadow = true;
   hull.shadowRadius = 2.0f;
+  if (mirrored) hull.material.SetFloat("_Cracks", 0.6f);  // the enemy has taken a few hits
 
   auto wheel = Mesh::Shared("sandbox wheel", [] {
     Mesh m = MeshBuilder::Cylinder(0.55f, 0.35f, 14);
@@ -197,6 +199,7 @@ void BuildEffects(Scene& scene) {
 }
 
 void Build(Scene& scene) {
+  ShaderGlobals::SetGlobalInt("_cracksON", 1);
   BuildLook(scene);
   BuildWorld(scene);
   BuildCart(scene, "Player", kInk, -3.4f, false);
