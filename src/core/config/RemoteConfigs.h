@@ -644,7 +644,8 @@ struct AlmediaConfig {
 #define INKCART_REMOTE_ITEMS(X)                                                                              \
   X(GeneralConfig)                                                                                           \
   X(BubbleRewardConfig)                                                                                      \
-  X(ChestroomConfig) X(LeaderboardConfig) X(RemoveAdsConfig) X(WeaponBoostConfig) X(BattleTimerDesign)       \
+  X(ChestroomConfig)                                                                                         \
+  X(LeaderboardConfig) X(RemoveAdsConfig) X(WeaponBoostConfig) X(BattleTimerDesign)                          \
       X(InactivityScreenConfig) X(NativeSquareConfig) X(PlaneModeConfig) X(VESKConfig) X(LeaguesConfig)      \
           X(UpgradesConfig) X(CameraConfig) X(MonetizationConfig) X(WorldConfig) X(BaseConfig)               \
               X(StarterConfig) X(RewardMultiplierConfig) X(TabsConfig) X(BannerConfig) X(StreakConfig)       \

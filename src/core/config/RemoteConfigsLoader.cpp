@@ -66,6 +66,8 @@ std::vector<std::string> RemoteConfigsLoader::UnknownItems(const engine::json::V
     if (name == platform::sdk::RemoteConfig::kCohortKey) {
       if (!value.IsString())
         warnings.push_back(std::string("cohort: expected text, found ") + value.TypeName());
+    } else if (name == platform::sdk::RemoteConfig::kPromotionTextsKey) {
+      if (!value.IsArray()) warnings.push_back(name + ": expected a list, found " + value.TypeName());
     } else if (std::find(kItemNames.begin(), kItemNames.end(), name) == kItemNames.end()) {
       warnings.push_back(name + ": unknown item, ignored");
     }

@@ -31,6 +31,8 @@ class RemoteConfig {
   std::string Cohort() const;
 
   static constexpr std::string_view kCohortKey = "cohort";
+  // The browser promotion's texts, a list of entries by language.
+  static constexpr std::string_view kPromotionTextsKey = "promotionTexts";
 
  private:
   engine::json::Value root_ = engine::json::Value::MakeObject();
