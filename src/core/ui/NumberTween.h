@@ -1,12 +1,8 @@
 #pragma once
 #include <string>
 
-namespace engine::ui {
-class Label;
-}
-namespace engine::scene {
-class Object;
-}
+#include "engine/scene/Object.h"
+#include "engine/ui/Label.h"
 
 namespace core::ui {
 
@@ -18,8 +14,8 @@ void TweenNumber(engine::ui::Label* label, int minToAnimate, int newVal, int old
 
 // A currency splash: an object whose animation replays when it is switched off and on, and its number.
 struct Splasher {
-  engine::scene::Object* root = nullptr;
-  engine::ui::Label* amount = nullptr;
+  engine::scene::Ref<engine::scene::Object> root;
+  engine::scene::Ref<engine::ui::Label> amount;
 };
 // Replays the splash; an amount of 0 hides the number for this splash only.
 void Splash(const Splasher& splasher, int amount);

@@ -13,21 +13,11 @@ bool IsRankUp(int wins, int gamesToBoss);
 
 // The rank boundaries around a win count and the progress bar between them.
 struct RankProgress {
-  int left = 0, right = 0;   // wins at the rank below and above
-  int max = 0;               // the bar's maximum: wins per rank
-  int from = 0, to = 0;      // the bar's value before and after the win
+  int left = 0, right = 0;  // wins at the rank below and above
+  int max = 0;              // the bar's maximum: wins per rank
+  int from = 0, to = 0;     // the bar's value before and after the win
 };
 RankProgress RankProgressOf(int wins, int gamesToBoss);
-
-// League points of one win and how the screens show them.
-struct XpReward {
-  bool shown = false;        // leagues unlocked
-  int amount = 0;            // points per win, shown
-  bool extraShown = false;   // a booster is running
-  int extraAmount = 0;       // the booster's extra, shown
-  int total = 0;             // what the player gets
-};
-XpReward XpRewardOf(bool leaguesUnlocked, bool boosterRunning, int scoresPerWin);
 
 // Held-back rewards: added to what is held, never replacing it; paid and cleared together.
 void HoldReward(save::SaveGame& record, int coins, int stars);

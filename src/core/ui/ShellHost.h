@@ -49,13 +49,19 @@ class ShellHost {
   // The fight buttons: start the fight, with the rewarded weapon boost or without.
   virtual void StartFight(bool weaponBoost) = 0;
   virtual void RestartRound() = 0;
+  // The drawing screen's erase control: wipes the stroke (the draw system then calls DisallowFight).
+  virtual void EraseDrawing() = 0;
+  // The settings toggles; each stores the choice in the record.
+  virtual void Mute(bool muted) = 0;
+  virtual void MuteVibro(bool off) = 0;
 
   // Pays with one skipit or a rewarded video, then calls onSuccess; onFail when the video is not watched.
   virtual void BuyWithRV(std::function<void()> onSuccess, const std::string& placement,
                          std::function<void()> onFail) = 0;
   virtual bool RewardedVideoAvailable() const = 0;
   // Calls at once with the current availability and on every change while the subscription lives.
-  [[nodiscard]] virtual engine::scene::Subscription SubscribeVideoLoaded(std::function<void(bool)> handler) = 0;
+  [[nodiscard]] virtual engine::scene::Subscription SubscribeVideoLoaded(
+      std::function<void(bool)> handler) = 0;
 
   engine::scene::Event<> OnWin, OnLose, OnFightStart, OnCoinsChanged, OnSkipitsChanged;
 };

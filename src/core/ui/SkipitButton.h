@@ -24,9 +24,9 @@ struct SkipitButtonDef {
   bool onlyIngameCurrency = false;
   int ingameCurrencyCost = 10;
   ShellHost::Currency ingameCurrencyType = ShellHost::Currency::coins;
-  std::string rewardId;  // placement; "_rv", "_skipit" and "_coins" are added
-  float animDelay = 1;   // seconds before a skipit is spent
-  float showRVDelay = 0; // seconds before a video is shown
+  std::string rewardId;   // placement; "_rv", "_skipit" and "_coins" are added
+  float animDelay = 1;    // seconds before a skipit is spent
+  float showRVDelay = 0;  // seconds before a video is shown
   bool hideWhenNotAvail = false;
 };
 

@@ -37,7 +37,7 @@ struct DrawWidgets {
   std::vector<ObjectRef> enemyFlags;  // one icon per flag index
   ObjectRef delayedRewards;           // replays its animation when switched off and on
   LabelRef delayedCoins, delayedStars;
-  int delayedAnimState = 0;           // the container's "animState"
+  int delayedAnimState = 0;  // the container's "animState"
 };
 struct PlayWidgets {
   ObjectRef restartBtn, bossBanner;
@@ -45,13 +45,13 @@ struct PlayWidgets {
   std::vector<ObjectRef> enemyFlags;
 };
 struct WinWidgets {
-  ObjectRef nextButton, rvButtons, coinsPS, xpReward, xpExtra;
-  LabelRef moneyCaption, extraMoneyCaption, xpAmount, xpExtraAmount, leftRank, rightRank;
+  ObjectRef nextButton, rvButtons, coinsPS;
+  LabelRef moneyCaption, extraMoneyCaption, leftRank, rightRank;
   engine::scene::Ref<engine::ui::Slider> progress;
 };
 struct RankUpWidgets {
-  ObjectRef nextButton, rewards, rvButton, coinsPS, xpReward, xpExtra;
-  LabelRef rank, extraMoneyCaption, xpAmount, xpExtraAmount;
+  ObjectRef nextButton, rewards, rvButton, coinsPS;
+  LabelRef rank, extraMoneyCaption;
 };
 struct OverWidgets {
   ObjectRef giveupBtn, revancheBtn, centeredRestartBtn;
@@ -104,6 +104,9 @@ class UIManager : public engine::scene::Comp<UIManager> {
   void ShowDrawLayer();
   void ShowSettings();
   void HideSettings();
+  // The offer read from the features, the record and the host.
+  FightOffer CurrentOffer() const;
+  void AllowFight() { AllowFight(CurrentOffer()); }
   void AllowFight(const FightOffer& offer);
   void DisallowFight();
   void HideTabs();
@@ -112,7 +115,7 @@ class UIManager : public engine::scene::Comp<UIManager> {
   TabButton* GetTab(const engine::scene::Object* screen) const;
 
   // Result screens and currencies.
-  bool rankUp() const;
+  bool RankUp() const;
   void OnWin();
   void OnLose();
   void MultReward(float mult);
@@ -130,10 +133,13 @@ class UIManager : public engine::scene::Comp<UIManager> {
   void SubmitName(const std::string& text);
 
  private:
-  engine::scene::Routine WinRoutine(int wins, int reward);
+  engine::scene::Routine WinRoutine(int wins, int reward, bool held);
   engine::scene::Routine LoseRoutine();
   engine::scene::Routine PayHeld();
   void ShowFightButtons(const FightButtonsShown& shown);
+  static int TabUnlockLevel(const TabButton& tab);
+  void LoadPlayerName();
+  static std::string NewPlayerName();
   void ShowTopAndTabs(bool shown);
   void Slide(engine::scene::Object* from, engine::scene::Object* to, bool rightward);
   static void SetActive(const ObjectRef& o, bool active);

@@ -11,8 +11,8 @@ namespace meta::upgrades {
 
 struct UpgradeConfig {
   PriceGridDef grid;
-  int inkStart = 20;    // ink units at level 1
-  float inkStep = 2.0f; // ink units per level
+  int inkStart = 20;     // ink units at level 1
+  float inkStep = 2.0f;  // ink units per level
 };
 
 // One paid level: the track's percent bonus before and after.
