@@ -1,6 +1,9 @@
 #include "app/Session.h"
 
+#include "core/config/FeatureManager.h"
+#include "core/config/RemoteConfigsLoader.h"
 #include "core/save/SaveManager.h"
+#include "core/services/SdkStartup.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
@@ -10,6 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "platform/device/DataFolder.h"
 #include "platform/prefs/FilePreferences.h"
+#include "platform/sdk/Sdk.h"
 #include "scenes/Scenes.h"
 
 namespace app {
@@ -34,6 +38,15 @@ std::unique_ptr<Session> Session::Start(const Options& given, std::string& error
       std::make_unique<core::save::SaveManager>(*session->prefs_, core::save::SaveSettings::FromAssets());
   core::save::SaveManager::Set(session->saves_.get());
 
+  if (auto sdkError = core::services::StartSdk({.remoteConfig = options.remoteConfig,
+                                                .preferences = session->prefs_.get(),
+                                                .dataFolder = options.dataDir})) {
+    error = *sdkError;
+    return nullptr;
+  }
+  session->features_ = std::make_unique<core::config::FeatureManager>();
+  session->configs_ = std::make_unique<core::config::RemoteConfigsLoader>();
+
   engine::base::Random::SeedAll(options.seed ? *options.seed
                                              : static_cast<uint64_t>(engine::time::Clock::UtcNow().ticks));
   engine::audio::AudioSystem::Get().Open();
@@ -47,6 +60,8 @@ Session::Session(Options options) : options_(std::move(options)) {}
 
 Session::~Session() {
   engine::scene::Engine::Get().Reset();
+  configs_.reset();
+  features_.reset();
   core::save::SaveManager::Set(nullptr);
   platform::prefs::Preferences::Set(nullptr);
 }
@@ -55,6 +70,7 @@ void Session::Frame(float realSeconds, glm::ivec2 screenPx) {
   auto& input = engine::input::Input::Get();
   input.SetScreenSize(glm::vec2(screenPx));
   engine::ui::EventSystem::Get().Process(engine::ui::EngineScenes(), input);
+  platform::sdk::Sdk::Get().Tick(realSeconds);
   engine::scene::Engine::Get().Frame(realSeconds);
   input.EndFrame();
 }

@@ -11,6 +11,10 @@ class FilePreferences;
 namespace core::save {
 class SaveManager;
 }
+namespace core::config {
+class FeatureManager;
+class RemoteConfigsLoader;
+}  // namespace core::config
 
 namespace app {
 
@@ -33,6 +37,9 @@ class Session {
   Options options_;
   std::unique_ptr<platform::prefs::FilePreferences> prefs_;
   std::unique_ptr<core::save::SaveManager> saves_;
+  // Outlive every scene load: the flag holder and the configuration items the flags read.
+  std::unique_ptr<core::config::FeatureManager> features_;
+  std::unique_ptr<core::config::RemoteConfigsLoader> configs_;
 };
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/Session.h"
 #include "engine/time/DateTime.h"
+#include "platform/sdk/Sdk.h"
 #include "playtest/HeadlessDriver.h"
 #include "playtest/Script.h"
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     start = *at;
   }
   engine::time::Clock::SetVirtual(start);
+  platform::sdk::Sdk::Get().reachability.SetOverride(true);  // a virtual device that is online
 
   int result = 1;
   try {
