@@ -51,7 +51,6 @@ class GameController : public engine::scene::Comp<GameController> {
 
   RoundHooks hooks;
   engine::scene::Ref<ui::Tutorial> tutorialManager;
-  engine::scene::Ref<engine::scene::Object> roomKey;      // the chest-room key prop, when the arena has one
   engine::scene::Ref<engine::scene::Object> emojiBubble;  // shown when a fight ends
 
   engine::scene::Event<> OnDataLoaded;
@@ -115,6 +114,12 @@ class GameController : public engine::scene::Comp<GameController> {
   // The first result of a fight stands: a later Win or Lose in the same scene does nothing.
   void Win();
   void Lose();
+  // A panel offered after a round, before the next one. `offer` shows its panel and returns true, or
+  // returns false when it has nothing to show now; a shown panel calls PreNextLevel when it closes.
+  using PostRoundStep = std::function<bool()>;
+  // Steps are offered in the order they were added.
+  void AddPostRoundStep(std::string name, PostRoundStep offer);
+  // Offers the first step that shows a panel, else goes on to the next round.
   void PreNextLevel();
   void PreRestart(bool revanche);
   int RevanchePrice() const;
@@ -138,6 +143,7 @@ class GameController : public engine::scene::Comp<GameController> {
   void GameStarted();
   void ShowInterstitial(const std::string& placement, std::function<void()> then);
   bool ResultDecided() const { return state_ == States::win || state_ == States::gameover; }
+  void After(float realSeconds, std::function<void()> call);
 
   States state_ = States::draw;
   std::shared_ptr<save::SaveGame> loadedData_;
@@ -147,7 +153,10 @@ class GameController : public engine::scene::Comp<GameController> {
   int startCoins_ = 0;
   bool skipitWasSpent_ = false;
   int savedStreak_ = 0;
-  bool live_ = false;  // published as the instance
+  bool live_ = false;            // published as the instance
+  bool fightRequested_ = false;  // the fight button acts once per round
+  bool leaving_ = false;         // the next round is on its way
+  std::vector<std::pair<std::string, PostRoundStep>> postRound_;
   std::vector<engine::base::Watch::Handle> watches_;
 };
 

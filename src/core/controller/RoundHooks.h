@@ -26,6 +26,7 @@ class ShellHooks {
   virtual void AllowFight() {}
   virtual void HideTabs() {}
   virtual void HideGameplayLayer() {}
+  virtual void CloseTransition() {}  // the overlay that covers the scene reload
   // This round's win ranks the player up (the win reward is multiplied then).
   virtual bool RankUp() const { return false; }
 };
