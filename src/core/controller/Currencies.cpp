@@ -98,7 +98,8 @@ int GameController::GetWinRewardAmount(int win) const {
   const auto& flags = Flags();
   // The step of 10 wins is the reward's own; it does not follow gamesToBoss.
   int reward = flags.basicReward + (flags.fixedReward ? 0 : win / 10) * flags.deltaReward;
-  if (hooks.shell->RankUp()) reward = static_cast<int>(std::trunc(reward * static_cast<float>(flags.bossRewardMultiplier)));
+  if (hooks.shell->RankUp())
+    reward = static_cast<int>(std::trunc(reward * static_cast<float>(flags.bossRewardMultiplier)));
   return reward;
 }
 
@@ -110,7 +111,9 @@ int GameController::SetExtraCoins(float multiplier) {
 
 int GameController::Rank() const { return (loadedData_ ? loadedData_->gamesWin : 0) / gamesToBoss + 1; }
 
-bool GameController::IsBoss() const { return ((loadedData_ ? loadedData_->gamesWin : 0) + 1) % gamesToBoss == 0; }
+bool GameController::IsBoss() const {
+  return ((loadedData_ ? loadedData_->gamesWin : 0) + 1) % gamesToBoss == 0;
+}
 
 bool GameController::IsBossLevel(int level) const { return Flags().BossFight && level % gamesToBoss == 0; }
 
@@ -118,7 +121,8 @@ bool GameController::IsChestLevel(int level) const {
   const auto& flags = Flags();
   const int first = flags.ChestFirstShowLevel;
   const int between = flags.ChestLevelsBetween;
-  return flags.CartCustomizerEnabled && level >= first && (level == first || (between > 0 && level % between == 0));
+  return flags.CartCustomizerEnabled && level >= first &&
+         (level == first || (between > 0 && level % between == 0));
 }
 
 void GameController::BuyWithRV(std::function<void()> onSuccess, const std::string& rewardId,

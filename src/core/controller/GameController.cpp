@@ -100,7 +100,8 @@ void GameController::Start() {
   });
   state_ = States::draw;
   OrvanePellix::OnGameInteractable();
-  if (Flags().BannerEnabled && data().session >= Flags().BannerFirstTimeAppearance) OrvanePellix::ShowBanner();
+  if (Flags().BannerEnabled && data().session >= Flags().BannerFirstTimeAppearance)
+    OrvanePellix::ShowBanner();
   OrvanePellix::SetAppOpenRewardedInterstitial(
       [self = engine::scene::Ref<GameController>(this)] { return self ? self->coins_ : 0; },
       [self = engine::scene::Ref<GameController>(this)](int amount) {

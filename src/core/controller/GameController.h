@@ -28,6 +28,7 @@ namespace core::controller {
 class GameController : public engine::scene::Comp<GameController> {
  public:
   GameController();
+  GameController(const GameController&) = delete;  // one per scene: never part of a copied tree
 
   // The live controller of the loaded scene, or null.
   static GameController* Inst();

@@ -190,7 +190,8 @@ void GameController::PreRestart(bool revanche) {
     if (price > 0)
       SetCoins(coins_ - price);
     else
-      save::SaveManager::Ints.Set("free_revanches_used", save::SaveManager::Ints.Get("free_revanches_used", 0) + 1);
+      save::SaveManager::Ints.Set("free_revanches_used",
+                                  save::SaveManager::Ints.Get("free_revanches_used", 0) + 1);
     Save();
   }
   NextLevel();
@@ -213,7 +214,8 @@ void GameController::NextLevel() {
     case States::play: result = "restart"; break;
     default: break;
   }
-  AnalyticsController::Instance().InterstitialOpportunity(AnalyticsController::FSType::nextlevel, result, level);
+  AnalyticsController::Instance().InterstitialOpportunity(AnalyticsController::FSType::nextlevel, result,
+                                                          level);
   ShowInterstitial("nextlevel", [this] { ReloadScene(); });
 }
 

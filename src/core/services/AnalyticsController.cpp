@@ -1,7 +1,7 @@
 #include "core/services/AnalyticsController.h"
 
-#include <boost/describe/enum_to_string.hpp>
 #include <fmt/core.h>
+#include <boost/describe/enum_to_string.hpp>
 
 #include "core/controller/Flags.h"
 #include "core/controller/GameController.h"
@@ -61,7 +61,9 @@ std::string AnalyticsController::GetLevelName(int level) {
   return "5000+";
 }
 
-std::string AnalyticsController::Stamp() { return fmt::format("@{}", static_cast<float>(engine::time::Frame().time)); }
+std::string AnalyticsController::Stamp() {
+  return fmt::format("@{}", static_cast<float>(engine::time::Frame().time));
+}
 
 void AnalyticsController::Custom(const std::string& name, OrvanePellix::Properties properties) {
   OrvanePellix::TrackCustomEventWithContext(name, properties, "custom", Providers());
@@ -78,7 +80,8 @@ void AnalyticsController::GameStart(const std::string& enemyName, int countErase
 }
 
 void AnalyticsController::GameEnd(bool win, float score, const std::string& enemyName,
-                                  const std::string& blueprintID, int revengeUsed, const std::string& arenaId) {
+                                  const std::string& blueprintID, int revengeUsed,
+                                  const std::string& arenaId) {
   OrvanePellix::SetCrashReportingCustomData("GameEnded", Stamp());
   OrvanePellix::OnGameFinished(win, score, GetLevelName(Wins()),
                                {{"enemy_name", enemyName},
@@ -101,16 +104,19 @@ void AnalyticsController::GameFinishIncremental(int coinsBeforeUpgrade, int coin
 }
 
 void AnalyticsController::InterstitialOpportunity(FSType fsType, const std::string& roundResult, int level) {
-  Custom("fs_opportunity", {{"fs_type", boost::describe::enum_to_string(fsType, "")},
-                            {"round_result", roundResult},
-                            {"show_inter_after_draw", static_cast<int>(controller::Flags().ShowInterAfterDraw)},
-                            {"game_count", GameCount()},
-                            {"level_number", GetLevelName(level)}});
+  Custom("fs_opportunity",
+         {{"fs_type", boost::describe::enum_to_string(fsType, "")},
+          {"round_result", roundResult},
+          {"show_inter_after_draw", static_cast<int>(controller::Flags().ShowInterAfterDraw)},
+          {"game_count", GameCount()},
+          {"level_number", GetLevelName(level)}});
 }
 
 void AnalyticsController::ShopBuyItem(int shopItemId, const std::string& category, int price) {
-  Custom("shop_itemBuyv",
-         {{"shop_itemID", shopItemId}, {"shop_category", category}, {"shop_price", price}, {"shop_playerLvl", Wins()}});
+  Custom("shop_itemBuyv", {{"shop_itemID", shopItemId},
+                           {"shop_category", category},
+                           {"shop_price", price},
+                           {"shop_playerLvl", Wins()}});
 }
 
 void AnalyticsController::QuestClaim(const std::string& questID, int coins) {
@@ -127,8 +133,10 @@ bool AnalyticsController::MarkOnce(const std::string& key) {
 
 void AnalyticsController::TabUnlocked(const std::string& tabID, int unlockAtWin) {
   if (tabID.empty() || !MarkOnce("tab_unlocked_" + tabID)) return;
-  Custom("tab_unlocked",
-         {{"tab_ID", tabID}, {"tab_unlockAtWin", unlockAtWin}, {"tab_playerLvl", Wins()}, {"tab_session", Session()}});
+  Custom("tab_unlocked", {{"tab_ID", tabID},
+                          {"tab_unlockAtWin", unlockAtWin},
+                          {"tab_playerLvl", Wins()},
+                          {"tab_session", Session()}});
 }
 
 void AnalyticsController::TabFirstOpen(const std::string& tabID) {
@@ -141,7 +149,8 @@ void AnalyticsController::SeedTabFirstOpenFlags(int session) {
   if (prefs.GetNumber("tab_first_open_seeded").value_or(0) != 1) {
     prefs.SetNumber("tab_first_open_seeded", 1);
     if (session > 1)  // players from before the marks: their first opens are long past
-      for (const char* tab : {"shop", "quests", "bank"}) prefs.SetNumber(std::string("tab_first_open_") + tab, 1);
+      for (const char* tab : {"shop", "quests", "bank"})
+        prefs.SetNumber(std::string("tab_first_open_") + tab, 1);
   }
   prefs.Flush();
 }

@@ -38,7 +38,8 @@ void Tutorial::ShowFirstLessons() {
     Show("drawHand");
     if (controller::Flags().textTutorial) Show("connectTutor");
   }
-  const bool untouched = std::all_of(record.upgrades.begin(), record.upgrades.end(), [](int l) { return l == 1; });
+  const bool untouched =
+      std::all_of(record.upgrades.begin(), record.upgrades.end(), [](int l) { return l == 1; });
   if (record.gamesWin >= controller::Flags().unlockUpgradesTabAtLevelX && untouched &&
       !IsLessonComplete("upgradeFirstTime_1")) {
     Show("upgradeFirstTime_1");
