@@ -5,6 +5,7 @@
 #include "core/services/AudioManager.h"
 #include "core/ui/Tutorial.h"
 #include "engine/scene/Engine.h"
+#include "scenes/Shell.h"
 
 namespace scenes {
 
@@ -29,6 +30,7 @@ void BuildServices(Scene& scene, core::controller::GameController& gc) {
 void Build(Scene& scene) {
   auto& gc = BuildController(scene);
   BuildServices(scene, gc);
+  BuildShell(scene, gc);
 }
 
 }  // namespace
