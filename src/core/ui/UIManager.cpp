@@ -70,7 +70,8 @@ void UIManager::Start() {
 }
 
 engine::scene::Routine UIManager::BeginWhenReady() {
-  co_await engine::scene::Until{[this] { return host->Ready(); }};
+  auto ready = [this] { return host->Ready(); };  // named: see Until
+  co_await engine::scene::Until{ready};
   Begin();
 }
 
