@@ -366,6 +366,9 @@ void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   auto& input = name.Add<engine::ui::TextInput>();
   input.label = Ref<Label>(&nameLabel);
   input.placeholder = "YOUR NAME";
+  rows.refresh.push_back([in = Ref<engine::ui::TextInput>(&input), &ui] {
+    if (in && !ui.playerName.empty() && ui.playerName != "NO_NAME") in->SetText(ui.playerName);
+  });
   input.Own(input.onSubmit.Subscribe([&ui](const std::string& text) { ui.SubmitName(text); }));
   kit::Button(card, "CloseSettingsButton", "CLOSE", kit::Style::go, [&ui] { ui.HideSettings(); });
   ui.layers.settings = R(settings);
