@@ -75,7 +75,10 @@ ui::Label* LabelAt(Object& root, std::string_view name) {
 
 void AdScreen::Present(platform::sdk::Ads& ads) {
   ads_ = &ads;
-  for (auto& shown : views_) Discard(shown.Get());
+  for (auto& shown : views_) {  // ads of earlier units can no longer be closed
+    Discard(shown.Get());
+    shown = nullptr;
+  }
   if (!slots_[0]) BuildSlots();
   ads.SetPresenter(this);
 }
@@ -169,7 +172,9 @@ Object& AdScreen::BuildBanner(Object& slot, const AdView& view) {
   TestAdBadge(o, view.label, 90).object().parent()->Get<ui::Rect>()->At({0, 0.5f}, {360, 90}, {30, 0});
   auto& caption = o.CreateChild("Caption");
   caption.Add<ui::Rect>().Fill(420, 0, 30, 0);
-  auto& label = caption.Add<ui::Label>("Banner · " + view.placement, 56);
+  auto& label = caption.Add<ui::Label>(
+      view.placement.empty() || view.placement == "banner" ? "BANNER" : "BANNER · " + Upper(view.placement),
+      56);
   label.color = kit::palette::white;
   label.outlineWidth = 5;
   label.outlineColor = kit::palette::outline;

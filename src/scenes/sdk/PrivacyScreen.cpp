@@ -23,11 +23,21 @@ std::string Summary(const ConsentChoice& current, bool chosen) {
 
 void PrivacyScreen::Present(platform::sdk::Privacy& privacy) {
   privacy_ = &privacy;
+  Discard(view_.Get());  // a choice asked by an earlier privacy can no longer be answered
+  view_ = nullptr;
+  onChosen_ = {};
   privacy.SetPresenter(this);
+  using engine::base::Watch;
+  watches_.clear();
+  watches_.push_back(Watch::Number("privacy.chosen", [&privacy] { return privacy.HasChosen() ? 1.0 : 0.0; }));
+  watches_.push_back(
+      Watch::Number("privacy.analytics", [&privacy] { return privacy.Current().analytics ? 1.0 : 0.0; }));
+  watches_.push_back(Watch::Number("privacy.ads", [&privacy] { return privacy.Current().ads ? 1.0 : 0.0; }));
 }
 
 void PrivacyScreen::OnDestroy() {
   if (privacy_) privacy_->SetPresenter(nullptr);
+  watches_.clear();
 }
 
 void PrivacyScreen::ShowPrivacyChoice(const ConsentChoice& current,

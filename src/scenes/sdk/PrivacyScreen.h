@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <vector>
 
+#include "engine/base/Watch.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "platform/sdk/Privacy.h"
@@ -19,7 +21,8 @@ class PrivacyScreen : public engine::scene::Comp<PrivacyScreen>, public platform
   PrivacyScreen() = default;
   PrivacyScreen(const PrivacyScreen&) = delete;  // a presenter is registered by address: never cloned
 
-  // Presents this privacy's choice from now until this component is destroyed.
+  // Presents this privacy's choice from now until this component is destroyed, and reads it out to
+  // test tools as "privacy.chosen", "privacy.analytics" and "privacy.ads" (0 or 1).
   void Present(platform::sdk::Privacy& privacy);
 
   void ShowPrivacyChoice(const platform::sdk::ConsentChoice& current,
@@ -33,6 +36,7 @@ class PrivacyScreen : public engine::scene::Comp<PrivacyScreen>, public platform
   platform::sdk::Privacy* privacy_ = nullptr;
   std::function<void(platform::sdk::ConsentChoice)> onChosen_;
   engine::scene::Ref<engine::scene::Object> view_;
+  std::vector<engine::base::Watch::Handle> watches_;
 };
 
 }  // namespace scenes::sdk

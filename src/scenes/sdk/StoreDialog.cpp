@@ -11,6 +11,7 @@ namespace kit = engine::ui::kit;
 
 void StoreDialog::Present(platform::sdk::Store& store) {
   store_ = &store;
+  HidePurchase();  // a purchase of an earlier store can no longer be answered
   store.SetPresenter(this);
 }
 

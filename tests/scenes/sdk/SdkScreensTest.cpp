@@ -1,18 +1,23 @@
 #include "scenes/sdk/SdkScreens.h"
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawInterface.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Snapshot.h"
 #include "engine/ui/kit/Kit.h"
 #include "platform/sdk/Sdk.h"
 #include "support/MemoryPreferences.h"
@@ -149,6 +154,76 @@ TEST_P(SdkScreensTest, SandboxPurchaseShowsTheProductAndReportsTheAnswer) {
     Tap(button);
     EXPECT_EQ(result, expected) << button;
     EXPECT_TRUE(Controls().empty());
+  }
+  // A restarted SDK cannot answer the dialog of the one before: it goes.
+  Sdk::Get().store.Buy({"gems", "Bag of gems", "$4.99"}, {});
+  Frames(1);
+  StartSdk();
+  EXPECT_TRUE(Controls().empty());
+}
+
+// Each screen drawn offscreen at both ends of the aspect range: the control that matters is drawn in its
+// colour where the hit test finds it. INKCART_SDK_SHOTS=DIR keeps the pictures.
+TEST_P(SdkScreensTest, DrawsEveryScreenWithItsControlWhereItIsTapped) {
+  const glm::ivec2 size(GetParam());
+  auto snapshot = ui::Snapshot::Open(size);
+  if (!snapshot) GTEST_SKIP() << "no offscreen GL context";
+  input::Input::Get().SetScreenSize(GetParam());
+  struct Case {
+    const char* shot;
+    std::function<void()> open;
+    const char* control;
+    glm::vec2 where;  // fractions of the control's box, clear of text and icons
+    ui::Color color;
+  };
+  const Case cases[] = {
+      {"privacy", [] {}, "PrivacyAcceptButton", {0.05f, 0.5f}, ui::kit::palette::go},
+      {"interstitial",
+       [] { Sdk::Get().ads.Unit(AdFormat::interstitial).Show("level_end", {}); },
+       "AdCard",
+       {0.03f, 0.5f},
+       ui::kit::palette::paper},
+      {"rewarded",
+       [] { Sdk::Get().ads.Unit(AdFormat::rewardedVideo).Show("double_coins", {}); },
+       "AdCloseButton",
+       {0.05f, 0.5f},
+       ui::kit::palette::go},
+      {"store",
+       [] {
+         Sdk::Get().store.Buy({"gems", "Bag of gems", "$4.99"}, {});
+       },
+       "StoreBuyButton",
+       {0.9f, 0.5f},
+       ui::kit::palette::go},
+      {"squares",
+       [] {
+         Sdk::Get().ads.ShowBanner({});
+         Sdk::Get().ads.Unit(AdFormat::native).Show("home", {}, 20, 60);
+         Sdk::Get().ads.Unit(AdFormat::rectangle).Show("shop", {}, 260, 500);
+       },
+       "BannerAd",
+       {0.5f, 0.1f},
+       ui::kit::palette::night},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shot);
+    if (std::string(c.shot) != "privacy") {
+      StartSdk();
+      Wait(1);
+    }
+    c.open();
+    Frames(2);
+    snapshot->Clear(ui::kit::palette::enemy);  // the game behind, in a colour no screen uses for these
+    ui::DrawInterface(ui::EngineScenes(), size);
+    if (const char* dir = std::getenv("INKCART_SDK_SHOTS"))
+      snapshot->SavePng((std::filesystem::path(dir) / fmt::format("{}-{}.png", c.shot, size.y)).string());
+    const std::vector<uint8_t> pixels = snapshot->Pixels();
+    const ui::Rect* rect = scene::Engine::Get().Persistent().Find(c.control)->Get<ui::Rect>();
+    const ui::Box box = rect->PixelBox();
+    const glm::vec2 at = box.min + box.Size() * c.where;
+    const glm::vec4 px = snapshot->PixelAt(glm::ivec2(at), pixels);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(px[i], c.color[i], 0.05f) << "channel " << i;
+    if (std::string(c.shot) == "privacy") Tap("PrivacyAcceptButton");
   }
 }
 
