@@ -3,7 +3,11 @@
 #include <string>
 
 #include "engine/scene/Object.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Stack.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/kit/Kit.h"
 #include "scenes/sdk/Widgets.h"
 
@@ -13,12 +17,39 @@ namespace kit = engine::ui::kit;
 using platform::sdk::ConsentChoice;
 
 namespace {
-std::string Summary(const ConsentChoice& current, bool chosen) {
-  if (!chosen) return "You can change your mind in the settings at any time.";
-  auto onOff = [](bool on) { return on ? "on" : "off"; };
-  return std::string("Now: analytics ") + onOff(current.analytics) + ", personalised ads " +
-         onOff(current.ads) + ".";
+
+// A line of text with an on/off switch at its right; the switch starts at `on`.
+engine::ui::Toggle& Switch(engine::scene::Object& card, std::string name, std::string text, bool on) {
+  namespace ui = engine::ui;
+  auto& row = card.CreateChild(name + "Row");
+  row.Add<ui::Rect>().size = {800, 140};
+  auto& layout = row.Add<ui::Row>();
+  layout.spacing = 30;
+  auto& label =
+      kit::Text(row, std::move(text),
+                {.size = 56, .height = 140, .width = 570, .color = kit::palette::night, .outline = 0});
+  label.horizontal = ui::Align::start;
+  auto& o = row.CreateChild(std::move(name));
+  o.Add<ui::Rect>().size = {200, 130};
+  auto& base = o.Add<ui::Image>();
+  base.color = ui::Darker(kit::palette::paper, 0.2f);
+  base.cornerRadius = 44;
+  base.outlineWidth = 6;
+  base.outlineColor = kit::palette::outline;
+  kit::Title(o, "OFF", {.size = 56, .height = 130, .width = 200, .color = kit::palette::night, .outline = 0});
+  auto& mark = o.CreateChild("Mark");
+  mark.Add<ui::Rect>().Fill(6, 6, 6, 6);
+  auto& face = mark.Add<ui::Image>();
+  face.color = kit::palette::go;
+  face.cornerRadius = 38;
+  kit::Title(mark, "ON", {.size = 56, .height = 118, .width = 188, .outline = 6});
+  auto& toggle = o.Add<ui::Toggle>();
+  toggle.mark = &mark;
+  toggle.Set(on, false);
+  mark.SetActive(on);
+  return toggle;
 }
+
 }  // namespace
 
 void PrivacyScreen::Present(platform::sdk::Privacy& privacy) {
@@ -50,16 +81,20 @@ void PrivacyScreen::ShowPrivacyChoice(const ConsentChoice& current,
   kit::Title(card, "YOUR PRIVACY");
   kit::Text(card,
             "May Inkcart keep a log of how you play, on this device only, to make the game better? "
-            "And may it show ads picked for you?",
-            {.size = 56, .height = 320, .color = kit::palette::night, .outline = 0});
-  kit::Text(card, Summary(current, privacy_ && privacy_->HasChosen()),
-            {.size = 48, .height = 130, .color = kit::palette::ink, .outline = 0})
-      .object()
-      .name = "PrivacyCurrent";
-  kit::Button(card, "PrivacyAcceptButton", "ACCEPT", kit::Style::go,
-              [this] { Choose({.ads = true, .analytics = true}); }, {.size = {800, 180}});
-  kit::Button(card, "PrivacyDeclineButton", "DECLINE", kit::Style::paper,
-              [this] { Choose({.ads = false, .analytics = false}); }, {.size = {800, 160}});
+            "And may it show ads picked for you? You can change this in the settings at any time.",
+            {.size = 52, .height = 300, .color = kit::palette::night, .outline = 0});
+  auto& analytics = Switch(card, "PrivacyAnalyticsToggle", "Analytics log", current.analytics);
+  auto& ads = Switch(card, "PrivacyAdsToggle", "Personalised ads", current.ads);
+  kit::Button(card, "PrivacyAcceptButton", "ACCEPT ALL", kit::Style::go,
+              [this] { Choose({.ads = true, .analytics = true}); }, {.size = {800, 170}});
+  kit::Button(card, "PrivacyDeclineButton", "DECLINE ALL", kit::Style::paper,
+              [this] { Choose({.ads = false, .analytics = false}); }, {.size = {800, 150}});
+  engine::scene::Ref<engine::ui::Toggle> analyticsRef(&analytics), adsRef(&ads);
+  kit::Button(card, "PrivacySaveButton", "SAVE MY CHOICE", kit::Style::ink,
+              [this, analyticsRef, adsRef] {
+                Choose({.ads = adsRef && adsRef->isOn(), .analytics = analyticsRef && analyticsRef->isOn()});
+              },
+              {.size = {800, 150}, .fontSize = 64});
   view_ = &root;
 }
 

@@ -14,8 +14,9 @@ class Object;
 namespace scenes::sdk {
 
 // The privacy choice over everything: "PrivacyAcceptButton" consents to the analytics log and to
-// personalised ads, "PrivacyDeclineButton" to neither. Nothing behind it can be tapped until the player
-// chooses; the choice goes to the SDK's privacy, which stores it.
+// personalised ads, "PrivacyDeclineButton" to neither, and "PrivacySaveButton" to what the switches
+// "PrivacyAnalyticsToggle" and "PrivacyAdsToggle" say (they start at the current choice). Nothing behind it
+// can be tapped until the player chooses; the choice goes to the SDK's privacy, which stores it.
 class PrivacyScreen : public engine::scene::Comp<PrivacyScreen>, public platform::sdk::PrivacyPresenter {
  public:
   PrivacyScreen() = default;

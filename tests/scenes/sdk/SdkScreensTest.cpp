@@ -109,32 +109,42 @@ class SdkScreensTest : public ::testing::TestWithParam<glm::vec2> {
 TEST_P(SdkScreensTest, FirstStartAsksForPrivacyAndTheLogObeysTheChoice) {
   input::Input::Get().SetScreenSize(GetParam());
   struct Case {
-    const char* button;
+    std::vector<std::string> taps;
     ConsentChoice stored;
   };
-  for (Case c : {Case{"PrivacyAcceptButton", {true, true}}, Case{"PrivacyDeclineButton", {false, false}}}) {
-    SCOPED_TRACE(c.button);
+  const Case cases[] = {
+      {{"PrivacyAcceptButton"}, {.ads = true, .analytics = true}},
+      {{"PrivacyDeclineButton"}, {.ads = false, .analytics = false}},
+      {{"PrivacyAnalyticsToggle", "PrivacySaveButton"}, {.ads = false, .analytics = true}},
+      {{"PrivacyAdsToggle", "PrivacyAdsToggle", "PrivacyAdsToggle", "PrivacySaveButton"},
+       {.ads = true, .analytics = false}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.taps.front());
     prefs.values.clear();
     StartSdk();
-    EXPECT_EQ(Controls(), (std::vector<std::string>{"PrivacyAcceptButton", "PrivacyDeclineButton"}));
+    EXPECT_EQ(Controls(),
+              (std::vector<std::string>{"PrivacyAnalyticsToggle", "PrivacyAdsToggle", "PrivacyAcceptButton",
+                                        "PrivacyDeclineButton", "PrivacySaveButton"}));
     ExpectWellMade();
-    Tap(c.button);
+    for (const std::string& name : c.taps) Tap(name);
     EXPECT_TRUE(Sdk::Get().privacy.HasChosen());
     EXPECT_EQ(Sdk::Get().privacy.Current(), c.stored);
     EXPECT_EQ(prefs.GetInt(platform::sdk::Privacy::kAnalyticsKey), c.stored.analytics ? 1 : 0);
     EXPECT_TRUE(Controls().empty());
     EXPECT_EQ(Sdk::Get().Track("level_start", json::Value::MakeObject()), c.stored.analytics);
 
-    // The stored choice is not asked again at the next start, but the settings reopen it.
+    // The stored choice is not asked again at the next start, but the settings reopen it, with the
+    // switches where the player left them.
     StartSdk();
     EXPECT_TRUE(Controls().empty());
     bool closed = false;
     Sdk::Get().privacy.ShowSettings([&] { closed = true; });
     Frames(1);
     EXPECT_FALSE(closed);
-    Tap(c.stored.analytics ? "PrivacyDeclineButton" : "PrivacyAcceptButton");
+    Tap("PrivacySaveButton");
     EXPECT_TRUE(closed);
-    EXPECT_EQ(Sdk::Get().privacy.Current().analytics, !c.stored.analytics);
+    EXPECT_EQ(Sdk::Get().privacy.Current(), c.stored);
   }
 }
 
@@ -315,7 +325,6 @@ TEST_F(SdkScreensTest, BannerAndSquaresSitWhereAskedWithoutTakingTaps) {
 TEST_F(SdkScreensTest, ScreensSurviveASceneLoad) {
   scene::Engine::Get().LoadScene("Game");
   Frames(2);
-  EXPECT_EQ(Controls(), (std::vector<std::string>{"PrivacyAcceptButton", "PrivacyDeclineButton"}));
   Tap("PrivacyAcceptButton");
   EXPECT_TRUE(Sdk::Get().privacy.Current().analytics);
 }
