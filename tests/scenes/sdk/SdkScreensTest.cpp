@@ -198,6 +198,11 @@ TEST_P(SdkScreensTest, DrawsEveryScreenWithItsControlWhereItIsTapped) {
        "AdCloseButton",
        {0.05f, 0.5f},
        ui::kit::palette::go},
+      {"appopen",
+       [] { Sdk::Get().ads.Unit(AdFormat::appOpenRewardedInterstitial).Show("app_open", {}); },
+       "AdCard",
+       {0.03f, 0.5f},
+       ui::kit::palette::paper},
       {"store",
        [] {
          Sdk::Get().store.Buy({"gems", "Bag of gems", "$4.99"}, {});
