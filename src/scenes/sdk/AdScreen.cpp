@@ -1,6 +1,7 @@
 #include "scenes/sdk/AdScreen.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -79,7 +80,7 @@ void AdScreen::Present(platform::sdk::Ads& ads) {
     Discard(shown.Get());
     shown = nullptr;
   }
-  if (!slots_[0]) BuildSlots();
+  if (!slots_[0]) BuildSlots();  // once: a second Present keeps the slots
   ads.SetPresenter(this);
 }
 
