@@ -1,0 +1,171 @@
+#pragma once
+// Every feature flag, written once: X(name, type, item, field). The flag reads that field of the
+// loader's current item, unchanged. The order is the order of the debug rows.
+#include <string>
+#include <vector>
+
+namespace core::config {
+using IntList = std::vector<int>;
+using FloatList = std::vector<float>;
+using TextList = std::vector<std::string>;
+}  // namespace core::config
+
+// clang-format off
+#define INKCART_FEATURES(X) \
+  X(SetsEnabled, bool, SetsConfig, isEnabled) \
+  X(SetsLength, int, SetsConfig, setsLength) \
+  X(AlmediaEnabled, bool, AlmediaConfig, isEnabled) \
+  X(AlmediaButtonShowMinLevel, int, AlmediaConfig, buttonShowMinLevel) \
+  X(AlmediaWindowShowMinLevel, int, AlmediaConfig, windowShowMinLevel) \
+  X(AlmediaWindowShowEveryXGames, int, AlmediaConfig, windowShowEveryXGames) \
+  X(LQEnabled, bool, LQConfig, isEnabled) \
+  X(LQUrl, std::string, LQConfig, url) \
+  X(LQFirstShowLevel, int, LQConfig, firstShowLevel) \
+  X(LQMinGamesBetween, int, LQConfig, minGamesBetween) \
+  X(LQMinSecondsBetween, int, LQConfig, minSecondsBetween) \
+  X(LQFrequency, float, LQConfig, lqFrequency) \
+  X(EnemiesAggroEdge, bool, VESKConfig, EnemiesAggroEdge) \
+  X(DelayedReward, bool, VESKConfig, DelayedReward) \
+  X(AnimatedTransition, bool, VESKConfig, AnimatedTransition) \
+  X(ShowInterAfterDraw, int, VESKConfig, ShowInterAfterDraw) \
+  X(ShowInterAfterXWins, int, VESKConfig, ShowInterAfterXWins) \
+  X(TablessUI, bool, VESKConfig, TablessUI) \
+  X(noadsOnDrawScreen, bool, VESKConfig, noadsOnDrawScreen) \
+  X(noadsOnDrawScreenFirstSession, int, VESKConfig, noadsOnDrawScreenFirstSession) \
+  X(notificationsEnabled, bool, NotificationsConfig, isEnabled) \
+  X(matchEnabled, bool, MatchConfig, isEnabled) \
+  X(matchTargetWinRate, float, MatchConfig, targetWinRate) \
+  X(matchBasedOnLastXFights, int, MatchConfig, basedOnLastXFights) \
+  X(matchSpread, float, MatchConfig, randomSpread) \
+  X(matchFirstLevelsTargetWinrate, float, MatchConfig, firstLevelsTargetWinrate) \
+  X(mapEnabled, bool, MapConfig, isEnabled) \
+  X(mapShowStartingFromLevel, int, MapConfig, showStartingFromLevel) \
+  X(mapWorld, bool, MapConfig, worldMap) \
+  X(killByOwnWeapon, bool, FightConfig, killByOwnWeapon) \
+  X(damagePlayerMult, float, FightConfig, damagePlayerMult) \
+  X(damageIncomingPlayerMult, float, FightConfig, damageIncomingPlayerMult) \
+  X(weaponSizeMult, float, FightConfig, weaponSizeMult) \
+  X(slowmoFinish, bool, FightConfig, slowmoFinish) \
+  X(slowmoProximity, bool, FightConfig, slowmoProximity) \
+  X(ragdollEnabled, bool, FightConfig, ragdollEnabled) \
+  X(triggerCannons, bool, FightConfig, triggerCannons) \
+  X(cameraShake, bool, FightConfig, cameraShake) \
+  X(NewWheelSmoke, bool, FightConfig, NewWheelSmoke) \
+  X(quadWheels, bool, FightConfig, quadWheels) \
+  X(quadWheelsChance, float, FightConfig, quadWheelsChance) \
+  X(StreakEnabled, bool, StreakConfig, isEnabled) \
+  X(StreakMax, int, StreakConfig, maxStreak) \
+  X(RevancheEnabled, bool, RevancheConfig, isEnabled) \
+  X(RevancheSaveStreak, bool, RevancheConfig, revancheSaveStreak) \
+  X(RevanchePriceMultiplier, float, RevancheConfig, revanchePriceMultiplier) \
+  X(RevancheFreeRevanches, int, RevancheConfig, freeRevanches) \
+  X(HardEnemiesEnabled, bool, HardEnemiesConfig, isEnabled) \
+  X(HardEnemiesStartFromXWins, int, HardEnemiesConfig, startFromXWins) \
+  X(HardEnemiesEveryXLevel, IntList, HardEnemiesConfig, everyXlevel) \
+  X(CartCustomizerEnabled, bool, CartCustomizerConfig, isEnabled) \
+  X(ChestLevelsBetween, int, CartCustomizerConfig, levelsBetweenChests) \
+  X(ChestFirstShowLevel, int, CartCustomizerConfig, firstChestShowLevel) \
+  X(GunsBundleFirstShowLevel, int, CartCustomizerConfig, firstBundleShowLevel) \
+  X(GunsBundleContent, TextList, CartCustomizerConfig, bundleGuns) \
+  X(PromoGunsBundleShowLevels, IntList, CartCustomizerConfig, promoBundleShowLevels) \
+  X(PromoBundleShowOnce, bool, CartCustomizerConfig, promoBundleShowOnce) \
+  X(BannerEnabled, bool, BannerConfig, isEnabled) \
+  X(BannerFirstTimeAppearance, int, BannerConfig, FirstTimeAppearance) \
+  X(unlockQuestTabAtLevelX, int, TabsConfig, unlockQuestTabAtLevelX) \
+  X(unlockLeagueTabAtLevelX, int, TabsConfig, unlockLeagueTabAtLevelX) \
+  X(unlockShopTabAtLevelX, int, TabsConfig, unlockShopTabAtLevelX) \
+  X(unlockBankTabAtLevelX, int, TabsConfig, unlockBankTabAtLevelX) \
+  X(unlockUpgradesTabAtLevelX, int, TabsConfig, unlockUpgradesTabAtLevelX) \
+  X(rewardMultiplierEnabled, bool, RewardMultiplierConfig, isEnabled) \
+  X(rewardMultipliers, FloatList, RewardMultiplierConfig, multipliers) \
+  X(rewardMultiplierDuration, float, RewardMultiplierConfig, duration) \
+  X(rewardMultiplierSkipTimer, float, RewardMultiplierConfig, skipTimer) \
+  X(rewardMultiplierShowAfterXWins, int, RewardMultiplierConfig, showAfterXWins) \
+  X(bossRewardMultiplier, float, RewardMultiplierConfig, bossRewardMultiplier) \
+  X(waterAndSky, bool, WorldConfig, waterAndSky) \
+  X(arenaSet, int, WorldConfig, arenaSet) \
+  X(overrideProbability, float, WorldConfig, overrideProbability) \
+  X(extraBlueprintsProbability, float, WorldConfig, extraBlueprintsProbability) \
+  X(startingPairsSet, int, WorldConfig, startingPairsSet) \
+  X(blueprintsSet, int, WorldConfig, blueprintsSet) \
+  X(drawingBackground, bool, WorldConfig, drawingBackground) \
+  X(wheelsGravity, float, WorldConfig, wheelsGravity) \
+  X(baseEnabled, bool, BaseConfig, isEnabled) \
+  X(newCamera, bool, CameraConfig, isEnabled) \
+  X(noZoomCamera, bool, CameraConfig, noZoomCamera) \
+  X(inappsEnabled, bool, MonetizationConfig, isEnabled) \
+  X(upgrade10, bool, MonetizationConfig, upgrade10) \
+  X(fixedReward, bool, MonetizationConfig, fixedReward) \
+  X(basicReward, int, MonetizationConfig, basicReward) \
+  X(deltaReward, int, MonetizationConfig, deltaReward) \
+  X(randomShopEnabled, bool, MonetizationConfig, randomShopEnabled) \
+  X(randomShopFixPrice, IntList, MonetizationConfig, randomShopFixPrice) \
+  X(chromopromoVariant, int, MonetizationConfig, chromopromoVariant) \
+  X(chromopromoMinLevel, int, MonetizationConfig, chromopromoMinLevel) \
+  X(starterPackEnabled, bool, StarterConfig, isEnabled) \
+  X(starterBannerEnabled, bool, StarterConfig, bannerEnabled) \
+  X(starterBannerFirstSession, int, StarterConfig, bannerFirstSession) \
+  X(starterButtonFirstSession, int, StarterConfig, buttonFirstSession) \
+  X(starterOfferButtonShowDelay, int, StarterConfig, offerButtonShowDelay) \
+  X(starterDuration, int, StarterConfig, duration) \
+  X(promoString, TextList, StarterConfig, promoString) \
+  X(reward1, IntList, StarterConfig, reward1) \
+  X(reward2, IntList, StarterConfig, reward2) \
+  X(reward3, IntList, StarterConfig, reward3) \
+  X(reward4, IntList, StarterConfig, reward4) \
+  X(stopShowAfterXPeriods, int, StarterConfig, showAfter3Periods) \
+  X(RealUpgrades, float, UpgradesConfig, realUpgrades) \
+  X(RealUpgradesMaxDiff, float, UpgradesConfig, realUpgradesMaxDiff) \
+  X(UpgradesPriceBase, int, UpgradesConfig, upgradesPriceBase) \
+  X(UpgradesPriceDelta, int, UpgradesConfig, upgradesPriceDelta) \
+  X(DiffMultiplier, float, UpgradesConfig, diffMultiplier) \
+  X(FollowProgressivePrice, bool, UpgradesConfig, followProgressivePrice) \
+  X(InkStart, int, UpgradesConfig, InkStart) \
+  X(InkStep, float, UpgradesConfig, InkStep) \
+  X(InkPrices, IntList, UpgradesConfig, inkPrices) \
+  X(SpawnInk, bool, InkConfig, spawnInk) \
+  X(FixedInkSpending, bool, InkConfig, fixedInkSpending) \
+  X(Leagues, bool, LeaguesConfig, isEnabled) \
+  X(unlockAtLevel, int, LeaguesConfig, unlockAtLevel) \
+  X(leagues_daysLong, int, LeaguesConfig, daysLong) \
+  X(leagues_playersAmount, int, LeaguesConfig, playersAmount) \
+  X(leagues_scoresPerWin, int, LeaguesConfig, scoresPerWin) \
+  X(targetScores, IntList, LeaguesConfig, targetScores) \
+  X(newWinLoseRank, bool, SoundConfig, newWinLoseRank) \
+  X(newCollisions, bool, SoundConfig, newCollisions) \
+  X(newPierce, bool, SoundConfig, newPierce) \
+  X(newStoneDrops, bool, SoundConfig, newStoneDrops) \
+  X(spatialImpacts, bool, SoundConfig, spatialImpacts) \
+  X(ambientSound, bool, SoundConfig, ambientSound) \
+  X(newSound, bool, DrawConfig, newSound) \
+  X(animation, bool, DrawConfig, animation) \
+  X(textTutorial, bool, DrawConfig, textTutorial) \
+  X(moddedPhysics, bool, PhysicsConfig, moddedPhysics) \
+  X(gravityY, float, PhysicsConfig, gravityY) \
+  X(VelocityIterations, int, PhysicsConfig, VelocityIterations) \
+  X(defaultContactOffset, float, PhysicsConfig, defaultContactOffset) \
+  X(PositionIterations, int, PhysicsConfig, PositionIterations) \
+  X(VelocityThreshold, float, PhysicsConfig, VelocityThreshold) \
+  X(LinearSleepTolerance, float, PhysicsConfig, LinearSleepTolerance) \
+  X(MaxTranslationSpeed, float, PhysicsConfig, MaxTranslationSpeed) \
+  X(MaxRotationSpeed, float, PhysicsConfig, MaxRotationSpeed) \
+  X(baumgarteScale, float, PhysicsConfig, baumgarteScale) \
+  X(baumgarteTOIS, float, PhysicsConfig, baumgarteTOIS) \
+  X(fixedTimestep, float, PhysicsConfig, fixedTimestep) \
+  X(DestroyAllPiecesOnWin, bool, GeneralConfig, DestroyAllPiecesOnWin) \
+  X(BattleTimer, bool, GeneralConfig, BattleTimer) \
+  X(EnableSoundFXByDefault, bool, GeneralConfig, EnableSoundFXByDefault) \
+  X(BossFight, bool, GeneralConfig, BossFight) \
+  X(RandomRewardBubbleConfig, bool, BubbleRewardConfig, isEnabled) \
+  X(RVBubbleFixedRaycast, bool, BubbleRewardConfig, fixedRaycast) \
+  X(BattleTimerDesign, bool, BattleTimerDesign, isEnabled) \
+  X(RemoveAdsPrompt, bool, RemoveAdsConfig, isEnabled) \
+  X(WeaponBoostButton, bool, WeaponBoostConfig, isEnabled) \
+  X(WeaponBoostIntrusive, bool, WeaponBoostConfig, intrusiveBoost) \
+  X(Chestroom, bool, ChestroomConfig, isEnabled) \
+  X(Leaderboard, bool, LeaderboardConfig, isEnabled) \
+  X(ExtendBattleTimerForBoss, bool, GeneralConfig, ExtendBattleTimerForBoss) \
+  X(InactivityScreen, bool, InactivityScreenConfig, IsEnabled) \
+  X(NativeSquare, bool, NativeSquareConfig, IsEnabled) \
+  X(RedrawButton, bool, GeneralConfig, RedrawButton)
+// clang-format on

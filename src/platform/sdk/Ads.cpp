@@ -1,0 +1,34 @@
+#include "platform/sdk/Ads.h"
+
+namespace platform::sdk {
+
+Ads::Ads() {
+  for (int i = 0; i < kAdFormatCount; ++i) {
+    const auto format = static_cast<AdFormat>(i);
+    units_[i] = std::make_unique<AdUnit>(format, AdFormatSettings::For(format));
+    units_[i]->Load();
+  }
+}
+
+void Ads::SetPresenter(AdPresenter* presenter) {
+  for (auto& u : units_) u->SetPresenter(presenter);
+}
+
+void Ads::SetNoFill(bool noFill) {
+  for (auto& u : units_) u->SetNoFill(noFill);
+}
+
+void Ads::Tick(float realSeconds) {
+  for (auto& u : units_) u->Tick(realSeconds);
+  if (bannerWanted_ && Unit(AdFormat::banner).IsReady()) ShowBanner(std::exchange(onBannerDisplayed_, {}));
+}
+
+void Ads::ShowBanner(std::function<void()> onDisplayed) {
+  AdUnit& banner = Unit(AdFormat::banner);
+  bannerWanted_ = !banner.Show("banner", [onDisplayed](bool) {
+    if (onDisplayed) onDisplayed();
+  });
+  if (bannerWanted_) onBannerDisplayed_ = std::move(onDisplayed);
+}
+
+}  // namespace platform::sdk

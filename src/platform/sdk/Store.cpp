@@ -1,0 +1,23 @@
+#include "platform/sdk/Store.h"
+
+#include <utility>
+
+namespace platform::sdk {
+
+void Store::Buy(Product product, Done done) {
+  if (!presenter_ || IsOpen()) {
+    if (done) done(PurchaseResult::unavailable);
+    return;
+  }
+  done_ = done ? std::move(done) : [](PurchaseResult) {};
+  presenter_->ShowPurchase(PurchaseRequest{std::move(product), kNotice});
+}
+
+void Store::Finish(PurchaseResult result) {
+  if (!IsOpen()) return;
+  auto done = std::exchange(done_, {});
+  if (presenter_) presenter_->HidePurchase();
+  done(result);
+}
+
+}  // namespace platform::sdk
