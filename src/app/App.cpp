@@ -1,15 +1,111 @@
 #include "app/App.h"
 
-#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
+#include <system_error>
+#include <thread>
+
+#include "app/Options.h"
+#include "engine/base/Random.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Engine.h"
+#include "engine/time/DateTime.h"
+#include "scenes/Sandbox.h"
 
 namespace app {
 
+namespace {
+
+using engine::time::Clock;
+
+bool HasDisplay() {
+  auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  return set("DISPLAY") || set("WAYLAND_DISPLAY") || (driver && std::string_view(driver) == "offscreen");
+}
+
+bool PrepareDataDir(Options& options) {
+  if (options.dataDir.empty())
+    options.dataDir = DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (options.dataDir.empty()) {
+    std::cerr << "inkcart: no data folder: set XDG_DATA_HOME or HOME, or pass --data-dir\n";
+    return false;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(options.dataDir, error);
+  if (error || !std::filesystem::is_directory(options.dataDir)) {
+    std::cerr << "inkcart: cannot create the data folder " << options.dataDir << ": " << error.message()
+              << "\n";
+    return false;
+  }
+  return true;
+}
+
+void SleepUntil(double monotonicSeconds) {
+  const double wait = monotonicSeconds - Clock::Monotonic();
+  if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+}
+
+// Real frame time → engine frame → draw → swap, paced to the engine's target frame rate. A minimised
+// window only waits for events.
+void Loop(engine::render::Window& window, engine::render::Renderer& renderer) {
+  auto& engine = engine::scene::Engine::Get();
+  double last = Clock::Monotonic();
+  double next = last;
+  while (!engine.QuitRequested()) {
+    window.PumpEvents();
+    if (window.Minimised()) {
+      window.WaitEvents(0.25);
+      last = next = Clock::Monotonic();
+      continue;
+    }
+    const double now = Clock::Monotonic();
+    engine.Frame(static_cast<float>(now - last));
+    last = now;
+    engine::input::Input::Get().EndFrame();
+    renderer.Draw(window.DrawableSize());
+    window.Swap();
+    const double period = 1.0 / std::max(engine.targetFrameRate, 1);
+    next = std::max(next + period, Clock::Monotonic() - period);
+    SleepUntil(next);
+  }
+}
+
+}  // namespace
+
 int Main(int argc, char** argv) {
-  CLI::App cli{"Inkcart: draw a cart, win the fight"};
+  const ParsedOptions parsed = ParseOptions(argc, argv, std::cout, std::cerr);
+  if (parsed.exitCode) return *parsed.exitCode;
+  return Run(parsed.options);
+}
+
+int Run(const Options& given) {
+  if (!HasDisplay()) {
+    std::cerr << "inkcart: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
+                 "SDL_VIDEODRIVER=offscreen runs without one\n";
+    return 1;
+  }
+  Options options = given;
+  if (!PrepareDataDir(options)) return 1;
+  engine::base::Random::SeedAll(options.seed ? *options.seed : static_cast<uint64_t>(Clock::UtcNow().ticks));
   try {
-    cli.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    return cli.exit(e);
+    engine::render::Window window({.size = options.size});
+    engine::render::Renderer renderer;
+    auto& engine = engine::scene::Engine::Get();
+    scenes::RegisterSandbox();
+    engine.LoadScene("Sandbox");
+    Loop(window, renderer);
+    engine.Reset();
+  } catch (const std::exception& e) {
+    std::cerr << "inkcart: " << e.what() << "\n";
+    return 1;
   }
   return 0;
 }

@@ -1,0 +1,77 @@
+#include "app/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+#include <ostream>
+
+namespace app {
+
+namespace {
+
+std::optional<int> ParseSide(std::string_view text) {
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 1 || value > 16384)
+    return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<glm::ivec2> ParseSize(std::string_view text) {
+  const size_t x = text.find('x');
+  if (x == std::string_view::npos) return std::nullopt;
+  const auto w = ParseSide(text.substr(0, x)), h = ParseSide(text.substr(x + 1));
+  if (!w || !h) return std::nullopt;
+  return glm::ivec2(*w, *h);
+}
+
+std::filesystem::path DefaultDataDir(const char* xdgDataHome, const char* home) {
+  if (xdgDataHome && *xdgDataHome) return std::filesystem::path(xdgDataHome) / "inkcart";
+  if (home && *home) return std::filesystem::path(home) / ".local" / "share" / "inkcart";
+  return {};
+}
+
+ParsedOptions ParseOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+  ParsedOptions result;
+  Options& o = result.options;
+  std::string dataDir, size;
+  uint64_t seed = 0;
+  CLI::App cli{"Inkcart: draw a cart in ink, drive it into the arena, knock out the other rider.", "inkcart"};
+  cli.add_option("--data-dir", dataDir, "Folder of the saved game (default $XDG_DATA_HOME/inkcart)");
+  cli.add_option("--remote-config", o.remoteConfig, "Remote configuration: a packaged name or a JSON file")
+      ->capture_default_str();
+  auto* seedOption = cli.add_option("--seed", seed, "Seed of the game's chance");
+  cli.add_option("--size", size, "Window size in pixels, WxH (default 540x960)");
+  cli.set_version_flag("--version", std::string("inkcart ") + INKCART_VERSION);
+  cli.add_option("deep-link", o.deepLink, "A link to open at start");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << cli.help();
+    result.exitCode = 0;
+    return result;
+  } catch (const CLI::CallForVersion& e) {
+    out << e.what() << "\n";
+    result.exitCode = 0;
+    return result;
+  } catch (const CLI::ParseError& e) {
+    err << "inkcart: " << e.what() << " (see inkcart --help)\n";
+    result.exitCode = 2;
+    return result;
+  }
+  if (!size.empty()) {
+    const auto parsed = ParseSize(size);
+    if (!parsed) {
+      err << "inkcart: --size wants WIDTHxHEIGHT in pixels, like 540x960, not '" << size << "'\n";
+      result.exitCode = 2;
+      return result;
+    }
+    o.size = *parsed;
+  }
+  if (*seedOption) o.seed = seed;
+  o.dataDir = dataDir;
+  return result;
+}
+
+}  // namespace app

@@ -1,0 +1,731 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Object.h"
+#include "engine/time/Time.h"
+
+namespace engine::render {
+
+namespace {
+
+GLuint CompileStage(GLenum stage, const char* source, const char* name) {
+  const GLuint id = glCreateShader(stage);
+  glShaderSource(id, 1, &source, nullptr);
+  glCompileShader(id);
+  GLint ok = 0;
+  glGetShaderiv(id, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048] = {};
+    glGetShaderInfoLog(id, sizeof log, nullptr, log);
+    throw RenderError(std::string("Shader '") + name + "' does not compile: " + log);
+  }
+  return id;
+}
+
+GLuint BuildProgram(const char* vertex, const char* fragment, const char* name) {
+  const GLuint vs = CompileStage(GL_VERTEX_SHADER, vertex, name);
+  const GLuint fs = CompileStage(GL_FRAGMENT_SHADER, fragment, name);
+  const GLuint id = glCreateProgram();
+  glAttachShader(id, vs);
+  glAttachShader(id, fs);
+  glLinkProgram(id);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(id, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048] = {};
+    glGetProgramInfoLog(id, sizeof log, nullptr, log);
+    throw RenderError(std::string("Shader '") + name + "' does not link: " + log);
+  }
+  return id;
+}
+
+struct InstanceData {
+  glm::mat4 model;
+  glm::vec4 tint;
+  glm::vec4 emission;  // rgb emission, a the hit flash
+  glm::vec4 params;    // x cracks
+};
+
+struct ShadowData {
+  glm::vec4 centreRadius;
+  float strength;
+};
+
+struct QuadVertex {
+  glm::vec3 position;
+  glm::vec2 uv;
+  glm::vec4 color;
+};
+
+struct GpuMesh {
+  std::weak_ptr<const Mesh> source;
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  GLsizei count = 0;
+};
+
+struct Box {
+  glm::vec3 min{0}, max{0};
+};
+
+Box WorldBox(const Mesh& mesh, const glm::mat4& model) {
+  const glm::vec3 lo = mesh.BoundsMin(), hi = mesh.BoundsMax();
+  Box box{glm::vec3(1e30f), glm::vec3(-1e30f)};
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
+    const glm::vec3 p = glm::vec3(model * glm::vec4(corner, 1));
+    box.min = glm::min(box.min, p);
+    box.max = glm::max(box.max, p);
+  }
+  return box;
+}
+
+// A mesh renderer's draw, gathered once a frame for every camera.
+struct MeshItem {
+  const MeshRenderer* renderer;
+  uint32_t layerBit;
+  // Sort key: solid before blended, then shading, winding and mesh, so that equal keys share a call.
+  bool transparent;
+  Shading shading;
+  bool mirrored;
+  uint64_t meshId;
+  InstanceData data;
+  auto Key() const { return std::tuple(transparent, shading, mirrored, meshId); }
+};
+
+struct Gathered {
+  std::vector<Camera*> cameras;
+  std::vector<MeshItem> meshes;
+  std::vector<ShadowData> shadows;
+  std::vector<const LineRenderer*> lines;
+  std::vector<const SpriteRenderer*> sprites;
+  std::vector<const ParticleSystem*> particles;
+  const Environment* environment = nullptr;
+};
+
+uint32_t LayerBit(const scene::Object& o) { return 1u << (static_cast<uint32_t>(o.layer) & 31u); }
+
+template <class T>
+void Collect(const std::vector<scene::Scene*>& scenes, std::vector<const T*>& out) {
+  for (scene::Scene* s : scenes)
+    for (T* c : s->FindComponents<T>())
+      if (c->enabled()) out.push_back(c);
+}
+
+}  // namespace
+
+glm::u8vec4 Image::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= size.x || y >= size.y) return glm::u8vec4(0);
+  const size_t i = (static_cast<size_t>(y) * size.x + x) * 4;
+  return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+}
+
+struct Renderer::Gpu {
+  GLuint meshProgram = 0, skyProgram = 0, shadowProgram = 0, quadProgram = 0;
+  GLuint instanceBuffer = 0, shadowBuffer = 0, shadowVao = 0, quadBuffer = 0, quadVao = 0, skyVao = 0;
+  GLuint whiteTexture = 0;
+  std::unordered_map<uint64_t, GpuMesh> meshes;
+  std::map<std::string, GLuint> textures;  // by image path and raster size
+  FrameStats* stats = nullptr;
+
+  ~Gpu();
+  void Init();
+  GpuMesh& Upload(const MeshPtr& mesh);
+  void ReleaseUnused();
+  GLuint Texture(const SpriteRenderer& sprite);
+  static void Uniform(GLuint program, const char* name, glm::vec3 v) {
+    glUniform3fv(glGetUniformLocation(program, name), 1, glm::value_ptr(v));
+  }
+  static void Uniform(GLuint program, const char* name, const glm::mat4& m) {
+    glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_FALSE, glm::value_ptr(m));
+  }
+  static void Uniform(GLuint program, const char* name, int v) {
+    glUniform1i(glGetUniformLocation(program, name), v);
+  }
+  static void Uniform(GLuint program, const char* name, float v) {
+    glUniform1f(glGetUniformLocation(program, name), v);
+  }
+  void Counted(int triangles) {
+    ++stats->drawCalls;
+    stats->triangles += triangles;
+  }
+};
+
+void Renderer::Gpu::Init() {
+  meshProgram = BuildProgram(shaders::kMeshVertex, shaders::kMeshFragment, "mesh");
+  skyProgram = BuildProgram(shaders::kSkyVertex, shaders::kSkyFragment, "sky");
+  shadowProgram = BuildProgram(shaders::kShadowVertex, shaders::kShadowFragment, "shadow");
+  quadProgram = BuildProgram(shaders::kQuadVertex, shaders::kQuadFragment, "quad");
+  glGenBuffers(1, &instanceBuffer);
+  glGenBuffers(1, &shadowBuffer);
+  glGenBuffers(1, &quadBuffer);
+  glGenVertexArrays(1, &skyVao);
+
+  glGenVertexArrays(1, &shadowVao);
+  glBindVertexArray(shadowVao);
+  glBindBuffer(GL_ARRAY_BUFFER, shadowBuffer);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(ShadowData), nullptr);
+  glVertexAttribDivisor(0, 1);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, sizeof(ShadowData),
+                        reinterpret_cast<void*>(offsetof(ShadowData, strength)));
+  glVertexAttribDivisor(1, 1);
+
+  glGenVertexArrays(1, &quadVao);
+  glBindVertexArray(quadVao);
+  glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        reinterpret_cast<void*>(offsetof(QuadVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                        reinterpret_cast<void*>(offsetof(QuadVertex, color)));
+  glBindVertexArray(0);
+
+  const uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &whiteTexture);
+  glBindTexture(GL_TEXTURE_2D, whiteTexture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+Renderer::Gpu::~Gpu() {
+  for (auto& [id, m] : meshes) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+  }
+  for (auto& [key, t] : textures)
+    if (t != whiteTexture) glDeleteTextures(1, &t);
+  glDeleteTextures(1, &whiteTexture);
+  const GLuint buffers[] = {instanceBuffer, shadowBuffer, quadBuffer};
+  glDeleteBuffers(3, buffers);
+  const GLuint arrays[] = {skyVao, shadowVao, quadVao};
+  glDeleteVertexArrays(3, arrays);
+  for (GLuint p : {meshProgram, skyProgram, shadowProgram, quadProgram}) glDeleteProgram(p);
+}
+
+GpuMesh& Renderer::Gpu::Upload(const MeshPtr& mesh) {
+  auto [it, fresh] = meshes.try_emplace(mesh->id());
+  GpuMesh& g = it->second;
+  if (!fresh) return g;
+  g.source = mesh;
+  g.count = static_cast<GLsizei>(mesh->indices.size());
+  glGenVertexArrays(1, &g.vao);
+  glGenBuffers(1, &g.vbo);
+  glGenBuffers(1, &g.ibo);
+  glBindVertexArray(g.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(Vertex)),
+               mesh->vertices.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, color)));
+  for (GLuint a = 3; a <= 9; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribDivisor(a, 1);
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(uint32_t)),
+               mesh->indices.data(), GL_STATIC_DRAW);
+  glBindVertexArray(0);
+  return g;
+}
+
+void Renderer::Gpu::ReleaseUnused() {
+  for (auto it = meshes.begin(); it != meshes.end();) {
+    if (!it->second.source.expired()) {
+      ++it;
+      continue;
+    }
+    glDeleteVertexArrays(1, &it->second.vao);
+    glDeleteBuffers(1, &it->second.vbo);
+    glDeleteBuffers(1, &it->second.ibo);
+    it = meshes.erase(it);
+  }
+}
+
+GLuint Renderer::Gpu::Texture(const SpriteRenderer& sprite) {
+  const std::string key =
+      sprite.image + "@" + std::to_string(sprite.rasterPx.x) + "x" + std::to_string(sprite.rasterPx.y);
+  auto [it, fresh] = textures.try_emplace(key, whiteTexture);
+  if (!fresh || sprite.image.empty()) return it->second;
+  const std::string path = assets::Assets::PathOf(sprite.image).string();
+  SDL_Surface* loaded = nullptr;
+  if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+    const bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
+    loaded = svg ? IMG_LoadSizedSVG_RW(rw, sprite.rasterPx.x, sprite.rasterPx.y) : IMG_Load_RW(rw, 0);
+    SDL_RWclose(rw);
+  }
+  SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    base::Log::Warning("Image '{}' does not load: {}", path, SDL_GetError());
+    return it->second;
+  }
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  SDL_FreeSurface(rgba);
+  it->second = id;
+  return id;
+}
+
+Renderer::Renderer() : gpu_(std::make_unique<Gpu>()) {
+  gpu_->stats = &stats_;
+  gpu_->Init();
+}
+
+Renderer::~Renderer() = default;
+
+namespace {
+
+const Environment& DefaultEnvironment() {
+  static const Environment environment;
+  return environment;
+}
+
+void GatherMeshes(const std::vector<scene::Scene*>& scenes, Gathered& g) {
+  for (scene::Scene* s : scenes)
+    for (MeshRenderer* r : s->FindComponents<MeshRenderer>()) {
+      if (!r->enabled() || !r->mesh || r->mesh->indices.empty()) continue;
+      const glm::mat4 model = r->transform().WorldMatrix();
+      const Material& m = r->material;
+      MeshItem item{r,
+                    LayerBit(r->object()),
+                    m.color.a < 0.999f,
+                    m.shading,
+                    glm::determinant(glm::mat3(model)) < 0,
+                    r->mesh->id(),
+                    {model, m.color, glm::vec4(m.emission, m.GetFloat("_Flash")),
+                     glm::vec4(m.GetFloat("_Cracks"), 0, 0, 0)}};
+      g.meshes.push_back(item);
+    }
+  std::stable_sort(g.meshes.begin(), g.meshes.end(),
+                   [](const MeshItem& a, const MeshItem& b) { return a.Key() < b.Key(); });
+}
+
+// Each caster's shadow lies on the highest receiver top under its centre, fading and widening with height.
+void GatherShadows(Gathered& g) {
+  std::vector<Box> receivers;
+  for (const MeshItem& item : g.meshes)
+    if (item.renderer->receivesShadows) receivers.push_back(WorldBox(*item.renderer->mesh, item.data.model));
+  if (receivers.empty()) return;
+  const float strength = (g.environment ? *g.environment : DefaultEnvironment()).shadowStrength;
+  for (const MeshItem& item : g.meshes) {
+    if (!item.renderer->blobShadow) continue;
+    const Box box = WorldBox(*item.renderer->mesh, item.data.model);
+    const glm::vec3 centre = (box.min + box.max) * 0.5f;
+    float top = -1e30f;
+    for (const Box& r : receivers)
+      if (centre.x >= r.min.x && centre.x <= r.max.x && centre.z >= r.min.z && centre.z <= r.max.z &&
+          r.max.y <= centre.y)
+        top = std::max(top, r.max.y);
+    if (top < -1e29f) continue;
+    const float footprint = item.renderer->shadowRadius > 0
+                                ? item.renderer->shadowRadius
+                                : 0.55f * std::max(box.max.x - box.min.x, box.max.z - box.min.z);
+    const float height = std::max(0.0f, box.min.y - top);
+    const float fade = std::clamp(1.0f - height / (footprint * 4 + 1), 0.0f, 1.0f);
+    if (fade <= 0) continue;
+    g.shadows.push_back(
+        {glm::vec4(centre.x, top + 0.01f, centre.z, footprint * (1 + 0.15f * height)), strength * fade});
+  }
+}
+
+Gathered Gather(const std::vector<scene::Scene*>& scenes) {
+  Gathered g;
+  for (scene::Scene* s : scenes)
+    for (Camera* c : s->FindComponents<Camera>())
+      if (c->enabled()) g.cameras.push_back(c);
+  std::stable_sort(g.cameras.begin(), g.cameras.end(),
+                   [](Camera* a, Camera* b) { return a->depth < b->depth; });
+  for (auto it = scenes.rbegin(); it != scenes.rend() && !g.environment; ++it)
+    g.environment = (*it)->FindService<Environment>();
+  GatherMeshes(scenes, g);
+  GatherShadows(g);
+  Collect(scenes, g.lines);
+  Collect(scenes, g.sprites);
+  Collect(scenes, g.particles);
+  return g;
+}
+
+// The camera-facing triangles of lines, particles and sprites, in one buffer per camera.
+struct QuadBatch {
+  GLuint texture;
+  bool additive;
+  int mode;  // as the quad program's uMode
+  size_t first, count;
+};
+
+struct View {
+  const Camera* camera;
+  glm::mat4 viewProjection;
+  glm::vec3 position, right, up, forward;
+  bool flipsWinding;
+};
+
+void AddTriangle(std::vector<QuadVertex>& out, const QuadVertex& a, const QuadVertex& b,
+                 const QuadVertex& c) {
+  out.insert(out.end(), {a, b, c});
+}
+
+void AddQuad(std::vector<QuadVertex>& out, glm::vec3 centre, glm::vec3 halfRight, glm::vec3 halfUp,
+             glm::vec4 color) {
+  const QuadVertex bl{centre - halfRight - halfUp, {0, 1}, color},
+      br{centre + halfRight - halfUp, {1, 1}, color};
+  const QuadVertex tl{centre - halfRight + halfUp, {0, 0}, color},
+      tr{centre + halfRight + halfUp, {1, 0}, color};
+  AddTriangle(out, bl, br, tr);
+  AddTriangle(out, bl, tr, tl);
+}
+
+void AddLine(std::vector<QuadVertex>& out, const LineRenderer& line, const View& view) {
+  constexpr int kCapSegments = 12;
+  const float r = line.width * 0.5f;
+  const glm::mat4 toWorld = line.worldSpace ? glm::mat4(1) : line.transform().WorldMatrix();
+  std::vector<glm::vec3> points;
+  for (glm::vec3 p : line.Positions()) points.push_back(glm::vec3(toWorld * glm::vec4(p, 1)));
+  const glm::vec2 uv(0.5f);
+  for (glm::vec3 p : points)
+    for (int k = 0; k < kCapSegments; ++k) {
+      const float a0 = 6.2831853f * k / kCapSegments, a1 = 6.2831853f * (k + 1) / kCapSegments;
+      AddTriangle(out, {p, uv, line.color},
+                  {p + (view.right * std::cos(a0) + view.up * std::sin(a0)) * r, uv, line.color},
+                  {p + (view.right * std::cos(a1) + view.up * std::sin(a1)) * r, uv, line.color});
+    }
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    const glm::vec3 a = points[i], b = points[i + 1];
+    const glm::vec3 look = view.camera->orthographic ? view.forward : (a + b) * 0.5f - view.position;
+    const glm::vec3 side = glm::cross(b - a, look);
+    if (glm::length(side) < 1e-6f) continue;
+    const glm::vec3 s = glm::normalize(side) * r;
+    const QuadVertex a0{a - s, uv, line.color}, a1{a + s, uv, line.color}, b0{b - s, uv, line.color},
+        b1{b + s, uv, line.color};
+    AddTriangle(out, a0, b0, b1);
+    AddTriangle(out, a0, b1, a1);
+  }
+}
+
+void AddSprite(std::vector<QuadVertex>& out, const SpriteRenderer& sprite, const View& view) {
+  const scene::Transform& t = sprite.transform();
+  if (sprite.faceCamera) {
+    const glm::vec3 scale = glm::abs(t.LossyScale());
+    AddQuad(out, t.Position(), view.right * sprite.size.x * 0.5f * scale.x,
+            view.up * sprite.size.y * 0.5f * scale.y, sprite.color);
+    return;
+  }
+  const glm::mat4 m = t.WorldMatrix();
+  AddQuad(out, glm::vec3(m[3]), glm::vec3(m[0]) * sprite.size.x * 0.5f,
+          glm::vec3(m[1]) * sprite.size.y * 0.5f, sprite.color);
+}
+
+}  // namespace
+
+struct Renderer::Pass {
+  Gpu& gpu;
+  const Gathered& g;
+  const Environment& env;
+  glm::ivec2 target;
+
+  void DrawCamera(const Camera& camera);
+  void Clear(const Camera& camera, const View& view, glm::ivec4 rect);
+  void DrawMeshes(const View& view, bool transparent);
+  void DrawShadows(const View& view);
+  void DrawQuads(const View& view);
+  void SetFog(GLuint program, const View& view);
+};
+
+void Renderer::Pass::SetFog(GLuint program, const View& view) {
+  Gpu::Uniform(program, "uCameraPosition", view.position);
+  Gpu::Uniform(program, "uFogColor", env.fogColor);
+  Gpu::Uniform(program, "uFog", glm::vec3(env.fogStart, env.fogEnd, env.fog ? 1.0f : 0.0f));
+}
+
+void Renderer::Pass::Clear(const Camera& camera, const View& view, glm::ivec4 rect) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(rect.x, rect.y, rect.z, rect.w);
+  glDepthMask(GL_TRUE);
+  switch (camera.clear) {
+    case Camera::Clear::sky:
+    case Camera::Clear::depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+    case Camera::Clear::color: {
+      const glm::vec4& c = camera.backgroundColor;
+      glClearColor(c.r, c.g, c.b, c.a);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    }
+    case Camera::Clear::nothing: break;
+  }
+  glDisable(GL_SCISSOR_TEST);
+  if (camera.clear != Camera::Clear::sky) return;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glUseProgram(gpu.skyProgram);
+  Gpu::Uniform(gpu.skyProgram, "uInverseViewProjection", glm::inverse(view.viewProjection));
+  Gpu::Uniform(gpu.skyProgram, "uOrthographic", camera.orthographic ? 1 : 0);
+  Gpu::Uniform(gpu.skyProgram, "uTop", env.skyTop);
+  Gpu::Uniform(gpu.skyProgram, "uHorizon", env.skyHorizon);
+  Gpu::Uniform(gpu.skyProgram, "uBottom", env.skyBottom);
+  glBindVertexArray(gpu.skyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  gpu.Counted(1);
+}
+
+void Renderer::Pass::DrawMeshes(const View& view, bool transparent) {
+  std::vector<InstanceData> instances;
+  struct Run {
+    const MeshItem* first;
+    size_t offset, count;
+  };
+  std::vector<Run> runs;
+  for (const MeshItem& item : g.meshes) {
+    if (item.transparent != transparent || !(item.layerBit & view.camera->cullingMask)) continue;
+    if (runs.empty() || runs.back().first->Key() != item.Key()) runs.push_back({&item, instances.size(), 0});
+    instances.push_back(item.data);
+    ++runs.back().count;
+  }
+  if (runs.empty()) return;
+  const GLuint program = gpu.meshProgram;
+  glUseProgram(program);
+  Gpu::Uniform(program, "uViewProjection", view.viewProjection);
+  Gpu::Uniform(program, "uLightDirection", glm::normalize(env.lightDirection));
+  Gpu::Uniform(program, "uLightColor", env.lightColor);
+  Gpu::Uniform(program, "uAmbientSky", env.ambientSky);
+  Gpu::Uniform(program, "uAmbientGround", env.ambientGround);
+  Gpu::Uniform(program, "uSkyHorizon", env.skyHorizon);
+  Gpu::Uniform(program, "uCracksOn", ShaderGlobals::GetGlobalInt("_cracksON"));
+  Gpu::Uniform(program, "uTime", static_cast<float>(time::Frame().time));
+  SetFog(program, view);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glDepthMask(transparent ? GL_FALSE : GL_TRUE);
+  if (transparent) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  } else {
+    glDisable(GL_BLEND);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.instanceBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)),
+               instances.data(), GL_STREAM_DRAW);
+  for (const Run& run : runs) {
+    const GpuMesh& mesh = gpu.Upload(run.first->renderer->mesh);
+    glBindVertexArray(mesh.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.instanceBuffer);
+    for (GLuint column = 0; column < 7; ++column)
+      glVertexAttribPointer(
+          3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+          reinterpret_cast<void*>(run.offset * sizeof(InstanceData) + column * sizeof(glm::vec4)));
+    Gpu::Uniform(program, "uMode", static_cast<int>(run.first->shading));
+    // The view flips z, so unmirrored outward faces reach the screen clockwise.
+    glFrontFace(run.first->mirrored == view.flipsWinding ? GL_CCW : GL_CW);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(run.count));
+    gpu.Counted(static_cast<int>(mesh.count / 3 * run.count));
+    gpu.stats->meshInstances += static_cast<int>(run.count);
+  }
+  glFrontFace(GL_CCW);
+  glDisable(GL_CULL_FACE);
+}
+
+void Renderer::Pass::DrawShadows(const View& view) {
+  if (g.shadows.empty()) return;
+  glUseProgram(gpu.shadowProgram);
+  Gpu::Uniform(gpu.shadowProgram, "uViewProjection", view.viewProjection);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1, -4);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.shadowBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.shadows.size() * sizeof(ShadowData)),
+               g.shadows.data(), GL_STREAM_DRAW);
+  glBindVertexArray(gpu.shadowVao);
+  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(g.shadows.size()));
+  gpu.Counted(static_cast<int>(g.shadows.size() * 2));
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Renderer::Pass::DrawQuads(const View& view) {
+  std::vector<QuadVertex> vertices;
+  std::vector<QuadBatch> batches;
+  auto begin = [&](GLuint texture, bool additive, int mode) {
+    if (batches.empty() || batches.back().texture != texture || batches.back().additive != additive ||
+        batches.back().mode != mode)
+      batches.push_back({texture, additive, mode, vertices.size(), 0});
+  };
+  auto end = [&] { batches.back().count = vertices.size() - batches.back().first; };
+  for (const LineRenderer* line : g.lines) {
+    if (!(LayerBit(line->object()) & view.camera->cullingMask)) continue;
+    begin(gpu.whiteTexture, false, 0);
+    AddLine(vertices, *line, view);
+    end();
+  }
+  for (const SpriteRenderer* sprite : g.sprites) {
+    if (!(LayerBit(sprite->object()) & view.camera->cullingMask)) continue;
+    begin(gpu.Texture(*sprite), false, 1);
+    AddSprite(vertices, *sprite, view);
+    end();
+  }
+  for (const ParticleSystem* system : g.particles) {
+    if (!(LayerBit(system->object()) & view.camera->cullingMask) || system->Particles().empty()) continue;
+    begin(gpu.whiteTexture, system->settings.additive, 2);
+    for (const Particle& p : system->Particles()) {
+      const float half = system->SizeOf(p) * 0.5f;
+      AddQuad(vertices, p.position, view.right * half, view.up * half, system->ColorOf(p));
+    }
+    end();
+  }
+  std::erase_if(batches, [](const QuadBatch& b) { return b.count == 0; });
+  if (batches.empty()) return;
+  const GLuint program = gpu.quadProgram;
+  glUseProgram(program);
+  Gpu::Uniform(program, "uViewProjection", view.viewProjection);
+  Gpu::Uniform(program, "uTexture", 0);
+  SetFog(program, view);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.quadBuffer);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)),
+               vertices.data(), GL_STREAM_DRAW);
+  glBindVertexArray(gpu.quadVao);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glActiveTexture(GL_TEXTURE0);
+  for (const QuadBatch& b : batches) {
+    // Lines are solid and write depth; sprites and particles blend over what is drawn.
+    glDepthMask(b.mode == 0 ? GL_TRUE : GL_FALSE);
+    if (b.additive) {
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    } else {
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+    glBindTexture(GL_TEXTURE_2D, b.texture);
+    Gpu::Uniform(program, "uMode", b.mode);
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+    gpu.Counted(static_cast<int>(b.count / 3));
+  }
+}
+
+void Renderer::Pass::DrawCamera(const Camera& camera) {
+  const glm::ivec4 rect = camera.PixelRect(target);
+  glViewport(rect.x, rect.y, rect.z, rect.w);
+  const scene::Transform& t = camera.transform();
+  const glm::mat4 viewProjection =
+      camera.ProjectionMatrix(float(rect.z) / float(rect.w)) * camera.ViewMatrix();
+  const View view{&camera,
+                  viewProjection,
+                  t.Position(),
+                  glm::normalize(t.Right()),
+                  glm::normalize(t.Up()),
+                  glm::normalize(t.Forward()),
+                  glm::determinant(glm::mat3(camera.ViewMatrix())) < 0};
+  Clear(camera, view, rect);
+  DrawMeshes(view, false);
+  DrawShadows(view);
+  DrawMeshes(view, true);
+  DrawQuads(view);
+}
+
+void Renderer::Draw(glm::ivec2 targetPx) {
+  auto& engine = scene::Engine::Get();
+  Draw({&engine.Persistent(), engine.HasActive() ? &engine.Active() : nullptr}, targetPx);
+}
+
+void Renderer::Draw(const std::vector<scene::Scene*>& scenes, glm::ivec2 targetPx) {
+  stats_ = FrameStats{};
+  target_ = glm::max(targetPx, glm::ivec2(1));
+  std::vector<scene::Scene*> present;
+  for (scene::Scene* s : scenes)
+    if (s) present.push_back(s);
+  const Gathered g = Gather(present);
+  Pass pass{*gpu_, g, g.environment ? *g.environment : DefaultEnvironment(), target_};
+  glViewport(0, 0, target_.x, target_.y);
+  if (g.cameras.empty()) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (const Camera* camera : g.cameras) pass.DrawCamera(*camera);
+  stats_.cameras = static_cast<int>(g.cameras.size());
+  glViewport(0, 0, target_.x, target_.y);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBindVertexArray(0);
+  if (overlay_) overlay_(target_);
+  gpu_->ReleaseUnused();
+}
+
+void Renderer::Finish() const { glFinish(); }
+
+Image Renderer::ReadPixels() const {
+  Image image;
+  image.size = target_;
+  image.rgba.resize(static_cast<size_t>(target_.x) * target_.y * 4);
+  if (image.rgba.empty()) return image;
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, target_.x, target_.y, GL_RGBA, GL_UNSIGNED_BYTE, image.rgba.data());
+  const size_t row = static_cast<size_t>(target_.x) * 4;
+  std::vector<uint8_t> swap(row);
+  for (int y = 0; y < target_.y / 2; ++y) {
+    uint8_t* a = image.rgba.data() + y * row;
+    uint8_t* b = image.rgba.data() + (target_.y - 1 - y) * row;
+    std::copy(a, a + row, swap.data());
+    std::copy(b, b + row, a);
+    std::copy(swap.data(), swap.data() + row, b);
+  }
+  return image;
+}
+
+bool Renderer::SavePng(const std::filesystem::path& path) const {
+  Image image = ReadPixels();
+  for (size_t i = 3; i < image.rgba.size(); i += 4) image.rgba[i] = 255;  // a screenshot is opaque
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), image.size.x, image.size.y, 32,
+                                                            image.size.x * 4, SDL_PIXELFORMAT_ABGR8888);
+  const bool ok = surface && IMG_SavePNG(surface, path.string().c_str()) == 0;
+  if (!ok) base::Log::Error("Screenshot '{}' not written: {}", path.string(), SDL_GetError());
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+}  // namespace engine::render
