@@ -2,8 +2,10 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "battle/match/MatchContent.h"
+#include "battle/arena/ArenaBuilder.h"
+#include "battle/arena/ArenaShape.h"
 #include "core/config/FeatureManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/World2D.h"
@@ -137,41 +139,35 @@ Object& Box(Object& parent, const char* name, const ArenaBox& box, bool trigger)
 
 }  // namespace
 
-Object& BuildArena(engine::scene::Scene& scene, const ArenaDefinition& def, glm::vec3 position) {
-  Object& root = scene.Create(TemplateName(def.path));
-  root.transform.localPosition = position;
+Arena& BuildArena(engine::scene::Scene& scene, std::string_view file, glm::vec3 position) {
+  const arena::ArenaShape shape = arena::ArenaShape::Load(file);
+  const ArenaGates gates = ArenaGates::FromJson(engine::assets::Assets::ReadJson(file), file, shape);
+  const arena::ArenaObjects objects = arena::ArenaBuilder::Build(scene, shape, position);
+  Object& root = *objects.root;
   Arena& arena = root.Add<Arena>();
-  arena.path = def.path;
-  Object& player = root.CreateChild("PlayerSpawnPoint");
-  player.transform.localPosition = glm::vec3(def.playerSpawn, 0);
-  arena.playerSpawnPoint = player;
-  Object& enemy = root.CreateChild("EnemySpawnPoint");
-  enemy.transform.localPosition = glm::vec3(def.enemySpawn, 0);
-  arena.enemySpawnPoint = enemy;
-  arena.leftWall = Box(root, "LeftWall", def.leftWall, false);
-  arena.rightWall = Box(root, "RightWall", def.rightWall, false);
-  if (def.stopper) arena.stopper = Box(root, "Stopper", *def.stopper, false);
-  if (def.bridge) {
+  arena.path = std::string(file);
+  arena.playerSpawnPoint = objects.playerSpawnPoint;
+  arena.enemySpawnPoint = objects.enemySpawnPoint;
+  arena.leftWall = objects.leftWall;
+  arena.rightWall = objects.rightWall;
+  arena.killingPlane = objects.killingPlane;
+  if (gates.stopper) arena.stopper = Box(root, "Stopper", *gates.stopper, false);
+  if (gates.bridge) {
     Object& mount = root.CreateChild("BridgeMount");
-    mount.transform.localPosition = glm::vec3(def.bridge->Centre(), 0);
-    ArenaBox span = *def.bridge;
+    mount.transform.localPosition = glm::vec3(gates.bridge->Centre(), 0);
+    ArenaBox span = *gates.bridge;
     span.x = 0;
     span.bottom = -span.height / 2;
     arena.bridge = Box(mount, "Bridge", span, false);
   }
-  if (def.trigger) {
-    Object& t = Box(root, "EntranceTrigger", *def.trigger, true);
+  if (gates.trigger) {
+    Object& t = Box(root, "EntranceTrigger", *gates.trigger, true);
     auto& detector = t.Add<ArenaEntranceDetector>();
     detector.arena = arena;
-    detector.delay = def.entranceDelay;
+    detector.delay = gates.entranceDelay;
     arena.trigger = t;
   }
-  if (def.killingPlane) {
-    Object& plane = root.CreateChild("KillingPlane");
-    plane.transform.localPosition = {0, *def.killingPlane, 0};
-    arena.killingPlane = plane;
-  }
-  return root;
+  return arena;
 }
 
 }  // namespace battle::match

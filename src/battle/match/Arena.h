@@ -1,7 +1,10 @@
 #pragma once
 #include <functional>
 
-#include "battle/match/ArenaDefinition.h"
+#include <string>
+#include <string_view>
+
+#include "battle/match/ArenaGates.h"
 #include "engine/physics/Contact2D.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
@@ -84,9 +87,9 @@ class ArenaEntranceDetector : public engine::scene::Comp<ArenaEntranceDetector>,
   void OnTriggerEnter2D(engine::physics::Collider2D& other) override;
 };
 
-// Builds an arena's object tree from its file at a world position, hidden until the fight starts: walls
-// and stopper as static boxes, the trigger as a trigger box, the killing plane as a marker object.
-engine::scene::Object& BuildArena(engine::scene::Scene& scene, const ArenaDefinition& def,
-                                  glm::vec3 position);
+// Builds an arena from its file ("arenas/<name>.json") at a world position: the ground, walls, spawn points
+// and killing plane of its shape, then the gates as static boxes and the entrance trigger. The arena hides
+// at its first frame until the fight or its turn. Throws engine::assets::AssetError for a bad file.
+Arena& BuildArena(engine::scene::Scene& scene, std::string_view file, glm::vec3 position);
 
 }  // namespace battle::match

@@ -34,7 +34,7 @@ struct MatchHooks {
   std::function<bool()> isBoostMode;
   CameraTargets camera;
   // Each arena as it is built, so that its ground and scenery can be added.
-  std::function<void(Arena&, const ArenaDefinition&)> arenaBuilt;
+  std::function<void(Arena&)> arenaBuilt;
 };
 
 // The match set-up of the fight scene: chooses the level at scene start, builds its arenas and carts,

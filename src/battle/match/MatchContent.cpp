@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "battle/arena/ArenaShape.h"
 #include "engine/assets/Assets.h"
 
 namespace battle::match {
@@ -13,8 +14,12 @@ using engine::assets::Reader;
 
 bool TemplateFileExists(const std::string& path) { return Assets::Exists(path + ".json"); }
 
-// A list of template paths under `key`, each naming a file; empty when the key is absent and allowed.
-std::vector<std::string> Paths(const Reader& r, std::string_view key, bool required) {
+enum class Kind { cartTemplate, arenaFile };
+
+// A list of paths under `key`, each naming a file (a cart template without ".json", an arena file with it);
+// empty when the key is absent and allowed.
+std::vector<std::string> Paths(const Reader& r, std::string_view key, bool required,
+                               Kind kind = Kind::cartTemplate) {
   std::vector<std::string> out;
   if (!required && !r.Has(key)) return out;
   const Reader list = r.Child(key);
@@ -24,7 +29,8 @@ std::vector<std::string> Paths(const Reader& r, std::string_view key, bool requi
     const Reader item = list.At(i);
     if (!item.value().IsString()) list.Fail("[" + std::to_string(i) + "]", "expected a template path");
     const std::string& path = item.value().AsString();
-    if (!TemplateFileExists(path)) list.Fail("[" + std::to_string(i) + "]", "no file " + path + ".json");
+    const std::string file = kind == Kind::cartTemplate ? path + ".json" : path;
+    if (!Assets::Exists(file)) list.Fail("[" + std::to_string(i) + "]", "no file " + file);
     out.push_back(path);
   }
   return out;
@@ -69,16 +75,24 @@ MatchContent MatchContent::Load(std::string_view file) {
   const engine::json::Value root = Assets::ReadJson(file);
   const Reader r(name, root);
   MatchContent c;
-  Each(r, "arenaSets", true, [&](const Reader& set) { c.arenaSets.push_back(Paths(set, "arenas", true)); });
+  // A set or list without arenas named takes every packaged arena.
+  const std::vector<std::string> all = Assets::List(arena::ArenaShape::kFolder, ".json");
+  if (all.empty())
+    throw engine::assets::AssetError(fmt::format("No arena files in {}", arena::ArenaShape::kFolder));
+  auto arenas = [&](const Reader& from, std::string_view key) {
+    std::vector<std::string> list = Paths(from, key, false, Kind::arenaFile);
+    return list.empty() ? all : list;
+  };
+  Each(r, "arenaSets", true, [&](const Reader& set) { c.arenaSets.push_back(arenas(set, "arenas")); });
   Each(r, "levelArenaOverrides", false, [&](const Reader& set) {
     auto& list = c.levelArenaOverrides.emplace_back();
     Each(set, "overrides", false, [&](const Reader& o) {
       list.push_back({o.Int("levelNumber"), o.String("arena")});
-      if (!TemplateFileExists(list.back().arena)) o.Fail("arena", "no file " + list.back().arena + ".json");
+      if (!Assets::Exists(list.back().arena)) o.Fail("arena", "no file " + list.back().arena);
     });
   });
-  c.bossArenas = Paths(r, "bossArenas", false);
-  c.battleArenas = Paths(r, "battleArenas", true);
+  c.bossArenas = Paths(r, "bossArenas", false, Kind::arenaFile);
+  c.battleArenas = arenas(r, "battleArenas");
   Each(r, "blueprintSets", true,
        [&](const Reader& set) { c.blueprintSets.push_back(Paths(set, "blueprints", true)); });
   c.extraBlueprints = Paths(r, "extraBlueprints", false);

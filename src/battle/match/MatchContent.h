@@ -6,7 +6,7 @@
 namespace battle::match {
 
 // One predefined first level: the blueprint the player draws on and the enemy that teaches one idea.
-// Paths are cart template paths relative to the assets folder, without ".json".
+// Cart templates are named by path relative to the assets folder without ".json"; arenas by their file.
 struct PredefinedPair {
   std::string player;
   std::string enemy;
