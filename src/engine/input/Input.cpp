@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 namespace engine::input {
@@ -35,7 +37,18 @@ bool Input::KeyDown(const std::string& key) const {
   return std::find(keysDown_.begin(), keysDown_.end(), key) != keysDown_.end();
 }
 
+void Input::SetTextInput(bool on) {
+  textInput_ = on;
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return;
+  if (on) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+}
+
 void Input::EndFrame() {
+  text_.clear();
   pressed_ = false;
   released_ = false;
   events_.clear();

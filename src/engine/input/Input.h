@@ -32,7 +32,14 @@ class Input {
   // The events of this frame in order (a quick tap can press and release within one frame).
   const std::vector<PointerEvent>& Events() const { return events_; }
 
-  bool KeyDown(const std::string& key) const;  // pressed this frame; for test tools only
+  bool KeyDown(const std::string& key) const;  // pressed this frame; for test tools and text fields
+
+  // Text entry: typed UTF-8 text arrives with FeedText while it is on. Turning it on starts the window's
+  // text events (and an on-screen keyboard where there is one); without a window it only records it.
+  void FeedText(const std::string& utf8) { text_ += utf8; }
+  const std::string& Text() const { return text_; }  // typed this frame
+  void SetTextInput(bool on);
+  bool TextInputOn() const { return textInput_; }
 
   // Set by the interface when the press began over a control, so world input ignores it.
   bool overInterface = false;
@@ -44,6 +51,8 @@ class Input {
   bool held_ = false;
   bool pressed_ = false;
   bool released_ = false;
+  bool textInput_ = false;
+  std::string text_;
   std::vector<PointerEvent> events_;
   std::vector<std::string> keysDown_;
 };

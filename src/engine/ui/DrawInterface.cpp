@@ -1,0 +1,161 @@
+#include "engine/ui/DrawInterface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+
+#include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Fonts.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Traverse.h"
+#include "engine/ui/render/GlyphAtlas.h"
+#include "engine/ui/render/TextureCache.h"
+#include "engine/ui/render/UiBatch.h"
+
+namespace engine::ui {
+
+namespace {
+using render::Fill;
+using render::Quad;
+
+struct Painter {
+  render::UiBatch batch;
+  render::GlyphAtlas glyphs;
+  render::TextureCache textures;
+};
+
+Painter& ThePainter() {
+  static Painter painter;
+  return painter;
+}
+
+Color Faded(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+
+void DrawShape(Painter& p, const Image& image, const Box& box, float scale, float alpha) {
+  const float radius = image.cornerRadius * scale;
+  const float outline = image.outlineWidth * scale;
+  Box px = box;
+  px.max.y -= image.sunk * scale;
+  const float edge = std::clamp((image.edgeDepth - image.sunk) * scale, 0.0f, px.Size().y * 0.5f);
+  p.batch.SetTexture(0);
+  if (edge > 0) {
+    const Color e = image.edgeColor;
+    const Color under{glm::mix(glm::vec3(image.color), glm::vec3(e), e.a), image.color.a};
+    p.batch.Add(
+        {px, {}, Fill::shape, Faded(under, alpha), Faded(image.outlineColor, alpha), radius, outline});
+  }
+  Box face = px;
+  face.max.y -= edge;
+  p.batch.Add(
+      {face, {}, Fill::shape, Faded(image.color, alpha), Faded(image.outlineColor, alpha), radius, outline});
+}
+
+void DrawTexture(Painter& p, const Image& image, Box px, float alpha) {
+  const auto& tex = p.textures.Get(image.texture, glm::ivec2(glm::ceil(px.Size())));
+  if (!tex.id) return;
+  if (image.preserveAspect && tex.size.x > 0 && tex.size.y > 0) {
+    const glm::vec2 fit = glm::vec2(tex.size) * std::min(px.Size().x / tex.size.x, px.Size().y / tex.size.y);
+    const glm::vec2 c = px.Center();
+    px = {c - fit * 0.5f, c + fit * 0.5f};
+  }
+  p.batch.SetTexture(tex.id);
+  p.batch.Add({px, {{0, 0}, {1, 1}}, Fill::texture, Faded(image.color, alpha)});
+}
+
+float AlignedStart(Align a, float room) {
+  return a == Align::start ? 0 : a == Align::center ? room / 2 : room;
+}
+
+// Offsets (pixels) at which copies of a glyph make its outline: more of them as it gets thicker, and an
+// inner ring for thick ones, so that corners stay round and no gap shows.
+std::vector<glm::vec2> OutlineRing(float width) {
+  std::vector<glm::vec2> out;
+  const int n = width > 2.5f ? 16 : 8;
+  for (float r : {width, width * 0.5f}) {
+    for (int k = 0; k < n; ++k) {
+      const float a = 6.2831853f * static_cast<float>(k) / static_cast<float>(n);
+      out.emplace_back(std::cos(a) * r, std::sin(a) * r);
+    }
+    if (width <= 3) break;
+  }
+  return out;
+}
+
+// The glyph quads of a label at pixel scale, each with its offset for the outline pass.
+void DrawText(Painter& p, const Label& label, const Box& px, float scale, float alpha) {
+  const TextBlock& b = label.block();
+  if (b.lines.empty()) return;
+  Fonts& fonts = Fonts::Get();
+  const float sizePx = b.size * scale;
+  const float k = sizePx / Fonts::kRasterSize;
+  const float outline = label.outlineWidth * scale;
+  float top = px.min.y + AlignedStart(label.vertical, px.Size().y - b.extent.y * scale);
+  p.batch.SetTexture(p.glyphs.texture());
+  const std::vector<glm::vec2> ring = OutlineRing(outline);
+  const int passes = outline > 0 ? 2 : 1;
+  for (int pass = 0; pass < passes; ++pass) {
+    const bool ringPass = passes == 2 && pass == 0;
+    float lineTop = top;
+    for (const TextLine& line : b.lines) {
+      float x = px.min.x + AlignedStart(label.horizontal, px.Size().x - line.width * scale);
+      for (char32_t c : line.text) {
+        const auto& g = p.glyphs.Get(c);
+        const float advance = fonts.Advance(c, sizePx);
+        if (g.drawn && !(ringPass && g.colour)) {
+          p.batch.SetTexture(p.glyphs.texture());
+          const glm::vec2 at{x, lineTop + g.top * k};
+          const Box box{at, at + g.size * k};
+          const Fill fill = g.colour ? Fill::colourGlyph : Fill::glyph;
+          if (ringPass) {
+            for (glm::vec2 d : ring)
+              p.batch.Add({{box.min + d, box.max + d}, g.uv, fill, Faded(label.outlineColor, alpha)});
+          } else {
+            p.batch.Add({box, g.uv, fill, Faded(label.color, alpha)});
+          }
+        }
+        x += advance;
+      }
+      lineTop += b.lineHeight * scale;
+    }
+  }
+}
+
+void DrawObject(Painter& p, scene::Object& object, const Inherited& state) {
+  const Rect* rect = object.Get<Rect>();
+  if (!rect || state.alpha <= 0) return;
+  const float scale = rect->scale();
+  p.batch.SetClip(state.clip.Scaled(scale));
+  const Box px = rect->PixelBox();
+  for (const auto& component : object.components()) {
+    if (!component->enabled() || component->IsDestroyed()) continue;
+    if (auto* image = dynamic_cast<const Image*>(component.get())) {
+      if (image->texture.empty()) {
+        DrawShape(p, *image, px, scale, state.alpha);
+      } else {
+        DrawTexture(p, *image, px, state.alpha);
+      }
+    } else if (auto* label = dynamic_cast<const Label*>(component.get())) {
+      DrawText(p, *label, px, scale, state.alpha);
+    }
+  }
+}
+}  // namespace
+
+void DrawInterface(const std::vector<scene::Scene*>& scenes, glm::ivec2 sizePx) {
+  Layout(scenes, glm::vec2(sizePx));
+  Painter& p = ThePainter();
+  p.batch.Begin(sizePx);
+  WalkInterface(scenes, [&](scene::Object& object, const Inherited& state) { DrawObject(p, object, state); });
+  p.batch.End();
+}
+
+void ReleaseInterfaceGraphics() {
+  Painter& p = ThePainter();
+  p.batch.Release();
+  p.glyphs.Release();
+  p.textures.Release();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine::ui {
+
+// A filled rounded rectangle, with an optional outline and a darker lower edge, or a texture
+// ("icons/coin.svg" or a PNG under the assets folder) tinted by `color`. Lengths in design units.
+class Image : public scene::Comp<Image, Graphic> {
+ public:
+  float cornerRadius = 0;
+  float outlineWidth = 0;
+  Color outlineColor{0, 0, 0, 1};
+  float edgeDepth = 0;  // height of the lower edge, inside the box
+  // How far the face is pushed down onto its edge: the bottom stays, the top and the face go down.
+  // A pressed button sets it together with its Rect's offset.
+  float sunk = 0;
+  Color edgeColor{0, 0, 0, 0.35f};
+  std::string texture;  // empty: a shape
+  bool preserveAspect = true;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,31 @@
+#include "engine/ui/Label.h"
+
+#include <algorithm>
+
+#include "engine/ui/Rect.h"
+
+namespace engine::ui {
+
+void Label::Arrange(Rect& self, const LayoutContext&) {
+  if (!key.empty()) text = Localization::Get().Text(key, tokens);
+  const glm::vec2 box = self.box().Size();
+  if (text == madeText_ && box == madeBox_ && fontSize == madeSize_ && minFontSize == madeMin_ &&
+      wrap == madeWrap_ && shrinkToFit == madeShrink_)
+    return;
+  madeText_ = text, madeBox_ = box, madeSize_ = fontSize, madeMin_ = minFontSize;
+  madeWrap_ = wrap, madeShrink_ = shrinkToFit;
+
+  const auto fits = [&](const TextBlock& b) {
+    return b.extent.x <= box.x + 0.01f && b.extent.y <= box.y + 0.01f;
+  };
+  float size = fontSize;
+  block_ = LayoutText(text, size, box.x, wrap);
+  const float floor = std::min(minFontSize, fontSize);
+  while (shrinkToFit && !fits(block_) && size > floor) {
+    size = std::max(size - std::max(1.0f, size * 0.04f), floor);
+    block_ = LayoutText(text, size, box.x, wrap);
+  }
+  fits_ = fits(block_);
+}
+
+}  // namespace engine::ui

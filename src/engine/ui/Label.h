@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layouter.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/Stack.h"
+#include "engine/ui/TextLayout.h"
+
+namespace engine::ui {
+
+// Text in its object's box. Sizes are design units (a font size is the em height). With shrinkToFit the
+// size steps down until the text fits the box, but not below minFontSize; what still does not fit
+// overflows, and Fits() says so.
+class Label : public scene::Comp<Label, Graphic>, public Layouter {
+ public:
+  Label() { raycastTarget = false; }
+  explicit Label(std::string t, float size = 60) : Label() {
+    text = std::move(t);
+    fontSize = size;
+  }
+
+  std::string text;
+  // When set, the text is this key's in the current language, with these tokens, looked up at every
+  // layout so that a change of language shows at once.
+  std::string key;
+  Tokens tokens;
+  float fontSize = 60;
+  bool wrap = false;
+  bool shrinkToFit = false;
+  float minFontSize = 24;
+  Align horizontal = Align::center;
+  Align vertical = Align::center;
+  float outlineWidth = 0;
+  Color outlineColor{0, 0, 0, 1};
+
+  // From the last layout.
+  const TextBlock& block() const { return block_; }
+  float fittedSize() const { return block_.size; }
+  bool Fits() const { return fits_; }
+
+  void Arrange(Rect& self, const LayoutContext& context) override;
+
+ private:
+  TextBlock block_;
+  bool fits_ = true;
+  // What the last block was made from, so that an unchanged label is not broken again.
+  std::string madeText_;
+  glm::vec2 madeBox_{-1};
+  float madeSize_ = -1, madeMin_ = -1;
+  bool madeWrap_ = false, madeShrink_ = false;
+};
+
+}  // namespace engine::ui

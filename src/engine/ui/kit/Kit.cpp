@@ -1,0 +1,200 @@
+#include "engine/ui/kit/Kit.h"
+
+#include <algorithm>
+
+#include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/SafeArea.h"
+
+namespace engine::ui::kit {
+
+namespace {
+constexpr float kEdge = 16;    // depth of the darker lower edge
+constexpr float kRadius = 44;  // corner radius of buttons
+constexpr float kCardRadius = 64;
+
+// The width a child gets: its own, else the stacking parent's inner width.
+float WidthIn(const scene::Object& parent, float wanted) {
+  if (wanted > 0) return wanted;
+  const Rect* r = parent.Get<Rect>();
+  const Stack* s = parent.Get<Stack>();
+  if (r && s && r->size.x > 0) return r->size.x - s->padding.left - s->padding.right;
+  return 800;
+}
+
+Image& Shape(scene::Object& o, Color color, float radius, float edge) {
+  auto& image = o.Add<Image>();
+  image.color = color;
+  image.cornerRadius = radius;
+  image.edgeDepth = edge;
+  image.edgeColor = {0, 0, 0, 0.28f};
+  return image;
+}
+
+scene::Object& Icon(scene::Object& parent, const std::string& icon, glm::vec2 size, glm::vec2 anchor,
+                    glm::vec2 position) {
+  auto& o = parent.CreateChild("Icon");
+  o.Add<Rect>().At(anchor, size, position);
+  auto& image = o.Add<Image>();
+  image.texture = icon;
+  image.raycastTarget = false;
+  return o;
+}
+
+Label& Caption(scene::Object& o, std::string text, float size, Color color, float outline) {
+  auto& label = o.Add<Label>(std::move(text), size);
+  label.color = color;
+  label.outlineWidth = outline;
+  label.outlineColor = palette::outline;
+  label.shrinkToFit = true;
+  label.minFontSize = size * 0.5f;
+  return label;
+}
+}  // namespace
+
+Color ColorOf(Style style) {
+  switch (style) {
+    case Style::go: return palette::go;
+    case Style::video: return palette::video;
+    case Style::coin: return palette::coin;
+    case Style::ink: return palette::ink;
+    case Style::enemy: return palette::enemy;
+    case Style::night: return palette::night;
+    case Style::paper: return palette::paper;
+  }
+  return palette::paper;
+}
+
+scene::Object& Screen(scene::Object& canvas, std::string name) {
+  auto& o = canvas.CreateChild(std::move(name));
+  o.Add<Rect>().Fill();
+  o.Add<SafeArea>();
+  return o;
+}
+
+scene::Object& Card(scene::Object& parent, std::string name, const CardDef& def) {
+  auto& o = parent.CreateChild(std::move(name));
+  o.Add<Rect>().At(def.anchor, def.size, def.position);
+  auto& image = Shape(o, ColorOf(def.style), kCardRadius, kEdge * 1.5f);
+  image.outlineWidth = 6;
+  image.outlineColor = palette::outline;
+  auto& column = o.Add<Column>();
+  column.spacing = def.spacing;
+  column.padding = def.padding;
+  column.fitContent = def.size.y <= 0;
+  return o;
+}
+
+Label& Title(scene::Object& parent, std::string text, const TextDef& def) {
+  auto& o = parent.CreateChild("Title");
+  o.Add<Rect>().size = {WidthIn(parent, def.width), def.height};
+  Label& label = Caption(o, std::move(text), def.size, def.color, def.outline);
+  label.wrap = def.wrap;
+  return label;
+}
+
+Label& Text(scene::Object& parent, std::string text, TextDef def) {
+  Label& label = Title(parent, std::move(text), def);
+  label.object().name = "Text";
+  return label;
+}
+
+ui::Button& Button(scene::Object& parent, std::string name, std::string text, Style style,
+                   std::function<void()> onClick, const ButtonDef& def) {
+  auto& o = parent.CreateChild(std::move(name));
+  const glm::vec2 size = glm::max(def.size, glm::vec2(kMinTap));
+  o.Add<Rect>().size = size;
+  auto& face = Shape(o, ColorOf(style), kRadius, kEdge);
+  face.outlineWidth = 6;
+  face.outlineColor = palette::outline;
+  auto& button = o.Add<ui::Button>();
+  button.sinkDepth = kEdge * 0.75f;
+  if (onClick) button.Own(button.onClick.Subscribe(std::move(onClick)));
+
+  // The caption sits on the face, above the edge; an icon takes a square at its left.
+  auto& caption = o.CreateChild("Caption");
+  const float iconSide = def.icon.empty() ? 0 : size.y * 0.62f;
+  caption.Add<Rect>().Fill(40 + iconSide * 1.2f, 10, 40, kEdge + 10);
+  const Color ink = style == Style::paper || style == Style::coin ? palette::night : palette::white;
+  Caption(caption, std::move(text), def.fontSize, ink, ink == palette::white ? 7 : 0);
+  if (!def.icon.empty()) Icon(o, def.icon, glm::vec2(iconSide), {0, 0.5f}, {36, -kEdge / 2});
+  return button;
+}
+
+Label& Amount(scene::Object& parent, std::string name, std::string icon, std::string value,
+              const AmountDef& def) {
+  auto& o = parent.CreateChild(std::move(name));
+  o.Add<Rect>().size = def.size;
+  auto& pill = Shape(o, Darker(palette::night, 0.1f), def.size.y / 2, 0);
+  pill.color.a = 0.85f;
+  pill.raycastTarget = false;
+  const float side = def.size.y * 1.05f;
+  Icon(o, icon, glm::vec2(side), {0, 0.5f}, {-side * 0.25f, 0});
+  auto& caption = o.CreateChild("Value");
+  caption.Add<Rect>().Fill(side * 0.85f, 0, 24, 0);
+  return Caption(caption, std::move(value), def.fontSize, palette::white, 6);
+}
+
+scene::Object& TopPanel(scene::Object& screen, std::vector<AmountItem> amounts) {
+  auto& o = screen.CreateChild("TopPanel");
+  auto& rect = o.Add<Rect>();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 0};
+  rect.pivot = {0.5f, 0};
+  rect.size = {0, 150};
+  auto& row = o.Add<Row>();
+  row.spacing = 50;
+  row.padding = {40, 20, 40, 20};
+  row.along = Align::center;
+  for (AmountItem& a : amounts) Amount(o, std::move(a.name), std::move(a.icon), std::move(a.value));
+  return o;
+}
+
+scene::Object& TabBar(scene::Object& screen, std::vector<Tab> tabs, size_t selected) {
+  auto& o = screen.CreateChild("TabBar");
+  auto& rect = o.Add<Rect>();
+  rect.anchorMin = {0, 1};
+  rect.anchorMax = {1, 1};
+  rect.pivot = {0.5f, 1};
+  rect.size = {0, 210};
+  auto& bar = Shape(o, palette::night, 0, 0);
+  bar.outlineWidth = 0;
+  auto& row = o.Add<Row>();
+  row.padding = {20, 20, 20, 20};
+  row.spacing = 16;
+  row.along = Align::center;
+  row.stretchAcross = true;
+  const float width =
+      (1080 - 40 - 16 * (std::max<size_t>(tabs.size(), 1) - 1)) / std::max<size_t>(tabs.size(), 1);
+  for (Tab& tab : tabs) {
+    auto& t = o.CreateChild(std::move(tab.name));
+    t.Add<Rect>().size = {std::max(width, kMinTap), 170};
+    Shape(t, palette::ink, 36, 10);
+    auto& button = t.Add<ui::Button>();
+    button.sinkDepth = 6;
+    if (tab.onSelect) button.Own(button.onClick.Subscribe(std::move(tab.onSelect)));
+    Icon(t, tab.icon, {92, 92}, {0.5f, 0}, {0, 14});
+    auto& caption = t.CreateChild("Caption");
+    auto& cr = caption.Add<Rect>();
+    cr.anchorMin = {0, 1};
+    cr.anchorMax = {1, 1};
+    cr.pivot = {0.5f, 1};
+    cr.size = {-12, 56};
+    cr.position = {0, -16};
+    Caption(caption, std::move(tab.text), 40, palette::white, 5);
+  }
+  SelectTab(o, selected);
+  return o;
+}
+
+void SelectTab(scene::Object& tabBar, size_t index) {
+  const auto& tabs = tabBar.children();
+  for (size_t i = 0; i < tabs.size(); ++i)
+    if (auto* face = tabs[i]->Get<Image>())
+      face->color = i == index ? palette::coin : Darker(palette::ink, 0.35f);
+}
+
+}  // namespace engine::ui::kit

@@ -1,0 +1,106 @@
+#pragma once
+#include <functional>
+#include <glm/vec2.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Color.h"
+#include "engine/ui/Stack.h"
+
+namespace engine::scene {
+class Object;
+}
+namespace engine::ui {
+class Button;
+class Label;
+}  // namespace engine::ui
+
+// The widget kit: screens written as nested calls that read like their outline,
+//   auto& card = kit::Card(root, "WinCard");
+//   kit::Title(card, "YOU WIN");
+//   kit::Button(card, "NextButton", "NEXT", kit::Style::go, onNext);
+// Sizes are design units of the 1080-wide canvas. Containers stack their children in a column.
+namespace engine::ui::kit {
+
+namespace palette {
+constexpr Color ink = Hex(0x1E88F7);
+constexpr Color enemy = Hex(0xF0483E);
+constexpr Color go = Hex(0x4CC93F);
+constexpr Color coin = Hex(0xFFC425);
+constexpr Color video = Hex(0x9B5CF6);
+constexpr Color night = Hex(0x1C2541);
+constexpr Color paper = Hex(0xF7F4EC);
+constexpr Color white = Hex(0xFFFFFF);
+constexpr Color outline = Hex(0x141A33);  // behind white type and round thick shapes
+}  // namespace palette
+
+enum class Style { go, video, coin, ink, enemy, night, paper };
+Color ColorOf(Style style);
+
+constexpr float kMinTap = 120;  // nothing tappable is smaller either way
+
+// A full-screen root inside the safe area, for one screen.
+scene::Object& Screen(scene::Object& canvas, std::string name);
+
+struct CardDef {
+  glm::vec2 size{920, 0};  // a height of 0 fits the content
+  glm::vec2 anchor{0.5f, 0.5f};
+  glm::vec2 position{0};
+  Style style = Style::paper;
+  float spacing = 40;
+  Padding padding{60, 60, 60, 80};
+};
+// A rounded card with a darker lower edge; its children stack in a column.
+scene::Object& Card(scene::Object& parent, std::string name, const CardDef& def = {});
+
+struct TextDef {
+  float size = 110;
+  float height = 150;
+  float width = 0;  // 0: the parent's inner width when it stacks, else 800
+  Color color = palette::white;
+  float outline = 9;
+  bool wrap = true;
+};
+// Heavy white outlined type, shrunk (and broken into lines) to fit its box.
+Label& Title(scene::Object& parent, std::string text, const TextDef& def = {});
+// Body text in night blue, wrapped.
+Label& Text(scene::Object& parent, std::string text, TextDef def = {60, 160, 0, palette::night, 0, true});
+
+struct ButtonDef {
+  glm::vec2 size{620, 180};
+  float fontSize = 76;
+  std::string icon;  // drawn left of the text
+};
+// A thick button that sinks when pressed; `onClick` is kept as long as the button lives.
+ui::Button& Button(scene::Object& parent, std::string name, std::string text, Style style,
+                   std::function<void()> onClick, const ButtonDef& def = {});
+
+struct AmountDef {
+  glm::vec2 size{320, 110};
+  float fontSize = 64;
+};
+// An icon beside an amount, on a dark pill; returns the label to change the amount.
+Label& Amount(scene::Object& parent, std::string name, std::string icon, std::string value,
+              const AmountDef& def = {});
+
+// The top panel of amounts, across the top of a screen.
+struct AmountItem {
+  std::string name;
+  std::string icon;
+  std::string value;
+};
+scene::Object& TopPanel(scene::Object& screen, std::vector<AmountItem> amounts);
+
+// The tab bar across the bottom of a screen; each tab is a button named by its `name`.
+struct Tab {
+  std::string name;
+  std::string icon;
+  std::string text;
+  std::function<void()> onSelect;
+};
+scene::Object& TabBar(scene::Object& screen, std::vector<Tab> tabs, size_t selected = 0);
+
+// Marks a tab bar's tab as the shown one.
+void SelectTab(scene::Object& tabBar, size_t index);
+
+}  // namespace engine::ui::kit

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "UiFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/DrawInterface.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Snapshot.h"
+#include "engine/ui/kit/Kit.h"
+
+using namespace engine::ui;
+using engine::scene::Object;
+
+namespace {
+
+// Draws a kit screen offscreen and reads the pixels back. INKCART_SNAPSHOT_DIR keeps the picture.
+class DrawInterfaceTest : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    snapshot = Snapshot::Open(glm::ivec2(Screen()));
+    SetScreen(Screen());
+    if (!snapshot) GTEST_SKIP() << "no offscreen GL context";
+  }
+  void TearDown() override {
+    snapshot.reset();
+    UiTest::TearDown();
+  }
+  std::vector<uint8_t> Draw(const std::string& name) {
+    snapshot->Clear(kit::palette::ink);
+    DrawInterface(scenes(), snapshot->size());
+    if (const char* dir = std::getenv("INKCART_SNAPSHOT_DIR"))
+      snapshot->SavePng((std::filesystem::path(dir) / (name + ".png")).string());
+    return snapshot->Pixels();
+  }
+  glm::vec4 At(const std::vector<uint8_t>& px, glm::vec2 pixel) {
+    return snapshot->PixelAt(glm::ivec2(pixel), px);
+  }
+  static void ExpectColor(glm::vec4 got, Color want, float tolerance = 0.03f) {
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], tolerance) << "channel " << i;
+  }
+  virtual glm::vec2 Screen() const { return {540, 960}; }
+  std::unique_ptr<Snapshot> snapshot;
+};
+
+class DrawAtAspect : public DrawInterfaceTest, public ::testing::WithParamInterface<glm::vec2> {
+  glm::vec2 Screen() const override { return GetParam(); }
+};
+
+TEST_P(DrawAtAspect, DrawsCardsButtonsEdgesAndOutlinedText) {
+  Object& screen = kit::Screen(*canvasObject, "WinScreen");
+  kit::TopPanel(screen, {{"Coins", "icons/coin.svg", "1 250"}, {"Gems", "icons/gem.svg", "38"}});
+  Object& card = kit::Card(screen, "WinCard");
+  kit::Title(card, "YOU WIN");
+  kit::Text(card, "Your cart broke the enemy in 12 seconds. 日本語 ✨");
+  kit::Button(card, "NextButton", "NEXT", kit::Style::go, [] {});
+  kit::Button(card, "DoubleButton", "x2", kit::Style::video, [] {}, {{620, 180}, 76, "icons/video.svg"});
+  kit::TabBar(screen, {{"HomeTab", "icons/home.svg", "HOME", {}},
+                       {"ShopTab", "icons/shop.svg", "SHOP", {}},
+                       {"LeagueTab", "icons/league.svg", "LEAGUE", {}},
+                       {"QuestsTab", "icons/quests.svg", "QUESTS", {}}});
+  const auto pixels = Draw("win-screen-" + std::to_string(int(GetParam().y)));
+
+  const Box next = card.Find("NextButton")->Get<Rect>()->PixelBox();
+  ExpectColor(At(pixels, {next.min.x + 20, next.Center().y}), kit::palette::go);
+  // The lower edge is the same green, darker.
+  const glm::vec4 edge = At(pixels, {next.min.x + 30, next.max.y - 3});
+  EXPECT_LT(edge.g, kit::palette::go.g - 0.1f);
+  EXPECT_GT(edge.g, edge.r);
+  // Corners are rounded: the box's very corner shows the card behind.
+  ExpectColor(At(pixels, next.min + glm::vec2(1)), kit::palette::paper, 0.08f);
+  ExpectColor(At(pixels, {20, 480}), kit::palette::ink);  // outside the card
+
+  // The title is white type with a dark outline somewhere in its box.
+  const Box title = card.Find("Title")->Get<Rect>()->PixelBox();
+  int white = 0, dark = 0;
+  for (float y = title.min.y; y < title.max.y; y += 1)
+    for (float x = title.min.x; x < title.max.x; x += 1) {
+      const glm::vec4 c = At(pixels, {x, y});
+      white += c.r > 0.95f && c.g > 0.95f && c.b > 0.95f;
+      dark += c.r < 0.2f && c.g < 0.2f && c.b < 0.3f;
+    }
+  EXPECT_GT(white, 300);
+  EXPECT_GT(dark, 300);
+}
+
+INSTANTIATE_TEST_SUITE_P(Aspects, DrawAtAspect, ::testing::Values(glm::vec2(540, 960), glm::vec2(540, 1260)));
+
+TEST_F(DrawInterfaceTest, PressedButtonSinksOntoItsEdge) {
+  Object& card = kit::Card(*canvasObject, "Card", {{920, 600}});
+  auto& button = kit::Button(card, "Go", "GO", kit::Style::enemy, [] {});
+  Layout();
+  const Box up = button.rect()->PixelBox();
+  Pointer({Down(up.Center())});
+  const auto pixels = Draw("pressed");
+  const float sink = button.sinkDepth * canvas->scale();
+  // The top rows of the button's resting place show the card now; just below them the red face starts.
+  ExpectColor(At(pixels, {up.Center().x, up.min.y + sink * 0.3f}), kit::palette::paper, 0.08f);
+  ExpectColor(At(pixels, {up.min.x + 25, up.min.y + sink + 12}), kit::palette::enemy, 0.05f);
+  Pointer({Up(up.Center())});
+}
+
+TEST_F(DrawInterfaceTest, ScrollViewClipsItsContent) {
+  Object& view = Panel(*canvasObject, "View", {100, 1200}, {600, 300});
+  view.Get<Image>()->color = kit::palette::night;
+  auto& scroll = view.Add<ScrollView>();
+  Object& content = Panel(view, "Content", {0, 0}, {0, 0});
+  content.Get<Image>()->color = kit::palette::coin;
+  scroll.content = content.Get<Rect>();
+  scroll.content->size = {0, 900};  // three times the viewport
+  const auto pixels = Draw("clipped");
+  ExpectColor(At(pixels, {200, 620}), kit::palette::coin);  // inside the viewport
+  ExpectColor(At(pixels, {200, 800}), kit::palette::ink);   // content below the viewport is cut off
+}
+
+}  // namespace

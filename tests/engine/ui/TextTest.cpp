@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/ui/Fonts.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextLayout.h"
+
+using namespace engine::ui;
+
+namespace {
+
+float WidthOf(const std::u32string& s, float size) {
+  float w = 0;
+  for (char32_t c : s) w += Fonts::Get().Advance(c, size);
+  return w;
+}
+
+TEST(TextLayoutTest, DecodesUtf8AndReplacesBrokenBytes) {
+  EXPECT_EQ(DecodeUtf8("a\xC3\xA9\xE6\x97\xA5\xF0\x9F\x98\x80"),
+            (std::u32string{U'a', 0xE9, 0x65E5, 0x1F600}));
+  EXPECT_EQ(DecodeUtf8("a\xC3"), (std::u32string{U'a', 0xFFFD}));
+  EXPECT_EQ(DecodeUtf8("\x80z"), (std::u32string{0xFFFD, U'z'}));
+}
+
+TEST(TextLayoutTest, WrapsAtSpacesBetweenCjkAndInsideOverlongWords) {
+  const float size = 50;
+  struct Case {
+    const char* text;
+    float widthInChars;  // the line width, in widths of "n"
+    std::vector<std::u32string> lines;
+  } cases[] = {
+      {"one two three", 8, {U"one two", U"three"}},
+      {"one\ntwo", 40, {U"one", U"two"}},
+      {"nnnnnnnnnn", 4, {U"nnnn", U"nnnn", U"nn"}},
+  };
+  const float n = Fonts::Get().Advance(U'n', size);
+  for (const Case& c : cases) {
+    const TextBlock b = LayoutText(c.text, size, c.widthInChars * n + 0.01f, true);
+    ASSERT_EQ(b.lines.size(), c.lines.size()) << c.text;
+    for (size_t i = 0; i < b.lines.size(); ++i) {
+      EXPECT_EQ(b.lines[i].text, c.lines[i]) << c.text;
+      EXPECT_LE(b.lines[i].width, c.widthInChars * n + 0.01f) << c.text;
+    }
+    EXPECT_FLOAT_EQ(b.extent.y, b.lineHeight * c.lines.size());
+  }
+  // Ideographs break between any two of them.
+  const std::u32string cjk = U"日本語のテキスト";
+  const float w = WidthOf(cjk.substr(0, 3), size) + 0.01f;
+  const TextBlock b = LayoutText("日本語のテキスト", size, w, true);
+  ASSERT_GE(b.lines.size(), 3u);
+  EXPECT_EQ(b.lines[0].text, cjk.substr(0, 3));
+}
+
+TEST(FontsTest, EachGlyphComesFromTheFirstFaceThatHasIt) {
+  if (!Fonts::Get().Available()) GTEST_SKIP() << "no interface fonts installed";
+  EXPECT_EQ(Fonts::Get().FaceOf(U'A'), Fonts::primary);
+  EXPECT_EQ(Fonts::Get().FaceOf(U'日'), Fonts::cjk);
+  EXPECT_EQ(Fonts::Get().FaceOf(U'\U0001F600'), Fonts::emoji);
+  EXPECT_GT(Fonts::Get().Advance(U'W', 60), Fonts::Get().Advance(U'i', 60));
+  EXPECT_FLOAT_EQ(Fonts::Get().Advance(U'W', 120), 2 * Fonts::Get().Advance(U'W', 60));
+}
+
+TEST_F(UiTest, LabelShrinksToFitDownToItsMinimum) {
+  auto& o = canvasObject->CreateChild("Caption");
+  o.Add<Rect>().At({0, 0}, {400, 100});
+  auto& label = o.Add<Label>("CONGRATULATIONS", 80);
+  Layout();
+  EXPECT_FLOAT_EQ(label.fittedSize(), 80);  // no shrinking asked
+  EXPECT_FALSE(label.Fits());
+
+  label.shrinkToFit = true;
+  label.minFontSize = 10;
+  Layout();
+  EXPECT_LT(label.fittedSize(), 80);
+  EXPECT_TRUE(label.Fits());
+  EXPECT_LE(label.block().extent.x, 400);
+  // The largest size that fits: one step up would not.
+  const float up = label.fittedSize() + std::max(1.0f, label.fittedSize() * 0.04f) + 0.5f;
+  EXPECT_GT(LayoutText(label.text, up, 400, false).extent.x, 400);
+
+  label.minFontSize = 70;
+  Layout();
+  EXPECT_FLOAT_EQ(label.fittedSize(), 70);
+  EXPECT_FALSE(label.Fits());
+
+  label.text = "OK";  // short text keeps its size
+  Layout();
+  EXPECT_FLOAT_EQ(label.fittedSize(), 80);
+  EXPECT_TRUE(label.Fits());
+}
+
+TEST_F(UiTest, WrappedLabelShrinksUntilItsLinesFitTheHeight) {
+  auto& o = canvasObject->CreateChild("Body");
+  o.Add<Rect>().At({0, 0}, {500, 200});
+  auto& label = o.Add<Label>("Win every fight of the day to open the golden chest", 60);
+  label.wrap = true;
+  label.shrinkToFit = true;
+  label.minFontSize = 20;
+  Layout();
+  EXPECT_TRUE(label.Fits());
+  EXPECT_GT(label.block().lines.size(), 1u);
+  EXPECT_LE(label.block().extent.y, 200);
+  for (const TextLine& line : label.block().lines) EXPECT_LE(line.width, 500.01f);
+}
+
+}  // namespace
