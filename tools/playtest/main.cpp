@@ -8,6 +8,7 @@
 #include "engine/time/DateTime.h"
 #include "platform/sdk/Sdk.h"
 #include "playtest/HeadlessDriver.h"
+#include "playtest/Monkey.h"
 #include "playtest/Script.h"
 
 namespace {
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
     {
       playtest::HeadlessDriver driver(*session);
       playtest::Runner runner(driver);
+      playtest::AddMonkeyStep(runner, options.seed.value_or(1));
       result = runner.Run(playtest::ParseScript(source));
     }
     session.reset();
