@@ -18,13 +18,17 @@ battle::arena::ArenaObjects BuildArena(engine::scene::Scene& scene, std::string_
 // chooses one at start. The default preset is the first file.
 battle::arena::VisualPresetManager& BuildLooks(engine::scene::Scene& scene, glm::vec3 origin = glm::vec3(0));
 
-// The fight cameras on the main camera's object: the multiple-target camera, the projection switch with
-// its blender, and the fitter.
+// The fight cameras on the main camera's object: the multiple-target camera and the projection switch
+// with its blender.
 void BuildFightCameras(engine::scene::Object& mainCamera);
 
-// "ArenaPreview": each arena with two stand-in carts under the fight camera, for looking at the content.
-// The arena is chosen by ArenaPreviewIndex (0 .. the number of arena files - 1).
+// "ArenaPreview": one arena with two stand-in carts under the fight camera, for looking at the content.
+// The arena and the look are chosen by index (wrapping over the packaged files).
+struct ArenaPreviewChoice {
+  int arena = 0;
+  int look = 0;
+};
 void RegisterArenaPreview();
-inline int ArenaPreviewIndex = 0;
+inline ArenaPreviewChoice arenaPreviewChoice;
 
 }  // namespace scenes

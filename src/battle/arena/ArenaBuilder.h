@@ -19,15 +19,14 @@ struct ArenaObjects {
 };
 
 // Makes an arena's objects from its shape: ground meshes with static 2D colliders, the side walls, the
-// spawn points and the killing plane. The water and scenery are the look's (BuildWater, BuildScenery),
-// shared by every arena of a level.
+// spawn points and the killing plane; then the scenery around it. Water belongs to the looks.
 class ArenaBuilder {
  public:
   static ArenaObjects Build(engine::scene::Scene& scene, const ArenaShape& shape, glm::vec3 origin,
                             engine::scene::Object* parent = nullptr);
-  // A moving water plane at the shape's killing plane, coloured later by the active look.
-  static engine::scene::Object& BuildWater(engine::scene::Scene& scene, const ArenaShape& shape,
-                                           glm::vec3 origin);
+  // A moving water plane of a size (x, z) centred on a point, named "Water".
+  static engine::scene::Object& BuildWater(engine::scene::Scene& scene, engine::scene::Object* parent,
+                                           glm::vec4 color, glm::vec3 at, glm::vec2 size);
   // Islands, trees, rocks and clouds around the arena.
   static engine::scene::Object& BuildScenery(engine::scene::Scene& scene, const ArenaShape& shape,
                                              glm::vec3 origin);

@@ -20,11 +20,11 @@ struct GroundBlock {
 // Scenery behind and around the arena, placed from a seed so that the file stays short.
 struct SceneryDef {
   uint64_t seed = 1;
-  int islands = 5;   // tree-topped islands far behind
-  int trees = 3;     // per island
-  int rocks = 6;     // beside the arena
+  int islands = 5;  // tree-topped islands far behind
+  int trees = 3;    // per island
+  int rocks = 6;    // beside the arena
   int clouds = 4;
-  float farZ = 40;   // world units behind the fight plane where the islands start
+  float farZ = 40;  // world units behind the fight plane where the islands start
 };
 
 // One fight ground as content: "arenas/<name>.json". Positions are relative to the arena's origin.
@@ -33,12 +33,10 @@ struct ArenaShape {
   std::vector<GroundBlock> ground;
   glm::vec2 playerSpawn{-2, 0};
   glm::vec2 enemySpawn{17, 0};
-  float leftWallX = -14;   // the side walls that keep the fight in, world x
+  float leftWallX = -14;  // the side walls that keep the fight in, world x
   float rightWallX = 33;
   float wallHeight = 40;
   float killingPlaneY = -9;  // the drowning line and the water level
-  float waterWidth = 320;    // the water plane, world units
-  float waterDepth = 200;
   SceneryDef scenery;
 
   static constexpr std::string_view kFolder = "arenas";

@@ -6,6 +6,9 @@
 // Small camera helpers around the fight cameras.
 namespace battle::cameras {
 
+// Width over height of the screen, as the input knows it.
+float ScreenAspect();
+
 // Once at start: fov × 0.5625 ÷ aspect, so a 9:16 screen keeps its view and narrower ones see wider.
 class CameraFitter : public engine::scene::Comp<CameraFitter> {
  public:

@@ -11,12 +11,12 @@ class PerspectiveSwitcher : public engine::scene::Comp<PerspectiveSwitcher> {
  public:
   glm::mat4 ortho{1};
   glm::mat4 perspective{1};
-  float fov = 60;                // degrees, vertical
+  float fov = 60;  // degrees, vertical
   float nearClip = 0.3f;
   float farClip = 1000;
-  float orthographicSize = 50;   // half the view's height, world units
-  float aspect = 0;              // width / height at the last build
-  bool orthoOn = false;          // the orthographic projection is in force or being blended to
+  float orthographicSize = 50;  // half the view's height, world units
+  float aspect = 0;             // width / height at the last build
+  bool orthoOn = false;         // the orthographic projection is in force or being blended to
 
   static constexpr float kToPerspectiveSeconds = 0.8f;
   static constexpr float kToOrthoSeconds = 3;
@@ -27,9 +27,6 @@ class PerspectiveSwitcher : public engine::scene::Comp<PerspectiveSwitcher> {
   void EnableSwitch();
   // Rebuilds both matrices for an aspect (width / height).
   void Build(float newAspect);
-
-  // Width over height of the screen, as the input knows it.
-  static float ScreenAspect();
 };
 
 }  // namespace battle::cameras
