@@ -9,7 +9,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "scenes/Sandbox.h"
 
 using namespace engine::render;
 
@@ -63,5 +65,26 @@ BENCHMARK(BM_Render300LitMeshes)
     ->Arg(4)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
+
+// The demo scene's fight-like frame (sky, water, scenery, two carts, a line, sparks) with 4x
+// multisampling, as the game draws it.
+void BM_RenderSandboxFrame(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  Window window({.size = {540, 960}, .hidden = true, .vsync = false});
+  Renderer renderer;
+  auto& engine = engine::scene::Engine::Get();
+  engine.Reset();
+  scenes::RegisterSandbox();
+  engine.LoadScene("Sandbox");
+  for (auto _ : state) {
+    engine.Frame(1 / 60.0f);
+    renderer.Draw({540, 960});
+    renderer.Finish();
+  }
+  state.counters["drawCalls"] = renderer.Stats().drawCalls;
+  state.counters["triangles"] = renderer.Stats().triangles;
+  engine.Reset();
+}
+BENCHMARK(BM_RenderSandboxFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

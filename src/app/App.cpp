@@ -8,13 +8,14 @@
 #include <thread>
 
 #include "app/Options.h"
-#include "engine/base/Random.h"
+#include "app/Session.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
 #include "engine/time/DateTime.h"
-#include "scenes/Sandbox.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DrawInterface.h"
 
 namespace app {
 
@@ -31,23 +32,6 @@ bool HasDisplay() {
   return set("DISPLAY") || set("WAYLAND_DISPLAY") || (driver && std::string_view(driver) == "offscreen");
 }
 
-bool PrepareDataDir(Options& options) {
-  if (options.dataDir.empty())
-    options.dataDir = DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
-  if (options.dataDir.empty()) {
-    std::cerr << "inkcart: no data folder: set XDG_DATA_HOME or HOME, or pass --data-dir\n";
-    return false;
-  }
-  std::error_code error;
-  std::filesystem::create_directories(options.dataDir, error);
-  if (error || !std::filesystem::is_directory(options.dataDir)) {
-    std::cerr << "inkcart: cannot create the data folder " << options.dataDir << ": " << error.message()
-              << "\n";
-    return false;
-  }
-  return true;
-}
-
 void SleepUntil(double monotonicSeconds) {
   const double wait = monotonicSeconds - Clock::Monotonic();
   if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
@@ -55,7 +39,7 @@ void SleepUntil(double monotonicSeconds) {
 
 // Real frame time → engine frame → draw → swap, paced to the engine's target frame rate. A minimised
 // window only waits for events.
-void Loop(engine::render::Window& window, engine::render::Renderer& renderer) {
+void Loop(Session& session, engine::render::Window& window, engine::render::Renderer& renderer) {
   auto& engine = engine::scene::Engine::Get();
   double last = Clock::Monotonic();
   double next = last;
@@ -67,9 +51,8 @@ void Loop(engine::render::Window& window, engine::render::Renderer& renderer) {
       continue;
     }
     const double now = Clock::Monotonic();
-    engine.Frame(static_cast<float>(now - last));
+    session.Frame(static_cast<float>(now - last), window.DrawableSize());
     last = now;
-    engine::input::Input::Get().EndFrame();
     renderer.Draw(window.DrawableSize());
     window.Swap();
     const double period = 1.0 / std::max(engine.targetFrameRate, 1);
@@ -92,17 +75,20 @@ int Run(const Options& given) {
                  "SDL_VIDEODRIVER=offscreen runs without one\n";
     return 1;
   }
-  Options options = given;
-  if (!PrepareDataDir(options)) return 1;
-  engine::base::Random::SeedAll(options.seed ? *options.seed : static_cast<uint64_t>(Clock::UtcNow().ticks));
   try {
-    engine::render::Window window({.size = options.size});
+    engine::render::Window window({.size = given.size});
     engine::render::Renderer renderer;
-    auto& engine = engine::scene::Engine::Get();
-    scenes::RegisterSandbox();
-    engine.LoadScene("Sandbox");
-    Loop(window, renderer);
-    engine.Reset();
+    renderer.SetOverlay([](glm::ivec2 size) { engine::ui::DrawInterface(engine::ui::EngineScenes(), size); });
+    std::string error;
+    auto session = Session::Start(given, error);
+    if (!session) {
+      std::cerr << "inkcart: " << error << "\n";
+      engine::ui::ReleaseInterfaceGraphics();
+      return 1;
+    }
+    Loop(*session, window, renderer);
+    session.reset();
+    engine::ui::ReleaseInterfaceGraphics();
   } catch (const std::exception& e) {
     std::cerr << "inkcart: " << e.what() << "\n";
     return 1;

@@ -32,19 +32,30 @@ std::filesystem::path DefaultDataDir(const char* xdgDataHome, const char* home) 
   return {};
 }
 
-ParsedOptions ParseOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+ParsedOptions ParseOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                           Program program) {
   ParsedOptions result;
   Options& o = result.options;
   std::string dataDir, size;
   uint64_t seed = 0;
-  CLI::App cli{"Inkcart: draw a cart in ink, drive it into the arena, knock out the other rider.", "inkcart"};
+  const bool tool = program == Program::playtest;
+  const std::string name = tool ? "playtest" : "inkcart";
+  CLI::App cli{
+      tool ? "Plays a script on the real game without a window, on a virtual clock at 60 frames a second."
+           : "Inkcart: draw a cart in ink, drive it into the arena, knock out the other rider.",
+      name};
   cli.add_option("--data-dir", dataDir, "Folder of the saved game (default $XDG_DATA_HOME/inkcart)");
   cli.add_option("--remote-config", o.remoteConfig, "Remote configuration: a packaged name or a JSON file")
       ->capture_default_str();
   auto* seedOption = cli.add_option("--seed", seed, "Seed of the game's chance");
   cli.add_option("--size", size, "Window size in pixels, WxH (default 540x960)");
-  cli.set_version_flag("--version", std::string("inkcart ") + INKCART_VERSION);
-  cli.add_option("deep-link", o.deepLink, "A link to open at start");
+  cli.set_version_flag("--version", name + " " + INKCART_VERSION);
+  if (tool) {
+    cli.add_option("--now", o.now, "Start of the virtual wall clock, ISO 8601");
+    cli.add_option("script", o.script, "The script to play, or - for standard input")->required();
+  } else {
+    cli.add_option("deep-link", o.deepLink, "A link to open at start");
+  }
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -56,14 +67,14 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, std::ostream& out,
     result.exitCode = 0;
     return result;
   } catch (const CLI::ParseError& e) {
-    err << "inkcart: " << e.what() << " (see inkcart --help)\n";
+    err << name << ": " << e.what() << " (see " << name << " --help)\n";
     result.exitCode = 2;
     return result;
   }
   if (!size.empty()) {
     const auto parsed = ParseSize(size);
     if (!parsed) {
-      err << "inkcart: --size wants WIDTHxHEIGHT in pixels, like 540x960, not '" << size << "'\n";
+      err << name << ": --size wants WIDTHxHEIGHT in pixels, like 540x960, not '" << size << "'\n";
       result.exitCode = 2;
       return result;
     }

@@ -18,7 +18,12 @@ struct Options {
   std::optional<uint64_t> seed;  // none: seeded from the clock
   glm::ivec2 size{540, 960};
   std::string deepLink;
+  // playtest only
+  std::string now;     // ISO 8601 start of the virtual wall clock; empty: the real time at start
+  std::string script;  // a file, or "-" for standard input
 };
+
+enum class Program { game, playtest };
 
 // Options to run with, or the exit code to leave with at once: 0 after help or the version, 2 after a
 // bad command line (one line on err).
@@ -27,7 +32,8 @@ struct ParsedOptions {
   std::optional<int> exitCode;
 };
 
-ParsedOptions ParseOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
+ParsedOptions ParseOptions(int argc, const char* const* argv, std::ostream& out, std::ostream& err,
+                           Program program = Program::game);
 
 // "540x960"; nothing unless both sides are whole numbers from 1 to 16384.
 std::optional<glm::ivec2> ParseSize(std::string_view text);

@@ -24,11 +24,11 @@ Parsed Parse(std::vector<const char*> args) {
 }
 
 TEST(OptionsTest, EveryOptionLandsInItsField) {
-  const Parsed p = Parse({"--data-dir", "/tmp/d", "--remote-config", "everything", "--seed", "42", "--size",
-                          "720x1280", "inkcart://shop"});
+  const Parsed p = Parse({"--data-dir", "saves/here", "--remote-config", "everything", "--seed", "42",
+                          "--size", "720x1280", "inkcart://shop"});
   ASSERT_FALSE(p.result.exitCode) << p.err;
   const app::Options& o = p.result.options;
-  EXPECT_EQ(o.dataDir, "/tmp/d");
+  EXPECT_EQ(o.dataDir, "saves/here");
   EXPECT_EQ(o.remoteConfig, "everything");
   EXPECT_EQ(o.seed, 42u);
   EXPECT_EQ(o.size, glm::ivec2(720, 1280));

@@ -18,4 +18,10 @@ bool FeatureManager::IsRegistered() const { return g_holder == this; }
 
 FeatureConfiguration* FeatureManager::Config() { return g_holder ? g_holder->configuration_.get() : nullptr; }
 
+FeatureConfiguration& FeatureManager::Flags() {
+  static FeatureConfiguration fallback;
+  FeatureConfiguration* config = Config();
+  return config ? *config : fallback;
+}
+
 }  // namespace core::config

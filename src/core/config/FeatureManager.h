@@ -18,6 +18,9 @@ class FeatureManager {
   bool IsRegistered() const;
   // The registered holder's configuration; null while there is none.
   static FeatureConfiguration* Config();
+  // Config(), or while there is no holder a process-wide configuration: every configuration reads the
+  // same items, so the values agree; only simulateNoConsent is the holder's own.
+  static FeatureConfiguration& Flags();
 
  private:
   std::shared_ptr<FeatureConfiguration> configuration_;

@@ -641,16 +641,44 @@ struct AlmediaConfig {
 };
 
 // Every item type, in the order in which the loader fetches them.
-#define INKCART_REMOTE_ITEMS(X)                                                                              \
-  X(GeneralConfig)                                                                                           \
-  X(BubbleRewardConfig)                                                                                      \
-  X(ChestroomConfig)                                                                                         \
-  X(LeaderboardConfig) X(RemoveAdsConfig) X(WeaponBoostConfig) X(BattleTimerDesign)                          \
-      X(InactivityScreenConfig) X(NativeSquareConfig) X(PlaneModeConfig) X(VESKConfig) X(LeaguesConfig)      \
-          X(UpgradesConfig) X(CameraConfig) X(MonetizationConfig) X(WorldConfig) X(BaseConfig)               \
-              X(StarterConfig) X(RewardMultiplierConfig) X(TabsConfig) X(BannerConfig) X(StreakConfig)       \
-                  X(CartCustomizerConfig) X(RevancheConfig) X(HardEnemiesConfig) X(FightConfig) X(InkConfig) \
-                      X(MapConfig) X(SoundConfig) X(DrawConfig) X(MatchConfig) X(NotificationsConfig)        \
-                          X(PhysicsConfig) X(LQConfig) X(SetsConfig) X(AlmediaConfig)
+// clang-format off
+#define INKCART_REMOTE_ITEMS(X) \
+  X(GeneralConfig) \
+  X(BubbleRewardConfig) \
+  X(ChestroomConfig) \
+  X(LeaderboardConfig) \
+  X(RemoveAdsConfig) \
+  X(WeaponBoostConfig) \
+  X(BattleTimerDesign) \
+  X(InactivityScreenConfig) \
+  X(NativeSquareConfig) \
+  X(PlaneModeConfig) \
+  X(VESKConfig) \
+  X(LeaguesConfig) \
+  X(UpgradesConfig) \
+  X(CameraConfig) \
+  X(MonetizationConfig) \
+  X(WorldConfig) \
+  X(BaseConfig) \
+  X(StarterConfig) \
+  X(RewardMultiplierConfig) \
+  X(TabsConfig) \
+  X(BannerConfig) \
+  X(StreakConfig) \
+  X(CartCustomizerConfig) \
+  X(RevancheConfig) \
+  X(HardEnemiesConfig) \
+  X(FightConfig) \
+  X(InkConfig) \
+  X(MapConfig) \
+  X(SoundConfig) \
+  X(DrawConfig) \
+  X(MatchConfig) \
+  X(NotificationsConfig) \
+  X(PhysicsConfig) \
+  X(LQConfig) \
+  X(SetsConfig) \
+  X(AlmediaConfig)
+// clang-format on
 
 }  // namespace core::config

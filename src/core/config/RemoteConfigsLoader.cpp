@@ -6,6 +6,7 @@
 
 #include "core/config/FeatureManager.h"
 #include "engine/base/Log.h"
+#include "engine/json/Fields.h"
 
 namespace core::config {
 namespace {
@@ -84,6 +85,19 @@ std::vector<std::string> RemoteConfigsLoader::Check(const engine::json::Value& r
   auto unknown = UnknownItems(root);
   warnings.insert(warnings.end(), unknown.begin(), unknown.end());
   return warnings;
+}
+
+std::vector<std::string_view> RemoteConfigsLoader::ItemNames() {
+  return {kItemNames.begin(), kItemNames.end()};
+}
+
+std::optional<engine::json::Value> RemoteConfigsLoader::ItemJson(std::string_view className) {
+#define INKCART_ITEM_JSON(T) \
+  if (className == T::kName) \
+    return Slot<T>() ? std::optional(engine::json::ToValue(*Slot<T>())) : std::nullopt;
+  INKCART_REMOTE_ITEMS(INKCART_ITEM_JSON)
+#undef INKCART_ITEM_JSON
+  return std::nullopt;
 }
 
 }  // namespace core::config

@@ -2,8 +2,10 @@
 #include <fmt/core.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/config/RemoteConfigs.h"
@@ -63,6 +65,11 @@ class RemoteConfigsLoader {
 
   // Every warning that fetching from `root` gives: unknown items, unknown fields, wrong types.
   static std::vector<std::string> Check(const engine::json::Value& root);
+
+  // The item class names in fetch order, and the current item of one of them as JSON (for debug rows
+  // and exports); nullopt for an unknown or absent item.
+  static std::vector<std::string_view> ItemNames();
+  static std::optional<engine::json::Value> ItemJson(std::string_view className);
 
  private:
   template <class T>

@@ -119,12 +119,13 @@ Layer ReadLayer(const Reader& r, int sampleRate) {
 
 Recipe ParseRecipe(std::string_view file, const json::Value& value) {
   const Reader r(std::string(file), value);
-  CheckKeys(r, {"sampleRate", "seed", "peak", "drive", "echo", "layers", "variants"});
+  CheckKeys(r, {"sampleRate", "seed", "peak", "drive", "loop", "echo", "layers", "variants"});
   Recipe recipe;
   recipe.sampleRate = static_cast<int>(Num(r, "sampleRate", 44100, 8000, 96000));
   recipe.seed = static_cast<uint64_t>(Num(r, "seed", 1, 0, 4294967295.0f));
   recipe.peak = Num(r, "peak", recipe.peak, 0.01f, 1);
   recipe.drive = Num(r, "drive", 0, 0, 20);
+  recipe.loop = r.Bool("loop", false);
   if (r.Has("echo")) {
     const Reader e = r.Child("echo");
     CheckKeys(e, {"delay", "feedback"});

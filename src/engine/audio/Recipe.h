@@ -9,7 +9,7 @@
 namespace engine::audio {
 
 // A sound as a recipe, "sounds/<name>.json". Every key but "layers" is optional:
-//   {"seed": 3, "peak": 0.89, "drive": 2, "echo": {"delay": 0.1, "feedback": 0.3},
+//   {"seed": 3, "peak": 0.89, "drive": 2, "loop": false, "echo": {"delay": 0.1, "feedback": 0.3},
 //    "layers": [{"wave": "square", "start": 0, "duration": 0.3, "frequency": 440, "frequencyEnd": 880,
 //                "sweep": "linear", "duty": 0.25, "volume": 1, "vibrato": {"rate": 6, "depth": 0.3},
 //                "envelope": {"attack": 0.005, "decay": 0.1, "sustain": 0.5, "release": 0.05},
@@ -76,6 +76,7 @@ struct Recipe {
   float drive = 0;      // soft saturation before scaling; 0 is clean
   float echoDelay = 0;  // seconds; 0 is no echo
   float echoFeedback = 0.3f;
+  bool loop = false;  // the end is blended into the start, so that the clip repeats without a seam
   std::vector<Layer> layers;
   std::vector<Variant> variants;
 };

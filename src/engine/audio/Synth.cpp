@@ -179,11 +179,24 @@ void ApplyDrive(const Recipe& r, std::vector<float>& out) {
   for (float& s : out) s = std::tanh(s * r.drive) / norm;
 }
 
+// Fades the last stretch into the first and drops it: the new end runs straight on into the start.
+void CloseLoop(const Recipe& r, std::vector<float>& out) {
+  const size_t blend = std::min(out.size() / 4, static_cast<size_t>(r.sampleRate / 20));  // 50 ms at most
+  if (blend == 0) return;
+  const size_t tail = out.size() - blend;
+  for (size_t i = 0; i < blend; ++i) {
+    const float u = static_cast<float>(i) / static_cast<float>(blend);
+    out[i] = out[i] * u + out[tail + i] * (1 - u);
+  }
+  out.resize(tail);
+}
+
 void Finish(const Recipe& r, std::vector<float>& out) {
   float peak = 0;
   for (float s : out) peak = std::max(peak, std::abs(s));
   if (peak > 0)
     for (float& s : out) s *= r.peak / peak;
+  if (r.loop) return;
   const size_t fade =
       std::min(out.size(), static_cast<size_t>(r.sampleRate / 500));  // 2 ms: no click at the end
   for (size_t i = 0; i < fade; ++i)
@@ -212,6 +225,7 @@ std::vector<float> Synthesize(const Recipe& recipe, int variant) {
   }
   ApplyDrive(recipe, out);
   ApplyEcho(recipe, out);
+  if (recipe.loop) CloseLoop(recipe, out);
   Finish(recipe, out);
   return out;
 }

@@ -13,10 +13,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Environment.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/QuadGeometry.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Engine.h"
@@ -60,77 +62,11 @@ GLuint BuildProgram(const char* vertex, const char* fragment, const char* name) 
   return id;
 }
 
-struct InstanceData {
-  glm::mat4 model;
-  glm::vec4 tint;
-  glm::vec4 emission;  // rgb emission, a the hit flash
-  glm::vec4 params;    // x cracks
-};
-
-struct ShadowData {
-  glm::vec4 centreRadius;
-  float strength;
-};
-
-struct QuadVertex {
-  glm::vec3 position;
-  glm::vec2 uv;
-  glm::vec4 color;
-};
-
 struct GpuMesh {
   std::weak_ptr<const Mesh> source;
   GLuint vao = 0, vbo = 0, ibo = 0;
   GLsizei count = 0;
 };
-
-struct Box {
-  glm::vec3 min{0}, max{0};
-};
-
-Box WorldBox(const Mesh& mesh, const glm::mat4& model) {
-  const glm::vec3 lo = mesh.BoundsMin(), hi = mesh.BoundsMax();
-  Box box{glm::vec3(1e30f), glm::vec3(-1e30f)};
-  for (int i = 0; i < 8; ++i) {
-    const glm::vec3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
-    const glm::vec3 p = glm::vec3(model * glm::vec4(corner, 1));
-    box.min = glm::min(box.min, p);
-    box.max = glm::max(box.max, p);
-  }
-  return box;
-}
-
-// A mesh renderer's draw, gathered once a frame for every camera.
-struct MeshItem {
-  const MeshRenderer* renderer;
-  uint32_t layerBit;
-  // Sort key: solid before blended, then shading, winding and mesh, so that equal keys share a call.
-  bool transparent;
-  Shading shading;
-  bool mirrored;
-  uint64_t meshId;
-  InstanceData data;
-  auto Key() const { return std::tuple(transparent, shading, mirrored, meshId); }
-};
-
-struct Gathered {
-  std::vector<Camera*> cameras;
-  std::vector<MeshItem> meshes;
-  std::vector<ShadowData> shadows;
-  std::vector<const LineRenderer*> lines;
-  std::vector<const SpriteRenderer*> sprites;
-  std::vector<const ParticleSystem*> particles;
-  const Environment* environment = nullptr;
-};
-
-uint32_t LayerBit(const scene::Object& o) { return 1u << (static_cast<uint32_t>(o.layer) & 31u); }
-
-template <class T>
-void Collect(const std::vector<scene::Scene*>& scenes, std::vector<const T*>& out) {
-  for (scene::Scene* s : scenes)
-    for (T* c : s->FindComponents<T>())
-      if (c->enabled()) out.push_back(c);
-}
 
 }  // namespace
 
@@ -185,11 +121,11 @@ void Renderer::Gpu::Init() {
   glBindVertexArray(shadowVao);
   glBindBuffer(GL_ARRAY_BUFFER, shadowBuffer);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(ShadowData), nullptr);
+  glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(BlobShadow), nullptr);
   glVertexAttribDivisor(0, 1);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, sizeof(ShadowData),
-                        reinterpret_cast<void*>(offsetof(ShadowData, strength)));
+  glVertexAttribPointer(1, 1, GL_FLOAT, GL_FALSE, sizeof(BlobShadow),
+                        reinterpret_cast<void*>(offsetof(BlobShadow, strength)));
   glVertexAttribDivisor(1, 1);
 
   glGenVertexArrays(1, &quadVao);
@@ -318,77 +254,14 @@ Renderer::~Renderer() = default;
 
 namespace {
 
-const Environment& DefaultEnvironment() {
-  static const Environment environment;
-  return environment;
-}
+struct View {
+  const Camera* camera;
+  glm::mat4 viewProjection;
+  ViewBasis basis;
+  bool flipsWinding;  // the view matrix mirrors, so outward faces reach the screen clockwise
+};
 
-void GatherMeshes(const std::vector<scene::Scene*>& scenes, Gathered& g) {
-  for (scene::Scene* s : scenes)
-    for (MeshRenderer* r : s->FindComponents<MeshRenderer>()) {
-      if (!r->enabled() || !r->mesh || r->mesh->indices.empty()) continue;
-      const glm::mat4 model = r->transform().WorldMatrix();
-      const Material& m = r->material;
-      MeshItem item{r,
-                    LayerBit(r->object()),
-                    m.color.a < 0.999f,
-                    m.shading,
-                    glm::determinant(glm::mat3(model)) < 0,
-                    r->mesh->id(),
-                    {model, m.color, glm::vec4(m.emission, m.GetFloat("_Flash")),
-                     glm::vec4(m.GetFloat("_Cracks"), 0, 0, 0)}};
-      g.meshes.push_back(item);
-    }
-  std::stable_sort(g.meshes.begin(), g.meshes.end(),
-                   [](const MeshItem& a, const MeshItem& b) { return a.Key() < b.Key(); });
-}
-
-// Each caster's shadow lies on the highest receiver top under its centre, fading and widening with height.
-void GatherShadows(Gathered& g) {
-  std::vector<Box> receivers;
-  for (const MeshItem& item : g.meshes)
-    if (item.renderer->receivesShadows) receivers.push_back(WorldBox(*item.renderer->mesh, item.data.model));
-  if (receivers.empty()) return;
-  const float strength = (g.environment ? *g.environment : DefaultEnvironment()).shadowStrength;
-  for (const MeshItem& item : g.meshes) {
-    if (!item.renderer->blobShadow) continue;
-    const Box box = WorldBox(*item.renderer->mesh, item.data.model);
-    const glm::vec3 centre = (box.min + box.max) * 0.5f;
-    float top = -1e30f;
-    for (const Box& r : receivers)
-      if (centre.x >= r.min.x && centre.x <= r.max.x && centre.z >= r.min.z && centre.z <= r.max.z &&
-          r.max.y <= centre.y)
-        top = std::max(top, r.max.y);
-    if (top < -1e29f) continue;
-    const float footprint = item.renderer->shadowRadius > 0
-                                ? item.renderer->shadowRadius
-                                : 0.55f * std::max(box.max.x - box.min.x, box.max.z - box.min.z);
-    const float height = std::max(0.0f, box.min.y - top);
-    const float fade = std::clamp(1.0f - height / (footprint * 4 + 1), 0.0f, 1.0f);
-    if (fade <= 0) continue;
-    g.shadows.push_back(
-        {glm::vec4(centre.x, top + 0.01f, centre.z, footprint * (1 + 0.15f * height)), strength * fade});
-  }
-}
-
-Gathered Gather(const std::vector<scene::Scene*>& scenes) {
-  Gathered g;
-  for (scene::Scene* s : scenes)
-    for (Camera* c : s->FindComponents<Camera>())
-      if (c->enabled()) g.cameras.push_back(c);
-  std::stable_sort(g.cameras.begin(), g.cameras.end(),
-                   [](Camera* a, Camera* b) { return a->depth < b->depth; });
-  for (auto it = scenes.rbegin(); it != scenes.rend() && !g.environment; ++it)
-    g.environment = (*it)->FindService<Environment>();
-  GatherMeshes(scenes, g);
-  GatherShadows(g);
-  Collect(scenes, g.lines);
-  Collect(scenes, g.sprites);
-  Collect(scenes, g.particles);
-  return g;
-}
-
-// The camera-facing triangles of lines, particles and sprites, in one buffer per camera.
+// A run of the camera-facing triangles of lines, particles and sprites, in one buffer per camera.
 struct QuadBatch {
   GLuint texture;
   bool additive;
@@ -396,74 +269,11 @@ struct QuadBatch {
   size_t first, count;
 };
 
-struct View {
-  const Camera* camera;
-  glm::mat4 viewProjection;
-  glm::vec3 position, right, up, forward;
-  bool flipsWinding;
-};
-
-void AddTriangle(std::vector<QuadVertex>& out, const QuadVertex& a, const QuadVertex& b,
-                 const QuadVertex& c) {
-  out.insert(out.end(), {a, b, c});
-}
-
-void AddQuad(std::vector<QuadVertex>& out, glm::vec3 centre, glm::vec3 halfRight, glm::vec3 halfUp,
-             glm::vec4 color) {
-  const QuadVertex bl{centre - halfRight - halfUp, {0, 1}, color},
-      br{centre + halfRight - halfUp, {1, 1}, color};
-  const QuadVertex tl{centre - halfRight + halfUp, {0, 0}, color},
-      tr{centre + halfRight + halfUp, {1, 0}, color};
-  AddTriangle(out, bl, br, tr);
-  AddTriangle(out, bl, tr, tl);
-}
-
-void AddLine(std::vector<QuadVertex>& out, const LineRenderer& line, const View& view) {
-  constexpr int kCapSegments = 12;
-  const float r = line.width * 0.5f;
-  const glm::mat4 toWorld = line.worldSpace ? glm::mat4(1) : line.transform().WorldMatrix();
-  std::vector<glm::vec3> points;
-  for (glm::vec3 p : line.Positions()) points.push_back(glm::vec3(toWorld * glm::vec4(p, 1)));
-  const glm::vec2 uv(0.5f);
-  for (glm::vec3 p : points)
-    for (int k = 0; k < kCapSegments; ++k) {
-      const float a0 = 6.2831853f * k / kCapSegments, a1 = 6.2831853f * (k + 1) / kCapSegments;
-      AddTriangle(out, {p, uv, line.color},
-                  {p + (view.right * std::cos(a0) + view.up * std::sin(a0)) * r, uv, line.color},
-                  {p + (view.right * std::cos(a1) + view.up * std::sin(a1)) * r, uv, line.color});
-    }
-  for (size_t i = 0; i + 1 < points.size(); ++i) {
-    const glm::vec3 a = points[i], b = points[i + 1];
-    const glm::vec3 look = view.camera->orthographic ? view.forward : (a + b) * 0.5f - view.position;
-    const glm::vec3 side = glm::cross(b - a, look);
-    if (glm::length(side) < 1e-6f) continue;
-    const glm::vec3 s = glm::normalize(side) * r;
-    const QuadVertex a0{a - s, uv, line.color}, a1{a + s, uv, line.color}, b0{b - s, uv, line.color},
-        b1{b + s, uv, line.color};
-    AddTriangle(out, a0, b0, b1);
-    AddTriangle(out, a0, b1, a1);
-  }
-}
-
-void AddSprite(std::vector<QuadVertex>& out, const SpriteRenderer& sprite, const View& view) {
-  const scene::Transform& t = sprite.transform();
-  if (sprite.faceCamera) {
-    const glm::vec3 scale = glm::abs(t.LossyScale());
-    AddQuad(out, t.Position(), view.right * sprite.size.x * 0.5f * scale.x,
-            view.up * sprite.size.y * 0.5f * scale.y, sprite.color);
-    return;
-  }
-  const glm::mat4 m = t.WorldMatrix();
-  AddQuad(out, glm::vec3(m[3]), glm::vec3(m[0]) * sprite.size.x * 0.5f,
-          glm::vec3(m[1]) * sprite.size.y * 0.5f, sprite.color);
-}
-
 }  // namespace
 
 struct Renderer::Pass {
   Gpu& gpu;
-  const Gathered& g;
-  const Environment& env;
+  const DrawList& g;
   glm::ivec2 target;
 
   void DrawCamera(const Camera& camera);
@@ -475,9 +285,9 @@ struct Renderer::Pass {
 };
 
 void Renderer::Pass::SetFog(GLuint program, const View& view) {
-  Gpu::Uniform(program, "uCameraPosition", view.position);
-  Gpu::Uniform(program, "uFogColor", env.fogColor);
-  Gpu::Uniform(program, "uFog", glm::vec3(env.fogStart, env.fogEnd, env.fog ? 1.0f : 0.0f));
+  Gpu::Uniform(program, "uCameraPosition", view.basis.position);
+  Gpu::Uniform(program, "uFogColor", g.Look().fogColor);
+  Gpu::Uniform(program, "uFog", glm::vec3(g.Look().fogStart, g.Look().fogEnd, g.Look().fog ? 1.0f : 0.0f));
 }
 
 void Renderer::Pass::Clear(const Camera& camera, const View& view, glm::ivec4 rect) {
@@ -502,22 +312,22 @@ void Renderer::Pass::Clear(const Camera& camera, const View& view, glm::ivec4 re
   glUseProgram(gpu.skyProgram);
   Gpu::Uniform(gpu.skyProgram, "uInverseViewProjection", glm::inverse(view.viewProjection));
   Gpu::Uniform(gpu.skyProgram, "uOrthographic", camera.orthographic ? 1 : 0);
-  Gpu::Uniform(gpu.skyProgram, "uTop", env.skyTop);
-  Gpu::Uniform(gpu.skyProgram, "uHorizon", env.skyHorizon);
-  Gpu::Uniform(gpu.skyProgram, "uBottom", env.skyBottom);
+  Gpu::Uniform(gpu.skyProgram, "uTop", g.Look().skyTop);
+  Gpu::Uniform(gpu.skyProgram, "uHorizon", g.Look().skyHorizon);
+  Gpu::Uniform(gpu.skyProgram, "uBottom", g.Look().skyBottom);
   glBindVertexArray(gpu.skyVao);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   gpu.Counted(1);
 }
 
 void Renderer::Pass::DrawMeshes(const View& view, bool transparent) {
-  std::vector<InstanceData> instances;
+  std::vector<MeshInstance> instances;
   struct Run {
-    const MeshItem* first;
+    const MeshDraw* first;
     size_t offset, count;
   };
   std::vector<Run> runs;
-  for (const MeshItem& item : g.meshes) {
+  for (const MeshDraw& item : g.meshes) {
     if (item.transparent != transparent || !(item.layerBit & view.camera->cullingMask)) continue;
     if (runs.empty() || runs.back().first->Key() != item.Key()) runs.push_back({&item, instances.size(), 0});
     instances.push_back(item.data);
@@ -527,11 +337,11 @@ void Renderer::Pass::DrawMeshes(const View& view, bool transparent) {
   const GLuint program = gpu.meshProgram;
   glUseProgram(program);
   Gpu::Uniform(program, "uViewProjection", view.viewProjection);
-  Gpu::Uniform(program, "uLightDirection", glm::normalize(env.lightDirection));
-  Gpu::Uniform(program, "uLightColor", env.lightColor);
-  Gpu::Uniform(program, "uAmbientSky", env.ambientSky);
-  Gpu::Uniform(program, "uAmbientGround", env.ambientGround);
-  Gpu::Uniform(program, "uSkyHorizon", env.skyHorizon);
+  Gpu::Uniform(program, "uLightDirection", glm::normalize(g.Look().lightDirection));
+  Gpu::Uniform(program, "uLightColor", g.Look().lightColor);
+  Gpu::Uniform(program, "uAmbientSky", g.Look().ambientSky);
+  Gpu::Uniform(program, "uAmbientGround", g.Look().ambientGround);
+  Gpu::Uniform(program, "uSkyHorizon", g.Look().skyHorizon);
   Gpu::Uniform(program, "uCracksOn", ShaderGlobals::GetGlobalInt("_cracksON"));
   Gpu::Uniform(program, "uTime", static_cast<float>(time::Frame().time));
   SetFog(program, view);
@@ -546,7 +356,7 @@ void Renderer::Pass::DrawMeshes(const View& view, bool transparent) {
     glDisable(GL_BLEND);
   }
   glBindBuffer(GL_ARRAY_BUFFER, gpu.instanceBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)),
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
                instances.data(), GL_STREAM_DRAW);
   for (const Run& run : runs) {
     const GpuMesh& mesh = gpu.Upload(run.first->renderer->mesh);
@@ -554,10 +364,9 @@ void Renderer::Pass::DrawMeshes(const View& view, bool transparent) {
     glBindBuffer(GL_ARRAY_BUFFER, gpu.instanceBuffer);
     for (GLuint column = 0; column < 7; ++column)
       glVertexAttribPointer(
-          3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
-          reinterpret_cast<void*>(run.offset * sizeof(InstanceData) + column * sizeof(glm::vec4)));
+          3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+          reinterpret_cast<void*>(run.offset * sizeof(MeshInstance) + column * sizeof(glm::vec4)));
     Gpu::Uniform(program, "uMode", static_cast<int>(run.first->shading));
-    // The view flips z, so unmirrored outward faces reach the screen clockwise.
     glFrontFace(run.first->mirrored == view.flipsWinding ? GL_CCW : GL_CW);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(run.count));
@@ -579,7 +388,7 @@ void Renderer::Pass::DrawShadows(const View& view) {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(-1, -4);
   glBindBuffer(GL_ARRAY_BUFFER, gpu.shadowBuffer);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.shadows.size() * sizeof(ShadowData)),
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(g.shadows.size() * sizeof(BlobShadow)),
                g.shadows.data(), GL_STREAM_DRAW);
   glBindVertexArray(gpu.shadowVao);
   glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(g.shadows.size()));
@@ -599,22 +408,19 @@ void Renderer::Pass::DrawQuads(const View& view) {
   for (const LineRenderer* line : g.lines) {
     if (!(LayerBit(line->object()) & view.camera->cullingMask)) continue;
     begin(gpu.whiteTexture, false, 0);
-    AddLine(vertices, *line, view);
+    QuadGeometry::AddLine(vertices, *line, view.basis);
     end();
   }
   for (const SpriteRenderer* sprite : g.sprites) {
     if (!(LayerBit(sprite->object()) & view.camera->cullingMask)) continue;
     begin(gpu.Texture(*sprite), false, 1);
-    AddSprite(vertices, *sprite, view);
+    QuadGeometry::AddSprite(vertices, *sprite, view.basis);
     end();
   }
   for (const ParticleSystem* system : g.particles) {
     if (!(LayerBit(system->object()) & view.camera->cullingMask) || system->Particles().empty()) continue;
     begin(gpu.whiteTexture, system->settings.additive, 2);
-    for (const Particle& p : system->Particles()) {
-      const float half = system->SizeOf(p) * 0.5f;
-      AddQuad(vertices, p.position, view.right * half, view.up * half, system->ColorOf(p));
-    }
+    QuadGeometry::AddParticles(vertices, *system, view.basis);
     end();
   }
   std::erase_if(batches, [](const QuadBatch& b) { return b.count == 0; });
@@ -652,13 +458,9 @@ void Renderer::Pass::DrawCamera(const Camera& camera) {
   const scene::Transform& t = camera.transform();
   const glm::mat4 viewProjection =
       camera.ProjectionMatrix(float(rect.z) / float(rect.w)) * camera.ViewMatrix();
-  const View view{&camera,
-                  viewProjection,
-                  t.Position(),
-                  glm::normalize(t.Right()),
-                  glm::normalize(t.Up()),
-                  glm::normalize(t.Forward()),
-                  glm::determinant(glm::mat3(camera.ViewMatrix())) < 0};
+  const ViewBasis basis{t.Position(), glm::normalize(t.Right()), glm::normalize(t.Up()),
+                        glm::normalize(t.Forward()), camera.orthographic};
+  const View view{&camera, viewProjection, basis, glm::determinant(glm::mat3(camera.ViewMatrix())) < 0};
   Clear(camera, view, rect);
   DrawMeshes(view, false);
   DrawShadows(view);
@@ -677,8 +479,8 @@ void Renderer::Draw(const std::vector<scene::Scene*>& scenes, glm::ivec2 targetP
   std::vector<scene::Scene*> present;
   for (scene::Scene* s : scenes)
     if (s) present.push_back(s);
-  const Gathered g = Gather(present);
-  Pass pass{*gpu_, g, g.environment ? *g.environment : DefaultEnvironment(), target_};
+  const DrawList g = DrawList::Gather(present);
+  Pass pass{*gpu_, g, target_};
   glViewport(0, 0, target_.x, target_.y);
   if (g.cameras.empty()) {
     glClearColor(0, 0, 0, 1);

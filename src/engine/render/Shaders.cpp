@@ -113,31 +113,30 @@ void main() {
 )";
 
 const char* const kSkyVertex = INKCART_GLSL_HEADER R"(
+uniform mat4 uInverseViewProjection;
 out vec2 vScreen;
+out vec3 vRay;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
   vScreen = p;
+  // The view ray is linear across the screen, so it is worked out at the corners only.
+  vec4 near = uInverseViewProjection * vec4(p, -1.0, 1.0);
+  vec4 far = uInverseViewProjection * vec4(p, 1.0, 1.0);
+  vRay = far.xyz / far.w - near.xyz / near.w;
   gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = INKCART_GLSL_HEADER R"(
 in vec2 vScreen;
-uniform mat4 uInverseViewProjection;
+in vec3 vRay;
 uniform int uOrthographic;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
 out vec4 fragColor;
 void main() {
-  float h;
-  if (uOrthographic == 1) {
-    h = vScreen.y * 0.6 + 0.2;
-  } else {
-    vec4 near = uInverseViewProjection * vec4(vScreen, -1.0, 1.0);
-    vec4 far = uInverseViewProjection * vec4(vScreen, 1.0, 1.0);
-    h = normalize(far.xyz / far.w - near.xyz / near.w).y;
-  }
+  float h = uOrthographic == 1 ? vScreen.y * 0.6 + 0.2 : normalize(vRay).y;
   vec3 color = h > 0.0 ? mix(uHorizon, uTop, pow(smoothstep(0.0, 0.7, h), 0.8))
                        : mix(uHorizon, uBottom, smoothstep(0.0, -0.3, h));
   fragColor = vec4(color, 1.0);

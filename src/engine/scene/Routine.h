@@ -13,7 +13,10 @@ struct RealSeconds {  // real time, ignoring the time scale
   float value;
 };
 struct NextFrame {};
-struct Until {  // resumes on the first frame at which the test holds
+// Resumes on the first frame at which the test holds. Name the test before awaiting it
+// (`auto ready = [&] {...}; co_await Until{ready};`): g++ 12 frees a lambda temporary inside a co_await
+// expression twice.
+struct Until {
   std::function<bool()> test;
 };
 
@@ -39,7 +42,7 @@ class Routine {
     std::suspend_always await_transform(Seconds s) { return Wait(WaitKind::game, s.value); }
     std::suspend_always await_transform(RealSeconds s) { return Wait(WaitKind::real, s.value); }
     std::suspend_always await_transform(NextFrame) { return Wait(WaitKind::frame, 0); }
-    std::suspend_always await_transform(Until u) {
+    std::suspend_always await_transform(Until&& u) {
       test = std::move(u.test);
       return Wait(WaitKind::until, 0);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Layouter.h"
 
@@ -30,13 +31,27 @@ void Canvas::Layout(glm::vec2 screenPixels) {
   scale_ = std::min(screenPixels.x / referenceSize.x, screenPixels.y / referenceSize.y);
   if (!(scale_ > 0)) scale_ = 1;  // a minimised window: keep the last sensible layout size
   designSize_ = screenPixels / scale_;
-  const LayoutContext context{scale_};
   scene::Object& root = object();
   if (Rect* rect = root.Get<Rect>()) {
     rect->Fill();
     rect->Resolve(box(), scale_);
   }
-  for (size_t i = 0; i < root.children().size(); ++i) LayoutObject(*root.children()[i], box(), context);
+  // A box that fits its content is measured by its parent before it fits itself; such a change is laid
+  // out again, a few times at most for fits nested that deep.
+  for (int pass = 0; pass < 4; ++pass) {
+    bool resized = false;
+    const LayoutContext context{scale_, &resized};
+    for (size_t i = 0; i < root.children().size(); ++i) LayoutObject(*root.children()[i], box(), context);
+    if (!resized) break;
+  }
+}
+
+std::vector<scene::Scene*> EngineScenes() {
+  scene::Engine& engine = scene::Engine::Get();
+  std::vector<scene::Scene*> out;
+  if (engine.HasActive()) out.push_back(&engine.Active());
+  out.push_back(&engine.Persistent());
+  return out;
 }
 
 std::vector<Canvas*> CanvasesOf(const std::vector<scene::Scene*>& scenes) {

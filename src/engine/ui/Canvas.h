@@ -34,6 +34,9 @@ class Canvas : public scene::Comp<Canvas> {
   glm::vec2 designSize_{1080, 1920};
 };
 
+// The engine's scenes in the order the interface draws them: the active scene, then the persistent one
+// (its overlays and transitions stay on top).
+std::vector<scene::Scene*> EngineScenes();
 // The active canvases of these scenes, in drawing order.
 std::vector<Canvas*> CanvasesOf(const std::vector<scene::Scene*>& scenes);
 // Computes every box of these scenes' canvases; hit tests and drawing read the result.

@@ -1,6 +1,7 @@
 #include "engine/ui/DrawInterface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/common.hpp>
 
 #include "engine/scene/Object.h"
@@ -67,6 +68,21 @@ float AlignedStart(Align a, float room) {
   return a == Align::start ? 0 : a == Align::center ? room / 2 : room;
 }
 
+// Offsets (pixels) at which copies of a glyph make its outline: more of them as it gets thicker, and an
+// inner ring for thick ones, so that corners stay round and no gap shows.
+std::vector<glm::vec2> OutlineRing(float width) {
+  std::vector<glm::vec2> out;
+  const int n = width > 2.5f ? 16 : 8;
+  for (float r : {width, width * 0.5f}) {
+    for (int k = 0; k < n; ++k) {
+      const float a = 6.2831853f * static_cast<float>(k) / static_cast<float>(n);
+      out.emplace_back(std::cos(a) * r, std::sin(a) * r);
+    }
+    if (width <= 3) break;
+  }
+  return out;
+}
+
 // The glyph quads of a label at pixel scale, each with its offset for the outline pass.
 void DrawText(Painter& p, const Label& label, const Box& px, float scale, float alpha) {
   const TextBlock& b = label.block();
@@ -77,8 +93,7 @@ void DrawText(Painter& p, const Label& label, const Box& px, float scale, float 
   const float outline = label.outlineWidth * scale;
   float top = px.min.y + AlignedStart(label.vertical, px.Size().y - b.extent.y * scale);
   p.batch.SetTexture(p.glyphs.texture());
-  static const glm::vec2 kRing[] = {{1, 0},  {0.7f, 0.7f},   {0, 1},  {-0.7f, 0.7f},
-                                    {-1, 0}, {-0.7f, -0.7f}, {0, -1}, {0.7f, -0.7f}};
+  const std::vector<glm::vec2> ring = OutlineRing(outline);
   const int passes = outline > 0 ? 2 : 1;
   for (int pass = 0; pass < passes; ++pass) {
     const bool ringPass = passes == 2 && pass == 0;
@@ -94,11 +109,8 @@ void DrawText(Painter& p, const Label& label, const Box& px, float scale, float 
           const Box box{at, at + g.size * k};
           const Fill fill = g.colour ? Fill::colourGlyph : Fill::glyph;
           if (ringPass) {
-            for (glm::vec2 d : kRing)
-              p.batch.Add({{box.min + d * outline, box.max + d * outline},
-                           g.uv,
-                           fill,
-                           Faded(label.outlineColor, alpha)});
+            for (glm::vec2 d : ring)
+              p.batch.Add({{box.min + d, box.max + d}, g.uv, fill, Faded(label.outlineColor, alpha)});
           } else {
             p.batch.Add({box, g.uv, fill, Faded(label.color, alpha)});
           }

@@ -1,13 +1,14 @@
 #include "engine/ui/Grid.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/Object.h"
 #include "engine/ui/Rect.h"
 
 namespace engine::ui {
 
-void Grid::Arrange(Rect& self, const LayoutContext&) {
+void Grid::Arrange(Rect& self, const LayoutContext& context) {
   const int cols = std::max(columns, 1);
   int count = 0;
   for (auto& child : object().children())
@@ -15,8 +16,11 @@ void Grid::Arrange(Rect& self, const LayoutContext&) {
   const int rows = (count + cols - 1) / cols;
   if (fitContent) {
     const float height = padding.top + padding.bottom + rows * cellSize.y + std::max(rows - 1, 0) * spacing.y;
-    self.size.y += height - self.box().Size().y;
-    self.Reresolve();
+    if (std::abs(height - self.box().Size().y) > 0.01f) {
+      self.size.y += height - self.box().Size().y;
+      self.Reresolve();
+      context.Resized();
+    }
   }
   const float blockWidth = cols * cellSize.x + (cols - 1) * spacing.x;
   const float innerWidth = self.box().Size().x - padding.left - padding.right;

@@ -7,6 +7,7 @@
 namespace engine::ui {
 
 void Label::Arrange(Rect& self, const LayoutContext&) {
+  if (!key.empty()) text = Localization::Get().Text(key, tokens);
   const glm::vec2 box = self.box().Size();
   if (text == madeText_ && box == madeBox_ && fontSize == madeSize_ && minFontSize == madeMin_ &&
       wrap == madeWrap_ && shrinkToFit == madeShrink_)

@@ -3,6 +3,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layouter.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Stack.h"
 #include "engine/ui/TextLayout.h"
 
@@ -20,6 +21,10 @@ class Label : public scene::Comp<Label, Graphic>, public Layouter {
   }
 
   std::string text;
+  // When set, the text is this key's in the current language, with these tokens, looked up at every
+  // layout so that a change of language shows at once.
+  std::string key;
+  Tokens tokens;
   float fontSize = 60;
   bool wrap = false;
   bool shrinkToFit = false;

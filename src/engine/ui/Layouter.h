@@ -7,6 +7,12 @@ class Rect;
 // What a layout pass knows of the screen.
 struct LayoutContext {
   float scale = 1;  // pixels per design unit
+  // Set by a layout that resized its own box to its content: a parent that measured it earlier in the
+  // pass is then laid out again.
+  bool* resized = nullptr;
+  void Resized() const {
+    if (resized) *resized = true;
+  }
 };
 
 // A component that arranges its object's children (or its own content) during the layout pass. Arrange

@@ -1,5 +1,6 @@
 #include "engine/ui/Stack.h"
 
+#include <cmath>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -21,7 +22,7 @@ std::vector<Rect*> LaidChildren(scene::Object& o) {
 }
 }  // namespace
 
-void Stack::Arrange(Rect& self, const LayoutContext&) {
+void Stack::Arrange(Rect& self, const LayoutContext& context) {
   const int a = axis_, c = 1 - axis_;
   const glm::vec2 lead{padding.left, padding.top};
   const glm::vec2 trail{padding.right, padding.bottom};
@@ -30,9 +31,11 @@ void Stack::Arrange(Rect& self, const LayoutContext&) {
   for (Rect* r : children) run += r->size[a];
   if (!children.empty()) run += spacing * static_cast<float>(children.size() - 1);
 
-  if (fitContent) {
-    self.size[a] += run + lead[a] + trail[a] - self.box().Size()[a];
+  if (const float grow = run + lead[a] + trail[a] - self.box().Size()[a];
+      fitContent && std::abs(grow) > 0.01f) {
+    self.size[a] += grow;
     self.Reresolve();
+    context.Resized();
   }
   const Box box = self.box();
   const glm::vec2 inner = box.Size() - lead - trail;

@@ -7,6 +7,7 @@
 #include <typeindex>
 
 #include "core/config/FeatureConfiguration.h"
+#include "core/config/FeatureManager.h"
 #include "core/config/RemoteConfigsLoader.h"
 
 namespace core::config {
@@ -94,6 +95,19 @@ TEST_F(FeatureTest, FlagsReadTheirOwnItemAndFieldLive) {
   RemoteConfigsLoader::Replace(std::make_shared<const UpgradesConfig>(upgrades));
   EXPECT_EQ(a.InkStart, 25);
   EXPECT_EQ(b.InkStart, 25);
+}
+
+TEST_F(FeatureTest, TheFirstHolderKeepsItsConfigurationAndFlagsWorkWithoutOne) {
+  EXPECT_EQ(FeatureManager::Config(), nullptr);
+  EXPECT_TRUE(FeatureManager::Flags().BossFight);
+  auto mine = std::make_shared<FeatureConfiguration>();
+  FeatureManager first(mine);
+  {
+    FeatureManager second;
+    EXPECT_FALSE(second.IsRegistered());
+    EXPECT_EQ(FeatureManager::Config(), mine.get());
+  }
+  EXPECT_EQ(&FeatureManager::Flags(), mine.get());
 }
 
 TEST_F(FeatureTest, LookupByName) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/config/FeatureManager.h"
+#include "engine/json/Fields.h"
 #include "engine/json/Json.h"
 #include "support/LogCapture.h"
 
@@ -133,6 +134,23 @@ TEST_F(RemoteConfigsLoaderTest, GoodFieldsBesideABadOneAreStillRead) {
   EXPECT_FLOAT_EQ(match.targetWinRate, 0.7f);
   EXPECT_EQ(match.basedOnLastXFights, 4);
   EXPECT_EQ(log.lines.size(), 1u);
+}
+
+// Each item written out and read back is unchanged and warns of nothing: its field list is whole.
+TEST_F(RemoteConfigsLoaderTest, EveryItemRoundTripsThroughItsFieldList) {
+  engine::json::Value all = engine::json::Value::MakeObject();
+  for (std::string_view name : RemoteConfigsLoader::ItemNames())
+    all.Set(name, *RemoteConfigsLoader::ItemJson(name));
+  EXPECT_EQ(RemoteConfigsLoader::ItemNames().size(), 36u);
+  EXPECT_EQ(RemoteConfigsLoader::Check(all), std::vector<std::string>{});
+  EXPECT_EQ((*RemoteConfigsLoader::ItemJson("PhysicsConfig"))["VelocityIterations"].AsInt(), 15);
+  EXPECT_EQ((*RemoteConfigsLoader::ItemJson("TabsConfig"))["unlockLeagueTabAtLevelX"].AsInt(), 30);
+  EXPECT_EQ(RemoteConfigsLoader::ItemJson("Nope"), std::nullopt);
+
+  StartSdk(engine::json::Dump(all));
+  RemoteConfigsLoader::InitializeConfigs();
+  EXPECT_EQ(engine::json::Dump(*RemoteConfigsLoader::ItemJson("StarterConfig")),
+            engine::json::Dump(engine::json::ToValue(StarterConfig{})));
 }
 
 TEST_F(RemoteConfigsLoaderTest, PackagedConfigurationsLoadWithoutWarnings) {

@@ -61,6 +61,17 @@ TEST(Synth, NotesAndStartsPlaceSoundInTime) {
   EXPECT_GT(rmsBetween(0.51f, 0.59f), 0.5f);
 }
 
+TEST(Synth, ALoopRunsOnIntoItsStartWithoutAStepOrAFade) {
+  Recipe r = Parse(R"({"loop": true, "layers": [{"wave": "saw", "frequency": 57, "duration": 1,
+                        "envelope": {"attack": 0, "decay": 0, "sustain": 1, "release": 0}}]})");
+  const std::vector<float> s = Synthesize(r);
+  float rise = 0;  // the largest step of the saw's slow rise, leaving out its falls
+  for (size_t i = 1; i < s.size(); ++i)
+    if (s[i] > s[i - 1]) rise = std::max(rise, s[i] - s[i - 1]);
+  EXPECT_LE(std::abs(s.front() - s.back()), 2 * rise);
+  EXPECT_GT(audiotest::Rms(std::vector<float>(s.end() - 88, s.end())), 0.3f);  // the last 2 ms still sound
+}
+
 TEST(Synth, BadRecipesNameTheFileAndKey) {
   struct Case {
     const char* text;

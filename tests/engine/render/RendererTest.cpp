@@ -174,4 +174,25 @@ TEST_F(RendererTest, SpritesDrawTheirImageOrAPlainQuadWhenItIsMissing) {
   EXPECT_EQ(image.At(45 + 40, 80), glm::u8vec4(255, 255, 0, 255));
 }
 
+TEST_F(RendererTest, CamerasDrawInDepthOrderIntoTheirViewportsThenTheOverlay) {
+  Camera& back = AddCamera(true);
+  back.backgroundColor = {1, 0, 0, 1};
+  back.depth = 1;
+  Camera& front = AddCamera(true);
+  front.backgroundColor = {0, 1, 0, 1};
+  front.depth = 0;
+  EXPECT_EQ(Render().At(80, 80), glm::u8vec4(255, 0, 0, 255)) << "depth 1 draws after depth 0";
+  front.depth = 2;
+  front.viewport = {0, 0, 0.5f, 1};
+  std::vector<glm::ivec2> overlays;
+  renderer_->SetOverlay([&](glm::ivec2 size) { overlays.push_back(size); });
+  const Image image = Render();
+  renderer_->SetOverlay(nullptr);
+  EXPECT_EQ(image.At(10, 80), glm::u8vec4(0, 255, 0, 255));
+  EXPECT_EQ(image.At(80, 80), glm::u8vec4(255, 0, 0, 255));
+  EXPECT_EQ(overlays, std::vector<glm::ivec2>{kSize});
+  front.SetEnabled(false);
+  EXPECT_EQ(Render().At(10, 80), glm::u8vec4(255, 0, 0, 255)) << "a disabled camera draws nothing";
+}
+
 }  // namespace

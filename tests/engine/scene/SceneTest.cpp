@@ -215,3 +215,26 @@ TEST_F(SceneTest, ASubscriptionEndsWithItsOwner) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CapturingWaiter : Comp<CapturingWaiter> {
+  bool* done;
+  explicit CapturingWaiter(bool* d) : done(d) {}
+  void Start() override { StartRoutine(Run()); }
+  Routine Run() {
+    auto flag = std::make_shared<int>(0);
+    auto test = [flag] { return ++*flag >= 3; };
+    co_await Until{test};
+    *done = *flag == 3;
+  }
+};
+
+TEST_F(SceneTest, UntilKeepsWhatItsTestCaptured) {
+  bool done = false;
+  scene().Create("w").Add<CapturingWaiter>(&done);
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_TRUE(done);
+}
+
+}  // namespace

@@ -21,7 +21,8 @@ class DrawInterfaceTest : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    snapshot = Snapshot::Open({540, 960});
+    snapshot = Snapshot::Open(glm::ivec2(Screen()));
+    SetScreen(Screen());
     if (!snapshot) GTEST_SKIP() << "no offscreen GL context";
   }
   void TearDown() override {
@@ -41,10 +42,15 @@ class DrawInterfaceTest : public UiTest {
   static void ExpectColor(glm::vec4 got, Color want, float tolerance = 0.03f) {
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], want[i], tolerance) << "channel " << i;
   }
+  virtual glm::vec2 Screen() const { return {540, 960}; }
   std::unique_ptr<Snapshot> snapshot;
 };
 
-TEST_F(DrawInterfaceTest, DrawsCardsButtonsEdgesAndOutlinedText) {
+class DrawAtAspect : public DrawInterfaceTest, public ::testing::WithParamInterface<glm::vec2> {
+  glm::vec2 Screen() const override { return GetParam(); }
+};
+
+TEST_P(DrawAtAspect, DrawsCardsButtonsEdgesAndOutlinedText) {
   Object& screen = kit::Screen(*canvasObject, "WinScreen");
   kit::TopPanel(screen, {{"Coins", "icons/coin.svg", "1 250"}, {"Gems", "icons/gem.svg", "38"}});
   Object& card = kit::Card(screen, "WinCard");
@@ -56,7 +62,7 @@ TEST_F(DrawInterfaceTest, DrawsCardsButtonsEdgesAndOutlinedText) {
                        {"ShopTab", "icons/shop.svg", "SHOP", {}},
                        {"LeagueTab", "icons/league.svg", "LEAGUE", {}},
                        {"QuestsTab", "icons/quests.svg", "QUESTS", {}}});
-  const auto pixels = Draw("win-screen");
+  const auto pixels = Draw("win-screen-" + std::to_string(int(GetParam().y)));
 
   const Box next = card.Find("NextButton")->Get<Rect>()->PixelBox();
   ExpectColor(At(pixels, {next.min.x + 20, next.Center().y}), kit::palette::go);
@@ -80,6 +86,8 @@ TEST_F(DrawInterfaceTest, DrawsCardsButtonsEdgesAndOutlinedText) {
   EXPECT_GT(white, 300);
   EXPECT_GT(dark, 300);
 }
+
+INSTANTIATE_TEST_SUITE_P(Aspects, DrawAtAspect, ::testing::Values(glm::vec2(540, 960), glm::vec2(540, 1260)));
 
 TEST_F(DrawInterfaceTest, PressedButtonSinksOntoItsEdge) {
   Object& card = kit::Card(*canvasObject, "Card", {{920, 600}});

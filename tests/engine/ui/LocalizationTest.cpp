@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "UiFixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 
 using namespace engine;
@@ -12,9 +14,10 @@ using ui::Localization;
 
 namespace {
 
-class LocalizationTest : public ::testing::Test {
+class LocalizationTest : public UiTest {
  protected:
   void SetUp() override {
+    UiTest::SetUp();
     previousRoot = assets::Assets::Root();
     root = std::filesystem::temp_directory_path() / ("inkcart-strings-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "strings");
@@ -33,6 +36,7 @@ class LocalizationTest : public ::testing::Test {
     Localization::Get().SetLanguage("en");
     assets::Assets::SetRoot(previousRoot);
     std::filesystem::remove_all(root);
+    UiTest::TearDown();
   }
   void Write(const std::string& language, const std::string& text) {
     std::ofstream(root / "strings" / (language + ".json")) << text;
@@ -80,6 +84,19 @@ TEST_F(LocalizationTest, ReplacesNamedTokens) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(Localization::Substitute(c.text, {{"a", "1"}, {"b", "2"}}), c.expected) << c.text;
+}
+
+TEST_F(LocalizationTest, LabelWithAKeyFollowsTheLanguage) {
+  auto& o = canvasObject->CreateChild("Reward");
+  o.Add<engine::ui::Rect>().At({0, 0}, {900, 200});
+  auto& label = o.Add<engine::ui::Label>();
+  label.key = "win";
+  label.tokens = {{"coins", "40"}};
+  Layout();
+  EXPECT_EQ(label.text, "Win 40 coins");
+  Localization::Get().SetLanguage("de");
+  Layout();
+  EXPECT_EQ(label.text, "40 Münzen gewonnen");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Slider.h"
 
@@ -47,6 +48,17 @@ TEST_F(ScrollTest, DragOnAButtonScrollsInsteadOfClicking) {
 
   Pointer({Down({150, 150}), Move({152, 149}), Up({152, 149})});  // a wobble under the threshold is a tap
   EXPECT_EQ(clicks, 0);  // the button moved up, out from under the finger
+}
+
+TEST_F(ScrollTest, ContentScrolledOutOfTheViewIsNeitherHitNorTappable) {
+  Object& below = Panel(scroll->content->object(), "Below", {0, 900}, {600, 200});
+  below.Add<Button>();
+  // Below sits under the viewport's bottom (800), where the screen still has room.
+  EXPECT_EQ(HitTest(scene(), {150, 475}), nullptr);
+  EXPECT_EQ(TappableControls(scene()), (std::vector<std::string>{"Item"}));
+  scroll->SetOffset({0, 600});  // Item leaves at the top, Below comes into view
+  EXPECT_EQ(TappableControls(scene()), (std::vector<std::string>{"Below"}));
+  EXPECT_EQ(HitTest(scene(), {150, 175}), below.Get<Button>());
 }
 
 TEST_F(ScrollTest, ReleasedDragCoastsSlowsAndStops) {

@@ -39,6 +39,21 @@ TEST_F(UiTest, ColumnStacksWithSpacingAndPaddingAndSkipsHiddenChildren) {
   EXPECT_EQ(b.Get<Rect>()->box().Size().x, 580);
 }
 
+TEST_F(UiTest, NestedFittingColumnsSettleInOneLayout) {
+  auto& outer = canvasObject->CreateChild("Outer");
+  outer.Add<Rect>().At({0, 0}, {800, 0});
+  outer.Add<Column>().fitContent = true;
+  auto& inner = Child(outer, "Inner", {800, 0});
+  inner.Add<Column>().fitContent = true;
+  Child(inner, "A", {100, 300});
+  Child(inner, "B", {100, 200});
+  Object& below = Child(outer, "Below", {100, 50});
+  Layout();
+  EXPECT_EQ(inner.Get<Rect>()->box().Size().y, 500);
+  EXPECT_EQ(outer.Get<Rect>()->box().Size().y, 550);
+  EXPECT_EQ(below.Get<Rect>()->box().min.y, 500);
+}
+
 TEST_F(UiTest, RowAlignsItsRunInsideTheBox) {
   auto& row = canvasObject->CreateChild("Row");
   row.Add<Rect>().At({0, 0}, {1000, 200});

@@ -1,0 +1,78 @@
+#include "app/Session.h"
+
+#include "core/config/FeatureManager.h"
+#include "core/config/RemoteConfigsLoader.h"
+#include "core/save/SaveManager.h"
+#include "core/services/SdkStartup.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Random.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Engine.h"
+#include "engine/time/DateTime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "platform/device/DataFolder.h"
+#include "platform/prefs/FilePreferences.h"
+#include "platform/sdk/Sdk.h"
+#include "scenes/Scenes.h"
+
+namespace app {
+
+std::unique_ptr<Session> Session::Start(const Options& given, std::string& error) {
+  Options options = given;
+  if (options.dataDir.empty()) options.dataDir = platform::device::DataFolder::Default();
+  if (options.dataDir.empty()) {
+    error = "no data folder: set XDG_DATA_HOME or HOME, or pass --data-dir";
+    return nullptr;
+  }
+  if (!platform::device::DataFolder::Ensure(options.dataDir, &error)) return nullptr;
+  std::unique_ptr<Session> session(new Session(options));
+  auto opened = platform::prefs::FilePreferences::Open(options.dataDir);
+  if (!opened.store) {
+    error = opened.error;
+    return nullptr;
+  }
+  session->prefs_ = std::move(opened.store);
+  platform::prefs::Preferences::Set(session->prefs_.get());
+  session->saves_ =
+      std::make_unique<core::save::SaveManager>(*session->prefs_, core::save::SaveSettings::FromAssets());
+  core::save::SaveManager::Set(session->saves_.get());
+
+  if (auto sdkError = core::services::StartSdk({.remoteConfig = options.remoteConfig,
+                                                .preferences = session->prefs_.get(),
+                                                .dataFolder = options.dataDir})) {
+    error = *sdkError;
+    return nullptr;
+  }
+  session->features_ = std::make_unique<core::config::FeatureManager>();
+  session->configs_ = std::make_unique<core::config::RemoteConfigsLoader>();
+
+  engine::base::Random::SeedAll(options.seed ? *options.seed
+                                             : static_cast<uint64_t>(engine::time::Clock::UtcNow().ticks));
+  engine::audio::AudioSystem::Get().Open();
+  auto& engine = engine::scene::Engine::Get();
+  scenes::RegisterAll();
+  engine.LoadScene(scenes::FirstScene());
+  return session;
+}
+
+Session::Session(Options options) : options_(std::move(options)) {}
+
+Session::~Session() {
+  engine::scene::Engine::Get().Reset();
+  configs_.reset();
+  features_.reset();
+  core::save::SaveManager::Set(nullptr);
+  platform::prefs::Preferences::Set(nullptr);
+}
+
+void Session::Frame(float realSeconds, glm::ivec2 screenPx) {
+  auto& input = engine::input::Input::Get();
+  input.SetScreenSize(glm::vec2(screenPx));
+  engine::ui::EventSystem::Get().Process(engine::ui::EngineScenes(), input);
+  platform::sdk::Sdk::Get().Tick(realSeconds);
+  engine::scene::Engine::Get().Frame(realSeconds);
+  input.EndFrame();
+}
+
+}  // namespace app

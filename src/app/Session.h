@@ -1,0 +1,45 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+
+namespace platform::prefs {
+class FilePreferences;
+}
+namespace core::save {
+class SaveManager;
+}
+namespace core::config {
+class FeatureManager;
+class RemoteConfigsLoader;
+}  // namespace core::config
+
+namespace app {
+
+// One running game on one data folder, with or without a window: the preference store (refusing a second
+// game on the folder), the save store, sound and the scenes. The window and playtest both drive it.
+class Session {
+ public:
+  // Null, with `error` set to one line for the player, when the game cannot start.
+  static std::unique_ptr<Session> Start(const Options& options, std::string& error);
+  ~Session();
+  Session(const Session&) = delete;
+
+  // One frame: the interface takes the pointer first, then the engine runs, then input's edges clear.
+  void Frame(float realSeconds, glm::ivec2 screenPx);
+
+  const Options& options() const { return options_; }
+
+ private:
+  explicit Session(Options options);
+  Options options_;
+  std::unique_ptr<platform::prefs::FilePreferences> prefs_;
+  std::unique_ptr<core::save::SaveManager> saves_;
+  // Outlive every scene load: the flag holder and the configuration items the flags read.
+  std::unique_ptr<core::config::FeatureManager> features_;
+  std::unique_ptr<core::config::RemoteConfigsLoader> configs_;
+};
+
+}  // namespace app

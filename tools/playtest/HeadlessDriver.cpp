@@ -1,0 +1,81 @@
+#include "playtest/HeadlessDriver.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/time/DateTime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DrawInterface.h"
+#include "engine/ui/HitTest.h"
+
+namespace playtest {
+
+using engine::input::Input;
+using engine::input::PointerEvent;
+
+HeadlessDriver::HeadlessDriver(app::Session& session) : session_(session) {}
+
+HeadlessDriver::~HeadlessDriver() {
+  if (renderer_) engine::ui::ReleaseInterfaceGraphics();
+  renderer_.reset();
+  window_.reset();
+}
+
+glm::vec2 HeadlessDriver::Screen() const { return glm::vec2(session_.options().size); }
+
+void HeadlessDriver::Frame() {
+  const float dt = FrameSeconds();
+  engine::time::Clock::Advance(dt);
+  session_.Frame(dt, session_.options().size);
+}
+
+void HeadlessDriver::Pointer(int kind, glm::vec2 fraction) {
+  static constexpr PointerEvent::Kind kinds[] = {PointerEvent::Kind::down, PointerEvent::Kind::move,
+                                                 PointerEvent::Kind::up};
+  Input::Get().Feed({kinds[std::clamp(kind, 0, 2)], fraction * Screen()});
+}
+
+bool HeadlessDriver::Locate(const std::string& name, glm::vec2& fraction, std::string& error) {
+  glm::vec2 pixel;
+  if (!engine::ui::TapPoint(engine::ui::EngineScenes(), name, pixel)) {
+    auto controls = Controls();
+    error = "no tappable control named " + name + " (hidden, covered or absent); tappable now:";
+    for (auto& c : controls) error += " " + c;
+    return false;
+  }
+  fraction = pixel / Screen();
+  return true;
+}
+
+std::vector<std::string> HeadlessDriver::Controls() {
+  return engine::ui::TappableControls(engine::ui::EngineScenes());
+}
+
+bool HeadlessDriver::Screenshot(const std::string& path, std::string& error) {
+  try {
+    if (!window_) {
+      window_ = std::make_unique<engine::render::Window>(
+          engine::render::WindowSettings{.size = session_.options().size, .hidden = true});
+      renderer_ = std::make_unique<engine::render::Renderer>();
+      renderer_->SetOverlay(
+          [](glm::ivec2 size) { engine::ui::DrawInterface(engine::ui::EngineScenes(), size); });
+    }
+    renderer_->Draw(session_.options().size);
+    if (!renderer_->SavePng(path)) {
+      error = "could not write " + path;
+      return false;
+    }
+    return true;
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+}
+
+void HeadlessDriver::SkipWallClock(double seconds) { engine::time::Clock::Advance(seconds); }
+
+std::string HeadlessDriver::PendingFailure() { return std::exchange(failure_, {}); }
+
+}  // namespace playtest

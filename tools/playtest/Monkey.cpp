@@ -1,0 +1,56 @@
+#include "playtest/Monkey.h"
+
+#include <memory>
+
+#include "engine/base/Random.h"
+
+namespace playtest {
+namespace {
+
+glm::vec2 RandomPoint(engine::base::Random& r) { return {r.Range(0.02f, 0.98f), r.Range(0.02f, 0.98f)}; }
+
+std::string Act(Runner& runner, engine::base::Random& r) {
+  Driver& d = runner.driver();
+  const float roll = r.Value();
+  if (roll < 0.55f) {
+    auto controls = d.Controls();
+    if (!controls.empty()) return runner.Tap(controls[r.Range(0, static_cast<int>(controls.size()))]);
+  }
+  if (roll < 0.7f) {
+    const glm::vec2 at = RandomPoint(r);
+    d.Pointer(0, at);
+    d.Frame();
+    d.Pointer(2, at);
+    d.Frame();
+    return {};
+  }
+  if (roll < 0.88f) {
+    std::vector<glm::vec2> points;
+    const int n = r.Range(2, 6);
+    for (int i = 0; i < n; ++i) points.push_back(RandomPoint(r));
+    return runner.Drag(points, r.Range(0.1f, 0.8f));
+  }
+  runner.Wait(r.Range(0.1f, 1.5f));
+  return {};
+}
+
+}  // namespace
+
+void AddMonkeyStep(Runner& runner, uint64_t seed) {
+  auto random = std::make_shared<engine::base::Random>(seed ^ 0x6D6F6E6Bull);
+  runner.AddStep("monkey", [random](Runner& r, const Step& s) -> std::string {
+    char* end = nullptr;
+    const long n = s.words.size() == 2 ? std::strtol(s.words[1].c_str(), &end, 10) : -1;
+    if (n < 0 || !end || *end) return "expected: monkey COUNT";
+    for (long i = 0; i < n; ++i) {
+      std::string error = Act(r, *random);
+      if (error.empty()) error = r.driver().PendingFailure();
+      // A control can vanish between listing and tapping; that is the game moving on, not a fault.
+      if (!error.empty() && error.rfind("no tappable control", 0) != 0)
+        return "action " + std::to_string(i + 1) + ": " + error;
+    }
+    return {};
+  });
+}
+
+}  // namespace playtest
