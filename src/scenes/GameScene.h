@@ -1,0 +1,12 @@
+#pragma once
+
+namespace scenes {
+
+// The scene of every round. Each round reloads it.
+inline constexpr const char* kGameSceneName = "Game";
+
+// Registers the game scene: the game controller first (everything else finds it at creation), then the
+// session counter, the tutorial, the managers and the screens.
+void RegisterGameScene();
+
+}  // namespace scenes
