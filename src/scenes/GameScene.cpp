@@ -10,6 +10,7 @@
 #include "core/services/AudioManager.h"
 #include "core/ui/Tutorial.h"
 #include "engine/scene/Engine.h"
+#include "meta/upgrades/UpgradeManager.h"
 #include "scenes/BattleLink.h"
 #include "scenes/Drawing.h"
 #include "scenes/FightWorld.h"
