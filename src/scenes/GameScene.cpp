@@ -14,6 +14,7 @@
 #include "scenes/BattleLink.h"
 #include "scenes/Drawing.h"
 #include "scenes/FightWorld.h"
+#include "scenes/Shell.h"
 
 namespace scenes {
 
@@ -71,6 +72,7 @@ void Build(Scene& scene) {
   auto& gc = BuildController(scene);
   BuildServices(scene, gc);
   BuildBattle(scene, gc);
+  BuildShell(scene, gc);
 }
 
 }  // namespace
