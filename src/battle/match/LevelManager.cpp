@@ -226,8 +226,10 @@ void LevelManager::RepairPlayer() {
   if (!player || !repairTemplate) return;
   Cart& old = *player;
   const glm::vec3 position = old.transform().Position();
-  // The seat object stays alive until the end of the frame: the camera drops exactly this one.
+  // The old cart's objects stay alive until the end of the frame: the camera drops exactly these, so the
+  // end of the fight never frames a cart that is gone.
   Object* oldSeat = old.seat ? &old.seat->object() : nullptr;
+  Object* oldRoot = &old.object();
   old.object().Destroy();
   Object& copy = repairTemplate->object().Clone();
   copy.transform.SetPosition(position);
@@ -243,7 +245,10 @@ void LevelManager::RepairPlayer() {
   fresh.complete = false;
   player = fresh;
   carts::FightContext::Of(scene()).player = player;
-  if (hooks.camera.remove && oldSeat) hooks.camera.remove(*oldSeat);
+  if (hooks.camera.remove) {
+    if (oldSeat) hooks.camera.remove(*oldSeat);
+    hooks.camera.remove(*oldRoot);
+  }
   if (hooks.camera.add && fresh.seat) hooks.camera.add(fresh.seat->object());
   if (hooks.isBoostMode && hooks.isBoostMode()) fresh.ApplyWeaponSize();
   if (hooks.playerChanged) hooks.playerChanged(fresh);
