@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/carts/CartTemplate.h"
 #include "battle/carts/SkinSet.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -9,7 +10,6 @@
 namespace battle::carts {
 
 class Piece;
-struct CartTemplate;
 
 // One vehicle of a match, on its root object; its pieces are the object's children. Kinematic while the
 // player draws; Activate makes it physical. An enemy cart is mirrored by a negative x scale.
@@ -19,7 +19,7 @@ class Cart : public engine::scene::Comp<Cart> {
   static constexpr float kBossWheelBreakDistance = 60;
 
   float thrust = 15;
-  std::vector<engine::scene::Ref<Piece>> pieceReferences;  // the first: the drawn segment template
+  PieceDef segment;  // what the player's stroke is made of
   std::vector<engine::scene::Ref<Piece>> wheels;
   std::vector<engine::scene::Ref<Piece>> weapons;
   engine::scene::Ref<Piece> seat;

@@ -14,8 +14,8 @@ class Cart;
 class Piece;
 
 struct CartBuildDef {
-  glm::vec2 position{0};  // of the cart's root, world units
-  bool enemy = false;     // red, mirrored, on the enemy layers, driven by the enemy's driver
+  glm::vec2 position{0};   // of the cart's root, world units
+  bool enemy = false;      // red, mirrored, on the enemy layers, driven by the enemy's driver
   bool withDriver = true;  // adds the player's or the enemy's driving component
   engine::scene::Object* parent = nullptr;
 };

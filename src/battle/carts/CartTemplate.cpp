@@ -61,7 +61,8 @@ float Positive(const Reader& r, std::string_view key, float fallback) {
 }
 
 template <class E, size_t N>
-E Enum(const Reader& r, std::string_view key, const std::array<std::pair<const char*, E>, N>& names, E fallback) {
+E Enum(const Reader& r, std::string_view key, const std::array<std::pair<const char*, E>, N>& names,
+       E fallback) {
   if (!r.Has(key)) return fallback;
   const std::string text = r.String(key);
   if (auto v = Named(names, text)) return *v;
@@ -90,7 +91,8 @@ PieceDef ReadPiece(const Reader& r, PieceDef p) {
   if (p.damage < 0) r.Fail("damage", "must not be negative");
   p.mass = Positive(r, "mass", p.mass);
   p.friction = static_cast<float>(r.Number("friction", p.friction));
-  p.weapon = Enum(r, "weapon", kWeaponKinds, p.kind == PieceKind::weapon ? WeaponKind::sword : WeaponKind::none);
+  p.weapon =
+      Enum(r, "weapon", kWeaponKinds, p.kind == PieceKind::weapon ? WeaponKind::sword : WeaponKind::none);
   if (p.kind == PieceKind::weapon && p.weapon == WeaponKind::none) r.Fail("weapon", "a weapon needs a kind");
   if (r.Has("skins")) {
     Reader skins = r.Child("skins");

@@ -1,12 +1,15 @@
 #pragma once
 #include <functional>
 
+#include <glm/glm.hpp>
+
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 
 namespace battle::carts {
 
 class Cart;
+class Piece;
 
 // The states of the round, numbered as the game controller numbers them.
 enum class GameState { draw = 0, settings = 1, menu = 2, play = 3, gameover = 4, win = 5, basebuild = 6 };
@@ -25,9 +28,15 @@ class FightContext : public engine::scene::SceneService {
   std::function<void()> winFight;    // the current enemy's rider died
   std::function<void()> allowFight;  // a stroke left two pieces or more
   std::function<void()> disallowFight;
-  std::function<bool()> isEnd;          // the end of the fight has stopped the battle timer
+  std::function<bool()> isEnd;           // the end of the fight has stopped the battle timer
   std::function<float()> killingHeight;  // the arena's killing plane y; default -9
-  std::function<void(engine::scene::Object&)> criticalSplash;
+  std::function<void(engine::scene::Object&)> criticalSplash;  // at a rider killed outright
+  std::function<void(glm::vec3)> waterSplash;                  // a rider went under at this point
+  std::function<void(Piece&)> pieceBroken;                     // debris, splats and coins of a broken piece
+  std::function<void(Piece&, float)> pieceHit;                 // impact effects, with the impact factor c
+  // The enemy's level gaps {attack, armour} for the RealUpgrades factor: that factor × 0.5 × the
+  // expected upgrades, less the player's level − 1 on each track. Empty: enemies are not scaled.
+  std::function<glm::vec2(float)> upgradeGaps;
 
   engine::scene::Ref<Cart> player;
   engine::scene::Ref<Cart> enemy;

@@ -18,8 +18,8 @@ class Rider : public engine::scene::Comp<Rider>, public engine::physics::Contact
  public:
   static constexpr int kPlayerWeaponLayer = 11;
   static constexpr int kEnemyWeaponLayer = 12;
-  static constexpr float kCooldown = 0.2f;      // seconds
-  static constexpr float kDrownedSleep = 6;     // below the killing height, the seat leaves the physics
+  static constexpr float kCooldown = 0.2f;   // seconds
+  static constexpr float kDrownedSleep = 6;  // below the killing height, the seat leaves the physics
 
   bool isEnemy = false;
   engine::scene::Ref<engine::render::ParticleSystem> bloodPS;

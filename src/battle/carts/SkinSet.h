@@ -11,10 +11,11 @@ namespace battle::carts {
 class SkinSet : public engine::scene::Comp<SkinSet> {
  public:
   SkinType type = SkinType::none;
-  std::vector<engine::scene::Ref<engine::scene::Object>> skins;
+  std::vector<engine::scene::Ref<engine::scene::Object>> skins;  // may be fewer than count: a look
+  int count = 1;                                                 // without a visible variant
   int currIndex = 0;
 
-  // An index outside the set is clamped into it; an empty set ignores the call.
+  // An index outside 0 … count − 1 is clamped into it.
   void SetSkin(int index);
 };
 

@@ -46,6 +46,9 @@ class Draw : public engine::scene::Comp<Draw> {
   bool isNowDrawing = false;
   engine::scene::Event<> onDrawEnd;
   engine::scene::Event<> onNoInk;  // the scene plays its "BuyMoreInk" animation
+  // Fight controls that only a finished drawing may show (the plain, intrusive and inventory fight
+  // buttons and the inventory panel): the erase hides whichever of them exist.
+  std::vector<engine::scene::Ref<engine::scene::Object>> hideOnErase;
   float inkSpentPerStreak = 0;
   bool waitToStartDrawing = false;
 
@@ -77,8 +80,6 @@ class Draw : public engine::scene::Comp<Draw> {
   void ClrScr();
   bool locked() const { return locked_; }
   void SetLocked(bool locked);
-  // Strokes finished since the last erase whose pop-ins or line clearing are still due.
-  int PendingStrokes() const { return static_cast<int>(pending_.size()); }
 
   template <class V>
   void Describe(V& v) {
@@ -89,21 +90,18 @@ class Draw : public engine::scene::Comp<Draw> {
   }
 
  private:
-  struct PendingStroke {
-    int id;
-    std::vector<engine::scene::Ref<carts::Piece>> pieces;
-  };
   float Reach(const carts::Piece& p) const;
   bool IsWheel(const carts::Piece& p) const;
   void PlacePieces(const std::vector<glm::vec3>& points, std::vector<carts::Piece*>& made);
+  carts::Piece& PlaceOne(glm::vec3 world, std::vector<carts::Piece*>& made);
   void SchedulePopIns(const std::vector<carts::Piece*>& made);
-  void EndOfStroke(int strokeId, int pieceCount);
+  void StopDrawingFeedback();
 
   float ink_ = 0;
   bool locked_ = false;
   int nextStroke_ = 1;
-  int erasures_ = 0;  // an erase voids everything scheduled before it
-  std::vector<PendingStroke> pending_;
+  int lineStroke_ = 0;  // the finished stroke the line still shows; 0 while a new one is drawn
+  int erasures_ = 0;    // an erase voids the pop-ins and fight permission scheduled before it
 };
 
 }  // namespace battle::drawing
