@@ -79,4 +79,9 @@ void Build(Scene& scene) {
 
 void RegisterGameScene() { engine::scene::Engine::Get().RegisterScene(kGameSceneName, Build); }
 
+void RegisterPreloader() {
+  engine::scene::Engine::Get().RegisterScene(kPreloaderSceneName,
+                                             [](Scene& scene) { BuildPreloader(scene, kGameSceneName); });
+}
+
 }  // namespace scenes
