@@ -10,7 +10,7 @@ namespace {
 
 using engine::scene::Object;
 
-class ArenaTest : public BattleFixture {
+class ArenaGatesTest : public BattleFixture {
  protected:
   Arena& Flat() {
     Arena& a = BuildArena(scene(), "arenas/flat.json", {0, 0, 0});
@@ -22,7 +22,7 @@ class ArenaTest : public BattleFixture {
   int opened = 0;
 };
 
-TEST_F(ArenaTest, MissingSpawnPointsAreMadeAtTheirDefaultsAndPointsAreFlattened) {
+TEST_F(ArenaGatesTest, MissingSpawnPointsAreMadeAtTheirDefaultsAndPointsAreFlattened) {
   Object& o = scene().Create("Bare");
   Arena& a = o.Add<Arena>();
   EXPECT_EQ(a.EnemySpawnPoint().Position(), glm::vec3(17, 0, 1));
@@ -31,7 +31,7 @@ TEST_F(ArenaTest, MissingSpawnPointsAreMadeAtTheirDefaultsAndPointsAreFlattened)
   EXPECT_EQ(a.EnemySpawnPoint().Position(), glm::vec3(4, 2, 0));
 }
 
-TEST_F(ArenaTest, GatesStartClosedAndTheArenaWaitsHidden) {
+TEST_F(ArenaGatesTest, GatesStartClosedAndTheArenaWaitsHidden) {
   Arena& a = Flat();
   EXPECT_FALSE(a.object().activeSelf());
   EXPECT_TRUE(a.leftWall->activeSelf());
@@ -41,7 +41,7 @@ TEST_F(ArenaTest, GatesStartClosedAndTheArenaWaitsHidden) {
   EXPECT_FLOAT_EQ(a.KillingPlaneY(), -9);
 }
 
-TEST_F(ArenaTest, OnlyALivePlayerPieceOpensTheFightAfterTheDelay) {
+TEST_F(ArenaGatesTest, OnlyALivePlayerPieceOpensTheFightAfterTheDelay) {
   Arena& a = Flat();
   a.AllowEnter();
   EXPECT_TRUE(a.object().activeSelf());
@@ -73,7 +73,7 @@ TEST_F(ArenaTest, OnlyALivePlayerPieceOpensTheFightAfterTheDelay) {
   EXPECT_TRUE(a.leftWall->activeSelf());
 }
 
-TEST_F(ArenaTest, AllowFightOutsidePlayChangesNothing) {
+TEST_F(ArenaGatesTest, AllowFightOutsidePlayChangesNothing) {
   Arena& a = Flat();
   a.AllowEnter();
   state = carts::GameState::gameover;
@@ -82,7 +82,7 @@ TEST_F(ArenaTest, AllowFightOutsidePlayChangesNothing) {
   EXPECT_FALSE(a.leftWall->activeSelf());
 }
 
-TEST_F(ArenaTest, ExitSinksTheWallAndRaisesTheBridge) {
+TEST_F(ArenaGatesTest, ExitSinksTheWallAndRaisesTheBridge) {
   Arena& a = Flat();
   a.Activate();
   const glm::vec3 bridgeAt = a.bridge->transform.Position();
