@@ -10,9 +10,11 @@
 #include "core/services/AudioManager.h"
 #include "core/ui/Tutorial.h"
 #include "engine/scene/Engine.h"
+#include "meta/upgrades/UpgradeManager.h"
 #include "scenes/BattleLink.h"
 #include "scenes/Drawing.h"
 #include "scenes/FightWorld.h"
+#include "scenes/Shell.h"
 
 namespace scenes {
 
@@ -70,10 +72,16 @@ void Build(Scene& scene) {
   auto& gc = BuildController(scene);
   BuildServices(scene, gc);
   BuildBattle(scene, gc);
+  BuildShell(scene, gc);
 }
 
 }  // namespace
 
 void RegisterGameScene() { engine::scene::Engine::Get().RegisterScene(kGameSceneName, Build); }
+
+void RegisterPreloader() {
+  engine::scene::Engine::Get().RegisterScene(kPreloaderSceneName,
+                                             [](Scene& scene) { BuildPreloader(scene, kGameSceneName); });
+}
 
 }  // namespace scenes

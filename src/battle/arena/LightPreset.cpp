@@ -3,8 +3,31 @@
 #include "core/services/AudioManager.h"
 #include "engine/render/Environment.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 
 namespace battle::arena {
+
+namespace {
+
+// The scene's own key light, kept from before the first preset woke.
+struct MainLight : engine::scene::SceneService {
+  explicit MainLight(engine::scene::Scene& scene) {
+    const auto& env = engine::render::Environment::Of(scene);
+    light = {env.lightDirection, env.lightColor, env.ambientSky, env.ambientGround};
+  }
+  LightLook light;
+};
+
+void SetLight(engine::render::Environment& env, const LightLook& light) {
+  env.lightDirection = light.direction;
+  env.lightColor = light.color;
+  env.ambientSky = light.ambientSky;
+  env.ambientGround = light.ambientGround;
+}
+
+}  // namespace
+
+void LightPreset::Awake() { scene().Service<MainLight>(); }
 
 void LightPreset::Start() {
   ApplyPreset();
@@ -24,13 +47,7 @@ void LightPreset::ApplyPreset() {
     env.fogStart = look.fogStart;
     env.fogEnd = look.fogEnd;
   }
-  // Off: the scene's own key light stays as it was.
-  if (applyDirectionalLight) {
-    env.lightDirection = look.light.direction;
-    env.lightColor = look.light.color;
-    env.ambientSky = look.light.ambientSky;
-    env.ambientGround = look.light.ambientGround;
-  }
+  SetLight(env, applyDirectionalLight ? look.light : scene().Service<MainLight>().light);
   if (playAmbientSound && !look.ambientSoundname.empty())
     if (auto* audio = core::services::AudioManager::instance.Get()) audio->Play(look.ambientSoundname);
 }

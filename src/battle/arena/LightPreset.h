@@ -16,7 +16,8 @@ class LightPreset : public engine::scene::Comp<LightPreset> {
   bool applySkybox = true;
   bool applyFogColor = true;
   bool applyFogDistanceSettings = true;
-  // On: the preset's own light replaces the scene's. Off: the scene's main light stays as it was.
+  // On: the preset's own light replaces the scene's. Off: the scene's main light (the key light the
+  // scene had before any preset woke) is back on.
   bool applyDirectionalLight = true;
   engine::scene::Ref<engine::scene::Object> waterObject;
   engine::scene::Ref<engine::scene::Object> waterSplashParticle;
@@ -29,6 +30,7 @@ class LightPreset : public engine::scene::Comp<LightPreset> {
     v("waterSplashParticle", waterSplashParticle);
   }
 
+  void Awake() override;
   void Start() override;
   void ApplyPreset();
   // Shows the water; the game scene binds it to the fight's start.

@@ -81,11 +81,8 @@ void GameController::Awake() {
   };
 }
 
-void GameController::OnDestroy() {
-  if (!live_) return;
-  watches_.clear();
-  if (Inst() == this || instance.Get() == nullptr) save::SaveManager::controllerRecord = nullptr;
-}
+// The keyed stores keep reading through Inst(), which a destroyed controller no longer answers.
+void GameController::OnDestroy() { watches_.clear(); }
 
 void GameController::Start() {
   if (!live_) return;

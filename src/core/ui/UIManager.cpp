@@ -62,6 +62,20 @@ void UIManager::Start() {
     engine::base::Log::Error("UIManager: no game host; the shell stays idle");
     return;
   }
+  if (host->Ready()) {
+    Begin();
+  } else {
+    StartRoutine(BeginWhenReady());
+  }
+}
+
+engine::scene::Routine UIManager::BeginWhenReady() {
+  auto ready = [this] { return host->Ready(); };  // named: see Until
+  co_await engine::scene::Until{ready};
+  Begin();
+}
+
+void UIManager::Begin() {
   const auto& record = host->Record();
   const int wins = record.gamesWin;
   for (const ObjectRef* layer : {&layers.gameover, &layers.win, &layers.rankUp, &layers.gameplay,
