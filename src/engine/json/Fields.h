@@ -7,6 +7,8 @@
 #include <boost/describe/enum_from_string.hpp>
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <optional>
@@ -150,12 +152,20 @@ void FromValue(const Value& in, T& out, Issues& issues, const std::string& path)
   } else if constexpr (std::is_enum_v<T>) {
     if constexpr (boost::describe::has_describe_enumerators<T>::value) {
       if (in.IsString() && boost::describe::enum_from_string(in.AsString().c_str(), out)) return;
+      // A number is taken only when it is one of the declared values; any other stays out of the record.
       if (in.IsInt()) {
-        out = static_cast<T>(in.AsInt());
-        return;
+        bool declared = false;
+        boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>([&](auto e) {
+          if (static_cast<int64_t>(e.value) == in.AsInt()) {
+            out = e.value;
+            declared = true;
+          }
+        });
+        if (declared) return;
       }
-      issues.Add(where,
-                 "unknown value " + (in.IsString() ? "'" + in.AsString() + "'" : std::string(in.TypeName())));
+      issues.Add(where, "unknown value " + (in.IsString() ? "'" + in.AsString() + "'"
+                                            : in.IsInt()  ? std::to_string(in.AsInt())
+                                                          : std::string(in.TypeName())));
     } else {
       if (in.IsInt())
         out = static_cast<T>(in.AsInt());
