@@ -13,7 +13,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/json/Json.h"
@@ -236,6 +238,24 @@ void FromValue(const Value& in, T& out, Issues& issues, const std::string& path)
     detail::Reader r{in, issues, path};
     out.Describe(r);
   }
+}
+
+// One row per described field of a record, in declared order: the field's name and its value as compact
+// JSON. For debug screens.
+template <class T>
+std::vector<std::pair<std::string, std::string>> FieldRows(const T& record) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  const Value all = ToValue(record);
+  for (const auto& [name, value] : all.AsObject()) rows.emplace_back(name, Dump(value));
+  return rows;
+}
+
+// The described field of that exact name as JSON; nullopt when the record has none.
+template <class T>
+std::optional<Value> FieldByName(const T& record, std::string_view name) {
+  const Value all = ToValue(record);
+  const Value* field = all.Find(name);
+  return field ? std::optional<Value>(*field) : std::nullopt;
 }
 
 }  // namespace engine::json
