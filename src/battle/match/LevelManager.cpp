@@ -25,6 +25,10 @@ using engine::scene::Object;
 using engine::scene::Ref;
 namespace tw = engine::tween;
 
+namespace {
+constexpr const char* kFallbackEnemy = "Prefabs/Enemies/EnemyCart_0";
+}
+
 void LevelManager::Awake() { names_ = OpponentNames(NameLoader::GetNames()); }
 
 std::string LevelManager::RandomName() { return names_.RandomName(engine::base::Random::Game()); }
@@ -131,7 +135,11 @@ Cart* LevelManager::BuildEnemy(const EnemyPlan& plan) {
     return &cart;
   } catch (const engine::assets::AssetError& e) {
     Log::Error("Enemy {} cannot be built: {}", plan.path, e.what());
-    return nullptr;
+    if (plan.path == kFallbackEnemy) return nullptr;
+    EnemyPlan fallback = plan;  // a fight is still owed: the first regular enemy stands in
+    fallback.path = fallback.id = kFallbackEnemy;
+    fallback.look = EnemyLook::random;
+    return BuildEnemy(fallback);
   }
 }
 
