@@ -6,6 +6,7 @@
 #include "battle/carts/FightContext.h"
 #include "battle/carts/Piece.h"
 #include "core/save/SaveManager.h"
+#include "core/ui/UIManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Body2D.h"
@@ -71,7 +72,10 @@ void LevelManager::Init(const MatchContent& content, const LevelSettings& settin
   sequence_ = BattleSequence(static_cast<int>(enemies.size()));
   currEnemy = 0;
   BindFight();
-  if (Cart* e = enemy()) e->object().SetActive(false);
+  if (Cart* e = enemy()) {
+    if (auto* ui = core::ui::UIManager::inst.Get()) ui->SetEnemyWidget(e->nickname, e->flagID, e->isBoss);
+    e->object().SetActive(false);
+  }
   InitThumb();
   if (player && hooks.playerChanged) hooks.playerChanged(*player);
 }
