@@ -1,5 +1,6 @@
 #include "battle/match/LevelManager.h"
 
+#include "battle/arena/VisualPresetManager.h"
 #include "battle/carts/Cart.h"
 #include "battle/carts/CartBuilder.h"
 #include "battle/carts/CartTemplate.h"
@@ -211,6 +212,7 @@ void LevelManager::OnStartFight() {
   if (hooks.setPlaying) hooks.setPlaying();
   if (player) player->Activate();
   if (Arena* a = arena()) a->Activate();
+  if (auto* looks = scene().FindComponent<arena::VisualPresetManager>()) looks->UpdateWaterLevel();
   if (Cart* e = enemy()) {
     e->object().SetActive(true);
     e->Activate();
