@@ -25,6 +25,10 @@ using engine::scene::Object;
 using engine::scene::Ref;
 namespace tw = engine::tween;
 
+namespace {
+constexpr const char* kFallbackEnemy = "Prefabs/Enemies/EnemyCart_0";
+}
+
 void LevelManager::Awake() { names_ = OpponentNames(NameLoader::GetNames()); }
 
 std::string LevelManager::RandomName() { return names_.RandomName(engine::base::Random::Game()); }
@@ -131,7 +135,11 @@ Cart* LevelManager::BuildEnemy(const EnemyPlan& plan) {
     return &cart;
   } catch (const engine::assets::AssetError& e) {
     Log::Error("Enemy {} cannot be built: {}", plan.path, e.what());
-    return nullptr;
+    if (plan.path == kFallbackEnemy) return nullptr;
+    EnemyPlan fallback = plan;  // a fight is still owed: the first regular enemy stands in
+    fallback.path = fallback.id = kFallbackEnemy;
+    fallback.look = EnemyLook::random;
+    return BuildEnemy(fallback);
   }
 }
 
@@ -226,8 +234,10 @@ void LevelManager::RepairPlayer() {
   if (!player || !repairTemplate) return;
   Cart& old = *player;
   const glm::vec3 position = old.transform().Position();
-  // The seat object stays alive until the end of the frame: the camera drops exactly this one.
+  // The old cart's objects stay alive until the end of the frame: the camera drops exactly these, so the
+  // end of the fight never frames a cart that is gone.
   Object* oldSeat = old.seat ? &old.seat->object() : nullptr;
+  Object* oldRoot = &old.object();
   old.object().Destroy();
   Object& copy = repairTemplate->object().Clone();
   copy.transform.SetPosition(position);
@@ -243,7 +253,10 @@ void LevelManager::RepairPlayer() {
   fresh.complete = false;
   player = fresh;
   carts::FightContext::Of(scene()).player = player;
-  if (hooks.camera.remove && oldSeat) hooks.camera.remove(*oldSeat);
+  if (hooks.camera.remove) {
+    if (oldSeat) hooks.camera.remove(*oldSeat);
+    hooks.camera.remove(*oldRoot);
+  }
   if (hooks.camera.add && fresh.seat) hooks.camera.add(fresh.seat->object());
   if (hooks.isBoostMode && hooks.isBoostMode()) fresh.ApplyWeaponSize();
   if (hooks.playerChanged) hooks.playerChanged(fresh);
