@@ -9,6 +9,7 @@
 #include "core/save/SessionCounter.h"
 #include "core/services/AudioManager.h"
 #include "core/ui/Tutorial.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "meta/upgrades/UpgradeManager.h"
 #include "scenes/BattleLink.h"
@@ -43,6 +44,21 @@ Object& BuildMainCamera(Scene& scene) {
   return camera;
 }
 
+// The drawing view: the orthographic camera centred a little above the player's cart, narrow enough for a
+// drawn cart to fill about two thirds of the width. The fight camera takes over at fight start.
+constexpr float kDrawViewHalfHeight = 14;  // world units
+constexpr float kDrawViewRise = 3;         // world units above the cart's origin
+
+void FrameDrawing(battle::carts::Cart& cart) {
+  auto* camera = engine::render::Camera::Main();
+  if (!camera) return;
+  if (auto* projection = camera->object().Get<battle::cameras::PerspectiveSwitcher>())
+    projection->orthographicSize = kDrawViewHalfHeight;
+  const glm::vec3 at = cart.transform().Position();
+  glm::vec3 position = camera->object().transform.localPosition;
+  camera->object().transform.localPosition = {at.x, at.y + kDrawViewRise, position.z};
+}
+
 // The drawing is made on the player's cart once the level manager has built it (at the controller's
 // start-up), and follows a repaired cart.
 void BuildBattle(Scene& scene, GameController& gc) {
@@ -62,6 +78,7 @@ void BuildBattle(Scene& scene, GameController& gc) {
       draw->cart = cart;
       return;
     }
+    FrameDrawing(cart);
     auto& draw = BuildDrawing(scene, cart);
     linkRef->draw = draw;
     draw.Init();

@@ -169,7 +169,7 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Pill(vs, pal::enemy, 65);
   Caption(vs, "Text", "VS", 58, {0.5f, 0.5f}, {120, 90});
   ui.draw.enemyName =
-      R(Caption(preview, "EnemyName", "RIVAL", 58, {0, 0.5f}, {330, 100}, {170, 0}, pal::night));
+      R(Caption(preview, "EnemyName", "RIVAL", 58, {0, 0.5f}, {300, 100}, {170, 0}, pal::night));
   for (int i = 0; i < kFlagCount; ++i) {
     Object& flag = Place(preview, "Flag" + std::to_string(i), {1, 0.5f}, {120, 90}, {-28, 0});
     Picture(flag, FlagIcon(i));
@@ -321,7 +321,7 @@ void BuildGameOverScreen(Object& canvas, UIManager& ui) {
   Dim(over);
   Object& card = kit::Card(over, "GameoverCard", {.style = kit::Style::paper});
   kit::Title(card, "DEFEAT", {150, 190, 0, pal::enemy, 9, true});
-  kit::Text(card, "TAKE REVENGE ON THE SAME RIVAL?", {56, 150, 0, pal::night, 0, true});
+  kit::Text(card, "YOUR RIDER WAS KNOCKED OUT", {56, 150, 0, pal::night, 0, true});
   auto& revenge = kit::Button(card, "RevengeButton", "REVENGE", kit::Style::coin, [&ui] { ui.OnRevenge(); },
                               {{620, 180}, 72, "icons/coin.svg"});
   ui.over.revancheBtn = R(revenge.object());
@@ -366,6 +366,9 @@ void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   auto& input = name.Add<engine::ui::TextInput>();
   input.label = Ref<Label>(&nameLabel);
   input.placeholder = "YOUR NAME";
+  rows.refresh.push_back([in = Ref<engine::ui::TextInput>(&input), &ui] {
+    if (in && !ui.playerName.empty() && ui.playerName != "NO_NAME") in->SetText(ui.playerName);
+  });
   input.Own(input.onSubmit.Subscribe([&ui](const std::string& text) { ui.SubmitName(text); }));
   kit::Button(card, "CloseSettingsButton", "CLOSE", kit::Style::go, [&ui] { ui.HideSettings(); });
   ui.layers.settings = R(settings);
@@ -455,6 +458,7 @@ void BuildOverlay(Object& canvas, UIManager& ui) {
     tab.analyticsId = ids[i];
     Object& lock = Place(tabObject, "Lock", {0.5f, 0.5f}, {120, 120});
     Picture(lock, "icons/lock.svg");
+    lock.SetActive(false);
     tab.lockedPanel = R(lock);
     tab.lockedText = R(Caption(tabObject, "LockText", "", 36, {0.5f, 1}, {240, 50}, {0, -8}));
     if (tab.panel) tab.Lock(0);

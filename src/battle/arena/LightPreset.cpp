@@ -1,5 +1,7 @@
 #include "battle/arena/LightPreset.h"
 
+#include "core/config/FeatureManager.h"
+#include "core/controller/GameController.h"
 #include "core/services/AudioManager.h"
 #include "engine/render/Environment.h"
 #include "engine/scene/Object.h"
@@ -32,6 +34,8 @@ void LightPreset::Awake() { scene().Service<MainLight>(); }
 void LightPreset::Start() {
   ApplyPreset();
   if (auto* water = waterObject.Get()) water->SetActive(false);
+  if (auto* gc = core::controller::GameController::Inst())
+    Listen(gc->OnFightStart, [this] { EnableWaterObject(); });
 }
 
 void LightPreset::ApplyPreset() {
@@ -48,7 +52,9 @@ void LightPreset::ApplyPreset() {
     env.fogEnd = look.fogEnd;
   }
   SetLight(env, applyDirectionalLight ? look.light : scene().Service<MainLight>().light);
-  if (playAmbientSound && !look.ambientSoundname.empty())
+  const auto* config = core::config::FeatureManager::Config();
+  const bool ambient = config && static_cast<bool>(config->ambientSound);
+  if (ambient && !look.ambientSoundname.empty())
     if (auto* audio = core::services::AudioManager::instance.Get()) audio->Play(look.ambientSoundname);
 }
 

@@ -21,8 +21,6 @@ class LightPreset : public engine::scene::Comp<LightPreset> {
   bool applyDirectionalLight = true;
   engine::scene::Ref<engine::scene::Object> waterObject;
   engine::scene::Ref<engine::scene::Object> waterSplashParticle;
-  // Whether the ambient sound plays when applied; the game turns it on with feature ambientSound.
-  bool playAmbientSound = false;
 
   template <class V>
   void Describe(V& v) {
@@ -33,7 +31,7 @@ class LightPreset : public engine::scene::Comp<LightPreset> {
   void Awake() override;
   void Start() override;
   void ApplyPreset();
-  // Shows the water; the game scene binds it to the fight's start.
+  // Shows the water; bound to the game controller's fight start when there is one.
   void EnableWaterObject();
 };
 

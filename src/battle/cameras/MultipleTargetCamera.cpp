@@ -4,6 +4,7 @@
 
 #include "battle/cameras/CameraUtilities.h"
 #include "core/config/FeatureManager.h"
+#include "core/controller/GameController.h"
 #include "engine/base/Log.h"
 #include "engine/base/Maths.h"
 #include "engine/render/Camera.h"
@@ -167,6 +168,13 @@ engine::scene::Routine MultipleTargetCamera::RemoveWallsFromTarget(Target left, 
     targets.emplace_back(w);
   }
   isMinZoomSet = true;
+}
+
+void MultipleTargetCamera::GameOverWin() {
+  using core::controller::GameoverTypes;
+  const auto* gc = core::controller::GameController::Inst();
+  const GameoverTypes ending = gc ? gc->goType : GameoverTypes::none;
+  GameOverWin(ending == GameoverTypes::ground || ending == GameoverTypes::water);
 }
 
 void MultipleTargetCamera::GameOverWin(bool fallEnding) {

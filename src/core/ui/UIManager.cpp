@@ -289,6 +289,11 @@ void UIManager::HideTabs() {
 }
 
 void UIManager::OnStartFight() {
+  // A fight started without the fight button (a revenge, a script) still clears the tab bar.
+  auto* tabsRect = overlay.tabsPanel ? overlay.tabsPanel->Get<engine::ui::Rect>() : nullptr;
+  if (tabsRect && overlay.tabsPanel->activeSelf() &&
+      !engine::tween::Tweens::Of(scene()).IsTweening(*tabsRect))
+    HideTabs();
   SetActive(layers.draw, false);
   SetActive(layers.welcome, true);
   SetActive(layers.gameplay, true);
