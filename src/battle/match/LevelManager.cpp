@@ -1,11 +1,13 @@
 #include "battle/match/LevelManager.h"
 
+#include "battle/arena/VisualPresetManager.h"
 #include "battle/carts/Cart.h"
 #include "battle/carts/CartBuilder.h"
 #include "battle/carts/CartTemplate.h"
 #include "battle/carts/FightContext.h"
 #include "battle/carts/Piece.h"
 #include "core/save/SaveManager.h"
+#include "core/ui/UIManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Body2D.h"
@@ -71,7 +73,10 @@ void LevelManager::Init(const MatchContent& content, const LevelSettings& settin
   sequence_ = BattleSequence(static_cast<int>(enemies.size()));
   currEnemy = 0;
   BindFight();
-  if (Cart* e = enemy()) e->object().SetActive(false);
+  if (Cart* e = enemy()) {
+    if (auto* ui = core::ui::UIManager::inst.Get()) ui->SetEnemyWidget(e->nickname, e->flagID, e->isBoss);
+    e->object().SetActive(false);
+  }
   InitThumb();
   if (player && hooks.playerChanged) hooks.playerChanged(*player);
 }
@@ -207,6 +212,7 @@ void LevelManager::OnStartFight() {
   if (hooks.setPlaying) hooks.setPlaying();
   if (player) player->Activate();
   if (Arena* a = arena()) a->Activate();
+  if (auto* looks = scene().FindComponent<arena::VisualPresetManager>()) looks->UpdateWaterLevel();
   if (Cart* e = enemy()) {
     e->object().SetActive(true);
     e->Activate();
