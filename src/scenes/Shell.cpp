@@ -7,6 +7,9 @@
 #include "battle/drawing/Draw.h"
 #include "core/controller/GameController.h"
 #include "core/save/SaveGame.h"
+#include "core/services/AudioManager.h"
+#include "core/services/OrvanePellix.h"
+#include "core/services/Taptic.h"
 #include "core/ui/ControllerShell.h"
 #include "core/ui/LevelLoader.h"
 #include "core/ui/SkipitButton.h"
@@ -145,6 +148,21 @@ struct FadeAway : engine::scene::Comp<FadeAway> {
   void Update(float dt) override {
     t += dt;
     if (label) label->color.a = std::clamp(1 - (t - hold) / fade, 0.0f, 1.0f);
+  }
+};
+
+// Shows how many of ink, armour and attack the coins cover, once the garage tab is open to the player.
+struct UpgradeTicker : engine::scene::Comp<UpgradeTicker> {
+  Ref<UIManager> ui;
+  ObjectRef ticker;
+  LabelRef count;
+  void Update(float) override {
+    auto* service = meta::upgrades::UpgradeService::inst.Get();
+    const bool open = ui && ui->host && ui->host->Ready() && service && service->manager &&
+                      ui->tabs.size() > 1 && ui->tabs[1] && !ui->tabs[1]->isLocked;
+    const int n = open ? service->manager->AffordableCount(ui->host->Coins()) : 0;
+    if (ticker && ticker->activeSelf() != (n > 0)) ticker->SetActive(n > 0);
+    if (count && n > 0) count->text = std::to_string(n);
   }
 };
 
@@ -432,6 +450,10 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
       if (!service || !service->manager) return;
       service->manager->Upgrade(t);
       if (t == meta::upgrades::UpgradeManager::ink) ++ui.inkUpgraded;
+      if (auto* audio = core::services::AudioManager::instance.Get()) audio->PlayUI("upgradePaid");
+      core::services::Taptic::Success();
+      core::services::OrvanePellix::TrackCustomEventWithContext(
+          std::string(meta::upgrades::UpgradeManager::TrackEventName(t)));
       refresh();
       host.Save();
     }));
@@ -476,6 +498,16 @@ void BuildOverlay(Object& canvas, UIManager& ui) {
     ui.tabs.emplace_back(&tab);
   }
   ui.startTab = ui.tabs.front();
+
+  // The count of upgrades the coins cover, on the garage tab.
+  Object& garage = *bar.children()[1];
+  Object& ticker = Place(garage, "Ticker", {1, 0}, {84, 84}, {-6, -20});
+  Pill(ticker, pal::enemy, 42);
+  Label& count = Caption(ticker, "Count", "0", 48, {0.5f, 0.5f}, {70, 70});
+  auto& tick = garage.Add<UpgradeTicker>();
+  tick.ui = Ref<UIManager>(&ui);
+  tick.ticker = R(ticker);
+  tick.count = R(count);
 
   // Splash of coins over the top panel when a reward lands.
   Object& splash = Place(screen, "CoinSplash", {0.5f, 0}, {300, 120}, {0, 170});
