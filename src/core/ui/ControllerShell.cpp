@@ -7,7 +7,6 @@
 
 namespace core::ui {
 
-using controller::States;
 using services::OrvanePellix;
 
 void ControllerShell::Connect(controller::GameController& controller, UIManager& shell) {
@@ -22,11 +21,9 @@ void ControllerShell::Connect(controller::GameController& controller, UIManager&
   Listen(controller.OnSkipitsChanged, [this] { OnSkipitsChanged.Raise(); });
 }
 
-ShellHost::State ControllerShell::GetState() const {
-  return gc ? static_cast<State>(gc->State()) : State::draw;
-}
+ShellHost::State ControllerShell::GetState() const { return gc ? gc->State() : State::draw; }
 void ControllerShell::SetState(State state) {
-  if (gc) gc->SetState(static_cast<States>(state));
+  if (gc) gc->SetState(state);
 }
 bool ControllerShell::Ready() const { return gc && gc->dataLoaded(); }
 save::SaveGame& ControllerShell::Record() { return gc->data(); }

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "core/controller/States.h"
 #include "engine/scene/Event.h"
 
 namespace core::save {
@@ -14,10 +15,8 @@ namespace core::ui {
 // controller provides it; tests give a fake. Every call is on the main thread.
 class ShellHost {
  public:
-  // Same order and values as the game controller's states.
-  enum class State { draw = 0, settings = 1, menu = 2, play = 3, gameover = 4, win = 5, basebuild = 6 };
-  // Currency codes of spending and counting.
-  enum class Currency { coins = 1, skipits = 2, hammers = 3, gems = 10 };
+  using State = controller::States;
+  using Currency = controller::CurrencyTypes;
 
   virtual ~ShellHost() = default;
 
