@@ -52,8 +52,14 @@ class SingletonMB : public engine::scene::Comp<T> {
     char* demangled = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
     std::string name = status == 0 && demangled ? demangled : typeid(T).name();
     std::free(demangled);
-    for (size_t at; (at = name.find("::")) != std::string::npos;) name.replace(at, 2, ".");
-    return name;
+    // Copied rather than replaced in place: g++ 12 warns falsely about replace() here.
+    std::string dotted;
+    for (size_t i = 0; i < name.size(); ++i) {
+      const bool scope = name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':';
+      dotted += scope ? '.' : name[i];
+      i += scope;
+    }
+    return dotted;
   }
 
   void OnDestroy() final { OnDestroySpecific(); }

@@ -1,0 +1,201 @@
+#include "battle/carts/Cart.h"
+
+#include <algorithm>
+#include <array>
+
+#include "battle/carts/FightContext.h"
+#include "battle/carts/Flags.h"
+#include "battle/carts/Piece.h"
+#include "battle/carts/Rider.h"
+#include "battle/drawing/Draw.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/physics/Body2D.h"
+#include "engine/physics/FixedJoint2D.h"
+#include "engine/scene/Scene.h"
+
+namespace battle::carts {
+
+namespace {
+
+using core::config::FeatureConfiguration;
+using engine::base::Random;
+using engine::physics::Body2D;
+using engine::physics::BodyType;
+
+int RandomSkin(const SkinSet& set) { return Random::Game().Range(0, set.count); }
+
+int FlagSkin(int flagID) {
+  constexpr std::array<int, 6> kFlags{50, 8, 17, 11, 43, 18};
+  return flagID >= 0 && flagID < static_cast<int>(kFlags.size()) ? kFlags[flagID] : 0;
+}
+
+// One random skin shared by every piece of the list that has a skin set, drawn at the first of them.
+void ShareRandomSkin(const std::vector<engine::scene::Ref<Piece>>& list) {
+  int index = -1;
+  for (auto& ref : list) {
+    auto* p = ref.Get();
+    auto* set = p ? p->object().GetInChildren<SkinSet>(true) : nullptr;
+    if (!set) continue;
+    if (index < 0) index = RandomSkin(*set);
+    set->SetSkin(index);
+  }
+}
+
+}  // namespace
+
+void Cart::Start() {
+  if (!isEnemy) ApplyWeaponSize();
+}
+
+bool Cart::isPlayer() const { return seat && seat->isPlayer; }
+
+void Cart::ApplyWeaponSize() {
+  const float mult = FlagOr(&FeatureConfiguration::weaponSizeMult, 1.0f);
+  if (weaponSizeApplied_ || mult == 1 || !(mult > 0)) return;
+  weaponSizeApplied_ = true;
+  for (auto& ref : weapons)
+    if (auto* w = ref.Get()) w->transform().localScale *= mult;
+}
+
+void Cart::Activate() {
+  for (auto* body : object().GetAllInChildren<Body2D>(true)) body->SetType(BodyType::dynamic);
+  if (!wheels.empty()) {
+    frontWheel = wheels.front();
+    backWheel = wheels.front();
+  }
+  const float gravity = FlagOr(&FeatureConfiguration::wheelsGravity, 1.0f);
+  for (auto& ref : wheels) {
+    Piece* w = ref.Get();
+    if (!w) continue;
+    if (gravity != 1)
+      if (auto* body = w->rb()) body->SetGravityScale(gravity);
+    if (w->object().GetAll<engine::physics::FixedJoint2D>().empty()) w->DeadlyHit();
+    const float x = w->transform().Position().x;
+    if (backWheel && x < backWheel->transform().Position().x) backWheel = ref;
+    if (frontWheel && x > frontWheel->transform().Position().x) frontWheel = ref;
+  }
+  if (isEnemy) ScaleEnemy();
+  object().SetActive(true);
+  for (auto* set : SkinSets()) {
+    for (auto& skinRef : set->skins) {
+      auto* skin = skinRef.Get();
+      if (!skin) continue;
+      if (!skin->activeSelf()) {
+        skin->Destroy();
+        continue;
+      }
+      if (auto* owner = skin->GetInParent<Piece>()) {
+        owner->meshes.clear();
+        for (auto* m : skin->GetAllInChildren<engine::render::MeshRenderer>(true))
+          owner->meshes.emplace_back(*m);
+      }
+    }
+  }
+  if (auto* s = seat.Get())
+    if (auto* rider = s->object().Get<Rider>()) rider->OnGameStarted();
+}
+
+void Cart::Deactivate() {
+  for (auto* body : object().GetAllInChildren<Body2D>()) body->SetType(BodyType::kinematic);
+}
+
+float Cart::GapMultiplier(float gap, float diffMultiplier) {
+  return gap > 0 ? gap * diffMultiplier + 1 : 1 / (1 - gap * diffMultiplier);
+}
+
+// Needs the save record's wins and upgrade levels, which the game scene hands over through the flags'
+// owner; without a scaling rule registered the enemy stays as its template made it.
+void Cart::ScaleEnemy() {
+  auto& fight = FightContext::Of(scene());
+  const float r = FlagOr(&FeatureConfiguration::RealUpgrades, 0.0f);
+  if (!(r > 0) || !fight.upgradeGaps) return;
+  const auto gaps = fight.upgradeGaps(r);  // {attack gap, armour gap}
+  const float d = FlagOr(&FeatureConfiguration::DiffMultiplier, 1.0f);
+  const float m = std::max(1.0f, FlagOr(&FeatureConfiguration::RealUpgradesMaxDiff, 2.0f));
+  const float def = GapMultiplier(gaps.y, d), atk = GapMultiplier(gaps.x, d);
+  engine::base::Log::Info(
+      "Enemy upgraded with following multipliers (not clamped, clamp value is {}): DEF {}, ATK {}, diff atk "
+      "{}, "
+      "diff def {}",
+      m, def, atk, gaps.x, gaps.y);
+  ApplyUpgrades(std::clamp(def, 1 / m, m), std::clamp(atk, 1 / m, m));
+}
+
+void Cart::ApplyUpgrades(float hpMult, float atkMult) {
+  for (auto& ref : pieces)
+    if (auto* p = ref.Get()) {
+      p->hp *= hpMult;
+      p->baseHP = p->hp;
+    }
+  for (auto& ref : weapons)
+    if (auto* w = ref.Get()) w->damage *= atkMult;
+}
+
+void Cart::AddPiece(Piece& p, bool builtIn) {
+  pieces.emplace_back(p);
+  p.cart = engine::scene::Ref<Cart>(*this);
+  if (auto* body = p.rb()) body->SetType(BodyType::kinematic);
+  if (builtIn)
+    if (auto* draw = scene().FindComponent<drawing::Draw>(true)) draw->builtinPieces.emplace_back(p);
+}
+
+void Cart::Update(float /*dt*/) {
+  if (FightContext::Of(scene()).State() == GameState::draw) return;
+  auto* s = seat.Get();
+  if (!s) return;
+  const float limit = isBoss ? kBossWheelBreakDistance : kWheelBreakDistance;
+  for (auto& ref : wheels) {
+    Piece* w = ref.Get();
+    if (w && w->alive && glm::distance(w->transform().Position(), s->transform().Position()) > limit)
+      w->DeadlyHit();
+  }
+}
+
+std::vector<SkinSet*> Cart::SkinSets() const { return object().GetAllInChildren<SkinSet>(true); }
+
+void Cart::GenerateLook() {
+  if (Random::Game().Value() > 0.4f) ShareRandomSkin(wheels);
+  if (Random::Game().Value() > 0.5f) ShareRandomSkin(pieces);
+  auto* s = seat.Get();
+  if (!s) return;
+  for (auto* set : s->object().GetAllInChildren<SkinSet>(true)) {
+    if (set->type == SkinType::flag) {
+      const float v = Random::Game().Value();
+      if (v < 0.3f) {
+        set->SetSkin(Random::Game().Range(53, 66));
+      } else if (v < 0.4f) {
+        set->SetSkin(RandomSkin(*set));
+      } else if (v < 0.65f) {
+        set->SetSkin(0);
+      } else {
+        set->SetSkin(FlagSkin(flagID));
+      }
+    } else if (set->type == SkinType::character) {
+      if (Random::Game().Value() > 0.75f) set->SetSkin(RandomSkin(*set));
+    } else if (set->type == SkinType::hat) {
+      if (Random::Game().Value() > 0.4f) set->SetSkin(RandomSkin(*set));
+    }
+  }
+}
+
+void Cart::SaveLookData(std::vector<int>& skinIndices, std::vector<SkinType>& skinTypes) const {
+  skinIndices.clear();
+  skinTypes.clear();
+  for (auto* set : SkinSets()) {
+    skinIndices.push_back(set->currIndex);
+    skinTypes.push_back(set->type);
+  }
+}
+
+void Cart::ApplyLookData(const std::vector<int>& skinIndices, const std::vector<SkinType>& skinTypes) {
+  for (auto* set : SkinSets()) {
+    for (size_t i = 0; i < skinTypes.size() && i < skinIndices.size(); ++i) {
+      if (skinTypes[i] != set->type) continue;
+      set->SetSkin(skinIndices[i]);
+      break;
+    }
+  }
+}
+
+}  // namespace battle::carts

@@ -1,0 +1,69 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "battle/carts/CartTemplate.h"
+#include "battle/carts/SkinSet.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace battle::carts {
+
+class Piece;
+
+// One vehicle of a match, on its root object; its pieces are the object's children. Kinematic while the
+// player draws; Activate makes it physical. An enemy cart is mirrored by a negative x scale.
+class Cart : public engine::scene::Comp<Cart> {
+ public:
+  static constexpr float kWheelBreakDistance = 10;
+  static constexpr float kBossWheelBreakDistance = 60;
+
+  float thrust = 15;
+  PieceDef segment;  // what the player's stroke is made of
+  std::vector<engine::scene::Ref<Piece>> wheels;
+  std::vector<engine::scene::Ref<Piece>> weapons;
+  engine::scene::Ref<Piece> seat;
+  std::vector<engine::scene::Ref<Piece>> pieces;
+  bool damaged = false;
+  bool complete = false;
+  std::string nickname;
+  int flagID = 0;
+  std::string id;
+  int index = 0;
+  engine::scene::Ref<Piece> frontWheel, backWheel;
+  bool isBoss = false;
+  bool isHard = false;
+  bool isEnemy = false;
+  float agressive = 0;  // read by the enemy's driver
+
+  void Start() override;
+  void Update(float dt) override;
+
+  bool isPlayer() const;
+  void Activate();
+  void Deactivate();
+  // Appended to pieces and made kinematic; built-in pieces also join the drawing's own list.
+  void AddPiece(Piece& p, bool builtIn);
+  void ApplyUpgrades(float hpMult, float atkMult);
+  // Scales the weapons by the weapon size multiplier, once per cart; the player's cart only.
+  void ApplyWeaponSize();
+  void GenerateLook();
+  void SaveLookData(std::vector<int>& skinIndices, std::vector<SkinType>& skinTypes) const;
+  void ApplyLookData(const std::vector<int>& skinIndices, const std::vector<SkinType>& skinTypes);
+  std::vector<SkinSet*> SkinSets() const;
+  // The enemy's upgrade multiplier for a gap g of levels: g·D + 1 above 0, else 1 / (1 − g·D).
+  static float GapMultiplier(float gap, float diffMultiplier);
+
+  template <class V>
+  void Describe(V& v) {
+    v("seat", seat);
+    v("frontWheel", frontWheel);
+    v("backWheel", backWheel);
+  }
+
+ private:
+  void ScaleEnemy();
+  bool weaponSizeApplied_ = false;
+};
+
+}  // namespace battle::carts

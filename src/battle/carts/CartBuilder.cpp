@@ -1,0 +1,199 @@
+#include "battle/carts/CartBuilder.h"
+
+#include <algorithm>
+#include <glm/gtc/quaternion.hpp>
+
+#include "battle/carts/Cart.h"
+#include "battle/carts/CartLayers.h"
+#include "battle/carts/CartLook.h"
+#include "battle/carts/EnemyController.h"
+#include "battle/carts/Piece.h"
+#include "battle/carts/PlayerController.h"
+#include "battle/carts/Rider.h"
+#include "battle/carts/SkinSet.h"
+#include "battle/weapons/Weapon.h"
+#include "engine/physics/Body2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/World2D.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+
+namespace battle::carts {
+
+namespace {
+
+using engine::physics::Body2D;
+using engine::physics::BodyDef2D;
+using engine::physics::BodyType;
+using engine::physics::Collider2D;
+using engine::physics::ColliderDef2D;
+using engine::physics::Shape2D;
+using engine::render::Material;
+using engine::render::MeshPtr;
+using engine::render::MeshRenderer;
+using engine::scene::Object;
+
+constexpr float kRiderHeight = 1.2f;
+constexpr float kHaloDepth = 0.45f;  // behind the piece, as the camera looks along +z
+
+int LayerOf(PieceKind kind, bool enemy) {
+  switch (kind) {
+    case PieceKind::wheel: return enemy ? CartLayers::kEnemyWheel : CartLayers::kPlayerWheel;
+    case PieceKind::weapon: return enemy ? CartLayers::kEnemyWeapon : CartLayers::kPlayerWeapon;
+    case PieceKind::seat: return enemy ? CartLayers::kEnemyRider : CartLayers::kPlayerRider;
+    case PieceKind::segment:
+    case PieceKind::part: break;
+  }
+  return enemy ? CartLayers::kEnemy : CartLayers::kPlayer;
+}
+
+// Wheels, segments and weapons take their size as the object's scale (a wheel's local x scale is its
+// diameter, a weapon's its length); seats and parts keep scale 1 and size their body and collider.
+bool ScaledBySize(PieceKind kind) { return kind != PieceKind::seat && kind != PieceKind::part; }
+
+MeshRenderer& AddLook(Object& parent, const char* name, MeshPtr mesh, glm::vec3 at, glm::vec3 scale) {
+  Object& o = parent.CreateChild(name);
+  o.transform.localPosition = at;
+  o.transform.localScale = scale;
+  auto& r = o.Add<MeshRenderer>(std::move(mesh), Material{});
+  return r;
+}
+
+void AddCollider(Object& o, ColliderDef2D def, float friction) {
+  def.friction = friction;
+  o.Add<Collider2D>(std::move(def));
+}
+
+void AddShapes(Object& o, const PieceDef& def) {
+  const float friction = def.friction;
+  switch (def.kind) {
+    case PieceKind::wheel:
+    case PieceKind::segment: AddCollider(o, {.shape = Shape2D::circle, .radius = 0.5f}, friction); break;
+    case PieceKind::weapon:
+      for (auto& [centre, size] : CartLook::WeaponBoxes(def.weapon))
+        AddCollider(o, {.shape = Shape2D::box, .size = size, .offset = centre}, friction);
+      break;
+    case PieceKind::seat:
+      AddCollider(o, {.shape = Shape2D::box, .size = def.size}, friction);
+      AddCollider(o,
+                  {.shape = Shape2D::box,
+                   .size = {0.5f, kRiderHeight * 0.9f},
+                   .offset = {0, def.size.y / 2 + kRiderHeight * 0.45f}},
+                  friction);
+      break;
+    case PieceKind::part: AddCollider(o, {.shape = Shape2D::box, .size = def.size}, friction); break;
+  }
+}
+
+MeshPtr BodyMesh(const PieceDef& def, bool enemy) {
+  switch (def.kind) {
+    case PieceKind::wheel: return CartLook::Wheel(enemy);
+    case PieceKind::segment: return CartLook::Bead(enemy);
+    case PieceKind::weapon: return CartLook::Weapon(def.weapon, enemy);
+    case PieceKind::seat:
+    case PieceKind::part: break;
+  }
+  return CartLook::Hull(enemy);
+}
+
+void AddSkins(Object& o, const PieceDef& def, bool enemy) {
+  for (const SkinSetDef& s : def.skins) {
+    Object& holder = o.CreateChild(std::string("Skins_") + std::to_string(static_cast<int>(s.type)));
+    auto& set = holder.Add<SkinSet>();
+    set.type = s.type;
+    set.count = s.count;
+    if (s.type == SkinType::hat && def.kind == PieceKind::seat) {
+      for (int i = 0; i < s.count; ++i) {
+        auto& look =
+            AddLook(holder, "Rider", CartLook::Rider(enemy, i), {0, def.size.y / 2, 0}, glm::vec3(1));
+        look.blobShadow = false;
+        set.skins.emplace_back(look.object());
+      }
+    }
+    set.SetSkin(s.current);
+  }
+}
+
+void AddOutline(Piece& piece, const PieceDef& def) {
+  const float across = ScaledBySize(def.kind) ? 1.3f : std::max(def.size.x, def.size.y) + 0.5f;
+  auto& halo = AddLook(piece.object(), "outline", CartLook::Halo(), {0, 0, kHaloDepth}, {across, 1, across});
+  halo.object().transform.localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
+  halo.material.shading = engine::render::Shading::unlit;
+  halo.material.color = Piece::kWarnColor;
+  halo.object().SetActive(false);
+  piece.outline = halo;
+}
+
+}  // namespace
+
+Piece& CartBuilder::AddPiece(Cart& cart, const PieceDef& def, bool enemy) {
+  Object& o = cart.object().CreateChild(def.name);
+  o.layer = LayerOf(def.kind, enemy);
+  o.transform.localPosition = {def.position, 0};
+  o.transform.localRotation = glm::angleAxis(glm::radians(def.angle), glm::vec3(0, 0, 1));
+  if (ScaledBySize(def.kind)) o.transform.localScale = {def.size.x, def.size.x, def.size.x};
+  const glm::vec3 bodyScale = ScaledBySize(def.kind) ? glm::vec3(1) : glm::vec3(def.size, 0.9f);
+  auto& look = AddLook(o, "Body", BodyMesh(def, enemy), glm::vec3(0), bodyScale);
+  look.blobShadow = def.kind != PieceKind::segment;
+  o.Add<Body2D>(BodyDef2D{.type = BodyType::kinematic,
+                          .mass = def.mass,
+                          .linearDamping = 0.05f,
+                          .angularDamping = 0.2f,
+                          .inertiaMultiplier = engine::physics::kWeldedInertiaMultiplier});
+  AddShapes(o, def);
+  if (def.kind == PieceKind::seat) o.Add<Rider>().isEnemy = enemy;
+  auto& piece = o.Add<Piece>();
+  piece.hp = def.hp;
+  piece.baseHP = def.hp;
+  piece.damage = def.damage;
+  piece.body = look.object();
+  piece.inkColor = CartLook::SideColor(enemy);
+  AddOutline(piece, def);
+  AddSkins(o, def, enemy);
+  const bool hasHats =
+      std::any_of(def.skins.begin(), def.skins.end(), [](auto& s) { return s.type == SkinType::hat; });
+  if (def.kind == PieceKind::seat && !hasHats)
+    AddLook(o, "Rider", CartLook::Rider(enemy, 0), {0, def.size.y / 2, 0}, glm::vec3(1));
+  if (def.kind == PieceKind::weapon) {
+    Object& stick = o.CreateChild("StickPoint");
+    stick.transform.localPosition = {0.6f, 0, -0.2f};
+    auto& w = o.Add<weapons::Weapon>();
+    w.kind = def.weapon;
+    w.piece = piece;
+    w.stickPoint = stick;
+  }
+  return piece;
+}
+
+Cart& CartBuilder::Build(engine::scene::Scene& scene, const CartTemplate& t, const CartBuildDef& def) {
+  CartLayers::Setup(scene.Service<engine::physics::World2D>());
+  Object& root = scene.Create(t.name, def.parent);
+  root.transform.localPosition = {def.position, 0};
+  if (def.enemy) root.transform.localScale = {-1, 1, 1};
+  auto& cart = root.Add<Cart>();
+  cart.thrust = t.thrust;
+  cart.isHard = t.isHard;
+  cart.isEnemy = def.enemy;
+  cart.agressive = t.agressive;
+  cart.segment = t.segment;
+  std::vector<Piece*> made;
+  for (const PieceDef& p : t.pieces) {
+    Piece& piece = AddPiece(cart, p, def.enemy);
+    made.push_back(&piece);
+    cart.AddPiece(piece, false);
+    if (p.kind == PieceKind::wheel) cart.wheels.emplace_back(piece);
+    if (p.kind == PieceKind::weapon) cart.weapons.emplace_back(piece);
+    if (p.kind == PieceKind::seat) cart.seat = piece;
+  }
+  for (const JointDef& j : t.joints) made[j.from]->Join(*made[j.to]);
+  if (def.withDriver) {
+    if (def.enemy) {
+      root.Add<EnemyController>().agressive = t.agressive;
+    } else {
+      root.Add<PlayerController>();
+    }
+  }
+  return cart;
+}
+
+}  // namespace battle::carts

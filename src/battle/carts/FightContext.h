@@ -1,0 +1,56 @@
+#pragma once
+#include <functional>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
+
+namespace battle::carts {
+
+class Cart;
+class Piece;
+
+// The states of the round, numbered as the game controller numbers them.
+enum class GameState { draw = 0, settings = 1, menu = 2, play = 3, gameover = 4, win = 5, basebuild = 6 };
+// How the last fight ended.
+enum class GameoverType { none = 0, kill = 1, ground = 2, water = 3, walls = 4 };
+
+// What the carts, pieces and riders need of the round, wired by the game scene: `Of(scene)`. Every hook
+// may be empty; then it does nothing (or reads as its default), so the battle runs alone in tests.
+class FightContext : public engine::scene::SceneService {
+ public:
+  explicit FightContext(engine::scene::Scene& /*scene*/) {}
+  static FightContext& Of(engine::scene::Scene& scene) { return scene.Service<FightContext>(); }
+
+  std::function<GameState()> state;  // default play
+  std::function<void()> lose;        // the player's rider died
+  std::function<void()> winFight;    // the current enemy's rider died
+  std::function<void()> allowFight;  // a stroke left two pieces or more
+  std::function<void()> disallowFight;
+  std::function<bool()> isEnd;           // the end of the fight has stopped the battle timer
+  std::function<float()> killingHeight;  // the arena's killing plane y; default -9
+  std::function<void(engine::scene::Object&)> criticalSplash;  // at a rider killed outright
+  std::function<void(glm::vec3)> waterSplash;                  // a rider went under at this point
+  std::function<void(Piece&)> pieceBroken;                     // debris, splats and coins of a broken piece
+  std::function<void(Piece&, float)> pieceHit;                 // impact effects, with the impact factor c
+  // The enemy's level gaps {attack, armour} for the RealUpgrades factor: that factor × 0.5 × the
+  // expected upgrades, less the player's level − 1 on each track. Empty: enemies are not scaled.
+  std::function<glm::vec2(float)> upgradeGaps;
+
+  engine::scene::Ref<Cart> player;
+  engine::scene::Ref<Cart> enemy;
+  GameoverType goType = GameoverType::none;
+  // Set by the first rider death that decides the fight: a later one records nothing.
+  bool decided = false;
+
+  GameState State() const { return state ? state() : GameState::play; }
+  float KillingHeight() const { return killingHeight ? killingHeight() : -9.0f; }
+  bool IsEnd() const { return isEnd && isEnd(); }
+  void Lose();
+  void WinFight();
+  // A new fight of a battle sequence may be decided again.
+  void NextFight() { decided = false; }
+};
+
+}  // namespace battle::carts

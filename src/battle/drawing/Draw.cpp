@@ -1,0 +1,424 @@
+#include "battle/drawing/Draw.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/carts/Cart.h"
+#include "battle/carts/CartBuilder.h"
+#include "battle/carts/FightContext.h"
+#include "battle/carts/Flags.h"
+#include "battle/carts/Piece.h"
+#include "core/services/Taptic.h"
+#include "engine/base/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Body2D.h"
+#include "engine/physics/FixedJoint2D.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Rect.h"
+
+namespace battle::drawing {
+
+namespace {
+
+using battle::carts::Flag;
+using battle::carts::Piece;
+using core::config::FeatureConfiguration;
+using core::services::Taptic;
+using engine::scene::Ref;
+
+constexpr float kLineZ = -2;
+
+glm::vec2 Xy(const engine::scene::Transform& t) { return glm::vec2(t.Position()); }
+
+void SetWidth(engine::ui::Slider* pot, float px) {
+  if (!pot) return;
+  if (auto* r = pot->rect()) r->size.x = px;
+}
+
+}  // namespace
+
+bool Draw::IsWheel(const Piece& p) const {
+  if (!cart) return false;
+  for (auto& w : cart->wheels)
+    if (w.Get() == &p) return true;
+  return false;
+}
+
+bool Draw::isBuiltIn(const Piece* p) const {
+  return std::any_of(builtinPieces.begin(), builtinPieces.end(), [p](auto& r) { return r.Get() == p; });
+}
+
+float Draw::Reach(const Piece& p) const {
+  return IsWheel(p) ? p.transform().localScale.x + kWheelReachExtra : kLinkReach;
+}
+
+void Draw::Init() {
+  if (auto* c = cursor.Get()) c->SetActive(false);
+  if (!cart) {
+    engine::base::Log::Warning("Draw: no cart to draw on");
+    return;
+  }
+  builtinPieces.clear();
+  for (auto& ref : cart->pieces)
+    if (auto* p = ref.Get()) {
+      builtinPieces.push_back(ref);
+      if (auto* body = p->rb()) body->SetType(engine::physics::BodyType::kinematic);
+      if (auto* o = p->outline.Get()) o->object().SetActive(true);
+      if (auto* c = p->checkbox.Get()) c->SetActive(false);
+    }
+  SetInk(startInk);
+  inkMax = static_cast<int>(ink_);
+  if (auto* pot = inkPot()) {
+    pot->max = static_cast<float>(inkMax);
+    pot->Set(ink_, false);
+  }
+  ArrangeInkpots();
+  CheckJoints();
+}
+
+void Draw::Update(float /*dt*/) {
+  if (carts::FightContext::Of(scene()).State() != carts::GameState::draw) return;
+  auto& input = engine::input::Input::Get();
+  auto* camera = engine::render::Camera::Main();
+  if (!camera) return;
+  const glm::vec3 camPos = camera->transform().Position();
+  const float distance = glm::dot(glm::vec3(0, 0, 0) - camPos, camera->transform().Forward());
+  const glm::vec2 size = input.ScreenSize();
+  const glm::vec2 finger(camera->ScreenToWorld(input.Position(), distance, glm::ivec2(size)));
+  if (input.Held() || input.PressedThisFrame())
+    if (auto* c = cursor.Get()) c->transform.SetPosition({finger, kLineZ});
+  if (input.PressedThisFrame() && !input.overInterface) FingerDown(finger);
+  if (input.Held() && !input.overInterface) FingerHeld(finger);
+  if (input.ReleasedThisFrame()) FingerUp();
+}
+
+void Draw::FingerDown(glm::vec2 world) {
+  if (locked_) return;
+  if (auto* l = line.Get()) l->SetPositions({{world, kLineZ}});
+  lineStroke_ = 0;
+  Taptic::Heavy();
+  inkSpentPerStreak = 0;
+  isNowDrawing = false;
+  waitToStartDrawing = true;
+}
+
+void Draw::FingerHeld(glm::vec2 world) {
+  auto* l = line.Get();
+  if (locked_ || !l) return;
+  if (!isNowDrawing) {
+    if (!waitToStartDrawing || l->PositionCount() != 1) return;
+    if (glm::distance(glm::vec2(l->Position(0)), world) < minDrawDist) return;
+    if (ink_ > 0.5f) {
+      isNowDrawing = true;
+      if (auto* c = cursor.Get()) c->SetActive(true);
+      carts::PlaySound("scribble");
+      if (auto* ps = inkDrawPS.Get()) ps->Play();
+    } else {
+      OnNoInk();
+    }
+    waitToStartDrawing = false;
+    if (!isNowDrawing) return;
+  }
+  if (ink_ <= 0) return;
+  QuickCheck(world);
+  const glm::vec2 last(l->Position(l->PositionCount() - 1));
+  const float d = glm::distance(last, world);
+  if (d <= kDrawStep) return;
+  if (d < 0.5f) {
+    l->AddPosition({world, kLineZ});
+  } else {
+    const glm::vec2 u = (world - last) / d;
+    const int n = std::min(static_cast<int>(std::floor(4 * d)), kMaxFillPoints);
+    for (int i = 0; i < n; ++i) l->AddPosition({last + u * (kDrawStep * i), kLineZ});
+  }
+  float spent = d;
+  if (!Flag(&FeatureConfiguration::FixedInkSpending)) {
+    const size_t count = l->PositionCount();
+    spent = glm::distance(glm::vec2(l->Position(count - 1)), glm::vec2(l->Position(count - 2)));
+  }
+  SetInk(ink_ - spent);
+  inkSpentPerStreak += spent;
+}
+
+void Draw::FingerUp() {
+  auto* l = line.Get();
+  if (l && l->PositionCount() > 0 && isNowDrawing) {
+    FinalizeDraw(false);
+    onDrawEnd.Raise();
+    StopDrawingFeedback();
+  }
+  waitToStartDrawing = false;
+}
+
+void Draw::StopDrawingFeedback() {
+  if (auto* ps = inkDrawPS.Get()) ps->Stop();
+  carts::StopSound("scribble");
+}
+
+void Draw::FinalizeDraw(bool interrupt) {
+  isNowDrawing = false;
+  if (auto* c = cursor.Get()) c->SetActive(false);
+  auto* l = line.Get();
+  if (!l) return;
+  if (interrupt || !cart) {
+    l->SetPositions({});
+    return;
+  }
+  const bool hadPieces = !cart->pieces.empty();
+  std::vector<Piece*> made;
+  PlacePieces(l->Positions(), made);
+  if (made.size() >= 3 &&
+      glm::distance(Xy(made.front()->transform()), Xy(made.back()->transform())) < kLoopClose)
+    Join(made.back(), made[1]);
+  if (hadPieces && !made.empty()) Join(made.back(), FindNearestPiece(made.back(), cart->pieces, 0));
+  for (Piece* p : made) cart->AddPiece(*p, false);
+  std::vector<glm::vec3> raised = l->Positions();
+  for (auto& p : raised) p.z += 2;
+  l->SetPositions(std::move(raised));
+  const int stroke = nextStroke_++;
+  lineStroke_ = stroke;
+  SchedulePopIns(made);
+  const int epoch = erasures_;
+  const int count = static_cast<int>(made.size());
+  auto& tweens = engine::tween::Tweens::Of(scene());
+  tweens.DelayedCall(
+      *this, count * kPopInterval,
+      [this, stroke, epoch, count] {
+        if (lineStroke_ == stroke)
+          if (auto* ln = line.Get()) ln->SetPositions({});
+        auto& fight = carts::FightContext::Of(scene());
+        if (epoch == erasures_ && count > 1 && fight.allowFight) fight.allowFight();
+      },
+      true);
+  CheckJoints();
+}
+
+void Draw::PlacePieces(const std::vector<glm::vec3>& points, std::vector<Piece*>& made) {
+  size_t lastPlaced = 0;
+  for (size_t i = 0; i < points.size(); ++i) {
+    if (i > 0 && glm::distance(points[i], points[lastPlaced]) <= kPartStep) continue;
+    lastPlaced = i;
+    PlaceOne(points[i] + glm::vec3(0, 0, 2), made);
+  }
+}
+
+Piece& Draw::PlaceOne(glm::vec3 world, std::vector<Piece*>& made) {
+  carts::PieceDef def = cart->segment;
+  def.position = glm::vec2(cart->transform().InverseTransformPoint(world));
+  def.name = "Segment" + std::to_string(cart->pieces.size() + made.size());
+  Piece& piece = carts::CartBuilder::AddPiece(*cart, def, cart->isEnemy);
+  piece.object().SetActive(false);
+  piece.check = true;
+  Join(&piece, FindNearestPiece(&piece, cart->pieces, 0));
+  std::vector<Ref<Piece>> own(made.begin(), made.end());
+  Join(&piece, FindNearestPiece(&piece, own, kSelfJoinSkip));
+  if (!made.empty()) Join(&piece, made.back());
+  made.push_back(&piece);
+  return piece;
+}
+
+void Draw::SchedulePopIns(const std::vector<Piece*>& made) {
+  auto& tweens = engine::tween::Tweens::Of(scene());
+  const bool newSound = Flag(&FeatureConfiguration::newSound);
+  const int epoch = erasures_;
+  for (size_t i = 0; i < made.size(); ++i) {
+    Ref<Piece> ref(made[i]);
+    const float pitch = newSound ? 0.08f * i + 0.5f : 0.1f * i + 1;
+    tweens.DelayedCall(
+        *this, i * kPopInterval,
+        [this, ref, pitch, newSound, epoch] {
+          Piece* p = ref.Get();
+          if (!p || epoch != erasures_) return;
+          p->object().SetActive(true);
+          Taptic::Light();
+          carts::PlaySound(newSound ? "inkNewBlock3" : "newSegment", pitch);
+        },
+        true);
+  }
+}
+
+Piece* Draw::FindNearestPiece(Piece* p, const std::vector<Ref<Piece>>& pieces, int offset) const {
+  if (!p) return nullptr;
+  float reach = Reach(*p);
+  Piece* best = nullptr;
+  const glm::vec3 at = p->transform().Position();
+  const int end = static_cast<int>(pieces.size()) - offset;
+  for (int i = 0; i < end; ++i) {
+    Piece* c = pieces[i].Get();
+    if (!c || c->object().IsDestroyed() || isBuiltIn(c)) continue;
+    const float d = glm::distance(c->transform().Position(), at);
+    if (d > 0 && d < reach) {
+      best = c;
+      reach = d;
+    }
+  }
+  return best;
+}
+
+void Draw::Join(Piece* a, Piece* b) {
+  if (a && b) a->Join(*b);
+}
+
+bool Draw::JoinToNearest(Piece* p) {
+  if (!p || !cart) return false;
+  Piece* nearest = FindNearestPiece(p, cart->pieces, 0);
+  Join(p, nearest);
+  return nearest != nullptr;
+}
+
+void Draw::QuickCheck(glm::vec2 at) {
+  if (!cart) return;
+  auto near = [at](Piece* p) { return p && glm::distance(Xy(p->transform()), at) < kLinkReach; };
+  if (Piece* s = cart->seat.Get(); near(s)) s->MarkLink(true);
+  for (auto& w : cart->wheels)
+    if (near(w.Get())) w->MarkLink(true);
+  for (auto& b : builtinPieces)
+    if (near(b.Get())) b->MarkLink(true);
+  for (size_t i = 0; i < cart->weapons.size(); ++i) {
+    Piece* w = cart->weapons[i].Get();
+    if (!w) continue;
+    if (i == 0) {
+      if (cart->seat && cart->seat->check) w->MarkLink(true);
+      continue;
+    }
+    for (auto* joint : w->object().GetAll<engine::physics::FixedJoint2D>())
+      if (auto* base = joint->connectedBody.Get())
+        if (near(base->object().Get<Piece>())) w->MarkLink(true);
+  }
+}
+
+void Draw::CheckJoints() {
+  if (!cart) return;
+  for (auto* p : cart->object().GetAllInChildren<Piece>()) {
+    if (p->object().IsDestroyed()) continue;
+    const bool weapon =
+        std::any_of(cart->weapons.begin(), cart->weapons.end(), [p](auto& w) { return w.Get() == p; });
+    if (!weapon) p->MarkLink(FindNearestPiece(p, cart->pieces, 0) != nullptr);
+  }
+  for (size_t i = 0; i < cart->weapons.size(); ++i) {
+    Piece* w = cart->weapons[i].Get();
+    if (!w) continue;
+    if (i == 0) {
+      w->MarkLink(FindNearestPiece(cart->seat.Get(), cart->pieces, 0) != nullptr);
+      continue;
+    }
+    for (auto* joint : w->object().GetAll<engine::physics::FixedJoint2D>())
+      if (auto* base = joint->connectedBody.Get())
+        if (Piece* bp = base->object().Get<Piece>()) {
+          w->MarkLink(FindNearestPiece(bp, cart->pieces, 0) != nullptr);
+          break;
+        }
+  }
+}
+
+void Draw::Activate() {
+  if (!cart) return;
+  for (auto& wref : cart->wheels) {
+    Piece* w = wref.Get();
+    if (!w) continue;
+    const float reach = w->transform().localScale.x + kWheelReachExtra;
+    for (auto& ref : cart->pieces) {
+      Piece* p = ref.Get();
+      if (p && p != w && !isBuiltIn(p) &&
+          glm::distance(p->transform().Position(), w->transform().Position()) < reach)
+        w->Join(*p);
+    }
+  }
+  Join(cart->seat.Get(), FindNearestPiece(cart->seat.Get(), cart->pieces, 0));
+  if (!cart->weapons.empty()) Join(cart->weapons.front().Get(), cart->seat.Get());
+  for (auto& b : builtinPieces)
+    if (Piece* p = b.Get(); p && !IsWheel(*p) && p != cart->seat.Get())
+      Join(p, FindNearestPiece(p, cart->pieces, 0));
+  for (auto* p : cart->object().GetAllInChildren<Piece>(true)) {
+    if (auto* o = p->outline.Get()) o->object().SetActive(false);
+    if (auto* c = p->checkbox.Get()) c->SetActive(false);
+    if (auto* w = p->warnbox.Get()) w->SetActive(false);
+  }
+}
+
+void Draw::SetInk(float value) {
+  ink_ = value;
+  if (value < 0) {
+    ink_ = 0;
+    OnNoInk();
+  }
+  UpdateInkpots();
+}
+
+engine::ui::Slider* Draw::inkPot() const {
+  const int index = std::min(static_cast<int>(std::floor(ink_)) / std::max(inkpotMax, 1), 1);
+  return inkpots[index].Get();
+}
+
+void Draw::UpdateInkpots() {
+  for (auto& pot : inkpots)
+    if (auto* p = pot.Get()) p->Set(std::clamp(ink_, p->min, p->max), false);
+}
+
+void Draw::ArrangeInkpots() {
+  auto* first = inkpots[0].Get();
+  auto* second = inkpots[1].Get();
+  if (first) first->object().SetActive(true);
+  if (inkMax < inkpotMax) {
+    if (second) second->object().SetActive(false);
+    SetWidth(first, static_cast<float>(inkMax * pxPerInk));
+    if (first) first->max = static_cast<float>(inkMax);
+  } else {
+    if (second) second->object().SetActive(true);
+    SetWidth(first, static_cast<float>(inkpotMax * pxPerInk));
+    if (first) first->max = static_cast<float>(inkpotMax);
+    const int wide = inkMax == inkpotMax ? inkMax : inkMax - inkpotMax + 2 * inkStep;
+    SetWidth(second, static_cast<float>(wide * pxPerInk));
+    if (second) {
+      second->min = static_cast<float>(inkpotMax);
+      second->max = static_cast<float>(inkMax);
+    }
+  }
+  UpdateInkpots();
+}
+
+void Draw::OnNoInk() {
+  carts::PlaySound("outOfInk");
+  carts::StopSound("scribble");
+  if (auto* ps = inkDrawPS.Get()) ps->Stop();
+  onNoInk.Raise();
+}
+
+void Draw::UpgradeInkpots(int lvls) {
+  const int added = lvls * inkStep;
+  inkMax += added;
+  ink_ += static_cast<float>(added);
+  engine::base::Log::Info("inkMax {}, ink {}, inBefore:{}, addedInk:{}", inkMax, ink_, inkMax - added, added);
+  ArrangeInkpots();
+}
+
+void Draw::ClrScr() {
+  engine::base::Log::Info("Resetting");
+  ++erasures_;
+  lineStroke_ = 0;
+  if (isNowDrawing || waitToStartDrawing) FinalizeDraw(true);
+  waitToStartDrawing = false;
+  if (auto* l = line.Get()) l->SetPositions({});
+  SetInk(static_cast<float>(inkMax));
+  if (cart) {
+    for (auto& ref : cart->pieces)
+      if (Piece* p = ref.Get(); p && !isBuiltIn(p)) p->object().Destroy();
+    cart->pieces = builtinPieces;
+  }
+  CheckJoints();
+  for (auto& ref : hideOnErase)
+    if (auto* o = ref.Get()) o->SetActive(false);
+  auto& fight = carts::FightContext::Of(scene());
+  if (fight.disallowFight) fight.disallowFight();
+}
+
+void Draw::SetLocked(bool locked) {
+  if (locked && !locked_ && isNowDrawing) {
+    FinalizeDraw(true);
+    StopDrawingFeedback();
+  }
+  locked_ = locked;
+}
+
+}  // namespace battle::drawing

@@ -1,0 +1,151 @@
+#include "battle/effects/FightEffects.h"
+
+#include <memory>
+
+#include "battle/arena/AssetValues.h"
+#include "battle/effects/Debris.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Random.h"
+#include "engine/render/Color.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace battle::effects {
+
+namespace {
+
+using engine::assets::Reader;
+using engine::render::ParticleSettings;
+using engine::scene::Object;
+using engine::scene::Scene;
+
+// Removes a burst once its particles and chunks are gone (or after a safety limit).
+struct BurstLifetime : engine::scene::Comp<BurstLifetime> {
+  float left = 8;  // seconds
+  void Update(float dt) override {
+    left -= dt;
+    auto* system = object().Get<engine::render::ParticleSystem>();
+    const bool particles = system && system->IsAlive();
+    if (left <= 0 || (!particles && object().children().empty())) object().Destroy();
+  }
+};
+
+glm::vec2 ReadRange(const Reader& r, std::string_view key, glm::vec2 fallback) {
+  const glm::vec2 v = arena::ReadVec2(r, key, fallback);
+  if (v.y < v.x || v.x < 0) r.Fail(key, "expected [min, max] with 0 <= min <= max");
+  return v;
+}
+
+EffectLook ReadLook(const Reader& r) {
+  EffectLook look;
+  ParticleSettings& p = look.particles;
+  p.loop = false;
+  p.lifetime = ReadRange(r, "lifetime", p.lifetime);
+  p.speed = ReadRange(r, "speed", p.speed);
+  p.size = ReadRange(r, "size", p.size);
+  p.endSize = static_cast<float>(r.Number("endSize", p.endSize));
+  p.startColor = arena::ReadColor(r, "startColor", p.startColor);
+  p.endColor = arena::ReadColor(r, "endColor", p.endColor);
+  p.gravity = arena::ReadVec3(r, "gravity", p.gravity);
+  p.drag = static_cast<float>(r.Number("drag", p.drag));
+  p.spread = static_cast<float>(r.Number("spread", p.spread));
+  p.burst = r.Int("burst");
+  if (p.burst < 0 || p.burst > 400) r.Fail("burst", "expected 0 to 400");
+  p.maxParticles = std::max(p.burst, 1);
+  p.additive = r.Bool("additive", p.additive);
+  look.debris = r.Int("debris", 0);
+  if (look.debris < 0 || look.debris > 40) r.Fail("debris", "expected 0 to 40");
+  look.debrisSize = static_cast<float>(r.Number("debrisSize", look.debrisSize));
+  look.debrisSpeed = static_cast<float>(r.Number("debrisSpeed", look.debrisSpeed));
+  look.debrisLife = static_cast<float>(r.Number("debrisLife", look.debrisLife));
+  return look;
+}
+
+void AddDebris(Scene& scene, Object& burst, const EffectLook& look, glm::vec4 color) {
+  auto& random = engine::base::Random::Cosmetic();
+  for (int i = 0; i < look.debris; ++i) {
+    const uint64_t seed = 200 + static_cast<uint64_t>(i % 6);
+    auto mesh = engine::render::Mesh::Shared("debris chunk " + std::to_string(seed), [seed] {
+      return engine::render::MeshBuilder::Rock(seed, 0.5f);
+    });
+    Object& chunk = scene.Create("Chunk", &burst);
+    const float size = look.debrisSize * random.Range(0.6f, 1.3f);
+    chunk.transform.localScale = glm::vec3(size);
+    chunk.Add<engine::render::MeshRenderer>(mesh, engine::render::Material{.color = color}).blobShadow = true;
+    Debris& d = chunk.Add<Debris>();
+    const float angle = random.Range(-1.2f, 1.2f);  // radians from straight up
+    const float speed = look.debrisSpeed * random.Range(0.6f, 1.2f);
+    d.velocity = {std::sin(angle) * speed, std::cos(angle) * speed, random.Range(-2.0f, 2.0f)};
+    d.spin = {random.Range(-400.0f, 400.0f), random.Range(-400.0f, 400.0f), random.Range(-400.0f, 400.0f)};
+    d.lifetime = look.debrisLife * random.Range(0.8f, 1.2f);
+    d.radius = size * 0.5f;
+  }
+}
+
+}  // namespace
+
+FightEffectLooks FightEffectLooks::Load(std::string_view file) {
+  const auto json = engine::assets::Assets::ReadJson(file);
+  const Reader r(std::string(file), json);
+  FightEffectLooks looks;
+  looks.hit = ReadLook(r.Child("hit"));
+  looks.spark = ReadLook(r.Child("spark"));
+  looks.breakUp = ReadLook(r.Child("break"));
+  looks.splash = ReadLook(r.Child("splash"));
+  looks.win = ReadLook(r.Child("win"));
+  return looks;
+}
+
+const FightEffectLooks& FightEffectLooks::Shared() {
+  static const FightEffectLooks looks = Load();
+  return looks;
+}
+
+Object& FightEffects::Burst(Scene& scene, std::string_view name, glm::vec3 at, const EffectLook& look,
+                            glm::vec4 color) {
+  Object& burst = scene.Create(std::string(name));
+  burst.transform.localPosition = at;
+  auto& system = burst.Add<engine::render::ParticleSystem>();
+  system.settings = look.particles;
+  system.Play();
+  AddDebris(scene, burst, look, color);
+  burst.Add<BurstLifetime>();
+  return burst;
+}
+
+Object& FightEffects::Hit(Scene& scene, glm::vec3 at, glm::vec4 color) {
+  return Burst(scene, "HitEffect", at, FightEffectLooks::Shared().hit, color);
+}
+
+Object& FightEffects::Spark(Scene& scene, glm::vec3 at) {
+  return Burst(scene, "SparkEffect", at, FightEffectLooks::Shared().spark, glm::vec4(1));
+}
+
+Object& FightEffects::Break(Scene& scene, glm::vec3 at, glm::vec4 color) {
+  return Burst(scene, "BreakEffect", at, FightEffectLooks::Shared().breakUp, color);
+}
+
+Object& FightEffects::Splash(Scene& scene, glm::vec3 at, glm::vec4 waterColor) {
+  Object& o = Burst(scene, "SplashEffect", at, FightEffectLooks::Shared().splash, waterColor);
+  auto* system = o.Get<engine::render::ParticleSystem>();
+  system->settings.startColor = glm::mix(system->settings.startColor, waterColor, 0.35f);
+  return o;
+}
+
+Object& FightEffects::Win(Scene& scene, glm::vec3 at) {
+  // Confetti in the palette: the look's burst shared out over four colours.
+  constexpr glm::vec4 kConfetti[] = {engine::render::Rgb(0xFFC425), engine::render::Rgb(0x4CC93F),
+                                     engine::render::Rgb(0x1E88F7), engine::render::Rgb(0xF0483E)};
+  EffectLook look = FightEffectLooks::Shared().win;
+  look.particles.burst = std::max(1, look.particles.burst / 4);
+  Object& o = Burst(scene, "WinEffect", at, look, glm::vec4(1));
+  for (size_t i = 1; i < std::size(kConfetti); ++i) {
+    look.particles.startColor = kConfetti[i];
+    look.particles.endColor = glm::vec4(glm::vec3(kConfetti[i]), 0);
+    Object& part = Burst(scene, "Confetti", at, look, glm::vec4(1));
+    part.SetParent(&o);
+  }
+  return o;
+}
+
+}  // namespace battle::effects

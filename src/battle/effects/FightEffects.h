@@ -1,0 +1,50 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <string>
+#include <string_view>
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+
+namespace battle::effects {
+
+// The particle looks of the fight, content from "effects/fight.json": each names its particle settings
+// and how many debris chunks fly.
+struct EffectLook {
+  engine::render::ParticleSettings particles;
+  int debris = 0;           // chunks
+  float debrisSize = 0.4f;  // world units
+  float debrisSpeed = 6;    // units per second
+  float debrisLife = 2.5f;  // seconds
+};
+
+struct FightEffectLooks {
+  EffectLook hit;      // a weapon or a hard knock on a piece
+  EffectLook spark;    // a glancing hit
+  EffectLook breakUp;  // a piece breaks off: chunks in the piece's colour
+  EffectLook splash;   // something falls into the water
+  EffectLook win;      // confetti over the winner
+
+  static constexpr std::string_view kFile = "effects/fight.json";
+  // Throws engine::assets::AssetError naming the file and key of a bad value.
+  static FightEffectLooks Load(std::string_view file = kFile);
+  // Loaded once per run.
+  static const FightEffectLooks& Shared();
+};
+
+// One-shot bursts in a scene: each makes a short-lived object that removes itself when its particles
+// and chunks are gone. Directions and sizes come from the cosmetic generator.
+class FightEffects {
+ public:
+  static engine::scene::Object& Hit(engine::scene::Scene& scene, glm::vec3 at, glm::vec4 color);
+  static engine::scene::Object& Spark(engine::scene::Scene& scene, glm::vec3 at);
+  static engine::scene::Object& Break(engine::scene::Scene& scene, glm::vec3 at, glm::vec4 color);
+  static engine::scene::Object& Splash(engine::scene::Scene& scene, glm::vec3 at, glm::vec4 waterColor);
+  static engine::scene::Object& Win(engine::scene::Scene& scene, glm::vec3 at);
+
+  static engine::scene::Object& Burst(engine::scene::Scene& scene, std::string_view name, glm::vec3 at,
+                                      const EffectLook& look, glm::vec4 color);
+};
+
+}  // namespace battle::effects

@@ -1,0 +1,379 @@
+#include "battle/match/LevelManager.h"
+
+#include "battle/arena/VisualPresetManager.h"
+#include "battle/carts/Cart.h"
+#include "battle/carts/CartBuilder.h"
+#include "battle/carts/CartTemplate.h"
+#include "battle/carts/FightContext.h"
+#include "battle/carts/Piece.h"
+#include "core/save/SaveManager.h"
+#include "core/ui/UIManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/physics/Body2D.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Transforms.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Label.h"
+
+namespace battle::match {
+
+using carts::Cart;
+using engine::base::Log;
+using engine::scene::Object;
+using engine::scene::Ref;
+namespace tw = engine::tween;
+
+namespace {
+constexpr const char* kFallbackEnemy = "Prefabs/Enemies/EnemyCart_0";
+}
+
+void LevelManager::Awake() { names_ = OpponentNames(NameLoader::GetNames()); }
+
+std::string LevelManager::RandomName() { return names_.RandomName(engine::base::Random::Game()); }
+
+bool LevelManager::BossFightCondition(int gamesWin) {
+  return LevelChoice::BossFightCondition(gamesWin, LevelSettings::FromFeatures());
+}
+
+Arena* LevelManager::arena() const {
+  return currEnemy < static_cast<int>(arenaSequence.size())
+             ? arenaSequence[static_cast<size_t>(currEnemy)].Get()
+             : nullptr;
+}
+
+Cart* LevelManager::enemy() const {
+  return currEnemy < static_cast<int>(enemies.size()) ? enemies[static_cast<size_t>(currEnemy)].Get()
+                                                      : nullptr;
+}
+
+void LevelManager::Init() {
+  const auto save = core::save::SaveManager::Get().Load();
+  const core::save::PairPlayerEnemy* revenge = save->revancheData ? &*save->revancheData : nullptr;
+  try {
+    const MatchContent content = MatchContent::Load();
+    const AssetTemplateCatalog templates;
+    Init(content, LevelSettings::FromFeatures(), templates, save->gamesWin, revenge);
+  } catch (const engine::assets::AssetError& e) {
+    Log::Error("The level cannot be built: {}", e.what());
+  }
+}
+
+void LevelManager::Init(const MatchContent& content, const LevelSettings& settings,
+                        const TemplateCatalog& templates, int gamesWin,
+                        const core::save::PairPlayerEnemy* revenge) {
+  allowSets = settings.setsEnabled;
+  setsLength = settings.setsLength;
+  LevelChoice choice(content, settings, templates, names_, engine::base::Random::Game());
+  plan_ = choice.Choose(gamesWin, revenge);
+  Build(plan_);
+  sequence_ = BattleSequence(static_cast<int>(enemies.size()));
+  currEnemy = 0;
+  BindFight();
+  if (Cart* e = enemy()) {
+    if (auto* ui = core::ui::UIManager::inst.Get()) ui->SetEnemyWidget(e->nickname, e->flagID, e->isBoss);
+    e->object().SetActive(false);
+  }
+  InitThumb();
+  if (player && hooks.playerChanged) hooks.playerChanged(*player);
+}
+
+glm::vec3 LevelManager::ArenaOrigin() const {
+  return arenaSpawnPoint ? arenaSpawnPoint->transform.Position() : glm::vec3(0);
+}
+
+void LevelManager::Build(const LevelPlan& plan) {
+  isBossLevel = plan.isBossLevel;
+  for (const ArenaPlan& a : plan.arenas)
+    if (Arena* built = BuildArenaAt(a)) arenaSequence.emplace_back(built);
+  if (arenaSequence.empty()) return;
+  for (const EnemyPlan& e : plan.enemies)
+    if (Cart* built = BuildEnemy(e)) enemies.emplace_back(built);
+  player = BuildPlayer(plan.player);
+}
+
+Arena* LevelManager::BuildArenaAt(const ArenaPlan& plan) {
+  try {
+    Arena& a = BuildArena(scene(), plan.path, ArenaOrigin() + glm::vec3(plan.offsetX, 0, 0));
+    a.arenaSet = plan.arenaSet;
+    a.arenaIndex = plan.arenaIndex;
+    a.isPlaying = [this] { return !hooks.isPlaying || hooks.isPlaying(); };
+    a.onFightAllowed = [this](Arena& opened) {
+      if (hooks.camera.remove && opened.leftWall) hooks.camera.remove(*opened.leftWall);
+      if (hooks.camera.add && enemy() && enemy()->seat) hooks.camera.add(enemy()->seat->object());
+    };
+    if (auto* detector = a.trigger ? a.trigger->Get<ArenaEntranceDetector>() : nullptr)
+      detector->isLivePlayerPiece = [](Object& o) {
+        const auto* piece = o.GetInParent<carts::Piece>();
+        return piece && piece->alive && piece->isPlayer;
+      };
+    if (hooks.arenaBuilt) hooks.arenaBuilt(a);
+    return &a;
+  } catch (const engine::assets::AssetError& e) {
+    Log::Error("Arena {} cannot be built: {}", plan.path, e.what());
+    return nullptr;
+  }
+}
+
+Cart* LevelManager::BuildEnemy(const EnemyPlan& plan) {
+  Arena* at = arenaSequence[std::min(static_cast<size_t>(plan.arena), arenaSequence.size() - 1)].Get();
+  try {
+    const carts::CartTemplate t = carts::CartTemplate::Load(plan.path);
+    carts::CartBuildDef def;
+    def.position = glm::vec2(at->EnemySpawnPoint().Position());
+    def.enemy = true;
+    Cart& cart = carts::CartBuilder::Build(scene(), t, def);
+    cart.id = plan.id;
+    cart.nickname = plan.nickname;
+    cart.flagID = plan.flag;
+    cart.isBoss = plan.id.rfind("boss ", 0) == 0;
+    if (plan.look == EnemyLook::random) cart.GenerateLook();
+    if (plan.look == EnemyLook::saved) {
+      std::vector<carts::SkinType> types;
+      for (auto s : plan.saved.enemySkinTypes) types.push_back(static_cast<carts::SkinType>(s));
+      cart.ApplyLookData(plan.saved.enemySkinIndices, types);
+    }
+    if (!enemies.empty()) cart.object().SetActive(false);  // later enemies wait for their turn
+    return &cart;
+  } catch (const engine::assets::AssetError& e) {
+    Log::Error("Enemy {} cannot be built: {}", plan.path, e.what());
+    if (plan.path == kFallbackEnemy) return nullptr;
+    EnemyPlan fallback = plan;  // a fight is still owed: the first regular enemy stands in
+    fallback.path = fallback.id = kFallbackEnemy;
+    fallback.look = EnemyLook::random;
+    return BuildEnemy(fallback);
+  }
+}
+
+Cart* LevelManager::BuildPlayer(const PlayerPlan& plan) {
+  if (plan.empty()) return nullptr;
+  try {
+    const carts::CartTemplate t = carts::CartTemplate::Load(plan.path);
+    carts::CartBuildDef def;
+    def.position = glm::vec2(arenaSequence.front()->PlayerSpawnPoint().Position());
+    Cart& cart = carts::CartBuilder::Build(scene(), t, def);
+    cart.object().name = t.name;
+    cart.id = "player_" + t.name;
+    if (plan.index >= 0) cart.index = plan.index;
+    return &cart;
+  } catch (const engine::assets::AssetError& e) {
+    Log::Error("Player blueprint {} cannot be built: {}", plan.path, e.what());
+    return nullptr;
+  }
+}
+
+void LevelManager::BindFight() {
+  auto& fight = carts::FightContext::Of(scene());
+  fight.player = player;
+  fight.enemy = enemy();
+  Ref<LevelManager> self(this);
+  fight.winFight = [self] {
+    if (self) self->OnWinFight();
+  };
+  fight.killingHeight = [self] {
+    const Arena* a = self ? self->arena() : nullptr;
+    return a ? a->KillingPlaneY() : Arena::kDefaultKillingPlaneY;
+  };
+  fight.criticalSplash = [self](Object& target) {
+    if (self) self->CriticalSplash(target);
+  };
+}
+
+core::controller::FightFacts LevelManager::Fight() const {
+  core::controller::FightFacts f;
+  if (const Cart* e = enemy()) {
+    f.enemyId = e->id;
+    f.enemyName = e->nickname;
+    f.enemyFlag = e->flagID;
+    f.enemyIsBoss = e->isBoss;
+    std::vector<carts::SkinType> types;
+    e->SaveLookData(f.enemySkinIndices, types);
+    for (auto t : types) f.enemySkinTypes.push_back(static_cast<core::save::SkinSetTypes>(t));
+  }
+  if (const Cart* p = player.Get()) {
+    f.playerId = p->id;
+    f.playerName = p->object().name;
+    f.playerIndex = p->index;
+    f.playerTookDamage = p->damaged;
+    f.playerPieces = static_cast<int>(p->pieces.size());
+  }
+  if (const Arena* a = arena()) {
+    f.arenaName = a->object().name;
+    f.arenaSet = a->arenaSet;
+    f.arenaIndex = a->arenaIndex;
+  }
+  return f;
+}
+
+void LevelManager::OnStartFight() {
+  if (hooks.setPlaying) hooks.setPlaying();
+  if (player) player->Activate();
+  if (Arena* a = arena()) a->Activate();
+  if (auto* looks = scene().FindComponent<arena::VisualPresetManager>()) looks->UpdateWaterLevel();
+  if (Cart* e = enemy()) {
+    e->object().SetActive(true);
+    e->Activate();
+  }
+  if (enemyThumb) enemyThumb->Destroy();
+  if (editorDecor) {
+    Object& decor = *editorDecor;
+    glm::vec3 to = decor.transform.Position();
+    to.y = kDecorRaiseY;
+    Ref<Object> ref(decor);
+    tw::Move(decor.transform, to, 1).OnComplete([ref] {
+      if (ref) ref->SetActive(false);
+    });
+  }
+}
+
+void LevelManager::CreatePlayerRepairTemplate() {
+  if (!player || repairTemplate) return;
+  Object& copy = player->object().Clone();
+  copy.SetActive(false);
+  repairTemplate = copy.Get<Cart>();
+}
+
+void LevelManager::RepairPlayer() {
+  if (!player || !repairTemplate) return;
+  Cart& old = *player;
+  const glm::vec3 position = old.transform().Position();
+  // The old cart's objects stay alive until the end of the frame: the camera drops exactly these, so the
+  // end of the fight never frames a cart that is gone.
+  Object* oldSeat = old.seat ? &old.seat->object() : nullptr;
+  Object* oldRoot = &old.object();
+  old.object().Destroy();
+  Object& copy = repairTemplate->object().Clone();
+  copy.transform.SetPosition(position);
+  copy.transform.SetRotation(glm::quat(1, 0, 0, 0));
+  copy.SetActive(true);
+  Cart& fresh = *copy.Get<Cart>();
+  fresh.Activate();
+  for (auto* body : copy.GetAllInChildren<engine::physics::Body2D>()) {
+    body->SetVelocity({0, 0});
+    body->SetAngularVelocity(0);
+  }
+  fresh.damaged = false;
+  fresh.complete = false;
+  player = fresh;
+  carts::FightContext::Of(scene()).player = player;
+  if (hooks.camera.remove) {
+    if (oldSeat) hooks.camera.remove(*oldSeat);
+    hooks.camera.remove(*oldRoot);
+  }
+  if (hooks.camera.add && fresh.seat) hooks.camera.add(fresh.seat->object());
+  if (hooks.isBoostMode && hooks.isBoostMode()) fresh.ApplyWeaponSize();
+  if (hooks.playerChanged) hooks.playerChanged(fresh);
+}
+
+void LevelManager::OnWinFight() {
+  switch (sequence_.OnEnemyDied(currEnemy)) {
+    case BattleSequence::Step::ignored: return;
+    case BattleSequence::Step::won:
+      Log::Info("The whole battle won!");
+      if (hooks.win) hooks.win();
+      return;
+    case BattleSequence::Step::next:
+      Log::Info("{} of {} defeated!", currEnemy + 1, enemies.size());
+      tw::Tweens::Of(scene()).DelayedCall(
+          *this, kNextEnemyDelay, [this] { NextArena(); }, true);
+      return;
+  }
+}
+
+void LevelManager::NextArena() {
+  Cart* killed = enemy();
+  Object* killedSeat = killed && killed->seat ? &killed->seat->object() : nullptr;
+  if (Arena* a = arena()) a->AllowExit();
+  if (!sequence_.Advance()) return;
+  currEnemy = sequence_.current();
+  Arena* next = arena();
+  if (next) next->AllowEnter();
+  if (killed) killed->object().SetActive(false);
+  if (Cart* e = enemy()) {
+    e->object().SetActive(true);
+    e->Activate();
+  }
+  auto& fight = carts::FightContext::Of(scene());
+  fight.enemy = enemy();
+  fight.NextFight();
+  if (hooks.camera.remove && killedSeat) hooks.camera.remove(*killedSeat);
+  if (hooks.camera.add && next && next->leftWall) hooks.camera.add(*next->leftWall);
+}
+
+void LevelManager::CriticalSplash(Object& target) {
+  if (!criticalSplashPS) return;
+  Object& splash = *criticalSplashPS;
+  splash.SetParent(&target);
+  splash.transform.SetPosition(target.transform.Position() + kCriticalSplashOffset);
+  if (auto* ps = splash.Get<engine::render::ParticleSystem>()) ps->Play();
+}
+
+void MakePicture(Object& copy) {
+  copy.Walk([](Object& o) {
+    for (auto& c : o.components()) {
+      const bool look = dynamic_cast<engine::render::MeshRenderer*>(c.get()) ||
+                        dynamic_cast<engine::render::SpriteRenderer*>(c.get());
+      if (!look) {
+        c->SetEnabled(false);
+        c->Destroy();
+      }
+    }
+  });
+}
+
+void LevelManager::InitThumb() {
+  if (!enemyThumb || !enemy()) return;
+  auto label = [this](const char* name) -> engine::ui::Label* {
+    Object* o = enemyThumb->Find(name);
+    return o ? o->Get<engine::ui::Label>() : nullptr;
+  };
+  engine::ui::Label* loading = label("Loading");
+  engine::ui::Label* opponent = label("OpponentName");
+  const std::string nickname = enemy()->nickname;
+  if (opponent) {
+    opponent->object().SetActive(false);
+    opponent->text = nickname;
+  }
+  auto& tweens = tw::Tweens::Of(scene());
+  Ref<Object> thumb = enemyThumb;
+  Ref<Cart> shown = enemy();
+  tweens.DelayedCall(
+      *this, 1,
+      [thumb, shown] {
+        if (!thumb || !shown) return;
+        const bool wasActive = shown->object().activeSelf();
+        shown->object().SetActive(
+            false);  // the copy starts inactive: nothing of it wakes before it is stripped
+        Object& copy = shown->object().Clone(thumb.Get());
+        shown->object().SetActive(wasActive);
+        copy.transform.localScale = kPreviewScale;
+        copy.transform.localRotation = glm::quat(1, 0, 0, 0);
+        copy.transform.localPosition = kPreviewPosition;
+        MakePicture(copy);
+        copy.SetActive(true);
+      },
+      true);
+  Ref<engine::ui::Label> loadingRef(loading), opponentRef(opponent);
+  for (float at : {0.3f, 0.6f, 0.9f})
+    tweens.DelayedCall(
+        *this, at,
+        [loadingRef] {
+          if (loadingRef) loadingRef->text += ".";
+        },
+        true);
+  tweens.DelayedCall(
+      *this, 1.5f,
+      [loadingRef, opponentRef, nickname] {
+        if (loadingRef) loadingRef->object().SetActive(false);
+        if (opponentRef) {
+          opponentRef->text = nickname;
+          opponentRef->object().SetActive(true);
+        }
+      },
+      true);
+}
+
+}  // namespace battle::match

@@ -1,0 +1,151 @@
+#pragma once
+#include <concepts>
+#include <string>
+#include <vector>
+
+#include "core/save/PairPlayerEnemy.h"
+#include "core/save/Quest.h"
+#include "engine/scene/Ref.h"
+
+namespace core::controller {
+
+// What the round asks of the other owners of the game scene. Every call has a do-nothing default, so a
+// scene without one of them still runs the round's rules; the game scene binds the real ones.
+
+// The UI shell: captions, popups and layers.
+class ShellHooks {
+ public:
+  virtual ~ShellHooks() = default;
+  virtual void UpdateCoinsVisual(int /*coins*/) {}
+  virtual void UpdateGemsVisual(int /*gems*/) {}
+  virtual void UpdateSkipitsVisual(int /*skipits*/) {}
+  virtual void NotEnoughMoneyPopup() {}
+  virtual void NotEnoughGems() {}
+  virtual void SplashCoins(int /*amount*/) {}
+  virtual void OnStartGame() {}
+  virtual void AllowFight() {}
+  virtual void HideTabs() {}
+  virtual void HideGameplayLayer() {}
+  virtual void CloseTransition() {}  // the overlay that covers the scene reload
+  // This round's win ranks the player up (the win reward is multiplied then).
+  virtual bool RankUp() const { return false; }
+};
+
+// The facts of the fight in progress, as the match set-up knows them.
+struct FightFacts {
+  std::string enemyId;
+  std::string enemyName;  // the nickname shown
+  int enemyFlag = 0;
+  bool enemyIsBoss = false;
+  std::vector<int> enemySkinIndices;
+  std::vector<save::SkinSetTypes> enemySkinTypes;
+  std::string playerId;    // the player cart's blueprint id
+  std::string playerName;  // the player cart's object name
+  int playerIndex = -1;    // the player cart's template index
+  bool playerTookDamage = false;
+  int playerPieces = 0;
+  std::string arenaName;
+  int arenaSet = -1;
+  int arenaIndex = -1;
+};
+
+// The match set-up: level choice, arena and carts, fight start and repair.
+class LevelHooks {
+ public:
+  virtual ~LevelHooks() = default;
+  // Chooses the level, builds the arena and both carts, hands the player's cart to the drawing.
+  virtual void Init() {}
+  // Activates arena and carts; sets the controller's state to play.
+  virtual void OnStartFight() {}
+  virtual void CreatePlayerRepairTemplate() {}
+  virtual void RepairPlayer() {}
+  // A battle sequence: several enemies in one fight.
+  virtual bool IsBattle() const { return false; }
+  virtual FightFacts Fight() const { return {}; }
+};
+
+// The ink drawing and the cart being drawn.
+class DrawHooks {
+ public:
+  virtual ~DrawHooks() = default;
+  virtual void Activate() {}  // the drawn pieces become the cart
+  virtual float Ink() const { return 0; }
+  virtual float InkMax() const { return 0; }
+  virtual void ApplyBoostedWeapon() {}
+};
+
+// The fight cameras and the projection switch.
+class CameraHooks {
+ public:
+  virtual ~CameraHooks() = default;
+  virtual void StartFightCamera() {}
+  virtual void GameOverWin() {}
+  virtual void GameOverLose() {}
+  virtual void EnableSwitch() {}
+};
+
+// The physics stepper's slow motion.
+class StepperHooks {
+ public:
+  virtual ~StepperHooks() = default;
+  // Eases toward `scale` at `speed` per second and back to 1 after `backTime` seconds.
+  virtual void SetTimeScale(float /*scale*/, float /*speed*/, float /*backTime*/) {}
+};
+
+// The quest service.
+class QuestHooks {
+ public:
+  virtual ~QuestHooks() = default;
+  virtual void UpdateQuest(save::Quest::Types /*type*/, float /*amount*/, bool /*reset*/ = false) {}
+  // The active quest's target of this type; 0 when none.
+  virtual float TargetValue(save::Quest::Types /*type*/) const { return 0; }
+};
+
+// The garage upgrades; their levels live in the save record's `upgrades`.
+class UpgradeHooks {
+ public:
+  virtual ~UpgradeHooks() = default;
+  virtual void Init() {}
+};
+
+// A bound collaborator, or the do-nothing default. A component is held through a Ref, so a destroyed one
+// reads as unbound; a plain object must outlive the hook.
+template <class I>
+class Hook {
+ public:
+  void Bind(I* target) {
+    target_ = target;
+    guard_ = nullptr;
+    guarded_ = false;
+  }
+  template <class C>
+  requires std::derived_from<C, I> && std::derived_from<C, engine::scene::Tracked>
+  void Bind(C& component) {
+    target_ = &component;
+    guard_ = static_cast<engine::scene::Tracked*>(&component);
+    guarded_ = true;
+  }
+  bool Bound() const { return target_ && (!guarded_ || guard_); }
+  I* operator->() const { return Bound() ? target_ : &Fallback(); }
+
+ private:
+  static I& Fallback() {
+    static I nothing;
+    return nothing;
+  }
+  I* target_ = nullptr;
+  engine::scene::Ref<engine::scene::Tracked> guard_;
+  bool guarded_ = false;
+};
+
+struct RoundHooks {
+  Hook<ShellHooks> shell;
+  Hook<LevelHooks> level;
+  Hook<DrawHooks> draw;
+  Hook<CameraHooks> cameras;
+  Hook<StepperHooks> stepper;
+  Hook<QuestHooks> quests;
+  Hook<UpgradeHooks> upgrades;
+};
+
+}  // namespace core::controller

@@ -1,0 +1,50 @@
+#pragma once
+#include <boost/describe/enum.hpp>
+#include <string>
+#include <vector>
+
+#include "core/services/OrvanePellix.h"
+
+namespace core::services {
+
+// The game's own analytics events: fight start and end for the SDK's level analytics, and the custom
+// events of the round, ads, shop, quests, leagues and tabs. Sends and forgets; consent is the SDK's.
+class AnalyticsController {
+ public:
+  // Interstitial placements, sent by name.
+  enum class FSType { nextlevel, levelrestart, skipopponent, selectblueprint, eraseDrawing, fightStart };
+  BOOST_DESCRIBE_NESTED_ENUM(FSType, nextlevel, levelrestart, skipopponent, selectblueprint, eraseDrawing,
+                             fightStart)
+
+  static AnalyticsController& Instance();
+
+  // "0".."99", then "100-200", "200-500", "500-1000", "1000-2000", "2000-5000", "5000+".
+  static std::string GetLevelName(int level);
+
+  void GameStart(const std::string& enemyName, int countEraseTap, float inkConsumption,
+                 const std::string& blueprintID);
+  void GameEnd(bool win, float score, const std::string& enemyName, const std::string& blueprintID,
+               int revengeUsed, const std::string& arenaId);
+  void GameFinishIncremental(int coinsBeforeUpgrade, int coinsAfterUpgrade);
+  void InterstitialOpportunity(FSType fsType, const std::string& roundResult, int level);
+  void ShopBuyItem(int shopItemId, const std::string& category, int price);
+  void QuestClaim(const std::string& questID, int coins);
+  void TabUnlocked(const std::string& tabID, int unlockAtWin);
+  void TabFirstOpen(const std::string& tabID);
+  // Once per installation; players from before the marks existed report no first opens.
+  void SeedTabFirstOpenFlags(int session);
+  // "1.5/2/3" whatever the locale.
+  static std::string JoinMultipliers(const std::vector<float>& multipliers);
+  void WinMultiplierShown(const std::string& payment, bool rvAvailable,
+                          const std::vector<float>& multipliers);
+
+  static const std::vector<OrvanePellix::AnalyticsProvider>& Providers();
+
+ private:
+  void Custom(const std::string& name, OrvanePellix::Properties properties);
+  OrvanePellix::Properties WinMultiplierProps() const;
+  bool MarkOnce(const std::string& key);
+  static std::string Stamp();
+};
+
+}  // namespace core::services

@@ -1,0 +1,129 @@
+#include "core/ui/SkipitButton.h"
+
+#include "core/config/FeatureManager.h"
+#include "engine/base/Log.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+
+namespace core::ui {
+
+namespace {
+bool InappsEnabled() {
+  if (auto* config = config::FeatureManager::Config()) return config->inappsEnabled;
+  return config::FeatureConfiguration{}.inappsEnabled;
+}
+void Show(const engine::scene::Ref<engine::scene::Object>& o, bool shown) {
+  if (o) o->SetActive(shown);
+}
+}  // namespace
+
+bool PaysWithVideo(const SkipitWallet& wallet) { return wallet.skipits <= 0 || !wallet.inappsEnabled; }
+
+SkipitMode ModeOf(const SkipitButtonDef& def, const SkipitWallet& wallet, bool usedOneShot) {
+  SkipitMode mode;
+  if (def.tryIngameCurrency && wallet.currency >= def.ingameCurrencyCost) {
+    mode = {.pay = PayWith::currency, .currencyLook = true, .videoLook = false, .enabled = true};
+  } else if (def.onlyIngameCurrency) {
+    mode = {.pay = PayWith::none, .currencyLook = true, .enabled = def.alwaysInteractable};
+  } else {
+    const bool video = PaysWithVideo(wallet);
+    mode.pay = video ? (wallet.videoAvailable ? PayWith::video : PayWith::none) : PayWith::skipit;
+    mode.videoLook = video;
+    mode.enabled = def.alwaysInteractable || !video || wallet.videoAvailable;
+  }
+  if (!def.alwaysInteractable && def.oneShot && usedOneShot) mode.enabled = false;
+  return mode;
+}
+
+SkipitWallet SkipitButton::Wallet() const {
+  if (!host) return {};
+  return {.currency = host->GetCurrencyAmount(def.ingameCurrencyType),
+          .skipits = host->Skipits(),
+          .inappsEnabled = InappsEnabled(),
+          .videoAvailable = host->RewardedVideoAvailable()};
+}
+
+SkipitMode SkipitButton::Mode() const { return ModeOf(def, Wallet(), usedOneShot_); }
+
+bool SkipitButton::Enabled() const { return button && button->interactable; }
+
+void SkipitButton::Init() {
+  if (inited_) return;
+  inited_ = true;
+  if (button) Listen(button->onClick, [this] { DoClick(); });
+  if (host) {
+    Listen(host->OnCoinsChanged, [this] { UpdateMode(); });
+    Listen(host->OnSkipitsChanged, [this] { UpdateMode(); });
+    Own(host->SubscribeVideoLoaded([this](bool) { UpdateMode(); }));
+  }
+  UpdateMode();
+}
+
+void SkipitButton::UpdateMode() {
+  if (paying_) return;  // a payment in progress keeps the button down until it ends
+  const SkipitMode mode = Mode();
+  Show(ingameCurrencyObject, mode.currencyLook);
+  if (ingameCurrencyText && mode.currencyLook)
+    ingameCurrencyText->text = std::to_string(def.ingameCurrencyCost);
+  for (auto& pair : skipitOrRV) {
+    Show(pair.rv, !mode.currencyLook && mode.videoLook);
+    Show(pair.skipit, !mode.currencyLook && !mode.videoLook);
+  }
+  if (button) button->interactable = mode.enabled;
+  if (def.hideWhenNotAvail) object().SetActive(mode.enabled);
+}
+
+void SkipitButton::DoClick() {
+  if (!host || paying_ || !Enabled()) return;
+  const SkipitMode mode = Mode();
+  paying_ = true;
+  usedOneShot_ = true;
+  if (button) button->interactable = false;
+  OnClick.Raise();
+  auto fail = [ref = engine::scene::Ref<SkipitButton>(this)] {
+    if (!ref) return;
+    ref->paying_ = false;
+    ref->usedOneShot_ = false;
+    ref->OnFail.Raise();
+    ref->UpdateMode();
+  };
+  auto reward = [ref = engine::scene::Ref<SkipitButton>(this)] {
+    if (ref) ref->DoReward();
+  };
+  switch (mode.pay) {
+    case PayWith::currency:
+      host->Spend(def.ingameCurrencyType, def.ingameCurrencyCost);
+      engine::base::Log::Info("Skipit button spent {} {} instead of RV", def.ingameCurrencyCost,
+                              static_cast<int>(def.ingameCurrencyType));
+      DoReward();
+      return;
+    case PayWith::skipit:
+    case PayWith::video: {
+      const bool skipit = mode.pay == PayWith::skipit;
+      const std::string placement = def.rewardId + (skipit ? "_skipit" : "_rv");
+      engine::tween::Tweens::Of(scene()).DelayedCall(
+          *this, skipit ? def.animDelay : def.showRVDelay,
+          [this, reward, fail, placement] { host->BuyWithRV(reward, placement, fail); }, true);
+      return;
+    }
+    case PayWith::none:
+      paying_ = false;
+      UpdateMode();
+      return;
+  }
+}
+
+void SkipitButton::DoReward() {
+  paying_ = false;
+  OnReward.Raise();
+  if (!def.oneShot || def.alwaysInteractable) {
+    usedOneShot_ = false;
+    UpdateMode();
+    return;
+  }
+  if (button) button->interactable = false;
+  object().SetActive(false);
+}
+
+}  // namespace core::ui

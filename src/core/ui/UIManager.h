@@ -1,0 +1,150 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/ui/FightButtons.h"
+#include "core/ui/NumberTween.h"
+#include "core/ui/ShellHost.h"
+#include "core/ui/TabButton.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+
+namespace engine::ui {
+class Button;
+class Label;
+class Slider;
+}  // namespace engine::ui
+
+namespace core::ui {
+
+using ObjectRef = engine::scene::Ref<engine::scene::Object>;
+using LabelRef = engine::scene::Ref<engine::ui::Label>;
+
+// The screens of the round, each an object switched on or off.
+struct ShellLayers {
+  ObjectRef draw, gameplay, welcome, win, rankUp, gameover, settings, upgrades, language;
+};
+struct OverlayWidgets {
+  ObjectRef tabsPanel, topPanel;
+  LabelRef moneyCaption, gemsCaption, skipitsCaption;
+  Splasher coinSplasher, skipitSplasher, starsSplasher;
+  ObjectRef noMoney, noGems;
+};
+struct DrawWidgets {
+  ObjectRef fightBtnNoRV, fightBtnHasRV, fightBtnRVIntrusive, fightBtnInv, invPanel, restartBtn;
+  ObjectRef upgradePanel, starterButton, bossBanner, enemyPreview;
+  LabelRef enemyName;
+  std::vector<ObjectRef> enemyFlags;  // one icon per flag index
+  ObjectRef delayedRewards;           // replays its animation when switched off and on
+  LabelRef delayedCoins, delayedStars;
+  int delayedAnimState = 0;  // the container's "animState"
+};
+struct PlayWidgets {
+  ObjectRef restartBtn, bossBanner;
+  LabelRef playerName, enemyName, moneyCaption;
+  std::vector<ObjectRef> enemyFlags;
+};
+struct WinWidgets {
+  ObjectRef nextButton, rvButtons, coinsPS;
+  LabelRef moneyCaption, extraMoneyCaption, leftRank, rightRank;
+  engine::scene::Ref<engine::ui::Slider> progress;
+};
+struct RankUpWidgets {
+  ObjectRef nextButton, rewards, rvButton, coinsPS;
+  LabelRef rank, extraMoneyCaption;
+};
+struct OverWidgets {
+  ObjectRef giveupBtn, revancheBtn, centeredRestartBtn;
+  LabelRef revanchePrice;
+};
+struct UpgradesWidgets {
+  std::vector<LabelRef> values;  // one per track, "+{0}%"
+  engine::scene::Ref<engine::ui::Slider> progress;
+};
+
+// The interface shell of the game scene: the layers, the tab bar and top panel, navigation between
+// screens, the fight buttons and the result screens. Rebuilt with the scene; the host outlives it.
+class UIManager : public engine::scene::Comp<UIManager> {
+ public:
+  static inline engine::scene::Ref<UIManager> inst;
+
+  // Times of the result screens, in seconds of game time.
+  static constexpr float kWinDelay = 1, kBarDelay = 1, kLoseDelay = 2, kLoseSaveDelay = 0.25f;
+  static constexpr float kHeldPayDelay = 1, kHeldOnLoadDelay = 0.5f, kRestartBtnDelay = 15;
+  static constexpr float kSlide = 0.25f;  // tab panel slide
+
+  ShellHost* host = nullptr;
+  ShellLayers layers;
+  OverlayWidgets overlay;
+  DrawWidgets draw;
+  PlayWidgets play;
+  WinWidgets win;
+  RankUpWidgets rankUp;
+  OverWidgets over;
+  UpgradesWidgets upg;
+  std::vector<engine::scene::Ref<TabButton>> tabs;
+  engine::scene::Ref<TabButton> startTab;
+
+  std::string playerName;
+  bool fightEnabled = false;
+  int inkUpgraded = 0;
+  ShellHost::State prevState = ShellHost::State::menu;
+  engine::scene::Ref<TabButton> prevTab;
+  engine::scene::Event<> OnNameChanged;
+  // Raised with the remembered result screen shown; tests and the playtest read it.
+  engine::scene::Event<> OnResultShown;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  void OnStartGame();
+  void SwitchTab(TabButton& tab);
+  void SwitchToHomeTab();
+  void ShowDrawLayer();
+  void ShowSettings();
+  void HideSettings();
+  // The offer read from the features, the record and the host.
+  FightOffer CurrentOffer() const;
+  void AllowFight() { AllowFight(CurrentOffer()); }
+  void AllowFight(const FightOffer& offer);
+  void DisallowFight();
+  void HideTabs();
+  void OnStartFight();
+  void SetEnemyWidget(const std::string& name, int flag, bool isBoss);
+  TabButton* GetTab(const engine::scene::Object* screen) const;
+
+  // Result screens and currencies.
+  bool RankUp() const;
+  void OnWin();
+  void OnLose();
+  void MultReward(float mult);
+  void DelayedReward();
+  void UpdateCoinsVisual(int amount);
+  void UpdateSkipitsVisual(int amount);
+  void Splash(int type, int amount = 0);  // 0 coins, 1 skipits, 2 stars
+  void NotEnoughMoneyPopup();
+  void ActivateNextButton();
+  void DisplayWinRVButtons();
+
+  // Controls.
+  void OnRevenge();
+  void OnGiveUp();
+  void SubmitName(const std::string& text);
+
+ private:
+  void Begin();
+  engine::scene::Routine BeginWhenReady();
+  engine::scene::Routine WinRoutine(int wins, int reward, bool held);
+  engine::scene::Routine LoseRoutine();
+  engine::scene::Routine PayHeld();
+  void ShowFightButtons(const FightButtonsShown& shown);
+  static int TabUnlockLevel(const TabButton& tab);
+  void LoadPlayerName();
+  static std::string NewPlayerName();
+  void ShowTopAndTabs(bool shown);
+  void Slide(engine::scene::Object* from, engine::scene::Object* to, bool rightward);
+  static void SetActive(const ObjectRef& o, bool active);
+};
+
+}  // namespace core::ui

@@ -1,0 +1,38 @@
+#include "scenes/Drawing.h"
+
+#include "battle/carts/Cart.h"
+#include "battle/carts/CartLook.h"
+#include "battle/drawing/Draw.h"
+#include "battle/physics/Physics2DSimulationManager.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+
+namespace scenes {
+
+using namespace engine::render;
+
+battle::drawing::Draw& BuildDrawing(engine::scene::Scene& scene, battle::carts::Cart& cart) {
+  auto& root = scene.Create("DrawSystem");
+  auto& draw = root.Add<battle::drawing::Draw>();
+  auto& lineObject = root.CreateChild("Line");
+  auto& line = lineObject.Add<LineRenderer>();
+  line.width = 0.55f;
+  line.color = battle::carts::CartLook::kInk;
+  auto& cursor = root.CreateChild("Cursor");
+  auto dot = Mesh::Shared("draw cursor", [] { return MeshBuilder::Sphere(0.22f, 10, 6); });
+  cursor.Add<MeshRenderer>(dot, Material{.shading = Shading::unlit, .color = battle::carts::CartLook::kInk});
+  cursor.SetActive(false);
+  draw.line = line;
+  draw.cursor = cursor;
+  draw.cart = cart;
+  return draw;
+}
+
+void BuildPhysicsStepper(engine::scene::Scene& scene) {
+  scene.Create("Physics2DSimulationManager").Add<battle::physics::Physics2DSimulationManager>();
+}
+
+}  // namespace scenes

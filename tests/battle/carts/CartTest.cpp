@@ -1,0 +1,84 @@
+#include "battle/carts/Cart.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/BattleFixture.h"
+#include "battle/carts/Piece.h"
+#include "core/config/FeatureManager.h"
+#include "core/config/RemoteConfigsLoader.h"
+
+namespace battle::carts {
+namespace {
+
+class CartTest : public BattleFixture {};
+
+TEST_F(CartTest, TheWeaponSizeMultiplierAppliesOnceToThePlayersWeaponsOnly) {
+  core::config::FeatureManager flags;
+  core::config::FightConfig sized;
+  sized.weaponSizeMult = 1.5f;
+  core::config::RemoteConfigsLoader::Replace(std::make_shared<const core::config::FightConfig>(sized));
+  Cart& player = Blueprint(1, {0, 0});
+  for (int i = 0; i < 3; ++i) Blueprint(2, {8.0f + 6 * i, 0}, true);
+  Run(0.1f);
+  player.ApplyWeaponSize();
+  EXPECT_FLOAT_EQ(player.weapons[0]->transform().localScale.x, 1.8f * 1.5f);
+  EXPECT_FLOAT_EQ(fight().enemy->weapons[0]->transform().localScale.x, 1.7f);
+  core::config::RemoteConfigsLoader::ResetToDefaults();
+}
+
+TEST_F(CartTest, EnemyUpgradeGapsBecomeMultipliers) {
+  struct Case {
+    float gap, diff, mult;
+  };
+  for (Case c : {Case{0, 1, 1}, Case{3, 1, 4}, Case{-2, 1, 1.0f / 3}, Case{2, 0.5f, 2}}) {
+    EXPECT_FLOAT_EQ(Cart::GapMultiplier(c.gap, c.diff), c.mult) << c.gap;
+  }
+  Cart& enemy = Blueprint(1, {0, 0}, true);
+  Run(0.05f);
+  enemy.ApplyUpgrades(0.5f, 2);
+  EXPECT_FLOAT_EQ(enemy.seat->hp, 50);
+  EXPECT_FLOAT_EQ(enemy.weapons[0]->damage, 60);
+  EXPECT_FLOAT_EQ(enemy.wheels[0]->damage, 1);
+}
+
+TEST_F(CartTest, UnjoinedWheelsFallOffAtActivationAndFarWheelsBreakInTheFight) {
+  Cart& cart = Blueprint(1, {0, 0});
+  Run(0.05f);
+  cart.wheels[1]->Join(*cart.seat);
+  cart.Activate();
+  EXPECT_FALSE(cart.wheels[0]->alive);
+  EXPECT_TRUE(cart.wheels[1]->alive);
+  EXPECT_EQ(cart.backWheel.Get(), cart.wheels[0].Get());
+  EXPECT_EQ(cart.frontWheel.Get(), cart.wheels[1].Get());
+
+  Cart& far = Blueprint(1, {20, 0});
+  Run(0.05f);
+  far.wheels[0]->transform().SetPosition({20, -10.4f, 0});
+  state = GameState::draw;
+  Run(0.05f);
+  EXPECT_TRUE(far.wheels[0]->alive);  // not while drawing
+  state = GameState::play;
+  far.wheels[0]->transform().SetPosition({20, -10.4f, 0});
+  Run(0.02f);
+  EXPECT_FALSE(far.wheels[0]->alive);
+}
+
+TEST_F(CartTest, ALookIsRecordedAndRestoredByKind) {
+  Cart& a = Blueprint(1, {0, 0}, true);
+  a.GenerateLook();
+  std::vector<int> indices;
+  std::vector<SkinType> types;
+  a.SaveLookData(indices, types);
+  ASSERT_EQ(indices.size(), 3u);  // hat, character, flag
+  indices[0] = 3;
+  Cart& b = Blueprint(1, {8, 0}, true);
+  b.ApplyLookData({indices[0]}, {types[0]});
+  auto sets = b.SkinSets();
+  EXPECT_EQ(sets[0]->currIndex, 3);
+  EXPECT_EQ(sets[1]->currIndex, 0);  // a kind not saved keeps its skin
+  EXPECT_TRUE(sets[0]->skins[3]->activeSelf());
+  EXPECT_FALSE(sets[0]->skins[0]->activeSelf());
+}
+
+}  // namespace
+}  // namespace battle::carts

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "battle/BattleFixture.h"
+#include "battle/carts/EnemyController.h"
+#include "battle/carts/Piece.h"
+#include "battle/carts/PlayerController.h"
+#include "engine/physics/Body2D.h"
+
+namespace battle::carts {
+namespace {
+
+class DrivingTest : public BattleFixture {
+ protected:
+  void SetUp() override {
+    BattleFixture::SetUp();
+    player = &Blueprint(10, {0, -4.4f});  // three wheels
+    enemy = &Blueprint(1, {10, -4.4f}, true);
+    Run(0.05f);
+    for (auto* c : {player, enemy})  // welded as a drawing would, so that no wheel falls off
+      for (auto& w : c->wheels) w->Join(*c->seat);
+    player->Activate();
+    enemy->Activate();
+    driver = player->object().Get<PlayerController>();
+    enemyDriver = enemy->object().Get<EnemyController>();
+  }
+  Cart* player = nullptr;
+  Cart* enemy = nullptr;
+  PlayerController* driver = nullptr;
+  EnemyController* enemyDriver = nullptr;
+};
+
+TEST_F(DrivingTest, TheDragSetsDirectionAndSpeedFromTheLastChangeOfDirection) {
+  ASSERT_EQ(driver->enemyController.Get(), enemyDriver);
+  driver->PointerDown({100, 500});
+  driver->PointerHeld({150, 500});
+  EXPECT_EQ(driver->goDir, 1);
+  EXPECT_FLOAT_EQ(driver->speed, 0);
+  driver->PointerHeld({200, 500});
+  EXPECT_FLOAT_EQ(driver->speed, 0.5f);
+  driver->PointerHeld({400, 500});
+  EXPECT_FLOAT_EQ(driver->speed, 1);
+  driver->PointerHeld({400, 500});  // held still: unchanged
+  EXPECT_EQ(driver->goDir, 1);
+  EXPECT_FLOAT_EQ(driver->speed, 1);
+  driver->PointerHeld({399, 500});  // one pixel back reverses at once
+  EXPECT_EQ(driver->goDir, -1);
+  EXPECT_FLOAT_EQ(driver->speed, 0);
+  driver->PointerUp();
+  EXPECT_EQ(driver->goDir, 0);
+}
+
+TEST_F(DrivingTest, BackAndFrontWheelsAreBiasedAndAWinHalvesTheThrust) {
+  driver->goDir = 1;
+  Piece& back = *player->backWheel;
+  Piece& front = *player->frontWheel;
+  Piece& middle = *player->wheels[1];
+  ASSERT_NE(&back, &front);
+  struct Case {
+    Piece* wheel;
+    bool win;
+    float thrust;
+  };
+  for (Case c : {Case{&back, false, -5}, Case{&front, false, 35}, Case{&middle, false, 15},
+                 Case{&front, true, 17.5f}}) {
+    SCOPED_TRACE(c.wheel->object().name);
+    EXPECT_FLOAT_EQ(driver->WheelThrust(*c.wheel, c.win), c.thrust);
+  }
+  driver->goDir = -1;
+  EXPECT_FLOAT_EQ(driver->WheelThrust(back, false), 35);
+}
+
+TEST_F(DrivingTest, TheEnemyMirrorsThePlayerAfterADelayAndDrivesAlongItsUnmirroredRightAxis) {
+  driver->PointerDown({100, 500});
+  driver->PointerHeld({120, 500});
+  Run(0.05f);
+  EXPECT_EQ(enemyDriver->goDir, 0);
+  Run(0.5f);
+  EXPECT_EQ(enemyDriver->goDir, -1);
+  driver->PointerUp();
+  Run(0.6f);
+  EXPECT_EQ(enemyDriver->goDir, -1);                   // a release is not passed on
+  EXPECT_LT(enemy->seat->rb()->Velocity().x, -0.05f);  // towards the player, whatever its mirror
+}
+
+TEST_F(DrivingTest, TheEnemyTurnsBackAtTheArenaEdges) {
+  struct Case {
+    float seatX;
+    float goDir;
+    bool aggro;
+    bool push;
+    float after;
+  };
+  const Case cases[] = {{21, 1, false, false, -1}, {-5, -1, false, false, 1}, {21, 1, true, false, -3},
+                        {-5, -1, true, false, 2},  {5, 1, false, true, 1},    {5, 1, true, true, -3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seatX);
+    enemy->seat->transform().SetPosition({c.seatX, 0, 0});
+    enemyDriver->goDir = c.goDir;
+    enemyDriver->aggroEdge = c.aggro;
+    enemyDriver->push = c.push;
+    enemyDriver->EdgeRule();
+    EXPECT_EQ(enemyDriver->goDir, c.after);
+  }
+}
+
+TEST_F(DrivingTest, AHardEnemyCyclesOnItsOwnTimer) {
+  enemy->isHard = true;
+  enemyDriver->agressive = 1;
+  enemyDriver->onPlayerChangeDir();
+  EXPECT_FLOAT_EQ(enemyDriver->timer, 1);
+  enemyDriver->goDir = 0;
+  enemyDriver->HardTimer(1.01f);
+  EXPECT_EQ(enemyDriver->goDir, -1);
+  EXPECT_GE(enemyDriver->timer, 1.2f);
+  EXPECT_LE(enemyDriver->timer, 3.2f);
+  enemyDriver->timer = -0.01f;
+  enemyDriver->HardTimer(0.02f);
+  EXPECT_EQ(enemyDriver->goDir, 1);
+  enemyDriver->timer = -0.01f;
+  enemyDriver->HardTimer(0.02f);
+  EXPECT_EQ(enemyDriver->goDir, 0);
+  EXPECT_GE(enemyDriver->timer, 0.8f);
+  enemyDriver->goDir = -3;  // the strong turns keep their value
+  enemyDriver->timer = -0.01f;
+  enemyDriver->HardTimer(0.02f);
+  EXPECT_EQ(enemyDriver->goDir, -3);
+}
+
+}  // namespace
+}  // namespace battle::carts

@@ -1,0 +1,117 @@
+#include "core/config/RemoteConfigs.h"
+#include "core/controller/ControllerFixture.h"
+
+namespace core::controller::testing {
+namespace {
+
+using QuestType = save::Quest::Types;
+using Config = config::MonetizationConfig;
+
+class CurrenciesTest : public ControllerFixture {};
+
+TEST_F(CurrenciesTest, CoinSetterFeedsTheCoinQuestsByTheChangeAndAlwaysAnnouncesIt) {
+  StartGame();
+  struct Case {
+    int from, to;
+    std::vector<std::pair<QuestType, float>> quests;
+  };
+  const Case cases[] = {{100, 150, {{QuestType::collectXcoins, 50}}},
+                        {150, 120, {{QuestType::spendXcoins, 30}}},
+                        {120, 120, {}}};
+  for (const Case& c : cases) {
+    gc->SetCoins(c.from);
+    quests.updates.clear();
+    int raised = 0;
+    auto sub = gc->OnCoinsChanged.Subscribe([&] { ++raised; });
+    gc->SetCoins(c.to);
+    EXPECT_EQ(quests.updates, c.quests) << c.from << " to " << c.to;
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(gc->Coins(), c.to);
+    EXPECT_EQ(shell.coinCaptions.back(), c.to);
+  }
+}
+
+TEST_F(CurrenciesTest, AWithdrawalBeyondTheBalanceIsRefusedWithThePopupUnlessSilent) {
+  StartGame();
+  gc->SetCoins(40);
+  EXPECT_FALSE(gc->WithdrawCoins(50, true));
+  EXPECT_EQ(shell.moneyPopups, 0);
+  EXPECT_FALSE(gc->WithdrawCoins(50));
+  EXPECT_EQ(shell.moneyPopups, 1);
+  EXPECT_EQ(gc->Coins(), 40);
+  EXPECT_TRUE(gc->WithdrawCoins(40));
+  EXPECT_EQ(gc->Coins(), 0);
+  gc->GiveGems(3);
+  EXPECT_FALSE(gc->WithdrawGems(4));
+  EXPECT_EQ(gc->Gems(), 3);
+}
+
+TEST_F(CurrenciesTest, SpendAndCountGoByCurrencyCodeAndOnlyASkipitDecreaseCountsAsSpent) {
+  StartGame();
+  gc->SetCoins(100);
+  gc->SetGems(10);
+  gc->GiveHammers(5);
+  gc->GiveSkipits(3);
+  EXPECT_FALSE(gc->skipitWasSpent());
+  EXPECT_EQ(saves->Load()->Skipits, 3);  // giving skip-its saves
+  struct Case {
+    int code, expectedAfter;
+  };
+  for (const Case c : {Case{1, 90}, Case{2, 2}, Case{3, 4}, Case{10, 9}}) {
+    gc->Spend(c.code, c.code == 1 ? 10 : 1);
+    EXPECT_EQ(gc->GetCurrencyAmount(c.code), c.expectedAfter) << "code " << c.code;
+  }
+  EXPECT_TRUE(gc->skipitWasSpent());
+  gc->Spend(5, 1000);
+  EXPECT_EQ(gc->GetCurrencyAmount(5), 0);
+  EXPECT_EQ(gc->Coins() + gc->Skipits() + gc->Hammers() + gc->Gems(), 90 + 2 + 4 + 9);
+}
+
+TEST_F(CurrenciesTest, WinRewardGrowsEveryTenWinsUnlessFixedAndIsMultipliedOnARankUp) {
+  StartGame();
+  Configure<Config>([](Config& c) {
+    c.basicReward = 20;
+    c.deltaReward = 5;
+  });
+  Configure<config::RewardMultiplierConfig>([](auto& c) { c.bossRewardMultiplier = 2.5f; });
+  EXPECT_EQ(gc->GetWinRewardAmount(37), 35);
+  gc->data().gamesWin = 37;
+  EXPECT_EQ(gc->GetWinRewardAmount(), 35);
+  shell.rankUp = true;
+  EXPECT_EQ(gc->GetWinRewardAmount(), 87);  // 35 × 2.5, truncated
+  shell.rankUp = false;
+  Configure<Config>([](Config& c) {
+    c.basicReward = 20;
+    c.deltaReward = 5;
+    c.fixedReward = true;
+  });
+  EXPECT_EQ(gc->GetWinRewardAmount(), 20);
+}
+
+TEST_F(CurrenciesTest, RankBossAndChestRoundsFollowTheWinCount) {
+  StartGame();
+  struct Case {
+    int wins, rank;
+    bool boss;
+  };
+  for (const Case c :
+       {Case{0, 1, false}, Case{9, 1, true}, Case{10, 2, false}, Case{19, 2, true}, Case{29, 3, true}}) {
+    gc->data().gamesWin = c.wins;
+    EXPECT_EQ(gc->Rank(), c.rank) << c.wins;
+    EXPECT_EQ(gc->IsBoss(), c.boss) << c.wins;
+  }
+  Configure<config::GeneralConfig>([](auto& c) { c.BossFight = true; });
+  EXPECT_TRUE(gc->IsBossLevel(0));
+  EXPECT_TRUE(gc->IsBossLevel(20));
+  EXPECT_FALSE(gc->IsBossLevel(21));
+  Configure<config::CartCustomizerConfig>([](auto& c) {
+    c.isEnabled = true;
+    c.firstChestShowLevel = 3;
+    c.levelsBetweenChests = 5;
+  });
+  for (auto [level, chest] : {std::pair{3, true}, {4, false}, {5, true}, {10, true}, {13, false}, {0, false}})
+    EXPECT_EQ(gc->IsChestLevel(level), chest) << level;
+}
+
+}  // namespace
+}  // namespace core::controller::testing

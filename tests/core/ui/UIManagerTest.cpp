@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include "FakeHost.h"
+#include "core/config/RemoteConfigs.h"
+#include "core/config/RemoteConfigsLoader.h"
+#include "core/ui/SkipitButton.h"
+#include "core/ui/UIManager.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "support/MemoryPreferences.h"
+
+using namespace core::ui;
+using engine::scene::Engine;
+using engine::scene::Object;
+using State = ShellHost::State;
+
+namespace {
+
+class UIManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::prefs::Preferences::Set(&prefs);
+    core::config::RemoteConfigsLoader::ResetToDefaults();
+    Engine::Get().Reset();
+    Engine::Get().RegisterScene("Shell", [](engine::scene::Scene&) {});
+    Engine::Get().LoadScene("Shell");
+    host.record.gamesWin = 3;
+  }
+  void TearDown() override {
+    Engine::Get().Reset();
+    core::config::RemoteConfigsLoader::ResetToDefaults();
+    platform::prefs::Preferences::Set(nullptr);
+  }
+  engine::scene::Scene& scene() { return Engine::Get().Active(); }
+  ObjectRef Layer(const char* name) { return ObjectRef(&scene().Create(name)); }
+  LabelRef Caption(const char* name) { return LabelRef(&scene().Create(name).Add<engine::ui::Label>()); }
+  // Runs frames of game time.
+  void Run(float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += 0.05f) Engine::Get().Frame(0.05f);
+  }
+  static bool On(const ObjectRef& o) { return o && o->activeSelf(); }
+  void Delayed(bool on) {
+    auto item = std::make_shared<core::config::VESKConfig>();
+    item->DelayedReward = on;
+    core::config::RemoteConfigsLoader::Replace<core::config::VESKConfig>(item);
+  }
+  void Revenge(bool on) {
+    auto item = std::make_shared<core::config::RevancheConfig>();
+    item->isEnabled = on;
+    core::config::RemoteConfigsLoader::Replace<core::config::RevancheConfig>(item);
+  }
+
+  UIManager& Build() {
+    Object& root = scene().Create("Shell");
+    ui = &root.Add<UIManager>();
+    ui->host = &host;
+    ui->layers = {.draw = Layer("Draw"),
+                  .gameplay = Layer("Play"),
+                  .welcome = Layer("Welcome"),
+                  .win = Layer("Win"),
+                  .rankUp = Layer("RankUp"),
+                  .gameover = Layer("Over"),
+                  .settings = Layer("Settings"),
+                  .upgrades = Layer("Upgrades")};
+    ui->overlay.moneyCaption = Caption("Money");
+    ui->win.nextButton = Layer("Next");
+    ui->win.extraMoneyCaption = Caption("Extra");
+    auto& slider = scene().Create("Bar").Add<engine::ui::Slider>();
+    ui->win.progress = engine::scene::Ref<engine::ui::Slider>(&slider);
+    auto& revenge = scene().Create("Revenge");
+    revenge.Add<engine::ui::Button>();
+    ui->over = {.giveupBtn = Layer("GiveUp"),
+                .revancheBtn = ObjectRef(&revenge),
+                .centeredRestartBtn = Layer("Restart"),
+                .revanchePrice = Caption("Price")};
+    ui->draw = {.fightBtnNoRV = Layer("FightButton"),
+                .fightBtnHasRV = Layer("FightBoost"),
+                .fightBtnRVIntrusive = Layer("FightIntrusive"),
+                .fightBtnInv = Layer("FightInv"),
+                .invPanel = Layer("Inventory"),
+                .restartBtn = Layer("Erase"),
+                .upgradePanel = Layer("UpgPanel")};
+    auto tab = [&](const char* name, ObjectRef panel, std::string id) {
+      auto& t = scene().Create(name).Add<TabButton>();
+      t.panel = panel;
+      t.analyticsId = std::move(id);
+      t.lockedPanel = Layer("Lock");
+      t.onActivate = [this](TabButton& b) { ui->SwitchTab(b); };
+      ui->tabs.emplace_back(&t);
+      return engine::scene::Ref<TabButton>(&t);
+    };
+    ui->startTab = tab("HomeTab", {}, "");
+    upgradesTab = tab("UpgradesTab", ui->layers.upgrades, "upgrades");
+    questsTab = tab("QuestsTab", Layer("Quests"), "quests");
+    Run(0.05f);  // Start
+    return *ui;
+  }
+
+  support::MemoryPreferences prefs;
+  testing_ui::FakeHost host;
+  UIManager* ui = nullptr;
+  engine::scene::Ref<TabButton> upgradesTab, questsTab;
+};
+
+TEST_F(UIManagerTest, WinCreditsAtOnceShowsAfterASecondThenFillsTheBarAndOffersNext) {
+  Build();
+  host.record.Coins = 10;
+  host.record.gamesWin = 4;  // the win was counted before the event
+  host.OnWin.Raise();
+  EXPECT_EQ(host.record.Coins, 60);  // a restart now keeps the reward
+  Run(0.9f);
+  EXPECT_FALSE(On(ui->layers.win));
+  Run(0.2f);
+  EXPECT_TRUE(On(ui->layers.win));
+  EXPECT_FALSE(On(ui->layers.rankUp));
+  EXPECT_EQ(ui->win.extraMoneyCaption->text, "50");
+  EXPECT_FLOAT_EQ(ui->win.progress->value(), 3);
+  EXPECT_FALSE(On(ui->win.nextButton));
+  Run(1.0f);
+  EXPECT_FLOAT_EQ(ui->win.progress->value(), 4);
+  EXPECT_TRUE(On(ui->win.nextButton));
+}
+
+TEST_F(UIManagerTest, TheTenthWinShowsTheRankUpScreen) {
+  Build();
+  host.record.gamesWin = 10;
+  host.OnWin.Raise();
+  Run(1.1f);
+  EXPECT_TRUE(On(ui->layers.rankUp));
+  EXPECT_FALSE(On(ui->layers.win));
+}
+
+TEST_F(UIManagerTest, HeldCoinsAddUpAndArePaidAndClearedTogether) {
+  Delayed(true);
+  Build();
+  host.record.Coins = 0;
+  host.OnWin.Raise();
+  host.winReward = 70;
+  host.OnWin.Raise();
+  EXPECT_EQ(host.record.Coins, 0);
+  EXPECT_EQ(host.record.coinsToGiveDelayed, 120);  // added, not replaced
+  ui->DelayedReward();
+  Run(0.5f);
+  EXPECT_EQ(host.record.coinsToGiveDelayed, 120);  // still held: a reload now loses nothing
+  Run(0.6f);
+  EXPECT_EQ(host.record.Coins, 120);
+  EXPECT_EQ(host.record.coinsToGiveDelayed, 0);
+  ui->DelayedReward();  // nothing left to pay twice
+  Run(1.1f);
+  EXPECT_EQ(host.record.Coins, 120);
+}
+
+TEST_F(UIManagerTest, AnUnaffordableRevengeLeavesGiveUpToTap) {
+  Revenge(true);
+  Build();
+  host.record.Coins = 10;
+  host.revanchePrice = 200;
+  host.OnLose.Raise();
+  Run(1.9f);
+  EXPECT_FALSE(On(ui->layers.gameover));
+  Run(0.2f);
+  EXPECT_TRUE(On(ui->layers.gameover));
+  EXPECT_TRUE(On(ui->over.revancheBtn));
+  EXPECT_FALSE(ui->over.revancheBtn->Get<engine::ui::Button>()->interactable);
+  EXPECT_TRUE(On(ui->over.giveupBtn));
+  EXPECT_EQ(ui->over.revanchePrice->text, "200");
+  const int saves = host.saves;
+  Run(0.3f);
+  EXPECT_EQ(host.saves, saves + 1);
+  ui->OnGiveUp();
+  EXPECT_EQ(host.giveUps, 1);
+}
+
+TEST_F(UIManagerTest, ErasingTakesDownEveryFightButtonAndTheInventory) {
+  Build();
+  for (const FightOffer& offer :
+       {FightOffer{.inventoryShown = true},
+        FightOffer{.weaponBoostEnabled = true, .videoOrSkipit = true, .intrusive = true}}) {
+    ui->AllowFight(offer);
+    EXPECT_TRUE(ui->fightEnabled);
+    EXPECT_FALSE(On(ui->draw.upgradePanel));
+    ui->AllowFight(FightOffer{});  // once per drawing
+    EXPECT_FALSE(On(ui->draw.fightBtnNoRV));
+    ui->DisallowFight();
+    for (const ObjectRef* o : {&ui->draw.fightBtnNoRV, &ui->draw.fightBtnHasRV, &ui->draw.fightBtnRVIntrusive,
+                               &ui->draw.fightBtnInv, &ui->draw.invPanel})
+      EXPECT_FALSE(On(*o)) << (*o)->name;
+    EXPECT_TRUE(On(ui->draw.upgradePanel));
+    EXPECT_FALSE(ui->fightEnabled);
+  }
+}
+
+TEST_F(UIManagerTest, TabsLockByWinsSwitchStatesAndHomePaysHeldRewards) {
+  Build();  // 3 wins: upgrades open at 0, quests at 10
+  EXPECT_FALSE(upgradesTab->isLocked);
+  EXPECT_TRUE(questsTab->isLocked);
+  questsTab->Activate();
+  EXPECT_NE(ui->prevTab.Get(), questsTab.Get());
+  upgradesTab->Activate();
+  EXPECT_EQ(host.state, State::menu);
+  EXPECT_TRUE(On(ui->layers.upgrades));
+  EXPECT_FALSE(On(ui->layers.draw));
+  host.record.coinsToGiveDelayed = 30;
+  ui->startTab->Activate();
+  EXPECT_EQ(host.state, State::draw);
+  EXPECT_TRUE(On(ui->layers.draw));
+  Run(1.1f);
+  EXPECT_EQ(host.record.coinsToGiveDelayed, 0);
+  EXPECT_FALSE(On(ui->layers.upgrades));  // slid away and switched off
+}
+
+TEST_F(UIManagerTest, SettingsReturnToTheStateTheyWereOpenedIn) {
+  Build();
+  host.state = State::draw;
+  ui->ShowSettings();
+  host.state = State::menu;
+  ui->HideSettings();
+  EXPECT_EQ(host.state, State::draw);
+  EXPECT_EQ(ui->prevState, State::menu);
+}
+
+TEST_F(UIManagerTest, ANewerBalanceIsNeverOverwrittenByAnOlderCount) {
+  Build();
+  engine::ui::Label* label = ui->overlay.moneyCaption.Get();
+  label->object().SetActive(true);
+  TweenNumber(label, 5, 1000, 0, 2);
+  Run(0.5f);
+  TweenNumber(label, 5, 3, 2, 2);  // a small change, written at once
+  Run(2.0f);
+  EXPECT_EQ(label->text, "3");
+  TweenNumber(label, 5, 8, 3, 2);
+  EXPECT_EQ(label->text, "8");  // a change of 5 is set at once, 6 counts
+  TweenNumber(label, 5, 100, 8, 1, "+{0}%");
+  Run(1.1f);
+  EXPECT_EQ(label->text, "+100%");
+}
+
+TEST_F(UIManagerTest, ASplashOfZeroHidesOnlyItsOwnNumber) {
+  Build();
+  Splasher splasher{ObjectRef(&scene().Create("Splash")), Caption("SplashAmount")};
+  Splash(splasher, 0);
+  EXPECT_FALSE(splasher.amount->object().activeSelf());
+  Splash(splasher, 25);
+  EXPECT_TRUE(splasher.amount->object().activeSelf());
+  EXPECT_EQ(splasher.amount->text, "25");
+  Splash(Splasher{}, 5);  // a missing splasher is skipped
+}
+
+TEST_F(UIManagerTest, RewardButtonsPayAndTheirVideoSubscriptionEndsWithThem) {
+  Build();
+  Object& o = scene().Create("UpgradeButton");
+  auto& button = o.Add<engine::ui::Button>();
+  auto& reward = o.Add<SkipitButton>();
+  reward.host = &host;
+  reward.button = engine::scene::Ref<engine::ui::Button>(&button);
+  reward.def = {.oneShot = false, .tryIngameCurrency = true, .ingameCurrencyCost = 30, .rewardId = "upg_ink"};
+  int rewards = 0;
+  auto sub = reward.OnReward.Subscribe([&] { ++rewards; });
+  host.record.Coins = 40;
+  Run(0.05f);
+  EXPECT_EQ(host.videoEvent.Count(), 1u);
+  button.onClick.Raise();
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(host.record.Coins, 10);
+  EXPECT_FALSE(button.interactable);  // no coins, no skipit, no video
+  host.SetVideo(true);
+  EXPECT_TRUE(button.interactable);
+  button.onClick.Raise();
+  Run(0.1f);
+  EXPECT_EQ(rewards, 2);
+  EXPECT_EQ(host.placements, (std::vector<std::string>{"upg_ink_rv"}));
+  o.Destroy();
+  Run(0.05f);
+  EXPECT_EQ(host.videoEvent.Count(), 0u);
+  host.SetVideo(false);  // nothing left to call
+}
+
+}  // namespace
