@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "battle/drawing/Draw.h"
 #include "core/controller/GameController.h"
 #include "core/save/SaveGame.h"
 #include "core/ui/ControllerShell.h"
@@ -325,8 +326,10 @@ void BuildGameOverScreen(Object& canvas, UIManager& ui) {
   auto& revenge = kit::Button(card, "RevengeButton", "REVENGE", kit::Style::coin, [&ui] { ui.OnRevenge(); },
                               {{620, 180}, 72, "icons/coin.svg"});
   ui.over.revancheBtn = R(revenge.object());
-  ui.over.revanchePrice =
-      R(Caption(revenge.object(), "Price", "", 54, {1, 0.5f}, {170, 90}, {-24, -6}, pal::night));
+  // The price as a tag on the button's corner, clear of its caption.
+  Object& tag = Place(revenge.object(), "PriceTag", {1, 0}, {190, 84}, {24, -34});
+  Pill(tag, pal::night, 42);
+  ui.over.revanchePrice = R(Caption(tag, "Price", "", 50, {0.5f, 0.5f}, {170, 70}));
   ui.over.giveupBtn = R(
       kit::Button(card, "GiveUpButton", "NO, THANKS", kit::Style::paper, [&ui] { ui.OnGiveUp(); }).object());
   ui.over.centeredRestartBtn =
@@ -517,6 +520,20 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   UIManager& ui = BuildShellScreens(scene, link);
   link.Connect(gc, ui);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
+  link.erase = [&scene] {
+    for (auto* draw : scene.FindComponents<battle::drawing::Draw>()) draw->ClrScr();
+  };
+  for (auto* pots : scene.FindComponents<InkPots>())
+    pots->fraction = [g = Ref<core::controller::GameController>(&gc)]() -> float {
+      if (!g || g->hooks.draw->InkMax() <= 0) return 1;
+      return g->hooks.draw->Ink() / g->hooks.draw->InkMax();
+    };
+  // The level is chosen at the controller's first frame; its opponent then shows on the preview.
+  link.Listen(gc.OnInitialized, [g = Ref<core::controller::GameController>(&gc), u = Ref<UIManager>(&ui)] {
+    if (!g || !u) return;
+    const auto fight = g->hooks.level->Fight();
+    if (!fight.enemyName.empty()) u->SetEnemyWidget(fight.enemyName, fight.enemyFlag, fight.enemyIsBoss);
+  });
   // The tracks are built over the record once the controller has loaded it.
   upgrades.Listen(gc.OnDataLoaded, [&gc, u = Ref<meta::upgrades::UpgradeService>(&upgrades)] {
     if (!u) return;

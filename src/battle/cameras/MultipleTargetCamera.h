@@ -28,10 +28,14 @@ class MultipleTargetCamera : public engine::scene::Comp<MultipleTargetCamera> {
   float zoomLimiter = 40;                   // world units of spread in x for the widest view
   float victoryZoom = 25;                   // degrees: what the end zooms put into maxZoom
   float durationCamMoveOnBattleTimer = 10;  // seconds over which sudden death narrows the view; > 0
-  bool rotatingCameraOnWin = false;         // the A/B switch: turn around the winner after a win
-  glm::vec3 velocity{0};                    // smoothing state, units per second
-  int rotationState = 1;                    // 0 asks for the pitch tween at the next late update
-  bool isMinZoomSet = false;                // the widest view shrinks with time (sudden death)
+  // Widen past the spread's zoom when a narrow screen would cut off an outermost target (not while the
+  // closing walls are framed: sudden death narrows on purpose).
+  bool keepAllInView = true;
+  float fitMargin = 3;               // world units kept beside the outermost targets
+  bool rotatingCameraOnWin = false;  // the A/B switch: turn around the winner after a win
+  glm::vec3 velocity{0};             // smoothing state, units per second
+  int rotationState = 1;             // 0 asks for the pitch tween at the next late update
+  bool isMinZoomSet = false;         // the widest view shrinks with time (sudden death)
   bool isWallsAdded = false;
   float minZoomBackup = 0;  // degrees
   float currentTime = 0;    // seconds since the widest view began to shrink
@@ -61,8 +65,11 @@ class MultipleTargetCamera : public engine::scene::Comp<MultipleTargetCamera> {
   // The framing's parts, exposed for tests and tools.
   glm::vec3 GetCenterPoint() const;
   float GetGreatestDistance() const;
-  // The field of view the zoom eases toward this frame (advances the sudden-death clock by dt).
+  // The field of view the zoom eases toward this frame (advances the sudden-death clock by dt): the
+  // spread's zoom, widened where a narrow screen would cut off an outermost target.
   float WantedFieldOfView(float dt);
+  // The vertical field of view whose width holds the spread and the margins at the camera's distance.
+  float FieldOfViewToFit() const;
 
  private:
   std::vector<glm::vec3> Positions() const;

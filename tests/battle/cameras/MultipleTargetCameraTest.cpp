@@ -59,10 +59,22 @@ TEST_F(MultipleTargetCameraTest, WantedFieldOfViewFollowsTheSpreadAlongX) {
     float enemyX;
     float wanted;
   } cases[] = {{-2, 50}, {18, 57.5f}, {38, 65}, {80, 65}};
+  rig->keepAllInView = false;  // the spread's zoom alone
   rig->Init({player, enemy});
   for (const Case& c : cases) {
     enemy->transform.localPosition = {c.enemyX, 3, 0};
     EXPECT_NEAR(rig->WantedFieldOfView(0), c.wanted, 1e-4f) << c.enemyX;
+  }
+}
+
+TEST_F(MultipleTargetCameraTest, AWideSpreadOnANarrowScreenStillShowsBothSeats) {
+  rig->Init({player, enemy});
+  enemy->transform.localPosition = {58, 0, 0};  // 60 apart: the spread's zoom alone would cut them off
+  Run(8);
+  EXPECT_GT(cam->fieldOfView, 65);
+  for (Object* seat : {player, enemy}) {
+    const glm::vec3 px = cam->WorldToScreen(seat->transform.Position(), {540, 960});
+    EXPECT_TRUE(px.x > 0 && px.x < 540) << seat->name << " at " << px.x;
   }
 }
 
