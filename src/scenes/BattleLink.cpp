@@ -4,6 +4,7 @@
 #include "battle/cameras/PerspectiveSwitcher.h"
 #include "battle/carts/Cart.h"
 #include "battle/carts/FightContext.h"
+#include "battle/carts/Piece.h"
 #include "battle/drawing/Draw.h"
 #include "battle/match/LevelManager.h"
 #include "battle/physics/Physics2DSimulationManager.h"
@@ -75,9 +76,14 @@ float BattleLink::InkMax() const { return draw ? static_cast<float>(draw->inkMax
 
 void BattleLink::StartFightCamera() {
   if (!camera || !level) return;
+  // The seats move with the carts; a cart's root object stays where the cart was built.
+  auto seatOf = [](battle::carts::Cart* cart) -> engine::scene::Object* {
+    if (!cart) return nullptr;
+    return cart->seat ? &cart->seat->object() : &cart->object();
+  };
   std::vector<engine::scene::Object*> targets;
-  if (level->player) targets.push_back(&level->player->object());
-  if (auto* enemy = level->enemy()) targets.push_back(&enemy->object());
+  for (auto* target : {seatOf(level->player.Get()), seatOf(level->enemy())})
+    if (target) targets.push_back(target);
   camera->Init(targets);
 }
 
