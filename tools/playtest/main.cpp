@@ -7,6 +7,7 @@
 #include "app/Session.h"
 #include "engine/time/DateTime.h"
 #include "platform/sdk/Sdk.h"
+#include "playtest/Bot.h"
 #include "playtest/HeadlessDriver.h"
 #include "playtest/Monkey.h"
 #include "playtest/Script.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
       playtest::HeadlessDriver driver(*session);
       playtest::Runner runner(driver);
       playtest::AddMonkeyStep(runner, options.seed.value_or(1));
+      playtest::AddRoundsStep(runner);
       result = runner.Run(playtest::ParseScript(source));
     }
     session.reset();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "playtest/Script.h"
+
+namespace playtest {
+
+// `rounds N`: a bot that plays N whole rounds with the pointer only. On the drawing screen it draws a
+// stroke from wheel to seat to wheel and on to each weapon, taps FightButton, drives at the enemy by
+// holding and dragging, then taps its way through the result screens back to the next drawing screen.
+// Prints the wins, losses and the median fight length at the end.
+void AddRoundsStep(Runner& runner);
+
+}  // namespace playtest
