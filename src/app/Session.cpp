@@ -15,6 +15,7 @@
 #include "platform/prefs/FilePreferences.h"
 #include "platform/sdk/Sdk.h"
 #include "scenes/Scenes.h"
+#include "scenes/sdk/SdkScreens.h"
 
 namespace app {
 
@@ -44,6 +45,7 @@ std::unique_ptr<Session> Session::Start(const Options& given, std::string& error
     error = *sdkError;
     return nullptr;
   }
+  scenes::sdk::InstallSdkScreens(platform::sdk::Sdk::Get());
   session->features_ = std::make_unique<core::config::FeatureManager>();
   session->configs_ = std::make_unique<core::config::RemoteConfigsLoader>();
 

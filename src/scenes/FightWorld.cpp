@@ -35,13 +35,7 @@ constexpr float kWaterNearZ = -60;         // the water starts in front of the c
 }  // namespace
 
 battle::arena::ArenaObjects BuildArena(Scene& scene, std::string_view arenaFile, glm::vec3 origin) {
-  const ArenaShape shape = ArenaShape::Load(arenaFile);
-  auto objects = ArenaBuilder::Build(scene, shape, origin);
-  // Debris lands on the first arena of a scene; later arenas of a sequence stand beside it at its height.
-  auto& profile = battle::effects::GroundProfile::Of(scene);
-  if (!profile.heightAt)
-    profile.heightAt = [shape, origin](float x) { return origin.y + shape.GroundHeightAt(x - origin.x); };
-  return objects;
+  return ArenaBuilder::Build(scene, ArenaShape::Load(arenaFile), origin);
 }
 
 VisualPresetManager& BuildLooks(Scene& scene, glm::vec3 origin) {

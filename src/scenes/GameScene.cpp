@@ -1,38 +1,104 @@
 #include "scenes/GameScene.h"
 
+#include "battle/cameras/MultipleTargetCamera.h"
+#include "battle/cameras/PerspectiveSwitcher.h"
+#include "battle/carts/Cart.h"
+#include "battle/drawing/Draw.h"
+#include "battle/match/LevelManager.h"
 #include "core/controller/GameController.h"
 #include "core/save/SessionCounter.h"
 #include "core/services/AudioManager.h"
 #include "core/ui/Tutorial.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
+#include "meta/upgrades/UpgradeManager.h"
+#include "scenes/BattleLink.h"
+#include "scenes/Drawing.h"
+#include "scenes/FightWorld.h"
+#include "scenes/Shell.h"
 
 namespace scenes {
 
 namespace {
 
+using core::controller::GameController;
 using engine::scene::Object;
 using engine::scene::Scene;
 
 // The controller's object comes first: the session counter and the shell find it when they are created,
 // and components start in creation order, so it also starts (loads the record) before them.
-core::controller::GameController& BuildController(Scene& scene) {
-  return scene.Create("GameController").Add<core::controller::GameController>();
-}
+GameController& BuildController(Scene& scene) { return scene.Create("GameController").Add<GameController>(); }
 
-void BuildServices(Scene& scene, core::controller::GameController& gc) {
+void BuildServices(Scene& scene, GameController& gc) {
   scene.Create("SessionCounter").Add<core::save::SessionCounter>();
   auto& bank = scene.Create("AudioManager").Add<core::services::AudioManager>();
   bank.Load("sounds/banks/game.json");
   gc.tutorialManager = scene.Create("Tutorial").Add<core::ui::Tutorial>();
 }
 
+Object& BuildMainCamera(Scene& scene) {
+  Object& camera = scene.Create("Main Camera");
+  camera.tag = "MainCamera";
+  camera.transform.localPosition = {7.5f, 14, -50};
+  BuildFightCameras(camera);
+  return camera;
+}
+
+// The drawing view: the orthographic camera centred a little above the player's cart, narrow enough for a
+// drawn cart to fill about two thirds of the width. The fight camera takes over at fight start.
+constexpr float kDrawViewHalfHeight = 14;  // world units
+constexpr float kDrawViewRise = 3;         // world units above the cart's origin
+
+void FrameDrawing(battle::carts::Cart& cart) {
+  auto* camera = engine::render::Camera::Main();
+  if (!camera) return;
+  if (auto* projection = camera->object().Get<battle::cameras::PerspectiveSwitcher>())
+    projection->orthographicSize = kDrawViewHalfHeight;
+  const glm::vec3 at = cart.transform().Position();
+  glm::vec3 position = camera->object().transform.localPosition;
+  camera->object().transform.localPosition = {at.x, at.y + kDrawViewRise, position.z};
+}
+
+// The drawing is made on the player's cart once the level manager has built it (at the controller's
+// start-up), and follows a repaired cart.
+void BuildBattle(Scene& scene, GameController& gc) {
+  BuildPhysicsStepper(scene);
+  BuildLooks(scene);
+  Object& camera = BuildMainCamera(scene);
+  auto& level = scene.Create("LevelManager").Add<battle::match::LevelManager>();
+  auto& link = gc.object().Add<BattleLink>();
+  link.level = level;
+  link.camera = camera.Get<battle::cameras::MultipleTargetCamera>();
+  link.projection = camera.Get<battle::cameras::PerspectiveSwitcher>();
+  link.Connect(gc);
+  level.hooks.playerChanged = [&scene,
+                               linkRef = engine::scene::Ref<BattleLink>(link)](battle::carts::Cart& cart) {
+    if (!linkRef) return;
+    if (auto* draw = linkRef->draw.Get()) {
+      draw->cart = cart;
+      return;
+    }
+    FrameDrawing(cart);
+    auto& draw = BuildDrawing(scene, cart);
+    linkRef->draw = draw;
+    draw.Init();
+  };
+}
+
 void Build(Scene& scene) {
   auto& gc = BuildController(scene);
   BuildServices(scene, gc);
+  BuildBattle(scene, gc);
+  BuildShell(scene, gc);
 }
 
 }  // namespace
 
 void RegisterGameScene() { engine::scene::Engine::Get().RegisterScene(kGameSceneName, Build); }
+
+void RegisterPreloader() {
+  engine::scene::Engine::Get().RegisterScene(kPreloaderSceneName,
+                                             [](Scene& scene) { BuildPreloader(scene, kGameSceneName); });
+}
 
 }  // namespace scenes

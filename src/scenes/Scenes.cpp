@@ -7,9 +7,10 @@ namespace scenes {
 
 void RegisterAll() {
   RegisterSandbox();
+  RegisterPreloader();
   RegisterGameScene();
 }
 
-const char* FirstScene() { return kGameSceneName; }
+const char* FirstScene() { return kPreloaderSceneName; }
 
 }  // namespace scenes

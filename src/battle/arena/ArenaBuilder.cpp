@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/arena/VisualPresetManager.h"
+#include "battle/effects/Debris.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Color.h"
@@ -123,6 +124,10 @@ ArenaObjects ArenaBuilder::Build(Scene& scene, const ArenaShape& shape, glm::vec
   out.killingPlane =
       &Point(scene, *out.root, VisualPresetManager::kKillingPlaneName, {0, shape.killingPlaneY, 0});
   BuildScenery(scene, shape, origin).SetParent(out.root);
+  // Debris lands on the first arena of a scene; later arenas of a sequence stand beside it.
+  auto& profile = battle::effects::GroundProfile::Of(scene);
+  if (!profile.heightAt)
+    profile.heightAt = [shape, origin](float x) { return origin.y + shape.GroundHeightAt(x - origin.x); };
   return out;
 }
 

@@ -16,12 +16,11 @@ class LightPreset : public engine::scene::Comp<LightPreset> {
   bool applySkybox = true;
   bool applyFogColor = true;
   bool applyFogDistanceSettings = true;
-  // On: the preset's own light replaces the scene's. Off: the scene's main light stays as it was.
+  // On: the preset's own light replaces the scene's. Off: the scene's main light (the key light the
+  // scene had before any preset woke) is back on.
   bool applyDirectionalLight = true;
   engine::scene::Ref<engine::scene::Object> waterObject;
   engine::scene::Ref<engine::scene::Object> waterSplashParticle;
-  // Whether the ambient sound plays when applied; the game turns it on with feature ambientSound.
-  bool playAmbientSound = false;
 
   template <class V>
   void Describe(V& v) {
@@ -29,9 +28,10 @@ class LightPreset : public engine::scene::Comp<LightPreset> {
     v("waterSplashParticle", waterSplashParticle);
   }
 
+  void Awake() override;
   void Start() override;
   void ApplyPreset();
-  // Shows the water; the game scene binds it to the fight's start.
+  // Shows the water; bound to the game controller's fight start when there is one.
   void EnableWaterObject();
 };
 

@@ -1,6 +1,7 @@
 #include "battle/arena/VisualPresetManager.h"
 
 #include "core/config/FeatureManager.h"
+#include "core/controller/GameController.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/Material.h"
@@ -15,6 +16,8 @@ void VisualPresetManager::Start() {
   UpdateWaterLevel();
   const auto* config = core::config::FeatureManager::Config();
   ChoosePreset(config && static_cast<bool>(config->waterAndSky));
+  if (auto* gc = core::controller::GameController::Inst())
+    Listen(gc->OnFightStart, [this] { UpdateWaterLevel(); });
 }
 
 void VisualPresetManager::Show(LightPreset* preset, bool shown) {

@@ -32,6 +32,7 @@ class VisualPresetManager : public engine::scene::Comp<VisualPresetManager> {
   void Start() override;
   LightPreset* ActivePreset() const { return activePreset_.Get(); }
   // Finds the first arena's killing plane (inactive ones too), publishes the level, moves the water.
+  // Runs at start and again at the game controller's fight start.
   void UpdateWaterLevel();
   void UpdateWaterObjectLevel();
   // Chooses, shows and applies one preset; waterAndSky on draws one of otherPresets at random.

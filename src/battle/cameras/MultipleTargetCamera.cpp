@@ -1,9 +1,11 @@
 #include "battle/cameras/MultipleTargetCamera.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/cameras/CameraUtilities.h"
 #include "core/config/FeatureManager.h"
+#include "core/controller/GameController.h"
 #include "engine/base/Log.h"
 #include "engine/base/Maths.h"
 #include "engine/render/Camera.h"
@@ -133,7 +135,18 @@ float MultipleTargetCamera::WantedFieldOfView(float dt) {
   } else if (BattleTimer() && isWallsAdded) {
     widest = kSuddenDeathWidest;
   }
-  return maxZoom + (widest - maxZoom) * s;
+  return std::max(maxZoom + (widest - maxZoom) * s, FieldOfViewToFit());
+}
+
+float MultipleTargetCamera::FieldOfViewToFit() const {
+  if (!keepAllInView || isWallsAdded || targets.size() < 2) return 0;
+  // From where Move takes the camera, so the answer does not wait for the glide.
+  const glm::vec3 c = GetCenterPoint();
+  const float distance = std::max(1.0f, c.z - (c.y + offset.z));
+  const float halfWidth = GetGreatestDistance() * 0.5f + fitMargin;
+  const float halfHorizontal = std::atan(halfWidth / distance);
+  const float aspect = std::max(ScreenAspect(), 0.1f);
+  return std::min(2 * glm::degrees(std::atan(std::tan(halfHorizontal) / aspect)), 150.0f);
 }
 
 void MultipleTargetCamera::Zoom(float dt) {
@@ -167,6 +180,13 @@ engine::scene::Routine MultipleTargetCamera::RemoveWallsFromTarget(Target left, 
     targets.emplace_back(w);
   }
   isMinZoomSet = true;
+}
+
+void MultipleTargetCamera::GameOverWin() {
+  using core::controller::GameoverTypes;
+  const auto* gc = core::controller::GameController::Inst();
+  const GameoverTypes ending = gc ? gc->goType : GameoverTypes::none;
+  GameOverWin(ending == GameoverTypes::ground || ending == GameoverTypes::water);
 }
 
 void MultipleTargetCamera::GameOverWin(bool fallEnding) {

@@ -133,7 +133,19 @@ Object& FightEffects::Splash(Scene& scene, glm::vec3 at, glm::vec4 waterColor) {
 }
 
 Object& FightEffects::Win(Scene& scene, glm::vec3 at) {
-  return Burst(scene, "WinEffect", at, FightEffectLooks::Shared().win, glm::vec4(1));
+  // Confetti in the palette: the look's burst shared out over four colours.
+  constexpr glm::vec4 kConfetti[] = {engine::render::Rgb(0xFFC425), engine::render::Rgb(0x4CC93F),
+                                     engine::render::Rgb(0x1E88F7), engine::render::Rgb(0xF0483E)};
+  EffectLook look = FightEffectLooks::Shared().win;
+  look.particles.burst = std::max(1, look.particles.burst / 4);
+  Object& o = Burst(scene, "WinEffect", at, look, glm::vec4(1));
+  for (size_t i = 1; i < std::size(kConfetti); ++i) {
+    look.particles.startColor = kConfetti[i];
+    look.particles.endColor = glm::vec4(glm::vec3(kConfetti[i]), 0);
+    Object& part = Burst(scene, "Confetti", at, look, glm::vec4(1));
+    part.SetParent(&o);
+  }
+  return o;
 }
 
 }  // namespace battle::effects

@@ -13,18 +13,18 @@ namespace battle::effects {
 // and how many debris chunks fly.
 struct EffectLook {
   engine::render::ParticleSettings particles;
-  int debris = 0;          // chunks
+  int debris = 0;           // chunks
   float debrisSize = 0.4f;  // world units
   float debrisSpeed = 6;    // units per second
   float debrisLife = 2.5f;  // seconds
 };
 
 struct FightEffectLooks {
-  EffectLook hit;     // a weapon or a hard knock on a piece
-  EffectLook spark;   // a glancing hit
+  EffectLook hit;      // a weapon or a hard knock on a piece
+  EffectLook spark;    // a glancing hit
   EffectLook breakUp;  // a piece breaks off: chunks in the piece's colour
-  EffectLook splash;  // something falls into the water
-  EffectLook win;     // confetti over the winner
+  EffectLook splash;   // something falls into the water
+  EffectLook win;      // confetti over the winner
 
   static constexpr std::string_view kFile = "effects/fight.json";
   // Throws engine::assets::AssetError naming the file and key of a bad value.

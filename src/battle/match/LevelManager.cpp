@@ -1,11 +1,13 @@
 #include "battle/match/LevelManager.h"
 
+#include "battle/arena/VisualPresetManager.h"
 #include "battle/carts/Cart.h"
 #include "battle/carts/CartBuilder.h"
 #include "battle/carts/CartTemplate.h"
 #include "battle/carts/FightContext.h"
 #include "battle/carts/Piece.h"
 #include "core/save/SaveManager.h"
+#include "core/ui/UIManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Body2D.h"
@@ -24,6 +26,10 @@ using engine::base::Log;
 using engine::scene::Object;
 using engine::scene::Ref;
 namespace tw = engine::tween;
+
+namespace {
+constexpr const char* kFallbackEnemy = "Prefabs/Enemies/EnemyCart_0";
+}
 
 void LevelManager::Awake() { names_ = OpponentNames(NameLoader::GetNames()); }
 
@@ -67,7 +73,10 @@ void LevelManager::Init(const MatchContent& content, const LevelSettings& settin
   sequence_ = BattleSequence(static_cast<int>(enemies.size()));
   currEnemy = 0;
   BindFight();
-  if (Cart* e = enemy()) e->object().SetActive(false);
+  if (Cart* e = enemy()) {
+    if (auto* ui = core::ui::UIManager::inst.Get()) ui->SetEnemyWidget(e->nickname, e->flagID, e->isBoss);
+    e->object().SetActive(false);
+  }
   InitThumb();
   if (player && hooks.playerChanged) hooks.playerChanged(*player);
 }
@@ -131,7 +140,11 @@ Cart* LevelManager::BuildEnemy(const EnemyPlan& plan) {
     return &cart;
   } catch (const engine::assets::AssetError& e) {
     Log::Error("Enemy {} cannot be built: {}", plan.path, e.what());
-    return nullptr;
+    if (plan.path == kFallbackEnemy) return nullptr;
+    EnemyPlan fallback = plan;  // a fight is still owed: the first regular enemy stands in
+    fallback.path = fallback.id = kFallbackEnemy;
+    fallback.look = EnemyLook::random;
+    return BuildEnemy(fallback);
   }
 }
 
@@ -199,6 +212,7 @@ void LevelManager::OnStartFight() {
   if (hooks.setPlaying) hooks.setPlaying();
   if (player) player->Activate();
   if (Arena* a = arena()) a->Activate();
+  if (auto* looks = scene().FindComponent<arena::VisualPresetManager>()) looks->UpdateWaterLevel();
   if (Cart* e = enemy()) {
     e->object().SetActive(true);
     e->Activate();
@@ -226,8 +240,10 @@ void LevelManager::RepairPlayer() {
   if (!player || !repairTemplate) return;
   Cart& old = *player;
   const glm::vec3 position = old.transform().Position();
-  // The seat object stays alive until the end of the frame: the camera drops exactly this one.
+  // The old cart's objects stay alive until the end of the frame: the camera drops exactly these, so the
+  // end of the fight never frames a cart that is gone.
   Object* oldSeat = old.seat ? &old.seat->object() : nullptr;
+  Object* oldRoot = &old.object();
   old.object().Destroy();
   Object& copy = repairTemplate->object().Clone();
   copy.transform.SetPosition(position);
@@ -243,7 +259,10 @@ void LevelManager::RepairPlayer() {
   fresh.complete = false;
   player = fresh;
   carts::FightContext::Of(scene()).player = player;
-  if (hooks.camera.remove && oldSeat) hooks.camera.remove(*oldSeat);
+  if (hooks.camera.remove) {
+    if (oldSeat) hooks.camera.remove(*oldSeat);
+    hooks.camera.remove(*oldRoot);
+  }
   if (hooks.camera.add && fresh.seat) hooks.camera.add(fresh.seat->object());
   if (hooks.isBoostMode && hooks.isBoostMode()) fresh.ApplyWeaponSize();
   if (hooks.playerChanged) hooks.playerChanged(fresh);

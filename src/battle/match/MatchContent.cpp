@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "battle/arena/ArenaShape.h"
 #include "engine/assets/Assets.h"
 
@@ -57,6 +60,35 @@ PredefinedPair ReadPair(const Reader& r) {
   return p;
 }
 
+// Natural order: digit runs compare as numbers.
+bool NaturalLess(const std::string& a, const std::string& b) {
+  size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (std::isdigit(static_cast<unsigned char>(a[i])) && std::isdigit(static_cast<unsigned char>(b[j]))) {
+      size_t ei = i, ej = j;
+      while (ei < a.size() && std::isdigit(static_cast<unsigned char>(a[ei]))) ++ei;
+      while (ej < b.size() && std::isdigit(static_cast<unsigned char>(b[ej]))) ++ej;
+      const long na = std::stol(a.substr(i, ei - i)), nb = std::stol(b.substr(j, ej - j));
+      if (na != nb) return na < nb;
+      i = ei;
+      j = ej;
+    } else {
+      if (a[i] != b[j]) return a[i] < b[j];
+      ++i;
+      ++j;
+    }
+  }
+  return a.size() - i < b.size() - j;
+}
+
+std::vector<std::string> PackagedBlueprints() {
+  std::vector<std::string> out;
+  for (const std::string& file : Assets::List(MatchContent::kBlueprintFolder, ".json"))
+    out.push_back(file.substr(0, file.size() - 5));
+  std::sort(out.begin(), out.end(), NaturalLess);
+  return out;
+}
+
 }  // namespace
 
 std::string TemplateName(std::string_view path) {
@@ -93,8 +125,13 @@ MatchContent MatchContent::Load(std::string_view file) {
   });
   c.bossArenas = Paths(r, "bossArenas", false, Kind::arenaFile);
   c.battleArenas = arenas(r, "battleArenas");
-  Each(r, "blueprintSets", true,
-       [&](const Reader& set) { c.blueprintSets.push_back(Paths(set, "blueprints", true)); });
+  // A set without blueprints named takes every packaged one, "Cart 2" before "Cart 10".
+  Each(r, "blueprintSets", true, [&](const Reader& set) {
+    std::vector<std::string> list = Paths(set, "blueprints", false);
+    c.blueprintSets.push_back(list.empty() ? PackagedBlueprints() : list);
+    if (c.blueprintSets.back().empty())
+      set.Fail("blueprints", std::string("none in ") + std::string(kBlueprintFolder));
+  });
   c.extraBlueprints = Paths(r, "extraBlueprints", false);
   Each(r, "predefinedPairsSets", true, [&](const Reader& set) {
     auto& pairs = c.predefinedPairsSets.emplace_back();

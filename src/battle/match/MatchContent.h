@@ -24,6 +24,7 @@ struct ArenaOverride {
 // choice may use. Loaded once per scene load; every reference is checked at load.
 struct MatchContent {
   static constexpr std::string_view kFile = "match/levels.json";
+  static constexpr std::string_view kBlueprintFolder = "Prefabs/Blueprints";
   static constexpr std::string_view kEnemyFolder = "Prefabs/Enemies";
   static constexpr std::string_view kStrongFolder = "Prefabs/StrongEnemies";
   static constexpr std::string_view kStrongNewFolder = "Prefabs/StrongEnemiesNew";

@@ -37,6 +37,13 @@ RemoteConfigsLoader* RemoteConfigsLoader::Instance() { return g_instance; }
 
 bool RemoteConfigsLoader::IsInitialized() { return g_initialized; }
 
+engine::scene::Routine RemoteConfigsLoader::DefaultLoad() {
+  co_await engine::scene::Seconds{DefaultStartDelay};
+  services::OrvanePellix::UnSubscribeOnInitFinishedEvent(subscription_);
+  subscription_ = 0;
+  InitializeConfigs();
+}
+
 void RemoteConfigsLoader::InitializeConfigs() {
 #define INKCART_FETCH(T) Replace<T>(std::make_shared<const T>(GetItemOrDefault<T>()));
   INKCART_REMOTE_ITEMS(INKCART_FETCH)

@@ -11,6 +11,7 @@
 #include "core/config/RemoteConfigs.h"
 #include "core/services/OrvanePellix.h"
 #include "engine/scene/Event.h"
+#include "engine/scene/Routine.h"
 
 namespace core::config {
 
@@ -37,6 +38,10 @@ class RemoteConfigsLoader {
   // Replaces every item with GetItemOrDefault, marks the set initialised and raises onInitialized.
   static void InitializeConfigs();
   void OnOrvanePellixInitFinished(const services::OrvanePellixInitCallbackResult&) { InitializeConfigs(); }
+  // A fallback for an SDK that never reports its start: after DefaultStartDelay seconds of game time,
+  // stops listening to the SDK and fetches. Nothing starts it by default; a component may
+  // (StartRoutine(loader.DefaultLoad())). The loader must outlive the routine.
+  engine::scene::Routine DefaultLoad();
 
   // The current item of class T. Throws std::logic_error when it has been made absent.
   template <class T>

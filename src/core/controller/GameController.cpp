@@ -11,6 +11,7 @@
 #include "core/services/Taptic.h"
 #include "core/ui/Tutorial.h"
 #include "engine/base/Log.h"
+#include "engine/base/Watch.h"
 #include "engine/scene/Engine.h"
 #include "engine/time/DateTime.h"
 
@@ -75,16 +76,11 @@ void GameController::Awake() {
   }
   instance = this;
   live_ = true;
+  RegisterWatches();
   save::SaveManager::controllerRecord = [] {
     GameController* gc = Inst();
     return gc ? gc->loadedData_ : nullptr;
   };
-}
-
-void GameController::OnDestroy() {
-  if (!live_) return;
-  watches_.clear();
-  if (Inst() == this || instance.Get() == nullptr) save::SaveManager::controllerRecord = nullptr;
 }
 
 void GameController::Start() {
@@ -107,7 +103,6 @@ void GameController::Start() {
       [self = engine::scene::Ref<GameController>(this)](int amount) {
         if (auto* gc = self.Get()) gc->GiveCoins(amount, true);
       });
-  RegisterWatches();
   OnInitialized.Raise();
 }
 
@@ -170,20 +165,24 @@ void GameController::ShowGDPR() {
   Log::Info("GDPR button clicked");
 }
 
+// Once per run: the read-outs follow whichever controller is live, so they never go missing between rounds.
 void GameController::RegisterWatches() {
   using engine::base::Watch;
-  watches_.push_back(Watch::Text("state", [] {
+  // Kept to the end of the process, past static destruction: never reset.
+  static auto& watches = *new std::vector<Watch::Handle>;
+  if (!watches.empty()) return;
+  watches.push_back(Watch::Text("state", [] {
     GameController* gc = Inst();
     return std::string(gc ? StateName(gc->State()) : "none");
   }));
-  watches_.push_back(Watch::Number("coins", [] { return Inst() ? Inst()->coins_ : 0.0; }));
-  watches_.push_back(Watch::Number("gems", [] { return Inst() ? Inst()->gems_ : 0.0; }));
-  watches_.push_back(Watch::Number("skipits", [] { return Inst() ? Inst()->Skipits() : 0.0; }));
+  watches.push_back(Watch::Number("coins", [] { return Inst() ? Inst()->coins_ : 0.0; }));
+  watches.push_back(Watch::Number("gems", [] { return Inst() ? Inst()->gems_ : 0.0; }));
+  watches.push_back(Watch::Number("skipits", [] { return Inst() ? Inst()->Skipits() : 0.0; }));
   save::SaveGame probe;
   SaveFieldNames names;
   probe.Describe(names);
   for (const std::string& field : names.numeric)
-    watches_.push_back(Watch::Number("save." + field, [field] {
+    watches.push_back(Watch::Number("save." + field, [field] {
       GameController* gc = Inst();
       if (!gc || !gc->loadedData_) return 0.0;
       SaveFieldReader reader{field};

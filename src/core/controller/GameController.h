@@ -7,7 +7,6 @@
 #include "core/controller/RoundHooks.h"
 #include "core/controller/States.h"
 #include "core/save/SaveGame.h"
-#include "engine/base/Watch.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Object.h"
@@ -130,7 +129,6 @@ class GameController : public engine::scene::Comp<GameController> {
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override;
 
  private:
   void LoadData();
@@ -158,7 +156,6 @@ class GameController : public engine::scene::Comp<GameController> {
   bool fightRequested_ = false;  // the fight button acts once per round
   bool leaving_ = false;         // the next round is on its way
   std::vector<std::pair<std::string, PostRoundStep>> postRound_;
-  std::vector<engine::base::Watch::Handle> watches_;
 };
 
 }  // namespace core::controller

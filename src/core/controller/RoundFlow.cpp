@@ -71,7 +71,7 @@ void GameController::PlayGame() {
   hooks.level->OnStartFight();
   hooks.level->CreatePlayerRepairTemplate();
   OnFightStart.Raise();
-  After(Flags().newCamera ? 0.8f : 0.7f, [this] { hooks.cameras->Init(); });
+  After(Flags().newCamera ? 0.8f : 0.7f, [this] { hooks.cameras->StartFightCamera(); });
   OrvanePellix::SubscribeOnInitFinishedEvent([self = engine::scene::Ref<GameController>(this)](const auto&) {
     if (auto* gc = self.Get()) gc->GameStarted();
   });

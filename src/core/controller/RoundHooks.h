@@ -78,7 +78,7 @@ class DrawHooks {
 class CameraHooks {
  public:
   virtual ~CameraHooks() = default;
-  virtual void Init() {}
+  virtual void StartFightCamera() {}
   virtual void GameOverWin() {}
   virtual void GameOverLose() {}
   virtual void EnableSwitch() {}

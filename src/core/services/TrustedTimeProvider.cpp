@@ -24,7 +24,7 @@ int Month(std::string_view name) {
 // Waits for the call, which the routine's frame keeps alive. The capture is a plain pointer on purpose:
 // g++ 12 mishandles temporaries with owning captures inside co_await.
 Until DoneOf(const platform::net::HttpCall* call) {
-  return Until{[call] { return call->Done(); }};
+  return Until([call] { return call->Done(); });
 }
 
 bool Number(std::string_view text, int& out) {

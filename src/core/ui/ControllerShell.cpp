@@ -22,10 +22,13 @@ void ControllerShell::Connect(controller::GameController& controller, UIManager&
   Listen(controller.OnSkipitsChanged, [this] { OnSkipitsChanged.Raise(); });
 }
 
-ShellHost::State ControllerShell::GetState() const { return gc ? static_cast<State>(gc->State()) : State::draw; }
+ShellHost::State ControllerShell::GetState() const {
+  return gc ? static_cast<State>(gc->State()) : State::draw;
+}
 void ControllerShell::SetState(State state) {
   if (gc) gc->SetState(static_cast<States>(state));
 }
+bool ControllerShell::Ready() const { return gc && gc->dataLoaded(); }
 save::SaveGame& ControllerShell::Record() { return gc->data(); }
 void ControllerShell::Save() {
   if (gc) gc->Save();

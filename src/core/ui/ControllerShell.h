@@ -16,7 +16,9 @@ class TransitionManager;
 
 // Joins the shell to the game controller both ways: the shell's host over the controller, and the
 // controller's shell hooks over the shell. Lives on the shell's object, so neither outlives the other.
-class ControllerShell : public engine::scene::Comp<ControllerShell>, public ShellHost, public controller::ShellHooks {
+class ControllerShell : public engine::scene::Comp<ControllerShell>,
+                        public ShellHost,
+                        public controller::ShellHooks {
  public:
   ControllerShell() = default;
   ControllerShell(const ControllerShell&) = delete;
@@ -33,6 +35,7 @@ class ControllerShell : public engine::scene::Comp<ControllerShell>, public Shel
   // ShellHost
   State GetState() const override;
   void SetState(State state) override;
+  bool Ready() const override;
   save::SaveGame& Record() override;
   void Save() override;
   int Coins() const override;

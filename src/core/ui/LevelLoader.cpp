@@ -1,5 +1,7 @@
 #include "core/ui/LevelLoader.h"
 
+#include <memory>
+
 #include "core/config/FeatureManager.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
@@ -79,36 +81,43 @@ void TransitionManager::SetStripesShown(bool shown) {
     if (stripe) stripe->SetActive(shown);
 }
 
-// Opening drops the stripes out below, one after another; closing brings them back from above.
+// Opening drops the stripes out below, one after another; closing brings them back from above. The
+// opening ends when its last moving stripe lands; missing stripes, or stripes without a box, are skipped.
 void TransitionManager::Animate(bool opening) {
   auto& tweens = engine::tween::Tweens::Of(scene());
   opened_ = false;
   const float seconds = opening ? kOpenSeconds : kCloseSeconds;
-  const size_t n = transitionStripes.size();
+  constexpr float kTravel = 2600;  // design units: past the tallest screen
   engine::scene::Ref<TransitionManager> self(this);
-  for (size_t i = 0; i < n; ++i) {
+  auto left = std::make_shared<int>(0);
+  auto landed = [self, left] {
+    if (--*left > 0 || !self) return;
+    self->opened_ = true;
+    self->SetStripesShown(false);
+  };
+  for (size_t i = 0; i < transitionStripes.size(); ++i) {
     auto* rect = transitionStripes[i] ? transitionStripes[i]->Get<engine::ui::Rect>() : nullptr;
     if (!rect) continue;
     engine::scene::Ref<engine::ui::Rect> ref(rect);
-    const float travel = 2600;
     tweens.Kill(*rect);
     auto t = tweens.FromTo<float>(
         [ref](float y) {
           if (ref) ref->offset.y = y;
         },
-        opening ? 0 : -travel, opening ? travel : 0, seconds);
+        opening ? 0 : -kTravel, opening ? kTravel : 0, seconds);
     t.SetEase(opening ? engine::tween::Ease::inQuad : engine::tween::Ease::outQuad)
         .SetDelay(0.05f * static_cast<float>(i))
         .SetIgnoreTimeScale()
         .SetTarget(*rect);
-    if (i + 1 == n && opening)
-      t.OnComplete([self] {
-        if (!self) return;
-        self->opened_ = true;
-        self->SetStripesShown(false);
-      });
+    if (opening) {
+      ++*left;
+      t.OnComplete(landed);
+    }
   }
-  if (n == 0 && opening) opened_ = true;
+  if (opening && *left == 0) {
+    opened_ = true;
+    SetStripesShown(false);
+  }
 }
 
 }  // namespace core::ui

@@ -24,6 +24,8 @@ class ShellHost {
   virtual State GetState() const = 0;
   virtual void SetState(State state) = 0;
 
+  // The record is loaded; Record() may be called only then.
+  virtual bool Ready() const { return true; }
   virtual save::SaveGame& Record() = 0;
   virtual void Save() = 0;
 

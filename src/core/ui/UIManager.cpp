@@ -62,6 +62,20 @@ void UIManager::Start() {
     engine::base::Log::Error("UIManager: no game host; the shell stays idle");
     return;
   }
+  if (host->Ready()) {
+    Begin();
+  } else {
+    StartRoutine(BeginWhenReady());
+  }
+}
+
+engine::scene::Routine UIManager::BeginWhenReady() {
+  auto ready = [this] { return host->Ready(); };  // named: see Until
+  co_await engine::scene::Until{ready};
+  Begin();
+}
+
+void UIManager::Begin() {
   const auto& record = host->Record();
   const int wins = record.gamesWin;
   for (const ObjectRef* layer : {&layers.gameover, &layers.win, &layers.rankUp, &layers.gameplay,
@@ -275,6 +289,11 @@ void UIManager::HideTabs() {
 }
 
 void UIManager::OnStartFight() {
+  // A fight started without the fight button (a revenge, a script) still clears the tab bar.
+  auto* tabsRect = overlay.tabsPanel ? overlay.tabsPanel->Get<engine::ui::Rect>() : nullptr;
+  if (tabsRect && overlay.tabsPanel->activeSelf() &&
+      !engine::tween::Tweens::Of(scene()).IsTweening(*tabsRect))
+    HideTabs();
   SetActive(layers.draw, false);
   SetActive(layers.welcome, true);
   SetActive(layers.gameplay, true);

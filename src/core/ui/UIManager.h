@@ -133,6 +133,8 @@ class UIManager : public engine::scene::Comp<UIManager> {
   void SubmitName(const std::string& text);
 
  private:
+  void Begin();
+  engine::scene::Routine BeginWhenReady();
   engine::scene::Routine WinRoutine(int wins, int reward, bool held);
   engine::scene::Routine LoseRoutine();
   engine::scene::Routine PayHeld();

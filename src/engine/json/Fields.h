@@ -7,11 +7,15 @@
 #include <boost/describe/enum_from_string.hpp>
 #include <boost/describe/enum_to_string.hpp>
 #include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/json/Json.h"
@@ -150,12 +154,20 @@ void FromValue(const Value& in, T& out, Issues& issues, const std::string& path)
   } else if constexpr (std::is_enum_v<T>) {
     if constexpr (boost::describe::has_describe_enumerators<T>::value) {
       if (in.IsString() && boost::describe::enum_from_string(in.AsString().c_str(), out)) return;
+      // A number is taken only when it is one of the declared values; any other stays out of the record.
       if (in.IsInt()) {
-        out = static_cast<T>(in.AsInt());
-        return;
+        bool declared = false;
+        boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>([&](auto e) {
+          if (static_cast<int64_t>(e.value) == in.AsInt()) {
+            out = e.value;
+            declared = true;
+          }
+        });
+        if (declared) return;
       }
-      issues.Add(where,
-                 "unknown value " + (in.IsString() ? "'" + in.AsString() + "'" : std::string(in.TypeName())));
+      issues.Add(where, "unknown value " + (in.IsString() ? "'" + in.AsString() + "'"
+                                            : in.IsInt()  ? std::to_string(in.AsInt())
+                                                          : std::string(in.TypeName())));
     } else {
       if (in.IsInt())
         out = static_cast<T>(in.AsInt());
@@ -226,6 +238,24 @@ void FromValue(const Value& in, T& out, Issues& issues, const std::string& path)
     detail::Reader r{in, issues, path};
     out.Describe(r);
   }
+}
+
+// One row per described field of a record, in declared order: the field's name and its value as compact
+// JSON. For debug screens.
+template <class T>
+std::vector<std::pair<std::string, std::string>> FieldRows(const T& record) {
+  std::vector<std::pair<std::string, std::string>> rows;
+  const Value all = ToValue(record);
+  for (const auto& [name, value] : all.AsObject()) rows.emplace_back(name, Dump(value));
+  return rows;
+}
+
+// The described field of that exact name as JSON; nullopt when the record has none.
+template <class T>
+std::optional<Value> FieldByName(const T& record, std::string_view name) {
+  const Value all = ToValue(record);
+  const Value* field = all.Find(name);
+  return field ? std::optional<Value>(*field) : std::nullopt;
 }
 
 }  // namespace engine::json

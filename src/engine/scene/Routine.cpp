@@ -37,7 +37,7 @@ bool Routine::Tick(double gameDt, double realDt) {
       p.remaining -= realDt;
       ready = p.remaining <= 0;
       break;
-    case WaitKind::until: ready = !p.test || p.test(); break;
+    case WaitKind::until: ready = !p.test || (*p.test)(); break;
   }
   if (ready) {
     p.kind = WaitKind::none;

@@ -1,6 +1,7 @@
 #pragma once
 #include <coroutine>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace engine::scene {
@@ -14,10 +15,12 @@ struct RealSeconds {  // real time, ignoring the time scale
 };
 struct NextFrame {};
 // Resumes on the first frame at which the test holds. Name the test before awaiting it
-// (`auto ready = [&] {...}; co_await Until{ready};`): g++ 12 frees a lambda temporary inside a co_await
-// expression twice.
+// (`auto ready = [&] {...}; co_await Until(ready);`): g++ 12 mishandles temporaries with destructors
+// inside a co_await expression, so Until itself holds only a pointer, which the routine takes over.
 struct Until {
-  std::function<bool()> test;
+  template <class F>
+  explicit Until(const F& ready) : test(new std::function<bool()>(ready)) {}
+  std::function<bool()>* test;
 };
 
 // A timed routine: a coroutine that a component starts with Component::StartRoutine and that ends with
@@ -31,7 +34,7 @@ class Routine {
   struct promise_type {
     WaitKind kind = WaitKind::none;
     double remaining = 0;
-    std::function<bool()> test;
+    std::unique_ptr<std::function<bool()>> test;
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -42,8 +45,8 @@ class Routine {
     std::suspend_always await_transform(Seconds s) { return Wait(WaitKind::game, s.value); }
     std::suspend_always await_transform(RealSeconds s) { return Wait(WaitKind::real, s.value); }
     std::suspend_always await_transform(NextFrame) { return Wait(WaitKind::frame, 0); }
-    std::suspend_always await_transform(Until&& u) {
-      test = std::move(u.test);
+    std::suspend_always await_transform(Until u) {
+      test.reset(u.test);
       return Wait(WaitKind::until, 0);
     }
 

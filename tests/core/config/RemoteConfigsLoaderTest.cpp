@@ -5,6 +5,7 @@
 #include "core/config/FeatureManager.h"
 #include "engine/json/Fields.h"
 #include "engine/json/Json.h"
+#include "engine/scene/Engine.h"
 #include "support/LogCapture.h"
 
 namespace core::config {
@@ -56,6 +57,30 @@ TEST_F(RemoteConfigsLoaderTest, FetchesDuringCreationWhenTheSdkIsAlreadyReady) {
   RemoteConfigsLoader loader;
   EXPECT_TRUE(RemoteConfigsLoader::IsInitialized());
   EXPECT_EQ(RemoteConfigsLoader::Get<LeaguesConfig>().unlockAtLevel, 9);
+}
+
+struct FallbackHost : engine::scene::Comp<FallbackHost> {
+  RemoteConfigsLoader* loader = nullptr;
+  void Start() override { StartRoutine(loader->DefaultLoad()); }
+};
+
+TEST_F(RemoteConfigsLoaderTest, TheFallbackFetchesAfterItsDelayAndStopsListeningToTheSdk) {
+  using engine::scene::Engine;
+  Engine::Get().Reset();
+  Engine::Get().RegisterScene("Fallback", [](engine::scene::Scene&) {});
+  Engine::Get().LoadScene("Fallback");
+  RemoteConfigsLoader loader;
+  int raised = 0;
+  auto sub = loader.onInitialized.Subscribe([&] { ++raised; });
+  Engine::Get().Active().Create("host").Add<FallbackHost>().loader = &loader;
+  for (int i = 0; i < 30; ++i) Engine::Get().Frame(0.1f);  // 3 s: still waiting
+  EXPECT_FALSE(RemoteConfigsLoader::IsInitialized());
+  for (int i = 0; i < 2; ++i) Engine::Get().Frame(0.1f);
+  EXPECT_TRUE(RemoteConfigsLoader::IsInitialized());
+  EXPECT_EQ(raised, 1);
+  FinishSdkInit();  // the SDK starting late fetches nothing more
+  EXPECT_EQ(raised, 1);
+  Engine::Get().Reset();
 }
 
 TEST_F(RemoteConfigsLoaderTest, ALaterLoaderIsInertAndLeavesTheItemsAlone) {

@@ -48,6 +48,14 @@ TEST_F(RoundFlowTest, TheFirstResultOfAFightStandsWhateverComesNext) {
     EXPECT_EQ(gc->data().gamesWin, before.gamesWin + (winFirst ? 1 : 0));
     EXPECT_EQ(gc->data().gamesPlayed, before.gamesPlayed + 1);
     EXPECT_EQ(gc->data().lastFights.size(), before.lastFights.size() + 1);
+    const auto ends = EventLines("game_finished");
+    ASSERT_EQ(ends.size(), 1u);  // one result reported, the first
+    EXPECT_NE(ends[0].find(winFirst ? R"("levelComplete":true)" : R"("levelComplete":false)"),
+              std::string::npos)
+        << ends[0];
+    EXPECT_EQ(Count("game_finish_incremental"), 1u);
+    EXPECT_EQ(Count("game_started"), 1u);
+    std::filesystem::remove(folder / platform::sdk::AnalyticsLog::kFileName);
   }
 }
 

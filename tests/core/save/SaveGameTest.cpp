@@ -227,15 +227,20 @@ TEST(SaveGameText, BadTextGivesAClearMessageNotACrash) {
     EXPECT_NE(read.error.find(message), std::string::npos) << read.error;
   }
   const ReadRecord typed =
-      ReadStoredText(R"({"Coins": "lots", "quests": [{"type": "noSuchKind"}], "Gems": 3, "Hammers": 1e300})");
+      ReadStoredText(R"({"Coins": "lots", "quests": [{"type": "noSuchKind"}, {"type": 999}, {"type": 1}],
+                         "Gems": 3, "Hammers": 1e300})");
   ASSERT_TRUE(typed.record);
   EXPECT_EQ(typed.record->Coins, 0);
   EXPECT_EQ(typed.record->Gems, 3);
   EXPECT_EQ(typed.record->Hammers, 0);
-  ASSERT_EQ(typed.issues.size(), 3u);
+  ASSERT_EQ(typed.issues.size(), 4u);
   EXPECT_NE(typed.issues[0].find("Coins"), std::string::npos);
   EXPECT_NE(typed.issues[1].find("Hammers: number out of range"), std::string::npos);
   EXPECT_NE(typed.issues[2].find("quests[0].type"), std::string::npos);
+  EXPECT_NE(typed.issues[3].find("quests[1].type: unknown value 999"), std::string::npos) << typed.issues[3];
+  ASSERT_EQ(typed.record->quests.size(), 3u);
+  EXPECT_EQ(typed.record->quests[1].type, Quest::Types::unknown);
+  EXPECT_EQ(typed.record->quests[2].type, Quest::Types::winXTimes);
   for (const char* empty : {"", "null"})
     EXPECT_FALSE(ReadStoredText(empty).record || !ReadStoredText(empty).error.empty());
 }

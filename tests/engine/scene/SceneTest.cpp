@@ -225,7 +225,7 @@ struct CapturingWaiter : Comp<CapturingWaiter> {
   Routine Run() {
     auto flag = std::make_shared<int>(0);
     auto test = [flag] { return ++*flag >= 3; };
-    co_await Until{test};
+    co_await Until(test);
     *done = *flag == 3;
   }
 };

@@ -1,0 +1,107 @@
+#include "scenes/BattleLink.h"
+
+#include "battle/cameras/MultipleTargetCamera.h"
+#include "battle/cameras/PerspectiveSwitcher.h"
+#include "battle/carts/Cart.h"
+#include "battle/carts/FightContext.h"
+#include "battle/carts/Piece.h"
+#include "battle/drawing/Draw.h"
+#include "battle/match/LevelManager.h"
+#include "battle/physics/Physics2DSimulationManager.h"
+#include "core/controller/GameController.h"
+#include "core/ui/UIManager.h"
+
+namespace scenes {
+
+using core::controller::GameController;
+using core::controller::States;
+using engine::scene::Ref;
+
+void BattleLink::Connect(GameController& controller) {
+  if (level) controller.hooks.level.Bind(*level);
+  controller.hooks.draw.Bind(*this);
+  controller.hooks.cameras.Bind(*this);
+  controller.hooks.stepper.Bind(*this);
+  BindFightContext(controller);
+  BindMatch(controller);
+}
+
+void BattleLink::BindFightContext(GameController& controller) {
+  auto& fight = battle::carts::FightContext::Of(scene());
+  Ref<GameController> gc(controller);
+  fight.state = [gc] {
+    return gc ? static_cast<battle::carts::GameState>(gc->State()) : battle::carts::GameState::draw;
+  };
+  fight.lose = [gc] {
+    if (gc) gc->Lose();
+  };
+  fight.allowFight = [gc] {
+    if (gc) gc->AllowFight();
+  };
+  fight.disallowFight = [] {
+    if (auto* ui = core::ui::UIManager::inst.Get()) ui->DisallowFight();
+  };
+}
+
+void BattleLink::BindMatch(GameController& controller) {
+  if (!level) return;
+  auto& hooks = level->hooks;
+  Ref<GameController> gc(controller);
+  hooks.isPlaying = [gc] { return gc && gc->State() == States::play; };
+  hooks.setPlaying = [gc] {
+    if (gc) gc->SetState(States::play);
+  };
+  hooks.win = [gc] {
+    if (gc) gc->Win();
+  };
+  hooks.isBoostMode = [gc] { return gc && gc->isBoostMode; };
+  hooks.playerChanged = [drawing = draw](battle::carts::Cart& cart) {
+    if (drawing) drawing->cart = cart;
+  };
+  hooks.camera.add = [cam = camera](engine::scene::Object& target) {
+    if (cam) cam->AddTarget(&target);
+  };
+  hooks.camera.remove = [cam = camera](engine::scene::Object& target) {
+    if (cam) cam->RemoveTarget(&target);
+  };
+}
+
+void BattleLink::Activate() {
+  if (draw) draw->Activate();
+}
+
+float BattleLink::Ink() const { return draw ? draw->Ink() : 0; }
+
+float BattleLink::InkMax() const { return draw ? static_cast<float>(draw->inkMax) : 0; }
+
+void BattleLink::StartFightCamera() {
+  if (!camera || !level) return;
+  // The seats move with the carts; a cart's root object stays where the cart was built.
+  auto seatOf = [](battle::carts::Cart* cart) -> engine::scene::Object* {
+    if (!cart) return nullptr;
+    return cart->seat ? &cart->seat->object() : &cart->object();
+  };
+  std::vector<engine::scene::Object*> targets;
+  for (auto* target : {seatOf(level->player.Get()), seatOf(level->enemy())})
+    if (target) targets.push_back(target);
+  camera->Init(targets);
+}
+
+void BattleLink::GameOverWin() {
+  if (camera) camera->GameOverWin(false);
+}
+
+void BattleLink::GameOverLose() {
+  if (camera) camera->GameOverLose();
+}
+
+void BattleLink::EnableSwitch() {
+  if (projection) projection->EnableSwitch();
+}
+
+void BattleLink::SetTimeScale(float scale, float speed, float backTime) {
+  if (auto* stepper = battle::physics::Physics2DSimulationManager::Instance())
+    stepper->SetTimeScale(scale, speed, backTime);
+}
+
+}  // namespace scenes

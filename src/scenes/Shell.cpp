@@ -1,0 +1,581 @@
+#include "scenes/Shell.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "battle/drawing/Draw.h"
+#include "core/controller/GameController.h"
+#include "core/save/SaveGame.h"
+#include "core/ui/ControllerShell.h"
+#include "core/ui/LevelLoader.h"
+#include "core/ui/SkipitButton.h"
+#include "core/ui/UIManager.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/TextInput.h"
+#include "engine/ui/kit/Kit.h"
+#include "meta/upgrades/UpgradeService.h"
+
+namespace scenes {
+
+namespace {
+
+namespace kit = engine::ui::kit;
+namespace pal = engine::ui::kit::palette;
+using core::ui::LabelRef;
+using core::ui::ObjectRef;
+using core::ui::ShellHost;
+using core::ui::UIManager;
+using engine::scene::Object;
+using engine::scene::Ref;
+using engine::scene::Scene;
+using engine::ui::Color;
+using engine::ui::Image;
+using engine::ui::Label;
+using engine::ui::Rect;
+
+constexpr int kFlagCount = 6;  // an opponent's flag index is shown capped at the last one
+
+std::string FlagIcon(int index) { return "icons/flag-" + std::to_string(index) + ".svg"; }
+
+Object& Place(Object& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position = {}) {
+  auto& o = parent.CreateChild(std::move(name));
+  o.Add<Rect>().At(anchor, size, position);
+  return o;
+}
+
+Image& Picture(Object& o, const std::string& icon) {
+  auto& image = o.Add<Image>();
+  image.texture = icon;
+  image.raycastTarget = false;
+  return image;
+}
+
+Image& Pill(Object& o, Color color, float radius) {
+  auto& image = o.Add<Image>();
+  image.color = color;
+  image.cornerRadius = radius;
+  image.outlineWidth = 6;
+  image.outlineColor = pal::outline;
+  image.raycastTarget = false;
+  return image;
+}
+
+Label& Caption(Object& parent, std::string name, std::string text, float size, glm::vec2 anchor,
+               glm::vec2 box, glm::vec2 position = {}, Color color = pal::white) {
+  auto& o = Place(parent, std::move(name), anchor, box, position);
+  auto& label = o.Add<Label>(std::move(text), size);
+  label.color = color;
+  label.outlineWidth = color == pal::white ? 8 : 0;
+  label.outlineColor = pal::outline;
+  label.shrinkToFit = true;
+  label.minFontSize = size * 0.5f;
+  return label;
+}
+
+// A full-screen dim that swallows presses behind a dialog.
+void Dim(Object& screen) {
+  auto& o = screen.CreateChild("Dim");
+  o.Add<Rect>().Fill(-200, -400, -200, -400);
+  auto& image = o.Add<Image>();
+  image.color = pal::night;
+  image.color.a = 0.72f;
+}
+
+// A bar that only shows a value.
+engine::ui::Slider& Bar(Object& parent, std::string name, glm::vec2 size, Color fillColor) {
+  auto& o = parent.CreateChild(std::move(name));
+  o.Add<Rect>().size = size;
+  Pill(o, engine::ui::Darker(pal::night, 0.1f), size.y / 2);
+  auto& fill = o.CreateChild("Fill");
+  auto& fillRect = fill.Add<Rect>();
+  auto& fillImage = Pill(fill, fillColor, size.y / 2);
+  fillImage.outlineWidth = 0;
+  auto& slider = o.Add<engine::ui::Slider>();
+  slider.interactable = false;
+  slider.fill = Ref<Rect>(&fillRect);
+  return slider;
+}
+
+// Holds the drawing screen's ink pots: each holds a third of the ink and drains in turn.
+struct InkPots : engine::scene::Comp<InkPots> {
+  std::function<float()> fraction;  // ink left over the most ink, 0..1
+  std::vector<Ref<Image>> pots;
+  Ref<engine::ui::Slider> bar;
+  void Update(float) override {
+    const float f = fraction ? std::clamp(fraction(), 0.0f, 1.0f) : 1.0f;
+    const float n = static_cast<float>(pots.size());
+    for (size_t i = 0; i < pots.size(); ++i)
+      if (pots[i]) pots[i]->color.a = 0.3f + 0.7f * std::clamp(f * n - static_cast<float>(i), 0.0f, 1.0f);
+    if (bar) bar->Set(f, false);
+  }
+};
+
+// The tutorial hand: on the very first drawing it traces a cart's outline until the drawing can fight.
+struct TutorialHand : engine::scene::Comp<TutorialHand> {
+  Ref<UIManager> ui;
+  Ref<Object> hand;
+  float t = 0;
+  void Update(float dt) override {
+    t += dt;
+    const bool show = ui && ui->host && ui->host->Ready() && ui->host->Record().gamesWin == 0 &&
+                      !ui->fightEnabled && ui->host->GetState() == ShellHost::State::draw;
+    if (hand && hand->activeSelf() != show) hand->SetActive(show);
+    if (!show || !hand) return;
+    const float phase = std::fmod(t, 2.4f) / 1.6f;  // a stroke in 1.6 s, then a rest
+    auto* rect = hand->Get<Rect>();
+    if (rect)
+      rect->offset = {std::lerp(-300.0f, 300.0f, std::min(phase, 1.0f)),
+                      60 * std::sin(std::min(phase, 1.0f) * 3.1416f)};
+  }
+};
+
+// Fades its label out after a moment each time it is shown.
+struct FadeAway : engine::scene::Comp<FadeAway> {
+  Ref<Label> label;
+  float hold = 0.8f, fade = 0.6f, t = 0;
+  void OnEnable() override { t = 0; }
+  void Update(float dt) override {
+    t += dt;
+    if (label) label->color.a = std::clamp(1 - (t - hold) / fade, 0.0f, 1.0f);
+  }
+};
+
+// Refreshes its screen's rows whenever it opens (prices follow coins spent elsewhere).
+struct RefreshOnEnable : engine::scene::Comp<RefreshOnEnable> {
+  std::vector<std::function<void()>> refresh;
+  void OnEnable() override {
+    for (auto& r : refresh) r();
+  }
+};
+
+ObjectRef R(Object& o) { return ObjectRef(&o); }
+LabelRef R(Label& l) { return LabelRef(&l); }
+
+void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
+  Object& screen = kit::Screen(canvas, "DrawLayer");
+  ui.layers.draw = R(screen);
+
+  // Enemy preview: who the cart will fight, with the opponent's name and flag.
+  Object& preview = Place(screen, "EnemyPreview", {0.5f, 0}, {640, 170}, {0, 180});
+  Pill(preview, pal::paper, 50);
+  Object& vs = Place(preview, "Vs", {0, 0.5f}, {130, 130}, {20, 0});
+  Pill(vs, pal::enemy, 65);
+  Caption(vs, "Text", "VS", 58, {0.5f, 0.5f}, {120, 90});
+  ui.draw.enemyName =
+      R(Caption(preview, "EnemyName", "RIVAL", 58, {0, 0.5f}, {300, 100}, {170, 0}, pal::night));
+  for (int i = 0; i < kFlagCount; ++i) {
+    Object& flag = Place(preview, "Flag" + std::to_string(i), {1, 0.5f}, {120, 90}, {-28, 0});
+    Picture(flag, FlagIcon(i));
+    flag.SetActive(i == 0);
+    ui.draw.enemyFlags.push_back(R(flag));
+  }
+  ui.draw.enemyPreview = R(preview);
+  Object& boss = Place(screen, "BossBanner", {0.5f, 0}, {420, 100}, {0, 360});
+  Pill(boss, pal::enemy, 50);
+  Caption(boss, "Text", "BOSS FIGHT", 60, {0.5f, 0.5f}, {380, 90});
+  ui.draw.bossBanner = R(boss);
+
+  // Held rewards, paid when the player is home again.
+  Object& held = Place(screen, "DelayedRewards", {0.5f, 0}, {360, 110}, {0, 480});
+  Pill(held, pal::night, 55);
+  Picture(Place(held, "Coin", {0, 0.5f}, {90, 90}, {14, 0}), "icons/coin.svg");
+  ui.draw.delayedCoins = R(Caption(held, "Coins", "+0", 60, {0, 0.5f}, {230, 90}, {116, 0}));
+  ui.draw.delayedStars = R(Caption(held, "Stars", "", 40, {1, 0.5f}, {10, 10}));
+  held.SetActive(false);
+  ui.draw.delayedRewards = R(held);
+
+  // Ink pots down the left edge, with the exact amount below them.
+  Object& ink = Place(screen, "InkPots", {0, 0}, {150, 470}, {24, 380});
+  auto& pots = ink.Add<InkPots>();
+  for (int i = 0; i < 3; ++i)
+    pots.pots.emplace_back(
+        &Picture(Place(ink, "Pot" + std::to_string(i), {0.5f, 0}, {130, 130}, {0, 300.0f - 140.0f * i}),
+                 "icons/inkpot.svg"));
+  auto& inkBar = Bar(ink, "InkBar", {130, 34}, pal::ink);
+  inkBar.object().Get<Rect>()->At({0.5f, 1}, {130, 34});
+  pots.bar = Ref<engine::ui::Slider>(&inkBar);
+
+  // Settings from a plain button: it works before any tab unlocks.
+  auto& settings =
+      kit::Button(Place(screen, "SettingsSlot", {1, 0}, {140, 140}, {-24, 190}), "SettingsButton", "",
+                  kit::Style::night, [&ui] { ui.ShowSettings(); }, {{140, 140}, 40, "icons/settings.svg"});
+  (void)settings;
+
+  // The first drawing's hint and hand.
+  Object& hint = Place(screen, "UpgradePanel", {0.5f, 1}, {900, 160}, {0, -300});
+  Caption(hint, "Hint", "DRAW A CART WITH YOUR FINGER", 64, {0.5f, 0.5f}, {880, 140});
+  ui.draw.upgradePanel = R(hint);
+  Object& handSlot = Place(screen, "TutorialHand", {0.5f, 0.55f}, {190, 190});
+  Picture(handSlot, "icons/hand.svg");
+  auto& hand = screen.Add<TutorialHand>();
+  hand.ui = Ref<UIManager>(&ui);
+  hand.hand = R(handSlot);
+
+  // Fight buttons along the bottom, above the tab bar; one shows once the drawing can fight.
+  Object& bottom = Place(screen, "FightRow", {0.5f, 1}, {1040, 200}, {0, -250});
+  auto fight = [&](const char* name, const char* text, kit::Style style, const char* icon, bool boost) {
+    auto& b = kit::Button(bottom, name, text, style, [&host, boost] { host.StartFight(boost); },
+                          {{600, 190}, 80, icon});
+    b.object().Get<Rect>()->At({0.5f, 0.5f}, {600, 190});
+    b.object().SetActive(false);
+    return R(b.object());
+  };
+  ui.draw.fightBtnNoRV = fight("FightButton", "FIGHT!", kit::Style::go, "icons/sword.svg", false);
+  ui.draw.fightBtnHasRV = fight("FightBoostButton", "BOOST", kit::Style::video, "icons/video.svg", true);
+  ui.draw.fightBtnRVIntrusive =
+      fight("FightBoostIntrusiveButton", "POWER UP!", kit::Style::video, "icons/video.svg", true);
+  ui.draw.fightBtnInv = fight("FightInventoryButton", "FIGHT!", kit::Style::go, "icons/sword.svg", false);
+  auto& erase = kit::Button(bottom, "EraseButton", "", kit::Style::paper, [&host] { host.EraseDrawing(); },
+                            {{170, 170}, 40, "icons/erase.svg"});
+  erase.object().Get<Rect>()->At({0, 0.5f}, {170, 170}, {10, 0});
+  erase.object().SetActive(false);
+  ui.draw.restartBtn = R(erase.object());
+}
+
+void BuildFightScreen(Object& canvas, UIManager& ui, ShellHost& host) {
+  Object& screen = kit::Screen(canvas, "GameplayLayer");
+  ui.layers.gameplay = R(screen);
+  Object& names = Place(screen, "Names", {0.5f, 0}, {1040, 150}, {0, 30});
+  Object& me = Place(names, "Player", {0, 0.5f}, {420, 120});
+  Pill(me, pal::ink, 60);
+  ui.play.playerName = R(Caption(me, "Name", "YOU", 56, {0.5f, 0.5f}, {380, 100}));
+  Object& vs = Place(names, "Vs", {0.5f, 0.5f}, {140, 140});
+  Pill(vs, pal::coin, 70);
+  Caption(vs, "Text", "VS", 60, {0.5f, 0.5f}, {120, 100});
+  Object& them = Place(names, "Enemy", {1, 0.5f}, {420, 120});
+  Pill(them, pal::enemy, 60);
+  ui.play.enemyName = R(Caption(them, "Name", "RIVAL", 56, {0.5f, 0.5f}, {280, 100}, {-50, 0}));
+  for (int i = 0; i < kFlagCount; ++i) {
+    Object& flag = Place(them, "Flag" + std::to_string(i), {1, 0.5f}, {100, 76}, {-18, 0});
+    Picture(flag, FlagIcon(i));
+    flag.SetActive(i == 0);
+    ui.play.enemyFlags.push_back(R(flag));
+  }
+  Object& boss = Place(screen, "BossBanner", {0.5f, 0}, {420, 100}, {0, 200});
+  Pill(boss, pal::enemy, 50);
+  Caption(boss, "Text", "BOSS FIGHT", 60, {0.5f, 0.5f}, {380, 90});
+  ui.play.bossBanner = R(boss);
+  ui.play.moneyCaption = R(kit::Amount(Place(screen, "CoinsSlot", {1, 0}, {320, 110}, {-30, 200}), "Coins",
+                                       "icons/coin.svg", "0"));
+  auto& restart = kit::Button(screen, "FightRestartButton", "RESTART", kit::Style::night,
+                              [&host] { host.RestartRound(); }, {{360, 140}, 56, {}});
+  restart.object().Get<Rect>()->At({0.5f, 1}, {360, 140}, {0, -60});
+  ui.play.restartBtn = R(restart.object());
+
+  Object& welcome = kit::Screen(canvas, "WelcomeLayer");
+  Label& go = Caption(welcome, "Go", "FIGHT!", 190, {0.5f, 0.3f}, {900, 260});
+  welcome.Add<FadeAway>().label = Ref<Label>(&go);
+  ui.layers.welcome = R(welcome);
+}
+
+void BuildWinScreens(Object& canvas, UIManager& ui, ShellHost& host) {
+  Object& win = kit::Screen(canvas, "WinLayer");
+  Dim(win);
+  Object& card = kit::Card(win, "WinCard");
+  kit::Title(card, "VICTORY!", {150, 190});
+  Object& coins = card.CreateChild("Reward");
+  coins.Add<Rect>().size = {800, 150};
+  Picture(Place(coins, "Coin", {0.5f, 0.5f}, {130, 130}, {-150, 0}), "icons/coin.svg");
+  ui.win.extraMoneyCaption = R(Caption(coins, "Amount", "0", 110, {0.5f, 0.5f}, {300, 140}, {90, 0}));
+  Object& rank = card.CreateChild("Rank");
+  rank.Add<Rect>().size = {800, 130};
+  ui.win.leftRank = R(Caption(rank, "Left", "0", 64, {0, 0.5f}, {130, 110}));
+  auto& bar = Bar(rank, "RankBar", {500, 60}, pal::go);
+  bar.object().Get<Rect>()->At({0.5f, 0.5f}, {500, 60});
+  ui.win.progress = Ref<engine::ui::Slider>(&bar);
+  ui.win.rightRank = R(Caption(rank, "Right", "10", 64, {1, 0.5f}, {130, 110}));
+  kit::Text(card, "WINS TO THE NEXT RANK", {52, 80, 0, pal::night, 0, true});
+  auto& next = kit::Button(card, "NextButton", "NEXT", kit::Style::go, [&host] { host.PreNextLevel(); });
+  ui.win.nextButton = R(next.object());
+  ui.win.moneyCaption =
+      R(kit::Amount(Place(win, "CoinsSlot", {1, 0}, {320, 110}, {-30, 40}), "Coins", "icons/coin.svg", "0"));
+  ui.layers.win = R(win);
+
+  Object& up = kit::Screen(canvas, "RankUpLayer");
+  Dim(up);
+  Object& upCard = kit::Card(up, "RankUpCard");
+  kit::Title(upCard, "RANK UP!", {150, 190});
+  Object& badge = upCard.CreateChild("Badge");
+  badge.Add<Rect>().size = {260, 260};
+  Pill(badge, pal::coin, 130).outlineWidth = 10;
+  ui.rankUp.rank = R(Caption(badge, "Rank", "10", 120, {0.5f, 0.5f}, {220, 160}));
+  Object& upCoins = upCard.CreateChild("Reward");
+  upCoins.Add<Rect>().size = {800, 150};
+  Picture(Place(upCoins, "Coin", {0.5f, 0.5f}, {130, 130}, {-150, 0}), "icons/coin.svg");
+  ui.rankUp.extraMoneyCaption = R(Caption(upCoins, "Amount", "0", 110, {0.5f, 0.5f}, {300, 140}, {90, 0}));
+  auto& upNext =
+      kit::Button(upCard, "RankUpNextButton", "NEXT", kit::Style::go, [&host] { host.PreNextLevel(); });
+  ui.rankUp.nextButton = R(upNext.object());
+  ui.layers.rankUp = R(up);
+}
+
+void BuildGameOverScreen(Object& canvas, UIManager& ui) {
+  Object& over = kit::Screen(canvas, "GameoverLayer");
+  Dim(over);
+  Object& card = kit::Card(over, "GameoverCard", {.style = kit::Style::paper});
+  kit::Title(card, "DEFEAT", {150, 190, 0, pal::enemy, 9, true});
+  kit::Text(card, "YOUR RIDER WAS KNOCKED OUT", {56, 150, 0, pal::night, 0, true});
+  auto& revenge = kit::Button(card, "RevengeButton", "REVENGE", kit::Style::coin, [&ui] { ui.OnRevenge(); },
+                              {{620, 180}, 72, "icons/coin.svg"});
+  ui.over.revancheBtn = R(revenge.object());
+  // The price as a tag on the button's corner, clear of its caption.
+  Object& tag = Place(revenge.object(), "PriceTag", {1, 0}, {190, 84}, {24, -34});
+  Pill(tag, pal::night, 42);
+  ui.over.revanchePrice = R(Caption(tag, "Price", "", 50, {0.5f, 0.5f}, {170, 70}));
+  ui.over.giveupBtn = R(
+      kit::Button(card, "GiveUpButton", "NO, THANKS", kit::Style::paper, [&ui] { ui.OnGiveUp(); }).object());
+  ui.over.centeredRestartBtn =
+      R(kit::Button(card, "TryAgainButton", "TRY AGAIN", kit::Style::go, [&ui] { ui.OnGiveUp(); }).object());
+  ui.layers.gameover = R(over);
+}
+
+void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
+  Object& settings = kit::Screen(canvas, "SettingsLayer");
+  Dim(settings);
+  Object& card = kit::Card(settings, "SettingsCard");
+  kit::Title(card, "SETTINGS", {130, 170});
+  auto& rows = settings.Add<RefreshOnEnable>();
+  auto toggle = [&](const char* name, const char* what, std::function<bool()> on,
+                    std::function<void(bool)> set) {
+    auto& b = kit::Button(card, name, "", kit::Style::ink, {});
+    Label* caption = b.object().GetInChildren<Label>();
+    auto refresh = [caption, what, on, &host] {
+      if (caption && host.Ready()) caption->text = std::string(what) + (on() ? ": ON" : ": OFF");
+    };
+    rows.refresh.push_back(refresh);
+    b.Own(b.onClick.Subscribe([refresh, on, set, &host] {
+      if (!host.Ready()) return;
+      set(!on());
+      refresh();
+    }));
+  };
+  toggle(
+      "SoundButton", "SOUND", [&host] { return !host.Record().muted; }, [&host](bool on) { host.Mute(!on); });
+  toggle(
+      "VibrationButton", "VIBRATION", [&host] { return !host.Record().noVibro; },
+      [&host](bool on) { host.MuteVibro(!on); });
+  Object& name = card.CreateChild("NameField");
+  name.Add<Rect>().size = {620, 140};
+  Pill(name, pal::white, 40).raycastTarget = true;
+  Label& nameLabel = Caption(name, "Text", "", 60, {0.5f, 0.5f}, {560, 110}, {}, pal::night);
+  auto& input = name.Add<engine::ui::TextInput>();
+  input.label = Ref<Label>(&nameLabel);
+  input.placeholder = "YOUR NAME";
+  rows.refresh.push_back([in = Ref<engine::ui::TextInput>(&input), &ui] {
+    if (in && !ui.playerName.empty() && ui.playerName != "NO_NAME") in->SetText(ui.playerName);
+  });
+  input.Own(input.onSubmit.Subscribe([&ui](const std::string& text) { ui.SubmitName(text); }));
+  kit::Button(card, "CloseSettingsButton", "CLOSE", kit::Style::go, [&ui] { ui.HideSettings(); });
+  ui.layers.settings = R(settings);
+}
+
+void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
+  Object& screen = kit::Screen(canvas, "UpgradesLayer");
+  auto& bg = screen.Add<Image>();
+  bg.color = pal::paper;
+  Object& card =
+      kit::Card(screen, "UpgradesCard", {.size = {1000, 0}, .anchor = {0.5f, 0.45f}, .spacing = 26});
+  kit::Title(card, "GARAGE", {130, 170});
+  auto& boss = Bar(card, "BossBar", {760, 50}, pal::enemy);
+  ui.upg.progress = Ref<engine::ui::Slider>(&boss);
+  kit::Text(card, "WINS TO THE NEXT BOSS", {48, 70, 0, pal::night, 0, true});
+  auto& rows = screen.Add<RefreshOnEnable>();
+  struct Track {
+    const char* name;
+    const char* icon;
+  };
+  const std::array<Track, 4> tracks{{{"OFFLINE", "icons/clock.svg"},
+                                     {"INK", "icons/inkpot.svg"},
+                                     {"ARMOUR", "icons/shield.svg"},
+                                     {"ATTACK", "icons/bolt.svg"}}};
+  for (int t = 0; t < 4; ++t) {
+    Object& row = card.CreateChild(std::string("Upgrade") + tracks[t].name);
+    row.Add<Rect>().size = {880, 170};
+    Pill(row, engine::ui::Darker(pal::paper, 0.06f), 40).outlineWidth = 0;
+    Picture(Place(row, "Icon", {0, 0.5f}, {120, 120}, {20, 0}), tracks[t].icon);
+    Caption(row, "Name", tracks[t].name, 54, {0, 0.5f}, {270, 70}, {160, -34}, pal::night);
+    Label& level = Caption(row, "Level", "LVL 1", 44, {0, 0.5f}, {150, 60}, {160, 36}, pal::night);
+    Label& value = Caption(row, "Value", "+0%", 60, {0, 0.5f}, {170, 80}, {320, 36}, pal::ink);
+    value.outlineWidth = 0;
+    ui.upg.values.push_back(R(value));
+    auto& button = kit::Button(row, "UpgradeButton" + std::to_string(t), "0", kit::Style::go, {},
+                               {{330, 140}, 60, "icons/coin.svg"});
+    button.object().Get<Rect>()->At({1, 0.5f}, {330, 140}, {-16, -4});
+    auto& reward = button.object().Add<core::ui::SkipitButton>();
+    reward.host = &host;
+    reward.button = Ref<engine::ui::Button>(&button);
+    reward.def = {.oneShot = false,
+                  .tryIngameCurrency = true,
+                  .rewardId = std::string(meta::upgrades::UpgradeManager::TrackEventName(t))};
+    Label* price = button.object().GetInChildren<Label>();
+    // Refreshes the row from the tracks; the price follows every upgrade.
+    auto refresh = [t, &reward, price, lv = LabelRef(&level), val = LabelRef(&value)] {
+      auto* service = meta::upgrades::UpgradeService::inst.Get();
+      if (!service || !service->manager) return;
+      const auto& m = *service->manager;
+      reward.def.ingameCurrencyCost = m.GetPrice(t);
+      if (price) price->text = std::to_string(m.GetPrice(t));
+      if (lv) lv->text = "LVL " + std::to_string(m.Level(t));
+      if (val) val->text = "+" + std::to_string(m.LvlToValue(t, true)) + "%";
+      reward.UpdateMode();
+    };
+    reward.Own(reward.OnReward.Subscribe([t, refresh, &ui, &host] {
+      auto* service = meta::upgrades::UpgradeService::inst.Get();
+      if (!service || !service->manager) return;
+      service->manager->Upgrade(t);
+      if (t == meta::upgrades::UpgradeManager::ink) ++ui.inkUpgraded;
+      refresh();
+      host.Save();
+    }));
+    rows.refresh.push_back(refresh);
+  }
+  ui.layers.upgrades = R(screen);
+}
+
+void BuildOverlay(Object& canvas, UIManager& ui) {
+  Object& screen = kit::Screen(canvas, "Overlay");
+  Object& top = kit::TopPanel(screen, {{"Coins", "icons/coin.svg", "0"},
+                                       {"Gems", "icons/gem.svg", "0"},
+                                       {"Skipits", "icons/skipit.svg", "0"}});
+  ui.overlay.topPanel = R(top);
+  ui.overlay.moneyCaption = R(*top.FindDeep("Coins")->GetInChildren<Label>());
+  ui.overlay.gemsCaption = R(*top.FindDeep("Gems")->GetInChildren<Label>());
+  ui.overlay.skipitsCaption = R(*top.FindDeep("Skipits")->GetInChildren<Label>());
+  Object& bar = kit::TabBar(screen, {{"HomeTab", "icons/home.svg", "HOME", {}},
+                                     {"UpgradesTab", "icons/upgrade.svg", "GARAGE", {}}});
+  ui.overlay.tabsPanel = R(bar);
+  const std::array<ObjectRef, 2> panels{ObjectRef{}, ui.layers.upgrades};
+  const std::array<const char*, 2> ids{"", "upgrades"};
+  for (size_t i = 0; i < bar.children().size() && i < panels.size(); ++i) {
+    Object& tabObject = *bar.children()[i];
+    auto& tab = tabObject.Add<core::ui::TabButton>();
+    tab.panel = panels[i];
+    tab.analyticsId = ids[i];
+    Object& lock = Place(tabObject, "Lock", {0.5f, 0.5f}, {120, 120});
+    Picture(lock, "icons/lock.svg");
+    lock.SetActive(false);
+    tab.lockedPanel = R(lock);
+    tab.lockedText = R(Caption(tabObject, "LockText", "", 36, {0.5f, 1}, {240, 50}, {0, -8}));
+    if (tab.panel) tab.Lock(0);
+    tab.onActivate = [&ui, &bar, i](core::ui::TabButton& b) {
+      ui.SwitchTab(b);
+      kit::SelectTab(bar, i);
+    };
+    if (auto* button = tabObject.Get<engine::ui::Button>())
+      button->Own(button->onClick.Subscribe([t = Ref<core::ui::TabButton>(&tab)] {
+        if (t) t->Activate();
+      }));
+    ui.tabs.emplace_back(&tab);
+  }
+  ui.startTab = ui.tabs.front();
+
+  // Splash of coins over the top panel when a reward lands.
+  Object& splash = Place(screen, "CoinSplash", {0.5f, 0}, {300, 120}, {0, 170});
+  Pill(splash, pal::coin, 60);
+  ui.overlay.coinSplasher = {R(splash), R(Caption(splash, "Amount", "", 70, {0.5f, 0.5f}, {260, 100}))};
+  splash.Add<FadeAway>().label = ui.overlay.coinSplasher.amount;
+  splash.SetActive(false);
+  Object& noMoney = Place(screen, "NotEnoughCoins", {0.5f, 0.4f}, {760, 150});
+  Pill(noMoney, pal::enemy, 50);
+  Label& noMoneyText = Caption(noMoney, "Text", "NOT ENOUGH COINS", 64, {0.5f, 0.5f}, {720, 120});
+  noMoney.Add<FadeAway>().label = Ref<Label>(&noMoneyText);
+  noMoney.SetActive(false);
+  ui.overlay.noMoney = R(noMoney);
+}
+
+Object& NewCanvas(Scene& scene, const char* name, int order) {
+  Object& o = scene.Create(name);
+  o.Add<engine::ui::Canvas>().sortOrder = order;
+  return o;
+}
+
+}  // namespace
+
+UIManager& BuildShellScreens(Scene& scene, ShellHost& host) {
+  Object& canvas = NewCanvas(scene, "ShellCanvas", 10);
+  auto& ui = canvas.Add<UIManager>();
+  ui.host = &host;
+  BuildDrawScreen(canvas, ui, host);
+  BuildFightScreen(canvas, ui, host);
+  BuildUpgradesScreen(canvas, ui, host);
+  BuildOverlay(canvas, ui);
+  BuildWinScreens(canvas, ui, host);
+  BuildGameOverScreen(canvas, ui);
+  BuildSettingsScreen(canvas, ui, host);
+  return ui;
+}
+
+core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameController& gc) {
+  auto& upgrades = scene.Create("UpgradeService").Add<meta::upgrades::UpgradeService>();
+  gc.hooks.upgrades.Bind(upgrades);
+  auto& link = scene.Create("ShellLink").Add<core::ui::ControllerShell>();
+  UIManager& ui = BuildShellScreens(scene, link);
+  link.Connect(gc, ui);
+  link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
+  link.erase = [&scene] {
+    for (auto* draw : scene.FindComponents<battle::drawing::Draw>()) draw->ClrScr();
+  };
+  for (auto* pots : scene.FindComponents<InkPots>())
+    pots->fraction = [g = Ref<core::controller::GameController>(&gc)]() -> float {
+      if (!g || g->hooks.draw->InkMax() <= 0) return 1;
+      return g->hooks.draw->Ink() / g->hooks.draw->InkMax();
+    };
+  // The level is chosen at the controller's first frame; its opponent then shows on the preview.
+  link.Listen(gc.OnInitialized, [g = Ref<core::controller::GameController>(&gc), u = Ref<UIManager>(&ui)] {
+    if (!g || !u) return;
+    const auto fight = g->hooks.level->Fight();
+    if (!fight.enemyName.empty()) u->SetEnemyWidget(fight.enemyName, fight.enemyFlag, fight.enemyIsBoss);
+  });
+  // The tracks are built over the record once the controller has loaded it.
+  upgrades.Listen(gc.OnDataLoaded, [&gc, u = Ref<meta::upgrades::UpgradeService>(&upgrades)] {
+    if (!u) return;
+    u->record = &gc.data();
+    u->Init();
+  });
+  return link;
+}
+
+core::ui::TransitionManager& BuildTransition(Scene& scene) {
+  Object& canvas = NewCanvas(scene, "TransitionCanvas", 100);
+  Object& cover = kit::Screen(canvas, "Transition");
+  auto& transition = canvas.Add<core::ui::TransitionManager>();
+  transition.transitionObject = R(cover);
+  constexpr int kStripes = 6;
+  for (int i = 0; i < kStripes; ++i) {
+    Object& stripe = cover.CreateChild("Stripe" + std::to_string(i));
+    auto& rect = stripe.Add<Rect>();
+    rect.anchorMin = {i / float(kStripes), -0.05f};
+    rect.anchorMax = {(i + 1) / float(kStripes), 1.05f};
+    rect.size = {2, 0};
+    auto& image = stripe.Add<Image>();
+    image.color = i % 2 ? pal::ink : engine::ui::Darker(pal::ink, 0.15f);
+    transition.transitionStripes.push_back(R(stripe));
+  }
+  return transition;
+}
+
+void BuildPreloader(Scene& scene, const char* next) {
+  Object& canvas = NewCanvas(scene, "PreloaderCanvas", 0);
+  Object& screen = kit::Screen(canvas, "Preloader");
+  auto& bg = screen.Add<Image>();
+  bg.color = pal::paper;
+  kit::Title(Place(screen, "TitleSlot", {0.5f, 0.38f}, {900, 260}), "INKCART",
+             {200, 260, 900, pal::ink, 12, false});
+  Picture(Place(screen, "Pot", {0.5f, 0.56f}, {240, 240}), "icons/inkpot.svg");
+  auto& bar = Bar(screen, "ProgressBar", {760, 70}, pal::go);
+  bar.object().Get<Rect>()->At({0.5f, 0.75f}, {760, 70});
+  Caption(screen, "Loading", "LOADING...", 60, {0.5f, 0.8f}, {600, 90}, {}, pal::night);
+  auto& loader = canvas.Add<core::ui::LevelLoader>();
+  loader.slider = Ref<engine::ui::Slider>(&bar);
+  loader.sceneName = next;
+}
+
+}  // namespace scenes

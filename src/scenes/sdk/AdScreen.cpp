@@ -1,0 +1,219 @@
+#include "scenes/sdk/AdScreen.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/kit/Kit.h"
+#include "platform/sdk/Ads.h"
+#include "scenes/sdk/Widgets.h"
+
+namespace scenes::sdk {
+
+using engine::scene::Object;
+using platform::sdk::AdFormat;
+using platform::sdk::AdView;
+namespace ui = engine::ui;
+namespace kit = engine::ui::kit;
+
+namespace {
+
+bool IsFullScreen(AdFormat format) {
+  return format == AdFormat::interstitial || format == AdFormat::rewardedVideo ||
+         format == AdFormat::appOpenRewardedInterstitial;
+}
+
+// Slots in drawing order: later ones cover earlier ones.
+constexpr AdFormat kDrawOrder[] = {AdFormat::banner,        AdFormat::native,
+                                   AdFormat::rectangle,     AdFormat::interstitial,
+                                   AdFormat::rewardedVideo, AdFormat::appOpenRewardedInterstitial};
+
+const char* ViewName(AdFormat format) {
+  switch (format) {
+    case AdFormat::banner: return "BannerAd";
+    case AdFormat::interstitial: return "InterstitialAd";
+    case AdFormat::rewardedVideo: return "RewardedVideoAd";
+    case AdFormat::appOpenRewardedInterstitial: return "AppOpenAd";
+    case AdFormat::native: return "NativeAd";
+    case AdFormat::rectangle: return "RectangleAd";
+  }
+  return "Ad";
+}
+
+// Each format has its own look, so a glance tells which one the game asked for.
+ui::Color BackdropOf(AdFormat format) {
+  switch (format) {
+    case AdFormat::rewardedVideo: return kit::palette::video;
+    case AdFormat::appOpenRewardedInterstitial: return kit::palette::night;
+    default: return kit::palette::ink;
+  }
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+ui::Label& Named(ui::Label& label, std::string name) {
+  label.object().name = std::move(name);
+  return label;
+}
+
+ui::Label* LabelAt(Object& root, std::string_view name) {
+  Object* o = root.FindDeep(name);
+  return o ? o->Get<ui::Label>() : nullptr;
+}
+
+}  // namespace
+
+void AdScreen::Present(platform::sdk::Ads& ads) {
+  ads_ = &ads;
+  for (auto& shown : views_) {  // ads of earlier units can no longer be closed
+    Discard(shown.Get());
+    shown = nullptr;
+  }
+  if (!slots_[0]) BuildSlots();  // once: a second Present keeps the slots
+  ads.SetPresenter(this);
+}
+
+void AdScreen::BuildSlots() {
+  for (AdFormat format : kDrawOrder) {
+    auto& slot = object().CreateChild(std::string(ViewName(format)) + "Slot");
+    slot.Add<ui::Rect>().Fill();
+    if (format == AdFormat::banner) slot.Add<ui::SafeArea>();
+    slots_[static_cast<size_t>(format)] = &slot;
+  }
+}
+
+void AdScreen::OnDestroy() {
+  if (ads_) ads_->SetPresenter(nullptr);
+}
+
+void AdScreen::ShowAd(const AdView& view) {
+  const size_t i = static_cast<size_t>(view.format);
+  Object* slot = slots_[i].Get();
+  if (!slot) return;
+  if (Object* shown = views_[i].Get(); shown && IsFullScreen(view.format)) {
+    UpdateFullScreen(*shown, view);  // a tick of the countdown
+    return;
+  }
+  Discard(views_[i].Get());
+  if (IsFullScreen(view.format)) {
+    views_[i] = &BuildFullScreen(*slot, view);
+  } else if (view.format == AdFormat::banner) {
+    views_[i] = &BuildBanner(*slot, view);
+  } else {
+    views_[i] = &BuildSquare(*slot, view);
+  }
+}
+
+void AdScreen::HideAd(AdFormat format) {
+  auto& shown = views_[static_cast<size_t>(format)];
+  Discard(shown.Get());
+  shown = nullptr;
+}
+
+Object& AdScreen::BuildFullScreen(Object& slot, const AdView& view) {
+  auto& root = Backdrop(slot, ViewName(view.format), BackdropOf(view.format));
+  auto& screen = kit::Screen(root, "Content");
+  TestAdBadge(screen, view.label);
+  auto& card = kit::Card(screen, "AdCard");
+  kit::Title(card, Upper(platform::sdk::AdFormatName(view.format)));
+  kit::Text(card, view.placement.empty() ? "Placement: none" : "Placement: " + view.placement);
+  Named(kit::Title(card, "", {.size = 260, .height = 300, .color = kit::palette::coin}), "Countdown");
+  Named(kit::Text(card, ""), "AdNote");
+  platform::sdk::Ads* ads = ads_;
+  kit::Button(card, "AdCloseButton", "CLOSE", kit::Style::go,
+              [ads, format = view.format] { ads->Unit(format).Close(); });
+  UpdateFullScreen(root, view);
+  return root;
+}
+
+void AdScreen::UpdateFullScreen(Object& shown, const AdView& view) {
+  const bool closeEarly = platform::sdk::AdFormatSettings::For(view.format).closeEarly;
+  const int seconds = static_cast<int>(std::ceil(view.secondsLeft));
+  if (auto* countdown = LabelAt(shown, "Countdown"))
+    countdown->text = seconds > 0 ? std::to_string(seconds) : "0";
+  if (auto* note = LabelAt(shown, "AdNote")) {
+    if (!view.rewarded)
+      note->text = view.canClose ? "The game goes on when you close the ad." : "The ad can be closed soon.";
+    else
+      note->text = view.canClose ? "REWARD EARNED! Close the ad to collect it."
+                                 : "Watch to the end to earn the reward.";
+  }
+  Object* close = shown.FindDeep("AdCloseButton");
+  if (!close) return;
+  const bool live = view.canClose || closeEarly;
+  close->Get<ui::Button>()->interactable = live;
+  close->Get<ui::Image>()->color = live ? kit::palette::go : ui::Darker(kit::palette::paper, 0.35f);
+  if (auto* caption = LabelAt(*close, "Caption"))
+    caption->text = view.canClose ? "CLOSE" : closeEarly ? "SKIP" : "CLOSE IN " + std::to_string(seconds);
+}
+
+Object& AdScreen::BuildBanner(Object& slot, const AdView& view) {
+  auto& o = slot.CreateChild(ViewName(view.format));
+  auto& rect = o.Add<ui::Rect>();
+  rect.anchorMin = {0, 1};
+  rect.anchorMax = {1, 1};
+  rect.pivot = {0.5f, 1};
+  rect.size = {0, kBannerHeight};
+  auto& strip = o.Add<ui::Image>();
+  strip.color = kit::palette::night;
+  strip.outlineWidth = 4;
+  strip.outlineColor = kit::palette::coin;
+  strip.raycastTarget = false;
+  TestAdBadge(o, view.label, 90).object().parent()->Get<ui::Rect>()->At({0, 0.5f}, {360, 90}, {30, 0});
+  auto& caption = o.CreateChild("Caption");
+  caption.Add<ui::Rect>().Fill(420, 0, 30, 0);
+  auto& label = caption.Add<ui::Label>(
+      view.placement.empty() || view.placement == "banner" ? "BANNER" : "BANNER · " + Upper(view.placement),
+      56);
+  label.color = kit::palette::white;
+  label.outlineWidth = 5;
+  label.outlineColor = kit::palette::outline;
+  label.shrinkToFit = true;
+  return o;
+}
+
+Object& AdScreen::BuildSquare(Object& slot, const AdView& view) {
+  const bool native = view.format == AdFormat::native;
+  auto& o = slot.CreateChild(ViewName(view.format));
+  // The game places it in screen pixels; it stays whole on the canvas.
+  const ui::Canvas* canvas = object().GetInParent<ui::Canvas>();
+  const float scale = canvas ? canvas->scale() : 1;
+  const glm::vec2 room = canvas ? canvas->designSize() - glm::vec2(kSquareSide) : glm::vec2(0);
+  const glm::vec2 at =
+      glm::clamp(glm::vec2(view.x, view.y) / scale, glm::vec2(0), glm::max(room, glm::vec2(0)));
+  o.Add<ui::Rect>().At({0, 0}, glm::vec2(kSquareSide), at);
+  auto& face = o.Add<ui::Image>();
+  face.color = native ? kit::palette::paper : kit::palette::ink;
+  face.cornerRadius = 48;
+  face.outlineWidth = 6;
+  face.outlineColor = kit::palette::outline;
+  face.edgeDepth = 20;
+  face.edgeColor = {0, 0, 0, 0.28f};
+  face.raycastTarget = false;
+  TestAdBadge(o, view.label, 90);
+  auto& body = o.CreateChild("Body");
+  body.Add<ui::Rect>().Fill(30, 140, 30, 40);
+  auto& column = body.Add<ui::Column>();
+  column.spacing = 10;
+  column.along = ui::Align::center;
+  const ui::Color ink = native ? kit::palette::night : kit::palette::white;
+  kit::Title(
+      body, native ? "NATIVE" : "RECTANGLE",
+      {.size = 90, .height = 120, .width = kSquareSide - 60, .color = ink, .outline = native ? 0.0f : 8.0f});
+  kit::Text(body, view.placement,
+            {.size = 48, .height = 120, .width = kSquareSide - 60, .color = ink, .outline = 0});
+  return o;
+}
+
+}  // namespace scenes::sdk

@@ -1,0 +1,49 @@
+#include "scenes/sdk/StoreDialog.h"
+
+#include "engine/scene/Object.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/kit/Kit.h"
+#include "scenes/sdk/Widgets.h"
+
+namespace scenes::sdk {
+
+namespace kit = engine::ui::kit;
+
+void StoreDialog::Present(platform::sdk::Store& store) {
+  store_ = &store;
+  HidePurchase();  // a purchase of an earlier store can no longer be answered
+  store.SetPresenter(this);
+}
+
+void StoreDialog::OnDestroy() {
+  if (store_) store_->SetPresenter(nullptr);
+}
+
+void StoreDialog::ShowPurchase(const platform::sdk::PurchaseRequest& request) {
+  Discard(view_.Get());
+  auto& root = Backdrop(object(), "StoreDialog", {0.06f, 0.08f, 0.16f, 0.78f});
+  auto& screen = kit::Screen(root, "Content");
+  auto& card = kit::Card(screen, "StoreCard");
+  kit::Text(card, "SANDBOX STORE", {.size = 56, .height = 80, .color = kit::palette::ink, .outline = 0});
+  kit::Title(card, request.product.title).object().name = "StoreProduct";
+  kit::Title(card, request.product.price,
+             {.size = 150, .height = 180, .color = kit::palette::coin, .outline = 10})
+      .object()
+      .name = "StorePrice";
+  kit::Text(card, request.notice, {.size = 58, .height = 170, .color = kit::palette::night, .outline = 0})
+      .object()
+      .name = "StoreNotice";
+  platform::sdk::Store* store = store_;
+  kit::Button(card, "StoreBuyButton", "BUY", kit::Style::go, [store] { store->Confirm(); },
+              {.size = {800, 180}, .icon = "icons/coin.svg"});
+  kit::Button(card, "StoreCancelButton", "CANCEL", kit::Style::paper, [store] { store->Cancel(); },
+              {.size = {800, 160}});
+  view_ = &root;
+}
+
+void StoreDialog::HidePurchase() {
+  Discard(view_.Get());
+  view_ = nullptr;
+}
+
+}  // namespace scenes::sdk

@@ -1,0 +1,136 @@
+#include "battle/match/LevelManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "battle/BattleFixture.h"
+#include "battle/carts/Piece.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Label.h"
+
+namespace battle::match {
+namespace {
+
+using engine::scene::Object;
+
+class LevelManagerTest : public BattleFixture {
+ protected:
+  LevelManager& Level(LevelSettings settings = {}, int gamesWin = 0) {
+    auto& level = scene().Create("LevelManager").Add<LevelManager>();
+    level.hooks.isPlaying = [this] { return state == carts::GameState::play; };
+    level.hooks.setPlaying = [this] { state = carts::GameState::play; };
+    level.hooks.win = [this] { ++wins; };
+    level.hooks.camera.add = [this](Object& o) { targets.push_back(&o); };
+    level.hooks.camera.remove = [this](Object& o) { std::erase(targets, &o); };
+    content = MatchContent::Load();
+    level.Init(content, settings, templates, gamesWin, nullptr);
+    return level;
+  }
+  bool Targets(const Object* o) const {
+    return std::find(targets.begin(), targets.end(), o) != targets.end();
+  }
+
+  MatchContent content;
+  AssetTemplateCatalog templates;
+  std::vector<Object*> targets;
+  int wins = 0;
+};
+
+TEST_F(LevelManagerTest, FirstLevelBuildsItsPairHiddenUntilTheFight) {
+  auto& level = Level();
+  ASSERT_TRUE(level.player && level.enemy() && level.arena());
+  EXPECT_EQ(level.enemy()->id, "predefEnemy_Plank");
+  EXPECT_EQ(level.player->object().name, "Cart 1");
+  EXPECT_EQ(level.player->id, "player_Cart 1");
+  EXPECT_FALSE(level.enemy()->object().activeSelf());
+  level.OnStartFight();
+  EXPECT_EQ(state, carts::GameState::play);
+  EXPECT_TRUE(level.enemy()->object().activeSelf());
+  EXPECT_TRUE(level.arena()->object().activeSelf());
+}
+
+TEST_F(LevelManagerTest, RepairReplacesTheCartAndTheCameraDropsTheOldOneByIdentity) {
+  auto& level = Level();
+  level.OnStartFight();
+  level.CreatePlayerRepairTemplate();
+  Run(0.5f);
+  for (int round = 0; round < 2; ++round) {
+    carts::Cart* old = level.player.Get();
+    targets = {&old->object(), &old->seat->object(), &level.enemy()->seat->object()};
+    const glm::vec3 at = old->transform().Position();
+    level.RepairPlayer();
+    carts::Cart* fresh = level.player.Get();
+    ASSERT_NE(fresh, old);
+    EXPECT_FALSE(Targets(&old->object()));
+    EXPECT_FALSE(Targets(&old->seat->object()));
+    EXPECT_TRUE(Targets(&fresh->seat->object()));
+    EXPECT_TRUE(Targets(&level.enemy()->seat->object())) << "the enemy stays framed";
+    EXPECT_EQ(fight().player.Get(), fresh);
+    EXPECT_NEAR(glm::distance(fresh->transform().Position(), at), 0, 1e-4f);
+    Run(0.1f);
+  }
+  EXPECT_TRUE(level.repairTemplate) << "the template serves every repair";
+}
+
+TEST_F(LevelManagerTest, EnemyPreviewIsAPictureOnly) {
+  Object& thumb = scene().Create("EnemyThumb");
+  auto& loading = thumb.CreateChild("Loading").Add<engine::ui::Label>("Loading");
+  auto& name = thumb.CreateChild("OpponentName").Add<engine::ui::Label>();
+  auto& level = scene().Create("LevelManager").Add<LevelManager>();
+  level.enemyThumb = thumb;
+  content = MatchContent::Load();
+  level.Init(content, {}, templates, 4, nullptr);  // a random, armed enemy with a driver
+  Run(1.6f);
+  EXPECT_EQ(loading.text, "Loading...");
+  EXPECT_FALSE(loading.object().activeSelf());
+  EXPECT_EQ(name.text, level.enemy()->nickname);
+  EXPECT_TRUE(name.object().activeSelf());
+  Object* copy = nullptr;
+  for (auto& child : thumb.children())
+    if (child->name != "Loading" && child->name != "OpponentName") copy = child.get();
+  ASSERT_NE(copy, nullptr);
+  int looks = 0;
+  copy->Walk([&](Object& o) {
+    for (auto& c : o.components()) {
+      const bool look = dynamic_cast<engine::render::MeshRenderer*>(c.get()) ||
+                        dynamic_cast<engine::render::SpriteRenderer*>(c.get());
+      looks += look;
+      EXPECT_TRUE(look) << o.name << " keeps " << typeid(*c).name();
+    }
+  });
+  EXPECT_GT(looks, 5);
+  EXPECT_FLOAT_EQ(copy->transform.localScale.x, -0.7f);
+}
+
+TEST_F(LevelManagerTest, SequenceCountsEachEnemyOnceThroughTheWait) {
+  LevelSettings s;
+  s.setsEnabled = true;
+  auto& level = Level(s, 4);
+  ASSERT_EQ(level.enemies.size(), 3u);
+  ASSERT_EQ(level.arenaSequence.size(), 3u);
+  EXPECT_TRUE(level.IsBattle());
+  level.OnStartFight();
+  level.OnWinFight();
+  level.OnWinFight();  // the same rider dies again during the wait
+  Run(1.0f);
+  level.OnWinFight();
+  EXPECT_EQ(level.currEnemy, 0);
+  Run(1.2f);
+  EXPECT_EQ(level.currEnemy, 1);
+  EXPECT_EQ(fight().enemy.Get(), level.enemy());
+  EXPECT_TRUE(level.enemy()->object().activeSelf());
+  EXPECT_FALSE(level.enemies[0]->object().activeSelf());
+  EXPECT_TRUE(Targets(level.arena()->leftWall.Get())) << "the camera frames the next entrance";
+  level.OnWinFight();
+  Run(2.1f);
+  EXPECT_EQ(level.currEnemy, 2);
+  EXPECT_EQ(wins, 0);
+  level.OnWinFight();
+  level.OnWinFight();
+  EXPECT_EQ(wins, 1);
+}
+
+}  // namespace
+}  // namespace battle::match

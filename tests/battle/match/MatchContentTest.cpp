@@ -1,0 +1,95 @@
+#include "battle/match/MatchContent.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "battle/arena/ArenaShape.h"
+#include "battle/carts/CartTemplate.h"
+#include "battle/match/ArenaGates.h"
+#include "engine/assets/Assets.h"
+
+namespace battle::match {
+namespace {
+
+using carts::CartTemplate;
+using carts::PieceKind;
+
+// The outline of a cart as its pieces' kinds and places, to tell shapes apart.
+std::string Shape(const CartTemplate& t) {
+  std::multiset<std::string> parts;
+  for (const auto& p : t.pieces)
+    parts.insert(std::string(carts::NameOf(p.kind)) + ":" + std::to_string(std::lround(p.position.x * 2)) +
+                 "," + std::to_string(std::lround(p.position.y * 2)) + ":" +
+                 std::to_string(std::lround(p.size.x * 4)));
+  std::string out;
+  for (const auto& s : parts) out += s + ";";
+  return out;
+}
+
+TEST(MatchContentTest, PackagedLevelsLoadWithEveryReference) {
+  const MatchContent c = MatchContent::Load();
+  EXPECT_EQ(c.enemyPrefabCount, 24);
+  ASSERT_EQ(c.predefinedPairsSets.size(), 1u);
+  EXPECT_EQ(c.predefinedPairsSets[0].size(), 9u);
+  EXPECT_EQ(c.arenaSets.at(0).size(), battle::arena::ArenaShape::List().size());
+  EXPECT_FALSE(c.blueprintSets.at(0).empty());
+  for (const auto& pair : c.predefinedPairsSets[0]) {
+    EXPECT_NO_THROW(CartTemplate::Load(pair.enemy)) << pair.enemy;
+    EXPECT_NO_THROW(CartTemplate::Load(pair.player)) << pair.player;
+  }
+}
+
+TEST(MatchContentTest, RegularEnemiesAreArmedAndAllDifferent) {
+  std::set<std::string> shapes;
+  for (int i = 0; i < 24; ++i) {
+    const std::string path = "Prefabs/Enemies/EnemyCart_" + std::to_string(i);
+    const CartTemplate t = CartTemplate::Load(path);
+    int wheels = 0, weapons = 0;
+    for (const auto& p : t.pieces) {
+      wheels += p.kind == PieceKind::wheel;
+      weapons += p.kind == PieceKind::weapon;
+    }
+    EXPECT_GE(wheels, 1) << path;
+    EXPECT_GE(weapons, 1) << path;
+    EXPECT_FALSE(t.joints.empty()) << path;
+    shapes.insert(Shape(t));
+  }
+  EXPECT_EQ(shapes.size(), 24u);
+}
+
+TEST(MatchContentTest, EveryArenaHasGatesForASequence) {
+  for (const std::string& file : battle::arena::ArenaShape::List()) {
+    const auto shape = battle::arena::ArenaShape::Load(file);
+    const ArenaGates g = ArenaGates::FromJson(engine::assets::Assets::ReadJson(file), file, shape);
+    ASSERT_TRUE(g.bridge && g.trigger) << file;
+    EXPECT_GT(g.trigger->x, shape.leftWallX) << file;
+    EXPECT_LT(g.bridge->x - g.bridge->width / 2, shape.rightWallX) << file << ": the bridge starts inside";
+  }
+}
+
+TEST(MatchContentTest, ABrokenReferenceNamesFileAndKey) {
+  const auto dir = std::filesystem::temp_directory_path() / ("levels_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "match");
+  const auto root = engine::assets::Assets::Root();
+  std::filesystem::copy(root / "arenas", dir / "arenas");
+  std::filesystem::copy(root / "Prefabs", dir / "Prefabs", std::filesystem::copy_options::recursive);
+  std::ofstream(dir / "match/levels.json") << R"({"arenaSets": [{}], "battleArenas": ["arenas/nowhere.json"],
+      "blueprintSets": [{}], "predefinedPairsSets": [{"pairs": []}]})";
+  engine::assets::Assets::SetRoot(dir);
+  try {
+    MatchContent::Load();
+    ADD_FAILURE() << "a missing arena was accepted";
+  } catch (const engine::assets::AssetError& e) {
+    EXPECT_NE(std::string(e.what()).find("match/levels.json"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("battleArenas"), std::string::npos) << e.what();
+  }
+  engine::assets::Assets::SetRoot(root);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace battle::match

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/ui/FakeHost.h"
+#include "core/ui/UIManager.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DrawInterface.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/kit/Kit.h"
+#include "meta/upgrades/UpgradeService.h"
+#include "scenes/Shell.h"
+#include "support/MemoryPreferences.h"
+
+using core::ui::UIManager;
+using engine::scene::Engine;
+
+namespace {
+
+// Every screen of the round at both ends of the supported aspect range: each shows a way on, large
+// enough to tap, and no label overflows. INKCART_SHELL_SHOTS=DIR also saves a picture of each.
+class ShellScreensTest : public ::testing::TestWithParam<glm::ivec2> {
+ protected:
+  void SetUp() override {
+    platform::prefs::Preferences::Set(&prefs);
+    host.record.gamesWin = 4;
+    host.record.Coins = 180;
+    Engine::Get().Reset();
+    Engine::Get().RegisterScene("Shell", [this](engine::scene::Scene& s) {
+      auto& upgrades = s.Create("Upgrades").Add<meta::upgrades::UpgradeService>();
+      upgrades.record = &host.record;
+      upgrades.Init();
+      ui = &scenes::BuildShellScreens(s, host);
+    });
+    Engine::Get().LoadScene("Shell");
+    engine::input::Input::Get().SetScreenSize(glm::vec2(GetParam()));
+    Frames(3);
+  }
+  void TearDown() override {
+    Engine::Get().Reset();
+    platform::prefs::Preferences::Set(nullptr);
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Engine::Get().Frame(0.1f);
+    engine::ui::Layout(engine::ui::EngineScenes(), glm::vec2(GetParam()));
+  }
+  void Check(const std::string& screen, const std::vector<std::string>& mustTap) {
+    Frames(1);
+    const auto tappable = engine::ui::TappableControls(Engine::Get().Active());
+    for (const auto& name : mustTap)
+      EXPECT_NE(std::find(tappable.begin(), tappable.end(), name), tappable.end()) << screen << ": " << name;
+    for (auto* b : Engine::Get().Active().FindComponents<engine::ui::Button>()) {
+      if (!b->object().ActiveInHierarchy()) continue;
+      const glm::vec2 size = b->rect()->box().Size();
+      EXPECT_GE(std::min(size.x, size.y), engine::ui::kit::kMinTap) << screen << ": " << b->object().name;
+    }
+    for (auto* l : Engine::Get().Active().FindComponents<engine::ui::Label>()) {
+      if (l->object().ActiveInHierarchy() && !l->text.empty()) {
+        EXPECT_TRUE(l->Fits()) << screen << ": " << l->text;
+      }
+    }
+    if (const char* dir = std::getenv("INKCART_SHELL_SHOTS"))
+      Shot(std::string(dir) + "/" + screen + "-" + std::to_string(GetParam().y) + ".png");
+  }
+  // One window for the run: the interface painter keeps its GL objects for the process.
+  void Shot(const std::string& path) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    static engine::render::Window window({.size = {540, 1260}, .hidden = true, .vsync = false});
+    static engine::render::Renderer renderer;
+    renderer.SetOverlay([](glm::ivec2 size) { engine::ui::DrawInterface(engine::ui::EngineScenes(), size); });
+    auto& camera = Engine::Get().Active().Create("ShotCamera");
+    camera.Add<engine::render::Camera>();
+    renderer.Draw(GetParam());
+    renderer.SavePng(path);
+    camera.Destroy();
+  }
+
+  support::MemoryPreferences prefs;
+  testing_ui::FakeHost host;
+  UIManager* ui = nullptr;
+};
+
+TEST_P(ShellScreensTest, EveryScreenHasAWayOnThatFitsAndCanBeTapped) {
+  ui->AllowFight(core::ui::FightOffer{});
+  ui->SetEnemyWidget("MEGA GRINDER", 3, false);
+  Check("draw", {"FightButton", "EraseButton", "SettingsButton", "HomeTab", "UpgradesTab"});
+  ui->startTab->Activate();
+  ui->tabs[1]->Activate();
+  Frames(4);
+  Check("garage", {"UpgradeButton0", "UpgradeButton1", "HomeTab"});
+  // The garage prices come from the tracks: ink 20 and armour 100 for a new player.
+  auto price = [](const char* name) {
+    return Engine::Get()
+        .Active()
+        .Find("ShellCanvas")
+        ->FindDeep(name)
+        ->GetInChildren<engine::ui::Label>()
+        ->text;
+  };
+  EXPECT_EQ(price("UpgradeButton1"), "20");
+  EXPECT_EQ(price("UpgradeButton2"), "100");
+  ui->startTab->Activate();
+  Frames(4);
+  ui->ShowSettings();
+  Check("settings", {"SoundButton", "VibrationButton", "CloseSettingsButton"});
+  ui->HideSettings();
+  host.OnFightStart.Raise();
+  Frames(2);
+  Check("fight", {});
+  host.record.gamesWin = 5;
+  host.OnWin.Raise();
+  Frames(25);
+  Check("win", {"NextButton"});
+  ui->layers.win->SetActive(false);
+  host.record.gamesWin = 10;
+  host.OnWin.Raise();
+  Frames(25);
+  Check("rankup", {"RankUpNextButton"});
+  ui->layers.rankUp->SetActive(false);
+  host.OnLose.Raise();
+  Frames(25);
+  Check("gameover", {"TryAgainButton"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Aspects, ShellScreensTest,
+                         ::testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1260}));
+
+}  // namespace
