@@ -2,6 +2,7 @@
 
 #include "battle/BattleFixture.h"
 #include "battle/carts/Piece.h"
+#include "battle/carts/PlayerController.h"
 #include "battle/carts/Rider.h"
 #include "battle/drawing/Draw.h"
 #include "engine/physics/Body2D.h"
@@ -22,7 +23,13 @@ TEST_F(CartPhysicsTest, ADrawnCartRestsInShapeWithoutJitter) {
   auto& draw = DrawOn(cart, kGoodDrawing);
   ASSERT_GT(cart.pieces.size(), 10u);
   StartFight(&draw);
-  Run(2.0f);
+  float fastest = 0;  // nothing may fly apart when the bodies turn dynamic
+  for (int frame = 0; frame < 30; ++frame) {
+    Run(1 / 60.0f);
+    for (auto& ref : cart.pieces) fastest = std::max(fastest, glm::length(ref->rb()->Velocity()));
+  }
+  EXPECT_LT(fastest, 3.0f);
+  Run(1.5f);
   Piece* back = cart.backWheel.Get();
   Piece* front = cart.frontWheel.Get();
   ASSERT_TRUE(back && front && back != front);
@@ -37,6 +44,26 @@ TEST_F(CartPhysicsTest, ADrawnCartRestsInShapeWithoutJitter) {
     EXPECT_TRUE(ref->alive) << ref->object().name;
   }
   EXPECT_FALSE(fight().decided);
+}
+
+TEST_F(CartPhysicsTest, AWellDrawnCartBeatsABadlyDrawnOne) {
+  Cart& player = Blueprint(1, {0, -4.4f});
+  Cart& enemy = Blueprint(1, {9, -4.4f}, true);
+  std::string result;
+  fight().lose = [&] { result += "lose "; };
+  fight().winFight = [&] { result += "win "; };
+  auto& good = DrawOn(player, kGoodDrawing);
+  auto& bad = DrawOn(enemy, {{{-2.6f, 0}, {-1.6f, -0.1f}}});  // a dab at one wheel, far from the seat
+  bad.Activate();
+  StartFight(&good);
+  auto* driver = player.object().Get<carts::PlayerController>();
+  driver->PointerDown({100, 500});
+  for (int frame = 0; frame < 8 * 60 && result.empty(); ++frame) {
+    driver->PointerHeld({101.0f + frame, 500});
+    Run(1 / 60.0f);
+  }
+  EXPECT_EQ(result, "win ");
+  EXPECT_TRUE(player.seat->alive);
 }
 
 }  // namespace
