@@ -20,7 +20,7 @@ class Draggable : public engine::scene::Comp<Draggable> {
   bool isNowDragging = false;
   engine::scene::Ref<Piece> piece;
   bool isLongTapStarted = false;
-  float tapStartTime = 0;  // seconds of game time
+  float tapStartTime = 0;           // seconds of game time
   glm::vec2 initialTapPosition{0};  // screen pixels
   glm::vec3 initialScale{0};        // the rest scale; zero until set or taken at the first frame
   glm::vec3 dragOffset{0};          // from the finger's world point to the part

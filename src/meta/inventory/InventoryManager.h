@@ -29,9 +29,10 @@ namespace meta::inventory {
 // a tap or drag from a button onto the cart to place a part (and a drop back on the row to undo), and
 // the random rewards of chests. Counts always go to the save record, shown or not; the next save of the
 // game controller writes them. One per scene, reached through Inst().
-class InventoryManager : public engine::scene::Comp<InventoryManager>, public core::controller::InventoryHooks {
+class InventoryManager : public engine::scene::Comp<InventoryManager>,
+                         public core::controller::InventoryHooks {
  public:
-  static constexpr float kDragThreshold = 50;         // screen pixels from the press that place a part
+  static constexpr float kDragThreshold = 50;          // screen pixels from the press that place a part
   static constexpr float kDragStartThreshold = 12.5f;  // screen pixels before the icon follows
   static constexpr float kDragSpawnScale = 0.1f, kDragSpawnTime = 0.4f;
   static constexpr float kTapSpawnScale = 0.5f, kTapSpawnTime = 0.3f;
@@ -45,8 +46,11 @@ class InventoryManager : public engine::scene::Comp<InventoryManager>, public co
   static bool showInv();
   static bool showNew();
 
-  // Set by the scene. The catalogue defaults to the packaged one.
+  // Set by the scene or a test. The catalogue defaults to the packaged one, the counts to the live
+  // controller's record, the cart to the level manager's player.
   const CartPartCatalog* catalog = nullptr;
+  std::map<std::string, int>* counts = nullptr;
+  engine::scene::Ref<battle::carts::Cart> playerCart;
   engine::scene::Ref<engine::scene::Object> invInterfaceContainer;  // hidden while not shown
   engine::scene::Ref<engine::ui::Rect> buttonsContainer;            // its top edge is the undo line
   std::function<InvButton&(engine::scene::Object& row, const CartPart& part)> buttonTemplate;
@@ -65,7 +69,6 @@ class InventoryManager : public engine::scene::Comp<InventoryManager>, public co
 
   void Awake() override;
   void Update(float dt) override;
-  void OnDestroy() override;
 
   // Binds the record and rebuilds the buttons; hides the interface when the inventory is not shown.
   void Init() override;
@@ -94,6 +97,7 @@ class InventoryManager : public engine::scene::Comp<InventoryManager>, public co
  private:
   const CartPartCatalog& Catalog() const;
   std::map<std::string, int>* Counts() const;
+  bool Shown() const;
   std::optional<Inventory> Bound() const;
   battle::carts::Cart* PlayerCart() const;
   void CreateInvButton(const CartPart& part);
