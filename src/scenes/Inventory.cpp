@@ -1,6 +1,8 @@
 #include "scenes/Inventory.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/controller/GameController.h"
 #include "core/ui/UIManager.h"
@@ -81,6 +83,25 @@ struct HeldLook : engine::scene::Comp<HeldLook> {
   }
 };
 
+// Shrinks the row's buttons so that every part held fits across the tray.
+struct FitRow : engine::scene::Comp<FitRow> {
+  float width = 1000, spacing = 12, most = 160;
+  void LateUpdate(float) override {
+    std::vector<Rect*> items;
+    for (auto& child : object().children())
+      if (child->activeSelf() && !child->IsDestroyed())
+        if (auto* r = child->Get<Rect>()) items.push_back(r);
+    if (items.empty()) return;
+    const float n = static_cast<float>(items.size());
+    const float side = std::min(most, (width - spacing * (n - 1)) / n);
+    for (Rect* r : items) {
+      r->size = {side, side};
+      if (auto* icon = r->object().Find("Icon"))
+        if (auto* ir = icon->Get<Rect>()) ir->size = glm::vec2(side * 0.75f);
+    }
+  }
+};
+
 InvButton& BuildPartButton(Object& row, const CartPart& part) {
   Object& o = row.CreateChild("Part_" + part.id);
   o.Add<Rect>().size = kButtonSize;
@@ -120,10 +141,12 @@ meta::inventory::InventoryManager& BuildInventory(engine::scene::Scene& scene,
   Caption(panel, "Title", "PARTS", 40, {0, 0}, {200, 50}, {36, -30});
   Object& buttons = Place(panel, "Buttons", {0.5f, 0.5f}, {1000, 190}, {0, 6});
   auto& row = buttons.Add<engine::ui::Row>();
-  row.spacing = 14;
+  row.spacing = 12;
   row.along = engine::ui::Align::center;
+  buttons.Add<FitRow>();
   panel.SetActive(false);
   ui.draw.invPanel = Ref<Object>(&panel);
+  ui.inventoryShown = [] { return meta::inventory::InventoryManager::showInv(); };
 
   Object& burst = scene.Create("InventorySpawnBurst");
   auto& ps = burst.Add<engine::render::ParticleSystem>();
