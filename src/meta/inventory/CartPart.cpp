@@ -156,8 +156,11 @@ bool CartPart::IsWeapon(CartPartType type) {
 
 CartPartCatalog CartPartCatalog::Load(std::string_view path) {
   const std::string file(path);
-  const engine::json::Value json = engine::assets::Assets::ReadJson(file);
-  const Reader root(file, json);
+  return FromJson(engine::assets::Assets::ReadJson(file), file);
+}
+
+CartPartCatalog CartPartCatalog::FromJson(const engine::json::Value& json, std::string_view path) {
+  const Reader root(std::string(path), json);
   const Reader list = root.Child("parts");
   if (!list.value().IsArray()) root.Fail("parts", "expected a list");
   std::vector<CartPart> parts;

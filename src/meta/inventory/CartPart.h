@@ -67,6 +67,7 @@ class CartPartCatalog {
 
   // Reads "assets/inventory/parts.json"; throws engine::assets::AssetError naming the file and key.
   static CartPartCatalog Load(std::string_view path = "inventory/parts.json");
+  static CartPartCatalog FromJson(const engine::json::Value& value, std::string_view file);
   // The packaged catalogue, read once per run; empty (and logged) when the file is bad.
   static const CartPartCatalog& Packaged();
 

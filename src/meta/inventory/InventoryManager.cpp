@@ -93,8 +93,7 @@ std::optional<Inventory> InventoryManager::Bound() const {
   return Inventory(Catalog(), *c);
 }
 
-// A test that binds its own counts shows the inventory without a controller.
-bool InventoryManager::Shown() const { return counts ? true : showInv(); }
+bool InventoryManager::Shown() const { return showInv(); }
 
 battle::carts::Cart* InventoryManager::PlayerCart() const {
   if (auto* c = playerCart.Get()) return c;
