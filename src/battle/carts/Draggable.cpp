@@ -44,6 +44,7 @@ void Draggable::SetInitialScale(glm::vec3 scale) {
 }
 
 bool Draggable::IsMouseOverObject(glm::vec2 world) const {
+  if (glm::distance(world, glm::vec2(transform().Position())) < kHandleRadius) return true;
   for (auto* collider : object().GetAll<engine::physics::Collider2D>())
     if (collider->OverlapPoint(world)) return true;
   return false;
@@ -132,6 +133,7 @@ void Draggable::HandleMouseUp() {
   transform().localScale = initialScale;
   engine::tween::PunchScale(transform(), glm::vec3(0.15f), 0.2f, {.vibrato = 1, .elasticity = 0.5f});
   SetDrawLocked(false);
+  onDropped.Raise(*this, engine::input::Input::Get().Position());
 }
 
 void Draggable::Reset() {

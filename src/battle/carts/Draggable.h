@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
 
 namespace battle::carts {
@@ -16,6 +17,7 @@ class Draggable : public engine::scene::Comp<Draggable> {
  public:
   static constexpr float kLongTapDuration = 0.25f;  // seconds of game time
   static constexpr float kLongTapScale = 0.8f;
+  static constexpr float kHandleRadius = 0.6f;  // world units around the grab point that pick the part up
 
   bool isNowDragging = false;
   engine::scene::Ref<Piece> piece;
@@ -24,6 +26,8 @@ class Draggable : public engine::scene::Comp<Draggable> {
   glm::vec2 initialTapPosition{0};  // screen pixels
   glm::vec3 initialScale{0};        // the rest scale; zero until set or taken at the first frame
   glm::vec3 dragOffset{0};          // from the finger's world point to the part
+  // A drag ended with the finger lifted here (screen pixels); the inventory takes a part back on its row.
+  engine::scene::Event<Draggable&, glm::vec2> onDropped;
 
   void Start() override;
   void Update(float dt) override;

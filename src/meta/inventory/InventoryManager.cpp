@@ -12,6 +12,7 @@
 #include "core/services/Taptic.h"
 #include "core/ui/Tutorial.h"
 #include "engine/base/Log.h"
+#include "engine/base/Watch.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/World2D.h"
@@ -68,6 +69,29 @@ bool InventoryManager::showInv() {
 
 bool InventoryManager::showNew() { return ChestRewards::ShowNew(Facts()); }
 
+// Once per run: the read-outs follow whichever inventory is live.
+static void RegisterWatches() {
+  using engine::base::Watch;
+  static auto& watches = *new std::vector<Watch::Handle>;  // kept past static destruction
+  if (!watches.empty()) return;
+  watches.push_back(Watch::Number("inventory.held", [] {
+    auto* m = InventoryManager::Inst();
+    int total = 0;
+    if (m)
+      for (auto& part : m->catalog ? m->catalog->parts() : CartPartCatalog::Packaged().parts())
+        total += std::max(0, m->Count(part.id));
+    return static_cast<double>(total);
+  }));
+  watches.push_back(Watch::Number("inventory.placed", [] {
+    auto* m = InventoryManager::Inst();
+    return m ? static_cast<double>(m->PlacedCount()) : 0.0;
+  }));
+  watches.push_back(Watch::Number("inventory.spawnMode", [] {
+    auto* m = InventoryManager::Inst();
+    return m && m->isSpawnModeActive ? 1.0 : 0.0;
+  }));
+}
+
 void InventoryManager::Awake() {
   if (InventoryManager* other = Inst(); other && other != this) {
     object().Destroy();
@@ -75,6 +99,17 @@ void InventoryManager::Awake() {
   }
   instance = this;
   live_ = true;
+  RegisterWatches();
+}
+
+int InventoryManager::PlacedCount() const {
+  auto* cart = PlayerCart();
+  if (!cart) return 0;
+  int placed = 0;
+  for (auto& ref : cart->pieces)
+    if (auto* p = ref.Get(); p && !p->object().IsDestroyed() && p->object().Get<battle::carts::Draggable>())
+      ++placed;
+  return placed;
 }
 
 const CartPartCatalog& InventoryManager::Catalog() const {
@@ -222,6 +257,10 @@ void InventoryManager::Update(float /*dt*/) {
     HandleSpawnTap(input.Position());
   if (isDraggingFromButton && selectedData && input.Held()) HandleDrag(input.Position());
   if (isDraggingFromButton && !input.Held()) OnPartButtonReleased(input.Position());
+  if (holdLockUntilRelease_ && !input.Held()) {
+    holdLockUntilRelease_ = false;
+    LockDrawing(false);
+  }
 }
 
 void InventoryManager::OnPartButtonPressed(InvButton& button, glm::vec2 screen) {
@@ -306,6 +345,8 @@ void InventoryManager::HandleSpawnTap(glm::vec2 screen) {
   if (!SpawnPieceAtPosition(world, kTapSpawnScale, kTapSpawnTime)) return;
   Log::Info("Tap-to-spawn: {}", id);
   CancelSpawnMode();
+  LockDrawing(true);  // the tap that placed the part draws nothing; freed when the finger lifts
+  holdLockUntilRelease_ = true;
   HideInvTutorial();
 }
 
@@ -322,6 +363,14 @@ Piece* InventoryManager::SpawnPieceAtPosition(glm::vec3 world, float scaleFactor
   if (!selectedData || !inv || !cart || !inv->Consume(selectedData->id)) return nullptr;
   UpdateButtonAmount(selectedData->id, false);
   Piece& piece = PartBuilder::Place(*cart, *selectedData, {glm::vec2(world), 0});
+  if (auto* drag = piece.object().Get<battle::carts::Draggable>())
+    drag->Listen(drag->onDropped, [self = Ref<InventoryManager>(this), part = selectedData](
+                                      battle::carts::Draggable& d, glm::vec2 screen) {
+      // A drag straight from a button settles its own drop.
+      auto* m = self.Get();
+      auto* p = d.piece.Get();
+      if (m && p && m->currentSpawnedPiece.Get() != p && !m->AboveRow(screen)) m->TakeBack(*p, *part);
+    });
   const glm::vec3 rest = piece.transform().localScale;
   piece.transform().localScale = rest * scaleFactor;
   engine::tween::Scale(piece.transform(), rest, seconds).SetEase(engine::tween::Ease::outBack);
@@ -338,7 +387,7 @@ Piece* InventoryManager::SpawnPieceAtPosition(glm::vec3 world, float scaleFactor
 void InventoryManager::UndoSpawnedPiece() {
   Piece* piece = currentSpawnedPiece.Get();
   auto* cart = PlayerCart();
-  if (!piece || !selectedData || !cart) return;
+  if (!piece || piece->object().IsDestroyed() || !selectedData || !cart) return;
   PartBuilder::Remove(*cart, *piece);
   if (auto inv = Bound()) {
     inv->Restore(selectedData->id);
@@ -346,6 +395,17 @@ void InventoryManager::UndoSpawnedPiece() {
   }
   currentSpawnedPiece = {};
   Log::Info("Undone spawn of: {}", selectedData->id);
+}
+
+void InventoryManager::TakeBack(Piece& piece, const CartPart& part) {
+  auto* cart = PlayerCart();
+  if (!cart || piece.object().IsDestroyed()) return;
+  PartBuilder::Remove(*cart, piece);
+  if (auto inv = Bound()) {
+    inv->Restore(part.id);
+    UpdateButtonAmount(part.id, true);
+  }
+  Log::Info("Taken back: {}", part.id);
 }
 
 std::optional<float> InventoryManager::RowTopPixels() const {

@@ -82,17 +82,22 @@ class InventoryManager : public engine::scene::Comp<InventoryManager>,
   int GetMaxAvailPartDBIndex() const;
   static bool IsChestLevel(int level) { return level % 10 == 0; }
   int Count(std::string_view partId) const;
+  // Parts placed from the inventory on the player's cart this round.
+  int PlacedCount() const;
 
   void OnPartButtonPressed(InvButton& button, glm::vec2 screen);
   void OnPartButtonReleased(glm::vec2 screen);
   void UndoSpawnedPiece();
+  // A placed part dropped back on the row: off the cart and one more held.
+  void TakeBack(battle::carts::Piece& piece, const CartPart& part);
   void CancelSpawnMode();
   // Places the selected part at a world point, growing from `scaleFactor` of its size; null when none is
   // held or there is no cart.
   battle::carts::Piece* SpawnPieceAtPosition(glm::vec3 world, float scaleFactor, float seconds);
   // The screen height in pixels (from the top) of the row's top edge; nullopt without a row.
   std::optional<float> RowTopPixels() const;
-  static float GroupDelay(int group);  // seconds
+  bool AboveRow(glm::vec2 screen) const;  // strictly above the row's top edge; true without a row
+  static float GroupDelay(int group);     // seconds
 
  private:
   const CartPartCatalog& Catalog() const;
@@ -108,9 +113,9 @@ class InventoryManager : public engine::scene::Comp<InventoryManager>,
   void ClearPressed();
   void LockDrawing(bool on);
   glm::vec3 WorldAt(glm::vec2 screen) const;
-  bool AboveRow(glm::vec2 screen) const;
 
   bool live_ = false;
+  bool holdLockUntilRelease_ = false;
   glm::vec3 buttonOriginalPosition_{0};
 };
 

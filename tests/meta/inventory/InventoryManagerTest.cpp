@@ -124,6 +124,22 @@ TEST_F(InventoryManagerTest, DropOnTheRowGivesThePartBack) {
   EXPECT_FALSE(draw->locked());
 }
 
+TEST_F(InventoryManagerTest, PlacedPartMovedBackOntoTheRowReturnsOnce) {
+  record = {{"Crate", 1}};
+  manager->Init();
+  DragFromButton("Crate", button, {{100, 1700}, {300, 1200}});
+  auto* drag = cart->pieces.back()->object().Get<battle::carts::Draggable>();
+  ASSERT_NE(drag, nullptr);
+  drag->HandleMouseDown({300, 1200});
+  Frame({{PointerEvent::Kind::down, {300, 1200}}});
+  Run(0.3f);
+  Frame({{PointerEvent::Kind::move, {300, 1800}}});
+  Frame({{PointerEvent::Kind::up, {300, 1800}}});
+  Run(0.1f);
+  EXPECT_EQ(Placed(), 0);
+  EXPECT_EQ(record["Crate"], 1);
+}
+
 TEST_F(InventoryManagerTest, ShortDragBackToTheButtonPlacesOnceAndNeverArmsSpawnMode) {
   record = {{"Crate", 1}};
   manager->Init();
