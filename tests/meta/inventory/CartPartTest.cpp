@@ -8,6 +8,7 @@
 #include "engine/json/Json.h"
 #include "meta/inventory/CartPart.h"
 #include "meta/inventory/Inventory.h"
+#include "meta/inventory/RewardItem.h"
 
 using namespace meta::inventory;
 
@@ -80,6 +81,16 @@ TEST(InventoryTest, CountsLiveInTheGivenRecordAndNeverGoBelowZero) {
   std::vector<std::string> held;
   for (auto* p : inv.Held()) held.push_back(p->id);
   EXPECT_EQ(held, (std::vector<std::string>{"Crate", "Sword7"}));  // catalogue order
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RewardItemTest, RarityGradeRoundsHalvesToEven) {
+  const std::vector<std::pair<float, int>> cases{{1, 0}, {2, 1}, {1.5f, 0}, {2.5f, 2}, {3.4f, 2}, {1.2f, 0}};
+  for (auto [rarity, grade] : cases)
+    EXPECT_EQ(meta::inventory::RewardItem::RarityGrade(rarity), grade) << rarity;
 }
 
 }  // namespace
