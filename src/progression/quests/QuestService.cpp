@@ -8,6 +8,7 @@
 #include "core/services/AnalyticsController.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/base/Watch.h"
 
 namespace progression::quests {
 
@@ -17,6 +18,36 @@ using engine::base::Log;
 
 void QuestService::Awake() {
   if (!inst) inst = this;
+  RegisterWatches();
+}
+
+// Once per run: the read-outs follow whichever service is live.
+void QuestService::RegisterWatches() {
+  using engine::base::Watch;
+  static auto& watches = *new std::vector<Watch::Handle>;  // kept past static destruction
+  if (!watches.empty()) return;
+  auto live = []() -> QuestManager* {
+    QuestService* s = inst.Get();
+    return s && s->Ready() ? &s->manager() : nullptr;
+  };
+  watches.push_back(Watch::Number(
+      "quests.active", [live] { return live() ? static_cast<double>(live()->Active().size()) : 0.0; }));
+  watches.push_back(Watch::Number("quests.ready", [live] { return live() ? live()->ReadyToClaim() : 0.0; }));
+  // The claims so far, over every kind: each claim raises its quest's level by one.
+  watches.push_back(Watch::Number("quests.claims", [live] {
+    double sum = 0;
+    if (QuestService* s = inst.Get(); s && s->Ready())
+      for (const auto& def : s->catalogue().defs)
+        if (const Quest* q = s->manager().Get(def.type)) sum += q->level;
+    return sum;
+  }));
+  watches.push_back(Watch::Text("quests.shown", [live] {
+    std::string names;
+    if (QuestManager* m = live())
+      for (const Quest* q : m->Active())
+        names += std::string(names.empty() ? "" : ",") + boost::describe::enum_to_string(q->type, "unknown");
+    return names;
+  }));
 }
 
 void QuestService::OnDestroy() {

@@ -58,6 +58,7 @@ class QuestService : public engine::scene::Comp<QuestService>, public core::cont
  private:
   void Init();
   void StoreDeferred();
+  static void RegisterWatches();
   core::controller::GameController* Controller() const;
 
   engine::scene::Ref<core::controller::GameController> gc_;
