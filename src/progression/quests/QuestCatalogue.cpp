@@ -76,9 +76,13 @@ core::save::Quest QuestCatalogue::NewRecord(const QuestDef& def) {
 std::string QuestCatalogue::Caption(const std::string& format, float target) {
   const std::string value = target == std::floor(target) ? fmt::format("{}", static_cast<long long>(target))
                                                          : fmt::format("{:.1f}", target);
+  const bool one = target == 1;
   std::string out = format;
-  for (size_t at = out.find("{0}"); at != std::string::npos; at = out.find("{0}", at + value.size()))
-    out.replace(at, 3, value);
+  for (const auto& [token, text] : {std::pair<std::string, std::string>{"{0}", value},
+                                    {"{s}", one ? "" : "s"},
+                                    {"{es}", one ? "" : "es"}})
+    for (size_t at = out.find(token); at != std::string::npos; at = out.find(token, at + text.size()))
+      out.replace(at, token.size(), text);
   return out;
 }
 

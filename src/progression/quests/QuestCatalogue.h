@@ -12,7 +12,7 @@ using QuestKind = core::save::Quest::Types;
 // without which it is never dealt (empty: always dealt).
 struct QuestDef {
   QuestKind type = QuestKind::unknown;
-  std::string caption;  // "{0}" takes the target
+  std::string caption;  // "{0}" takes the target; "{s}" and "{es}" are plural endings, empty for 1
   std::string icon;     // relative to assets/
   float baseValue = 1, multValue = 0;
   float baseTime = 600, multTime = 0, maxTime = 3600;  // seconds
@@ -35,7 +35,7 @@ class QuestCatalogue {
   const QuestDef* Find(QuestKind type) const;
   // A fresh, inactive record of the kind, at level 0.
   static core::save::Quest NewRecord(const QuestDef& def);
-  // The caption with the target written in: "Win 3 times".
+  // The caption with the target written in: "Win {0} fight{s}" reads "Win 3 fights", "Win 1 fight".
   static std::string Caption(const std::string& format, float target);
 };
 

@@ -149,8 +149,9 @@ TEST(QuestCatalogueTest, PackagedContentHoldsEveryKindWithATrueCaption) {
       EXPECT_NE(catalogue.Find(e.value), nullptr) << e.name;
     }
   });
-  EXPECT_EQ(QuestCatalogue::Caption("Win {0} fights with more than {0} pieces", 8),
+  EXPECT_EQ(QuestCatalogue::Caption("Win {0} fight{s} with more than {0} piece{s}", 8),
             "Win 8 fights with more than 8 pieces");
+  EXPECT_EQ(QuestCatalogue::Caption("Defeat {0} boss{es}", 1), "Defeat 1 boss");
   EXPECT_EQ(QuestCatalogue::Caption("Spend {0} ink", 2.5f), "Spend 2.5 ink");
 }
 
