@@ -5,12 +5,14 @@
 
 #include "core/controller/GameController.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/kit/Kit.h"
 #include "platform/prefs/Preferences.h"
 #include "progression/panels/PlayerStats.h"
+#include "progression/panels/StreakChestBooster.h"
 #include "progression/panels/StreakCounter.h"
 
 namespace scenes {
@@ -101,6 +103,63 @@ void BuildStreakCounter(Object& winLayer, Object& gameoverLayer, core::controlle
   counter.loseStreakObject = Ref<Object>(
       &StreakPill(gameoverLayer, "LoseStreak", "STREAK LOST", pal::enemy, counter.loseStreakText));
   counter.Connect(gc);
+}
+
+progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
+                                                          core::controller::GameController& gc) {
+  using progression::panels::StreakChest;
+  Object& screen = kit::Screen(canvas, "ChestLayer");
+  auto& dim = screen.CreateChild("Dim");
+  dim.Add<Rect>().Fill(-200, -400, -200, -400);
+  auto& shade = dim.Add<Image>();
+  shade.color = pal::night;
+  shade.color.a = 0.85f;
+  auto& booster = screen.Add<progression::panels::StreakChestBooster>();
+  booster.screen = Ref<Object>(&screen);
+  Caption(screen, "Title", "WIN STREAK CHEST", 100, {0.5f, 0}, {960, 160}, {0, 220});
+  Object& streak = Place(screen, "Streak", {0.5f, 0}, {420, 130}, {0, 400});
+  Fill(streak, pal::coin, 65);
+  Icon(streak, "icons/quests/flame.svg", {0, 0.5f}, {100, 100}, {20, 0});
+  booster.streakText = Ref<Label>(&Caption(streak, "Count", "0", 84, {0.5f, 0.5f}, {200, 110}, {40, 0}));
+  Object& chest = Place(screen, "Chest", {0.5f, 0.45f}, {460, 460});
+  Icon(chest, "icons/chest.svg", {0.5f, 0.5f}, {460, 460}, {});
+  booster.chest = Ref<Object>(&chest);
+  Object& orbs = Place(screen, "Orbs", {0.5f, 0.66f}, {1000, 110});
+  for (int i = 0; i < StreakChest::kMaxOrbs; ++i) {
+    Object& orb = Place(orbs, "Orb" + std::to_string(i), {0, 0.5f}, {88, 88}, {12.0f + 99.0f * i, 0});
+    Fill(orb, engine::ui::Darker(pal::night, -0.25f), 44);
+    Object& full = Place(orb, "SphereFull", {0.5f, 0.5f}, {70, 70});
+    Fill(full, pal::coin, 35, 0);
+    Object& glow = Place(orb, "Glow", {0.5f, 0.5f}, {30, 30}, {-12, -12});
+    Fill(glow, pal::white, 15, 0);
+    booster.streakElements.emplace_back(&orb);
+  }
+  booster.tapToBoostText =
+      Ref<Object>(&Caption(screen, "TapToBoost", "TAP TO BOOST!", 80, {0.5f, 0.78f}, {900, 130}).object());
+  booster.tapToOpenText =
+      Ref<Object>(&Caption(screen, "TapToOpen", "TAP TO OPEN!", 80, {0.5f, 0.78f}, {900, 130}).object());
+  booster.tapToContinueText = Ref<Object>(
+      &Caption(screen, "TapToContinue", "TAP TO CONTINUE", 70, {0.5f, 0.86f}, {900, 120}).object());
+  Object& rewards = Place(screen, "Rewards", {0.5f, 0.62f}, {1000, 300});
+  rewards.Add<engine::ui::Row>().spacing = 16;
+  rewards.SetActive(false);
+  booster.rewardsContainer = Ref<Object>(&rewards);
+  booster.makeReward = [](Object& box, const std::string& id) {
+    Object& tile = box.CreateChild("Reward_" + id);
+    tile.Add<Rect>().size = {180, 120};
+    Fill(tile, pal::paper, 30);
+    Caption(tile, "Name", id, 40, {0.5f, 0.5f}, {170, 100}, {}, pal::night);
+  };
+  // The whole screen is the tap area, above everything else on it.
+  auto& tap = kit::Button(screen, "ChestTapArea", "", kit::Style::paper,
+                          [b = Ref<progression::panels::StreakChestBooster>(&booster)] {
+                            if (b) b->Boost();
+                          });
+  tap.object().Get<Rect>()->Fill(0, 0, 0, 0);
+  for (auto* image : tap.object().GetAllInChildren<Image>(true)) image->color.a = 0;
+  booster.Connect(gc);
+  screen.SetActive(false);
+  return booster;
 }
 
 Object& BuildStatsScreen(Object& canvas) {

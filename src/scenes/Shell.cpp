@@ -572,6 +572,7 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   UIManager& ui = BuildShellScreens(scene, link);
   link.Connect(gc, ui);
   if (ui.layers.win && ui.layers.gameover) BuildStreakCounter(*ui.layers.win, *ui.layers.gameover, gc);
+  BuildStreakChest(*ui.layers.win->parent(), gc);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
   link.erase = [&scene] {
     for (auto* draw : scene.FindComponents<battle::drawing::Draw>()) draw->ClrScr();
