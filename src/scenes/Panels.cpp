@@ -125,8 +125,12 @@ progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
   Icon(chest, "icons/chest.svg", {0.5f, 0.5f}, {460, 460}, {});
   booster.chest = Ref<Object>(&chest);
   Object& orbs = Place(screen, "Orbs", {0.5f, 0.66f}, {1000, 110});
+  auto& row = orbs.Add<engine::ui::Row>();
+  row.spacing = 11;
+  row.along = engine::ui::Align::center;
   for (int i = 0; i < StreakChest::kMaxOrbs; ++i) {
-    Object& orb = Place(orbs, "Orb" + std::to_string(i), {0, 0.5f}, {88, 88}, {12.0f + 99.0f * i, 0});
+    Object& orb = orbs.CreateChild("Orb" + std::to_string(i));
+    orb.Add<Rect>().size = {88, 88};
     Fill(orb, engine::ui::Darker(pal::night, -0.25f), 44);
     Object& full = Place(orb, "SphereFull", {0.5f, 0.5f}, {70, 70});
     Fill(full, pal::coin, 35, 0);
@@ -141,7 +145,9 @@ progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
   booster.tapToContinueText = Ref<Object>(
       &Caption(screen, "TapToContinue", "TAP TO CONTINUE", 70, {0.5f, 0.86f}, {900, 120}).object());
   Object& rewards = Place(screen, "Rewards", {0.5f, 0.62f}, {1000, 300});
-  rewards.Add<engine::ui::Row>().spacing = 16;
+  auto& rewardRow = rewards.Add<engine::ui::Row>();
+  rewardRow.spacing = 16;
+  rewardRow.along = engine::ui::Align::center;
   rewards.SetActive(false);
   booster.rewardsContainer = Ref<Object>(&rewards);
   booster.makeReward = [](Object& box, const std::string& id) {

@@ -98,6 +98,7 @@ void StreakChestBooster::Boost() {
 void StreakChestBooster::OpenChest() {
   Show(tapToOpenText, false);
   Show(tapToBoostText, false);
+  for (auto& orb : streakElements) Show(orb, false);
   Play("chestOpening");
   const std::vector<std::string> parts = generateReward(chest_->Orbs());
   addRewards(parts);
