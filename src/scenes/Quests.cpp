@@ -273,7 +273,7 @@ Object& BuildQuestsScreen(Object& canvas, core::ui::ShellHost& host) {
 }
 
 void BuildQuestWidget(Object& drawLayer, core::ui::ShellHost& host) {
-  Object& card = Place(drawLayer, "QuestWidget", {0.5f, 0}, {900, 220}, {0, 620});
+  Object& card = Place(drawLayer, "QuestWidget", {0.5f, 0}, {780, 220}, {70, 620});  // clear of the ink pots
   Fill(card, pal::white, 44);
   auto& widget = drawLayer.Add<QuestWidget>();
   widget.host = &host;
@@ -283,10 +283,10 @@ void BuildQuestWidget(Object& drawLayer, core::ui::ShellHost& host) {
   icon.raycastTarget = false;
   widget.icon = Ref<Image>(&icon);
   widget.caption =
-      Ref<Label>(&Caption(card, "Caption", "", 46, {0, 0}, {660, 100}, {200, 14}, pal::night, true));
-  auto& bar = Bar(card, {0, 1}, {640, 56}, {200, -26});
+      Ref<Label>(&Caption(card, "Caption", "", 46, {0, 0}, {540, 100}, {200, 14}, pal::night, true));
+  auto& bar = Bar(card, {0, 1}, {540, 56}, {200, -26});
   widget.bar = Ref<engine::ui::Slider>(&bar);
-  widget.count = Ref<Label>(&Caption(bar.object(), "Count", "", 40, {0.5f, 0.5f}, {600, 50}));
+  widget.count = Ref<Label>(&Caption(bar.object(), "Count", "", 40, {0.5f, 0.5f}, {500, 50}));
   card.SetActive(false);
 }
 
