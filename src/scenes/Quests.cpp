@@ -98,7 +98,10 @@ struct QuestRows : engine::scene::Comp<QuestRows> {
     Refresh();
   }
   void Start() override {
-    if (auto* s = QuestService::inst.Get()) Listen(s->OnChanged, [this] { Refresh(); });
+    if (auto* s = QuestService::inst.Get()) {
+      Listen(s->OnChanged, [this] { Refresh(); });
+      Listen(s->OnProgress, [this](QuestKind, float) { Refresh(); });
+    }
   }
 };
 

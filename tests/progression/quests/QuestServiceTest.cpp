@@ -57,7 +57,8 @@ TEST_F(QuestServiceTest, FightProgressIsDeferredToTheNextRoundUnlessClaimedMeanw
   gc->SetState(States::menu);
   EXPECT_GT(service->Claim(QuestKind::winXTimes), 0);  // claims save the record
 
-  StartGame();  // the next round, on the stored record
+  StartGame();                                   // the next round, on the stored record
+  EXPECT_EQ(QuestService::inst.Get(), service);  // the screens bind to the new round's service
   EXPECT_EQ(service->Deferred(), (std::map<QuestKind, float>{{QuestKind::destroyXsegments, 4}}));
   EXPECT_EQ(service->TakeDeferred().size(), 1u);
   EXPECT_TRUE(gc->data().updatedQuests.counters.empty());
