@@ -13,6 +13,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/Recipe.h"
 #include "meta/inventory/CartPart.h"
+#include "progression/quests/QuestCatalogue.h"
 
 namespace scenes {
 namespace {
@@ -51,6 +52,7 @@ void CheckContent() {
   battle::effects::FightEffectLooks::Load();
   meta::inventory::CartPartCatalog::Load();
   CheckNames("nicknames.json");
+  progression::quests::QuestCatalogue::Load();
 }
 
 }  // namespace scenes
