@@ -18,6 +18,7 @@
 #include "meta/inventory/InvButton.h"
 #include "meta/inventory/InventoryManager.h"
 #include "meta/inventory/RewardItem.h"
+#include "progression/panels/StreakChestBooster.h"
 
 namespace scenes {
 
@@ -126,6 +127,29 @@ InvButton& BuildPartButton(Object& row, const CartPart& part) {
   return button;
 }
 
+// The win-streak chest draws and pays its parts here and shows them as reward tiles.
+void BindChests(engine::scene::Scene& scene, meta::inventory::InventoryManager& manager) {
+  auto* chest = scene.FindComponent<progression::panels::StreakChestBooster>(true);
+  if (!chest) return;
+  const Ref<meta::inventory::InventoryManager> inv(&manager);
+  chest->generateReward = [inv](int count) {
+    std::vector<std::string> ids;
+    if (auto* m = inv.Get())
+      for (const CartPart* part : m->GenerateReward(count)) ids.push_back(part->id);
+    return ids;
+  };
+  chest->addRewards = [inv](const std::vector<std::string>& ids) {
+    if (auto* m = inv.Get()) m->AddRewards(ids, true);
+  };
+  chest->makeReward = [inv](Object& box, const std::string& id) {
+    auto* m = inv.Get();
+    const CartPart* part = m ? meta::inventory::CartPartCatalog::Packaged().Find(id) : nullptr;
+    if (!part) return;
+    const bool first = box.children().empty();
+    BuildRewardItem(box, *part).SetNew(first && meta::inventory::InventoryManager::showNew());
+  };
+}
+
 }  // namespace
 
 meta::inventory::InventoryManager& BuildInventory(engine::scene::Scene& scene,
@@ -161,24 +185,25 @@ meta::inventory::InventoryManager& BuildInventory(engine::scene::Scene& scene,
     return BuildPartButton(parent, part);
   };
   manager.spawnParticleEffect = Ref<Object>(&burst);
+  BindChests(scene, manager);
   return manager;
 }
 
 meta::inventory::RewardItem& BuildRewardItem(Object& parent, const CartPart& part) {
   Object& o = parent.CreateChild("Reward_" + part.id);
-  o.Add<Rect>().size = {260, 320};
+  o.Add<Rect>().size = {240, 300};
   auto& tile = o.Add<meta::inventory::RewardItem>();
   for (size_t i = 0; i < std::size(kRarityGlow); ++i) {
-    Object& glow = Place(o, "Rarity" + std::to_string(i), {0.5f, 0.4f}, {250, 250});
-    auto& g = Shape(glow, kRarityGlow[i], 125, 0);
+    Object& glow = Place(o, "Rarity" + std::to_string(i), {0.5f, 0.4f}, {236, 236});
+    auto& g = Shape(glow, kRarityGlow[i], 118, 0);
     g.color.a = 0.45f;
     g.raycastTarget = false;
     tile.rarityPS.emplace_back(&glow);
   }
-  Object& card = Place(o, "Card", {0.5f, 0.4f}, {210, 210});
+  Object& card = Place(o, "Card", {0.5f, 0.4f}, {190, 190});
   Shape(card, pal::paper, 40).edgeDepth = 12;
-  tile.icon = Ref<Image>(&Picture(Place(card, "Icon", {0.5f, 0.5f}, {160, 160}), part.icon));
-  tile.text = Ref<Label>(&Caption(o, "Name", part.name, 44, {0.5f, 1}, {260, 70}));
+  tile.icon = Ref<Image>(&Picture(Place(card, "Icon", {0.5f, 0.5f}, {146, 146}), part.icon));
+  tile.text = Ref<Label>(&Caption(o, "Name", part.name, 42, {0.5f, 1}, {240, 64}));
   Object& badge = Place(o, "New", {1, 0}, {120, 60}, {0, 10});
   Shape(badge, pal::enemy, 30, 5);
   Caption(badge, "Text", "NEW", 38, {0.5f, 0.5f}, {100, 50});
