@@ -3,6 +3,7 @@
 #include "core/config/FeatureManager.h"
 #include "core/config/RemoteConfigsLoader.h"
 #include "core/save/SaveGame.h"
+#include "core/services/AnalyticsController.h"
 #include "core/services/AudioManager.h"
 #include "core/services/Taptic.h"
 #include "core/ui/ResultRules.h"
@@ -102,7 +103,9 @@ void UIManager::Begin() {
   for (auto& tab : tabs)
     if (tab) {
       const int level = TabUnlockLevel(*tab);
-      if (tab->panel) tab->CheckLock(wins, level);
+      if (!tab->panel) continue;
+      tab->CheckLock(wins, level);
+      TrackTabUnlocked(*tab, level, wins);
     }
   if (!Flags().AnimatedTransition)
     engine::tween::Tweens::Of(scene()).DelayedCall(*this, kHeldOnLoadDelay, [this] { DelayedReward(); });
@@ -117,6 +120,23 @@ int UIManager::TabUnlockLevel(const TabButton& tab) {
   if (tab.analyticsId == "bank") return f.unlockBankTabAtLevelX;
   if (tab.analyticsId == "shop") return f.unlockShopTabAtLevelX;
   return 0;
+}
+
+// Sent once per tab and install, on the win that opens it; a tab open from the start sends nothing.
+void UIManager::TrackTabUnlocked(const TabButton& tab, int level, int wins) {
+  if (tab.isLocked || !tab.object().activeSelf() || level <= 0 || level != wins) return;
+  services::AnalyticsController::Instance().TabUnlocked(tab.analyticsId, level);
+}
+
+void UIManager::ShowPanel(const TabButton& tab, engine::scene::Object& panel) {
+  host->SetState(State::menu);
+  SetActive(layers.draw, false);
+  const std::string& id = tab.analyticsId;
+  if (id == "shop" || id == "quests" || id == "bank")
+    services::AnalyticsController::Instance().TabFirstOpen(id);
+  panel.SetActive(true);
+  if (&panel == layers.settings.Get()) ShowSettings();
+  if (&panel == layers.upgrades.Get()) host->Record().lastGameUpgradeOpened = host->Record().gamesPlayed;
 }
 
 std::string UIManager::NewPlayerName() {
@@ -180,10 +200,7 @@ void UIManager::SwitchTab(TabButton& tab) {
     ShowDrawLayer();
     if (inkUpgraded > 0) inkUpgraded = 0;  // the drawing widens its pots from the upgrade levels
   } else {
-    host->SetState(State::menu);
-    SetActive(layers.draw, false);
-    to->SetActive(true);
-    if (to == layers.settings.Get()) ShowSettings();
+    ShowPanel(tab, *to);
   }
   prevTab = engine::scene::Ref<TabButton>(&tab);
 }
@@ -454,9 +471,9 @@ void UIManager::MultReward(float mult) {
 void UIManager::DelayedReward() {
   if (!host) return;
   const HeldReward held = Held(host->Record());
+  if (!held.Any()) return;
   engine::base::Log::Info("Delayed reward (feature enabled: {}): {} coins, {} stars",
                           static_cast<bool>(Flags().DelayedReward), held.coins, held.stars);
-  if (!held.Any()) return;
   Replay(draw.delayedRewards);
   Text(draw.delayedCoins, "+" + std::to_string(held.coins));
   Text(draw.delayedStars, "+" + std::to_string(held.stars));

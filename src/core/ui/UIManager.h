@@ -143,6 +143,9 @@ class UIManager : public engine::scene::Comp<UIManager> {
   engine::scene::Routine PayHeld();
   void ShowFightButtons(const FightButtonsShown& shown);
   static int TabUnlockLevel(const TabButton& tab);
+  void TrackTabUnlocked(const TabButton& tab, int level, int wins);
+  // A tab's own panel in place of the drawing: the menu state, the first-open event, the panel's extras.
+  void ShowPanel(const TabButton& tab, engine::scene::Object& panel);
   void LoadPlayerName();
   static std::string NewPlayerName();
   void ShowTopAndTabs(bool shown);

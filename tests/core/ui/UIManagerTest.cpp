@@ -211,6 +211,19 @@ TEST_F(UIManagerTest, TabsLockByWinsSwitchStatesAndHomePaysHeldRewards) {
   EXPECT_FALSE(On(ui->layers.upgrades));  // slid away and switched off
 }
 
+TEST_F(UIManagerTest, TabEventsMarkTheUnlockingWinAndTheFirstOpenOfTheirOwnTabsOnly) {
+  host.record.gamesWin = 10;  // quests open at 10, upgrades from the start
+  host.record.gamesPlayed = 14;
+  Build();
+  EXPECT_TRUE(prefs.HasKey("tab_unlocked_quests"));
+  EXPECT_FALSE(prefs.HasKey("tab_unlocked_upgrades"));
+  questsTab->Activate();
+  EXPECT_TRUE(prefs.HasKey("tab_first_open_quests"));
+  upgradesTab->Activate();
+  EXPECT_FALSE(prefs.HasKey("tab_first_open_upgrades"));
+  EXPECT_EQ(host.record.lastGameUpgradeOpened, 14);
+}
+
 TEST_F(UIManagerTest, SettingsReturnToTheStateTheyWereOpenedIn) {
   Build();
   host.state = State::draw;
