@@ -79,6 +79,7 @@ void LevelManager::Init(const MatchContent& content, const LevelSettings& settin
   }
   InitThumb();
   if (player && hooks.playerChanged) hooks.playerChanged(*player);
+  UpdateWaterSplashFromPreset();
 }
 
 glm::vec3 LevelManager::ArenaOrigin() const {
@@ -212,7 +213,10 @@ void LevelManager::OnStartFight() {
   if (hooks.setPlaying) hooks.setPlaying();
   if (player) player->Activate();
   if (Arena* a = arena()) a->Activate();
-  if (auto* looks = scene().FindComponent<arena::VisualPresetManager>()) looks->UpdateWaterLevel();
+  if (auto* looks = scene().FindComponent<arena::VisualPresetManager>()) {
+    looks->UpdateWaterLevel();
+    UpdateWaterSplashFromPreset();
+  }
   if (Cart* e = enemy()) {
     e->object().SetActive(true);
     e->Activate();
@@ -309,6 +313,19 @@ void LevelManager::CriticalSplash(Object& target) {
   splash.SetParent(&target);
   splash.transform.SetPosition(target.transform.Position() + kCriticalSplashOffset);
   if (auto* ps = splash.Get<engine::render::ParticleSystem>()) ps->Play();
+}
+
+void LevelManager::UpdateWaterSplashFromPreset() {
+  auto* looks = scene().FindComponent<arena::VisualPresetManager>();
+  if (!looks) return;
+  const arena::LightPreset* preset = looks->ActivePreset();
+  Object* splash = preset ? preset->waterSplashParticle.Get() : nullptr;
+  if (splash && splash->Get<engine::render::ParticleSystem>()) {
+    waterSplash = Ref<Object>(*splash);
+    Log::Info("Using water splash from preset: {}", preset->object().name);
+  } else if (!waterSplash) {
+    Log::Warning("No water splash particle system found in preset or default");
+  }
 }
 
 void MakePicture(Object& copy) {

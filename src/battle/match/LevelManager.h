@@ -55,6 +55,8 @@ class LevelManager : public engine::scene::Comp<LevelManager>, public core::cont
   engine::scene::Ref<engine::scene::Object> enemyThumb;  // children "Loading" and "OpponentName"
   engine::scene::Ref<engine::scene::Object> editorDecor;
   engine::scene::Ref<engine::scene::Object> criticalSplashPS;  // carries a ParticleSystem
+  // The splash of a drowning rider, a ParticleSystem; the active look preset's own replaces it.
+  engine::scene::Ref<engine::scene::Object> waterSplash;
 
   engine::scene::Ref<carts::Cart> player;
   engine::scene::Ref<carts::Cart> repairTemplate;
@@ -71,6 +73,7 @@ class LevelManager : public engine::scene::Comp<LevelManager>, public core::cont
     v("enemyThumb", enemyThumb);
     v("editorDecor", editorDecor);
     v("criticalSplashPS", criticalSplashPS);
+    v("waterSplash", waterSplash);
     v("player", player);
     v("repairTemplate", repairTemplate);
   }
@@ -98,6 +101,8 @@ class LevelManager : public engine::scene::Comp<LevelManager>, public core::cont
   // The current enemy's rider died. Further deaths count for nothing until the next enemy is current.
   void OnWinFight();
   void CriticalSplash(engine::scene::Object& target);
+  // Takes the active look preset's splash when it has one; at scene start and at fight start.
+  void UpdateWaterSplashFromPreset();
 
  private:
   void Build(const LevelPlan& plan);

@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "battle/BattleFixture.h"
+#include "battle/arena/VisualPresetManager.h"
 #include "battle/carts/Piece.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"
 
@@ -49,6 +51,18 @@ TEST_F(LevelManagerTest, FirstLevelBuildsItsPairHiddenUntilTheFight) {
   EXPECT_EQ(state, carts::GameState::play);
   EXPECT_TRUE(level.enemy()->object().activeSelf());
   EXPECT_TRUE(level.arena()->object().activeSelf());
+}
+
+TEST_F(LevelManagerTest, TheDrowningSplashIsTheActiveLookPresetsOwn) {
+  Object& presetObject = scene().Create("Sunny");
+  auto& preset = presetObject.Add<arena::LightPreset>();
+  Object& splash = scene().Create("Splash", &presetObject);
+  splash.Add<engine::render::ParticleSystem>();
+  preset.waterSplashParticle = &splash;
+  scene().Create("Looks").Add<arena::VisualPresetManager>().defaultPreset = &preset;
+  Run(1 / 60.0f);  // the looks choose their preset
+  auto& level = Level();
+  EXPECT_EQ(level.waterSplash.Get(), &splash);
 }
 
 TEST_F(LevelManagerTest, RepairReplacesTheCartAndTheCameraDropsTheOldOneByIdentity) {
