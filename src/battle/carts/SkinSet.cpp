@@ -12,7 +12,7 @@ using core::controller::States;
 
 void SkinSet::Start() {
   if (!updatable) return;
-  if (const int saved = GetLoadedIndex(type); saved >= 0) SetSkin(saved);
+  if (const int wanted = WantedIndex(type); wanted >= 0) SetSkin(wanted);
 }
 
 void SkinSet::FixedUpdate(float /*dt*/) {
@@ -21,7 +21,7 @@ void SkinSet::FixedUpdate(float /*dt*/) {
   if (!gc) return;
   const States s = gc->State();
   if (s == States::play || s == States::gameover || s == States::win) return;
-  if (const int saved = GetLoadedIndex(type); saved >= 0 && saved != currIndex) SetSkin(saved);
+  if (const int wanted = WantedIndex(type); wanted >= 0 && wanted != currIndex) SetSkin(wanted);
 }
 
 void SkinSet::SetSkin(int index) {
@@ -49,6 +49,15 @@ int SkinSet::GetLoadedIndex(SkinType type) {
   if (!gc || !gc->loadedData()) return -1;
   const int* saved = SavedIndex(gc->data(), type);
   return saved ? *saved : -1;
+}
+
+void SkinSet::Preview(SkinType type, int index) { previews_[static_cast<size_t>(type)] = index; }
+
+void SkinSet::EndPreviews() { previews_.fill(-1); }
+
+int SkinSet::WantedIndex(SkinType type) {
+  const int preview = previews_[static_cast<size_t>(type)];
+  return preview >= 0 ? preview : GetLoadedIndex(type);
 }
 
 }  // namespace battle::carts

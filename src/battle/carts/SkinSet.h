@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <vector>
 
 #include "battle/carts/CartTemplate.h"
@@ -32,6 +33,14 @@ class SkinSet : public engine::scene::Comp<SkinSet> {
   static int* SavedIndex(core::save::SaveGame& record, SkinType type);
   // The loaded record's current index of a kind, -1 for none or without a record.
   static int GetLoadedIndex(SkinType type);
+  // A look tried on in the shop, worn by following sets instead of the record's; -1 ends it.
+  static void Preview(SkinType type, int index);
+  static void EndPreviews();
+  // The look a following set wears: the preview, else the record's choice.
+  static int WantedIndex(SkinType type);
+
+ private:
+  static inline std::array<int, 6> previews_{-1, -1, -1, -1, -1, -1};
 };
 
 }  // namespace battle::carts
