@@ -24,7 +24,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/kit/Kit.h"
+#include "meta/shop/ShopService.h"
 #include "meta/upgrades/UpgradeService.h"
+#include "scenes/ShopScreen.h"
 
 namespace scenes {
 
@@ -462,7 +464,7 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   ui.layers.upgrades = R(screen);
 }
 
-void BuildOverlay(Object& canvas, UIManager& ui) {
+void BuildOverlay(Object& canvas, UIManager& ui, Object& shop) {
   Object& screen = kit::Screen(canvas, "Overlay");
   Object& top = kit::TopPanel(screen, {{"Coins", "icons/coin.svg", "0"},
                                        {"Gems", "icons/gem.svg", "0"},
@@ -472,10 +474,11 @@ void BuildOverlay(Object& canvas, UIManager& ui) {
   ui.overlay.gemsCaption = R(*top.FindDeep("Gems")->GetInChildren<Label>());
   ui.overlay.skipitsCaption = R(*top.FindDeep("Skipits")->GetInChildren<Label>());
   Object& bar = kit::TabBar(screen, {{"HomeTab", "icons/home.svg", "HOME", {}},
-                                     {"UpgradesTab", "icons/upgrade.svg", "GARAGE", {}}});
+                                     {"UpgradesTab", "icons/upgrade.svg", "GARAGE", {}},
+                                     {"ShopTab", "icons/shop.svg", "SHOP", {}}});
   ui.overlay.tabsPanel = R(bar);
-  const std::array<ObjectRef, 2> panels{ObjectRef{}, ui.layers.upgrades};
-  const std::array<const char*, 2> ids{"", "upgrades"};
+  const std::array<ObjectRef, 3> panels{ObjectRef{}, ui.layers.upgrades, R(shop)};
+  const std::array<const char*, 3> ids{"", "upgrades", "shop"};
   for (size_t i = 0; i < bar.children().size() && i < panels.size(); ++i) {
     Object& tabObject = *bar.children()[i];
     auto& tab = tabObject.Add<core::ui::TabButton>();
@@ -538,7 +541,8 @@ UIManager& BuildShellScreens(Scene& scene, ShellHost& host) {
   BuildDrawScreen(canvas, ui, host);
   BuildFightScreen(canvas, ui, host);
   BuildUpgradesScreen(canvas, ui, host);
-  BuildOverlay(canvas, ui);
+  Object& shop = BuildShopScreen(canvas);
+  BuildOverlay(canvas, ui, shop);
   BuildWinScreens(canvas, ui, host);
   BuildGameOverScreen(canvas, ui);
   BuildSettingsScreen(canvas, ui, host);
@@ -548,6 +552,7 @@ UIManager& BuildShellScreens(Scene& scene, ShellHost& host) {
 core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameController& gc) {
   auto& upgrades = scene.Create("UpgradeService").Add<meta::upgrades::UpgradeService>();
   gc.hooks.upgrades.Bind(upgrades);
+  scene.Create("ShopService").Add<meta::shop::ShopService>();
   auto& link = scene.Create("ShellLink").Add<core::ui::ControllerShell>();
   UIManager& ui = BuildShellScreens(scene, link);
   link.Connect(gc, ui);
