@@ -39,14 +39,13 @@ using meta::shop::ShopItem;
 using meta::shop::ShopService;
 
 constexpr int kTabs = meta::shop::ShopManager::kTabs;
-constexpr std::array<const char*, kTabs + 1> kKindNames{"", "HATS", "RIDERS", "WHEELS", "BALLS", "FLAGS"};
 constexpr std::array<const char*, kTabs + 1> kKindIcons{
     "", "icons/hat.svg", "icons/character.svg", "icons/wheel.svg", "icons/ball.svg", "icons/flag.svg"};
 constexpr std::array<const char*, kTabs + 1> kNewTitles{"",           "NEW HAT!", "NEW RIDER!", "NEW WHEELS!",
                                                         "NEW BALLS!", "NEW FLAG!"};
 constexpr glm::vec2 kCell{230, 290};
 // The preview: the player's cart framed in the top of the screen, in world units of the drawing view.
-constexpr float kPreviewHalfHeight = 6.5f, kPreviewDrop = 3.2f;
+constexpr float kPreviewHalfHeight = 8, kPreviewDrop = 2.3f;
 
 Color ToUi(glm::vec4 c) { return {c.r, c.g, c.b, c.a}; }
 
@@ -123,7 +122,7 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
   std::array<Ref<engine::ui::ScrollView>, kTabs + 1> scrolls;
   std::array<Ref<Image>, kTabs + 1> tabFaces;
   std::vector<Tile> tiles;
-  Ref<Label> title, itemName, actionText;
+  Ref<Label> itemName, actionText;
   Ref<Object> action, randomButton, overlay, overlayFace;
   Ref<Label> overlayTitle, overlayName, randomText;
   SkinType tab = SkinType::hat;
@@ -154,7 +153,6 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
       if (auto* p = pages[k].Get()) p->SetActive(k == static_cast<int>(type));
       if (auto* f = tabFaces[k].Get()) f->color = k == static_cast<int>(type) ? pal::coin : pal::white;
     }
-    if (auto* t = title.Get()) t->text = kKindNames[static_cast<size_t>(type)];
     SkinSet::EndPreviews();
     Choose(SkinSet::GetLoadedIndex(type) < 0 ? 0 : SkinSet::GetLoadedIndex(type));
     FocusOnChosen();
@@ -272,11 +270,17 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
       if (projection) savedSize_ = projection->orthographicSize;
       const glm::vec3 c = player->transform().Position();
       at = {c.x, c.y - kPreviewDrop, at.z};
-      if (projection) projection->orthographicSize = kPreviewHalfHeight;
+      if (projection) {
+        projection->orthographicSize = kPreviewHalfHeight;
+        projection->Build(projection->aspect);
+      }
     } else if (!on && framed_) {
       framed_ = false;
       at = saved_;
-      if (projection) projection->orthographicSize = savedSize_;
+      if (projection) {
+        projection->orthographicSize = savedSize_;
+        projection->Build(projection->aspect);
+      }
     }
   }
 
@@ -303,7 +307,7 @@ void BuildTabs(Object& card, ShopPanel& panel) {
 
 void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
   const int k = static_cast<int>(type);
-  Object& page = Place(card, std::string("Page") + std::to_string(k), {0.5f, 0}, {1000, 700}, {0, 200});
+  Object& page = Place(card, std::string("Page") + std::to_string(k), {0.5f, 0}, {1000, 520}, {0, 196});
   auto& scroll = page.Add<engine::ui::ScrollView>();
   Object& content = page.CreateChild("Content");
   auto& rect = content.Add<Rect>();
@@ -332,10 +336,10 @@ void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
     button.Own(button.onClick.Subscribe([p = Ref<ShopPanel>(&panel), i] {
       if (p) p->Choose(i);
     }));
-    Object& face = Place(cell, "Face", {0.5f, 0}, {170, 170}, {0, 18});
+    Object& face = Place(cell, "Face", {0.5f, 0}, {160, 160}, {0, 14});
     Face(face, type, i);
     const auto* def = SkinCatalog::Get().Find(type, i);
-    Caption(cell, "Name", def ? def->name : "", 34, {0.5f, 1}, {220, 44}, {0, -52}, pal::night);
+    Caption(cell, "Name", def ? def->name : "", 32, {0.5f, 1}, {220, 40}, {0, -66}, pal::night);
     Object& lock = Place(cell, "Lock", {0.5f, 1}, {200, 56}, {0, -6});
     Fill(lock, pal::night, 28);
     Icon(Place(lock, "Coin", {0, 0.5f}, {46, 46}, {8, 0}), "icons/coin.svg");
@@ -374,11 +378,8 @@ Object& BuildShopScreen(Object& canvas) {
   Object& screen = kit::Screen(canvas, "ShopLayer");
   auto& panel = screen.Add<ShopPanel>();
   // The top of the screen stays open: the drawing view shows the player's cart wearing the looks.
-  Object& name = Place(screen, "PreviewName", {0.5f, 0}, {700, 110}, {0, 690});
-  Fill(name, pal::night, 55, 6);
-  panel.itemName = Ref<Label>(&Caption(name, "Text", "", 62, {0.5f, 0.5f}, {660, 90}));
 
-  Object& card = Place(screen, "ShopCard", {0.5f, 1}, {1040, 1080}, {0, -190});
+  Object& card = Place(screen, "ShopCard", {0.5f, 1}, {1040, 900}, {0, -190});
   auto& bg = card.Add<Image>();
   bg.color = pal::paper;
   bg.cornerRadius = 60;
@@ -387,7 +388,7 @@ Object& BuildShopScreen(Object& canvas) {
   bg.outlineColor = pal::outline;
   BuildTabs(card, panel);
   for (int k = 1; k <= kTabs; ++k) BuildPage(card, panel, static_cast<SkinType>(k));
-  panel.title = Ref<Label>(&Caption(screen, "Title", "HATS", 100, {0.5f, 0}, {600, 130}, {0, 170}));
+  panel.itemName = Ref<Label>(&Caption(screen, "Title", "", 90, {0.5f, 0}, {800, 120}, {0, 160}));
 
   auto& action = kit::Button(card, "ShopActionButton", "BUY", kit::Style::go,
                              [p = Ref<ShopPanel>(&panel)] {
