@@ -1,8 +1,11 @@
 #include "meta/shop/ShopService.h"
 
+#include "battle/carts/Cart.h"
 #include "core/config/FeatureManager.h"
 #include "core/controller/GameController.h"
 #include "core/services/AnalyticsController.h"
+#include "engine/base/Watch.h"
+#include "engine/scene/Scene.h"
 
 namespace meta::shop {
 
@@ -38,6 +41,28 @@ ShopConfig ShopService::ConfigFromFeatures() {
 
 void ShopService::Awake() {
   if (!inst) inst = engine::scene::Ref<ShopService>(this);
+  RegisterWatches();
+}
+
+void ShopService::RegisterWatches() {
+  using engine::base::Watch;
+  // Kept to the end of the process, past static destruction: never reset.
+  static auto& watches = *new std::vector<Watch::Handle>;
+  if (!watches.empty()) return;
+  // The look the player's cart shows now, by kind ("shop.worn.hat"), -1 without a cart.
+  for (int k = 1; k <= ShopManager::kTabs; ++k) {
+    const auto type = static_cast<SkinType>(k);
+    watches.push_back(Watch::Number(std::string("shop.worn.") + KindName(type), [type]() -> double {
+      auto* shop = inst.Get();
+      if (!shop) return -1;
+      for (auto* cart : shop->scene().FindComponents<battle::carts::Cart>()) {
+        if (cart->isEnemy) continue;
+        for (auto* set : cart->SkinSets())
+          if (set->type == type) return set->currIndex;
+      }
+      return -1;
+    }));
+  }
 }
 
 void ShopService::Start() {

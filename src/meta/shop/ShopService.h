@@ -38,6 +38,7 @@ class ShopService : public engine::scene::Comp<ShopService> {
 
  private:
   ShopManager::Announce Announcer();
+  static void RegisterWatches();
 };
 
 }  // namespace meta::shop
