@@ -511,6 +511,7 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& shop) {
   tick.ui = Ref<UIManager>(&ui);
   tick.ticker = R(ticker);
   tick.count = R(count);
+  AddShopTicker(*bar.children()[2]);
 
   // Splash of coins over the top panel when a reward lands.
   Object& splash = Place(screen, "CoinSplash", {0.5f, 0}, {300, 120}, {0, 170});

@@ -372,7 +372,30 @@ void BuildOverlay(Object& screen, ShopPanel& panel) {
   overlay.SetActive(false);
 }
 
+class ShopTicker : public engine::scene::Comp<ShopTicker> {
+ public:
+  Ref<Object> badge;
+  Ref<Label> count;
+
+  void Update(float) override {
+    auto* shop = ShopService::inst.Get();
+    const int n = shop && shop->manager ? shop->manager->TickerCount(shop->Coins()) : -1;
+    if (auto* b = badge.Get()) b->SetActive(n > 0);
+    if (auto* c = count.Get(); c && n > 0) c->text = std::to_string(n);
+  }
+};
+
 }  // namespace
+
+void AddShopTicker(Object& tab) {
+  Object& badge = Place(tab, "ShopTicker", {1, 0}, {84, 84}, {-6, -20});
+  Fill(badge, pal::enemy, 42, 6);
+  Label& count = Caption(badge, "Count", "0", 48, {0.5f, 0.5f}, {70, 70});
+  auto& ticker = tab.Add<ShopTicker>();
+  ticker.badge = Ref<Object>(&badge);
+  ticker.count = Ref<Label>(&count);
+  badge.SetActive(false);
+}
 
 Object& BuildShopScreen(Object& canvas) {
   Object& screen = kit::Screen(canvas, "ShopLayer");
@@ -395,7 +418,7 @@ Object& BuildShopScreen(Object& canvas) {
                                if (p) p->Act();
                              },
                              {{560, 150}, 64, ""});
-  action.object().Get<Rect>()->At({0.5f, 1}, {560, 150}, {-200 + 140, -30});
+  action.object().Get<Rect>()->At({0.5f, 1}, {560, 150}, {-150, -30});
   panel.action = Ref<Object>(&action.object());
   panel.actionText = Ref<Label>(action.object().GetInChildren<Label>());
   auto& random = kit::Button(card, "ShopRandomButton", "RANDOM", kit::Style::video,

@@ -11,4 +11,7 @@ namespace scenes {
 // overlay. Returns the screen, hidden, as the shop tab's panel.
 engine::scene::Object& BuildShopScreen(engine::scene::Object& canvas);
 
+// The count of looks the coins buy, on the shop's tab; hidden at 0 and while the tab is locked.
+void AddShopTicker(engine::scene::Object& tab);
+
 }  // namespace scenes
