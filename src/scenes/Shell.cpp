@@ -303,6 +303,12 @@ void BuildWinScreens(Object& canvas, UIManager& ui, ShellHost& host) {
   coins.Add<Rect>().size = {800, 150};
   Picture(Place(coins, "Coin", {0.5f, 0.5f}, {130, 130}, {-150, 0}), "icons/coin.svg");
   ui.win.extraMoneyCaption = R(Caption(coins, "Amount", "0", 110, {0.5f, 0.5f}, {300, 140}, {90, 0}));
+  Object& stars = card.CreateChild("LeaguePoints");
+  stars.Add<Rect>().size = {800, 110};
+  Picture(Place(stars, "Star", {0.5f, 0.5f}, {96, 96}, {-150, 0}), "icons/star.svg");
+  ui.win.xpAmount = R(Caption(stars, "Amount", "+1", 80, {0.5f, 0.5f}, {300, 100}, {90, 0}));
+  stars.SetActive(false);
+  ui.win.xpReward = R(stars);
   Object& rank = card.CreateChild("Rank");
   rank.Add<Rect>().size = {800, 130};
   ui.win.leftRank = R(Caption(rank, "Left", "0", 64, {0, 0.5f}, {130, 110}));

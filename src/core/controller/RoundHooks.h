@@ -108,6 +108,17 @@ class UpgradeHooks {
   virtual void Init() {}
 };
 
+// The league: set up once the SDK is ready, and asked for the points of a win.
+class LeagueHooks {
+ public:
+  virtual ~LeagueHooks() = default;
+  virtual void Init() {}
+  virtual bool Unlocked() const { return false; }
+  // League points of one win, doubled while an XP booster runs.
+  virtual int PointsPerWin() const { return 0; }
+  virtual bool Boosted() const { return false; }
+};
+
 // A bound collaborator, or the do-nothing default. A component is held through a Ref, so a destroyed one
 // reads as unbound; a plain object must outlive the hook.
 template <class I>
@@ -146,6 +157,7 @@ struct RoundHooks {
   Hook<StepperHooks> stepper;
   Hook<QuestHooks> quests;
   Hook<UpgradeHooks> upgrades;
+  Hook<LeagueHooks> leagues;
 };
 
 }  // namespace core::controller
