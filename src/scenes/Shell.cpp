@@ -25,6 +25,7 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/upgrades/UpgradeService.h"
+#include "scenes/LeagueScreen.h"
 
 namespace scenes {
 
@@ -468,7 +469,7 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   ui.layers.upgrades = R(screen);
 }
 
-void BuildOverlay(Object& canvas, UIManager& ui) {
+void BuildOverlay(Object& canvas, UIManager& ui, Object& leaguePanel) {
   Object& screen = kit::Screen(canvas, "Overlay");
   Object& top = kit::TopPanel(screen, {{"Coins", "icons/coin.svg", "0"},
                                        {"Gems", "icons/gem.svg", "0"},
@@ -478,10 +479,11 @@ void BuildOverlay(Object& canvas, UIManager& ui) {
   ui.overlay.gemsCaption = R(*top.FindDeep("Gems")->GetInChildren<Label>());
   ui.overlay.skipitsCaption = R(*top.FindDeep("Skipits")->GetInChildren<Label>());
   Object& bar = kit::TabBar(screen, {{"HomeTab", "icons/home.svg", "HOME", {}},
-                                     {"UpgradesTab", "icons/upgrade.svg", "GARAGE", {}}});
+                                     {"UpgradesTab", "icons/upgrade.svg", "GARAGE", {}},
+                                     {"LeagueTab", "icons/league.svg", "LEAGUE", {}}});
   ui.overlay.tabsPanel = R(bar);
-  const std::array<ObjectRef, 2> panels{ObjectRef{}, ui.layers.upgrades};
-  const std::array<const char*, 2> ids{"", "upgrades"};
+  const std::array<ObjectRef, 3> panels{ObjectRef{}, ui.layers.upgrades, R(leaguePanel)};
+  const std::array<const char*, 3> ids{"", "upgrades", "league"};
   for (size_t i = 0; i < bar.children().size() && i < panels.size(); ++i) {
     Object& tabObject = *bar.children()[i];
     auto& tab = tabObject.Add<core::ui::TabButton>();
@@ -544,7 +546,8 @@ UIManager& BuildShellScreens(Scene& scene, ShellHost& host) {
   BuildDrawScreen(canvas, ui, host);
   BuildFightScreen(canvas, ui, host);
   BuildUpgradesScreen(canvas, ui, host);
-  BuildOverlay(canvas, ui);
+  Object& league = BuildLeagueScreen(scene, canvas);
+  BuildOverlay(canvas, ui, league);
   BuildWinScreens(canvas, ui, host);
   BuildGameOverScreen(canvas, ui);
   BuildSettingsScreen(canvas, ui, host);
@@ -557,6 +560,8 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   auto& link = scene.Create("ShellLink").Add<core::ui::ControllerShell>();
   UIManager& ui = BuildShellScreens(scene, link);
   link.Connect(gc, ui);
+  if (Object* leagueTab = ui.overlay.tabsPanel ? ui.overlay.tabsPanel->Find("LeagueTab") : nullptr)
+    BindLeague(scene, gc, ui, *leagueTab);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
   link.erase = [&scene] {
     for (auto* draw : scene.FindComponents<battle::drawing::Draw>()) draw->ClrScr();

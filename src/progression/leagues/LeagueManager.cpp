@@ -266,6 +266,7 @@ void LeagueManager::Open() {
   Text(ui.leagueName, info.LocalizedName());
   if (ui.leagueName) ui.leagueName->color = info.fontColor;
   Icon(ui.leagueIcon, info.icon);
+  if (playerName) SetPlayerName(playerName());
   const bool boosted = Boosted();
   SetActive(ui.btnDoubleXP, !boosted);
   SetActive(ui.boosterRunning, boosted);
@@ -284,6 +285,8 @@ void LeagueManager::Open() {
   Lay(true);
   FocusOnPlayer(false);
   const int c = l.PlayerIndex();
+  SetActive(ui.tickerDown, c >= l.DemotePos());
+  SetActive(ui.tickerUp, c < l.PromotePos());
   Log::Info("Open the League. Time since the last opening: {}. Player's position: {}({}{})",
             FormatTime(Now().SecondsSince(record->lastTimeLeagueOpened)), c, b - c >= 0 ? "+" : "", b - c);
   record->lastTimeLeagueOpened = Now();
@@ -340,7 +343,7 @@ void LeagueManager::FillStrip() {
   for (size_t i = 0; i < ui.stripIcons.size(); ++i) {
     const auto index = static_cast<int>(i);
     if (auto* o = ui.stripIcons[i].Get()) {
-      o->transform.localScale = glm::vec3(index == current ? 1.35f : 0.85f);
+      if (auto* rect = o->Get<engine::ui::Rect>()) rect->size = glm::vec2(index == current ? 176.0f : 112.0f);
       if (auto* image = o->Get<engine::ui::Image>()) image->color.a = index <= current ? 1.0f : 0.35f;
     }
     if (i < ui.stripLocks.size()) SetActive(ui.stripLocks[i], index > current);
