@@ -34,7 +34,6 @@ using engine::render::MeshRenderer;
 using engine::scene::Object;
 
 constexpr float kRiderHeight = 1.2f;
-constexpr float kHaloDepth = 0.45f;  // behind the piece, as the camera looks along +z
 
 int LayerOf(PieceKind kind, bool enemy) {
   switch (kind) {
@@ -115,9 +114,12 @@ void AddSkins(Object& o, const PieceDef& def, bool enemy) {
 }
 
 void AddOutline(Piece& piece, const PieceDef& def) {
-  const float across = ScaledBySize(def.kind) ? 1.3f : std::max(def.size.x, def.size.y) + 0.5f;
-  auto& halo = AddLook(piece.object(), "outline", CartLook::Halo(), {0, 0, kHaloDepth}, {across, 1, across});
-  halo.object().transform.localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));
+  const bool weapon = def.kind == PieceKind::weapon;
+  const float across = weapon                   ? 1.05f
+                       : ScaledBySize(def.kind) ? 1.3f
+                                                : std::max(def.size.x, def.size.y) + 0.3f;
+  const glm::vec3 at = weapon ? glm::vec3(0.5f, 0, -0.05f) : glm::vec3(0, 0, -0.05f);
+  auto& halo = AddLook(piece.object(), "outline", CartLook::Halo(), at, {across, across, 1});
   halo.material.shading = engine::render::Shading::unlit;
   halo.material.color = Piece::kWarnColor;
   halo.object().SetActive(false);

@@ -1,5 +1,6 @@
 #include "battle/carts/CartLook.h"
 
+#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
 
@@ -102,7 +103,20 @@ MeshPtr CartLook::Hull(bool enemy) {
 
 MeshPtr CartLook::Halo() {
   return Mesh::Shared("cart halo", [] {
-    Mesh m = MeshBuilder::Cylinder(0.5f, 0.02f, 20);
+    // A flat ring in the x-y plane facing the camera (−z), 0.42 to 0.5 in radius.
+    constexpr int kSegments = 28;
+    constexpr float kInner = 0.42f, kOuter = 0.5f;
+    Mesh m;
+    for (int i = 0; i <= kSegments; ++i) {
+      const float a = 6.2831853f * i / kSegments;
+      const glm::vec2 dir(std::cos(a), std::sin(a));
+      m.vertices.push_back({.position = {dir * kInner, 0}, .normal = {0, 0, -1}});
+      m.vertices.push_back({.position = {dir * kOuter, 0}, .normal = {0, 0, -1}});
+    }
+    for (uint32_t i = 0; i < kSegments; ++i) {
+      const uint32_t a = 2 * i, b = a + 1, c = a + 2, d = a + 3;
+      m.indices.insert(m.indices.end(), {a, c, b, b, c, d});
+    }
     return m;
   });
 }

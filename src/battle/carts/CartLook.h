@@ -21,7 +21,7 @@ struct CartLook {
   static engine::render::MeshPtr Bead(bool enemy);   // a drawn segment: a faceted ball of diameter 1
   static engine::render::MeshPtr Wheel(bool enemy);  // tyre, rim and hub, diameter 1, axis along z
   static engine::render::MeshPtr Hull(bool enemy);   // a seat or placed part: a rounded block of 1 × 1
-  static engine::render::MeshPtr Halo();             // the link outline: a flat disc of diameter 1
+  static engine::render::MeshPtr Halo();             // the link outline: a flat ring of diameter 1
   // Each weapon by its outline, lying along +x from its grip at the origin, 1 long.
   static engine::render::MeshPtr Weapon(WeaponKind kind, bool enemy);
   // The weapon's collision boxes in the same space: {centre, size} pairs.

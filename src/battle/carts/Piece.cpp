@@ -164,6 +164,7 @@ void Piece::MarkLink(bool conn) {
   } else {
     o->material.color = kWarnColor;
   }
+  o->material.color.a = kOutlineAlpha;
   if (auto* c = checkbox.Get()) c->SetActive(conn);
   if (auto* w = warnbox.Get()) w->SetActive(!conn);
   check = conn;

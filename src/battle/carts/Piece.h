@@ -31,6 +31,7 @@ class Piece : public engine::scene::Comp<Piece>, public engine::physics::Contact
   static inline bool keyCollected = false;
   static constexpr glm::vec4 kWarnColor{1, 0.48235294f, 0.09803922f, 1};
   static constexpr glm::vec4 kCheckColor{0, 1, 0, 1};
+  static constexpr float kOutlineAlpha = 0.7f;  // the halo lets the paper show through
   static constexpr float kLinkReach = 1.6f;
   static constexpr float kHitCooldown = 0.2f;    // seconds
   static constexpr float kFullImpactSpeed = 25;  // units per second for c = 1
