@@ -12,6 +12,7 @@
 #include "engine/anim/Controller.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Recipe.h"
+#include "progression/leagues/LeagueTable.h"
 
 namespace scenes {
 namespace {
@@ -49,6 +50,7 @@ void CheckContent() {
   battle::match::MatchContent::Load();
   battle::effects::FightEffectLooks::Load();
   CheckNames("nicknames.json");
+  progression::leagues::LeagueTable::Load();
 }
 
 }  // namespace scenes
