@@ -95,13 +95,6 @@ Image& CardIcon(Object& card, std::string name, glm::vec2 size) {
   return Picture(o, "");
 }
 
-// Only packaged flags are drawn; an index past them shows none.
-std::string FlagIcon(int flag) {
-  if (flag <= 0) return {};
-  const std::string path = fmt::format("icons/flag-{}.svg", flag);
-  return engine::assets::Assets::Exists(path) ? path : std::string();
-}
-
 Color FaceColor(int face) {
   constexpr Color kFaces[] = {pal::ink,
                               pal::enemy,
@@ -198,7 +191,7 @@ void BindRow(const LeagueManager& league, Object& row, int index) {
     f->GetInChildren<Label>()->text = r.name.empty() ? "?" : r.name.substr(0, 1);
   }
   if (auto* f = body.Find("Flag")) {
-    f->Get<Image>()->texture = FlagIcon(flag);
+    f->Get<Image>()->texture = progression::leagues::FlagIcon(flag);
     f->SetActive(!f->Get<Image>()->texture.empty());
   }
   if (auto* n = body.Find("Name")) {
@@ -311,17 +304,24 @@ Object& Dialog(Object& layer, std::string name, const std::string& title,
 }
 
 progression::leagues::ResultCard BuildResult(Object& layer, LeagueManager& league, std::string name,
-                                             const std::string& title, bool promotion) {
+                                             const std::string& title, int direction) {
+  const bool promotion = direction > 0;
   Object& card = Dialog(layer, name, title);
   progression::leagues::ResultCard out;
   out.root = Ref<Object>(card.parent());
   out.finishPos = Ref<Label>(&kit::Text(card, "", {70, 100, 0, pal::night, 0, false}));
   Object& icons = card.CreateChild("Icons");
   icons.Add<Rect>().size = {760, 230};
-  out.oldIcon = Ref<Image>(&Picture(Place(icons, "Old", {0, 0.5f}, {180, 180}, {40, 0}), ""));
-  Picture(Place(icons, "Arrow", {0.5f, 0.5f}, {110, 110}),
-          promotion ? "icons/upgrade.svg" : "icons/sword.svg");
-  out.newIcon = Ref<Image>(&Picture(Place(icons, "New", {1, 0.5f}, {230, 230}, {-20, 0}), ""));
+  if (direction == 0) {
+    out.newIcon = Ref<Image>(&Picture(Place(icons, "Icon", {0.5f, 0.5f}, {230, 230}), ""));
+  } else {
+    out.oldIcon = Ref<Image>(&Picture(Place(icons, "Old", {0, 0.5f}, {180, 180}, {40, 0}), ""));
+    Object& arrow = Place(icons, "Arrow", {0.5f, 0.5f}, {120, 120});
+    Shape(arrow, direction > 0 ? pal::go : pal::enemy, 60, 6);
+    Picture(Place(arrow, "Icon", {0.5f, 0.5f}, {80, 80}),
+            direction > 0 ? "icons/arrow-up.svg" : "icons/arrow-down.svg");
+    out.newIcon = Ref<Image>(&Picture(Place(icons, "New", {1, 0.5f}, {230, 230}, {-20, 0}), ""));
+  }
   out.leagueName = Ref<Label>(&kit::Title(card, "", {90, 120, 0, pal::white, 8, false}));
   if (promotion) {
     auto& ui = league.ui;
@@ -362,9 +362,9 @@ progression::leagues::ResultCard BuildResult(Object& layer, LeagueManager& leagu
 
 void BuildScreens(Object& layer, LeagueManager& league) {
   auto& ui = league.ui;
-  ui.promotion = BuildResult(layer, league, "Promotion", "PROMOTED!", true);
-  ui.demotion = BuildResult(layer, league, "Demotion", "DEMOTED", false);
-  ui.remain = BuildResult(layer, league, "Remain", "LEAGUE OVER", false);
+  ui.promotion = BuildResult(layer, league, "Promotion", "PROMOTED!", 1);
+  ui.demotion = BuildResult(layer, league, "Demotion", "DEMOTED", -1);
+  ui.remain = BuildResult(layer, league, "Remain", "LEAGUE OVER", 0);
 
   Object& finished = layer.CreateChild("FinishedScreen");
   finished.Add<Rect>().Fill();

@@ -32,7 +32,6 @@ void Text(const LabelRef& label, std::string text) {
 void Icon(const ImageRef& image, const std::string& path) {
   if (image) image->texture = path;
 }
-std::string FlagIcon(int flag) { return flag > 0 ? fmt::format("icons/flag-{}.svg", flag) : std::string(); }
 core::services::AnalyticsController& Analytics() { return core::services::AnalyticsController::Instance(); }
 }  // namespace
 
@@ -146,6 +145,8 @@ void LeagueManager::Finish(int pos) {
   const int d = winReward ? winReward() : 0;
   result_ = l.Finish(pos, d, Now());
   resultPending_ = true;
+  SetActive(ui.tickerUp, false);
+  SetActive(ui.tickerDown, false);
   const LeagueResult& r = *result_;
   if (r.reward > 0) {
     Analytics().LeagueRewardClaimed(r.newIndex, r.pos, r.reward, "base");
@@ -272,6 +273,7 @@ void LeagueManager::Open() {
   SetActive(ui.boosterRunning, boosted);
   if (result_) {
     Lay(false);
+    FocusOnPlayer(false);
     return;
   }
   auto* player = l.Player();
@@ -287,8 +289,10 @@ void LeagueManager::Open() {
   const int c = l.PlayerIndex();
   SetActive(ui.tickerDown, c >= l.DemotePos());
   SetActive(ui.tickerUp, c < l.PromotePos());
+  const bool never = record->lastTimeLeagueOpened == DateTime::Min();
   Log::Info("Open the League. Time since the last opening: {}. Player's position: {}({}{})",
-            FormatTime(Now().SecondsSince(record->lastTimeLeagueOpened)), c, b - c >= 0 ? "+" : "", b - c);
+            never ? "never" : FormatTime(Now().SecondsSince(record->lastTimeLeagueOpened)), c,
+            b - c >= 0 ? "+" : "", b - c);
   record->lastTimeLeagueOpened = Now();
   record->lastLeagueOpenedScore = player ? player->score : 0;
   Analytics().LeagueOpened("active", l.CurrLeagueIndex(), c);
