@@ -13,6 +13,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/Recipe.h"
 #include "progression/leagues/LeagueTable.h"
+#include "progression/quests/QuestCatalogue.h"
 
 namespace scenes {
 namespace {
@@ -51,6 +52,7 @@ void CheckContent() {
   battle::effects::FightEffectLooks::Load();
   CheckNames("nicknames.json");
   progression::leagues::LeagueTable::Load();
+  progression::quests::QuestCatalogue::Load();
 }
 
 }  // namespace scenes
