@@ -144,7 +144,7 @@ struct RowMotion : engine::scene::Comp<RowMotion> {
 void BuildRow(Object& row) {
   Object& body = row.CreateChild("Body");
   body.Add<Rect>().Fill();
-  Shape(body, pal::white, 34, 5);
+  Shape(body, pal::white, 34, 5).raycastTarget = true;  // a drag on a row scrolls the list
   Object& badge = Place(body, "Badge", {0, 0.5f}, {96, 96}, {18, 0});
   Shape(badge, pal::night, 48, 5);
   Caption(badge, "Place", "1", 50, {0.5f, 0.5f}, {84, 70});

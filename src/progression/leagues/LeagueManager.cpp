@@ -347,7 +347,12 @@ void LeagueManager::FillStrip() {
   for (size_t i = 0; i < ui.stripIcons.size(); ++i) {
     const auto index = static_cast<int>(i);
     if (auto* o = ui.stripIcons[i].Get()) {
-      if (auto* rect = o->Get<engine::ui::Rect>()) rect->size = glm::vec2(index == current ? 176.0f : 112.0f);
+      if (auto* rect = o->Get<engine::ui::Rect>()) {
+        // Resized about its centre, so the strip keeps its spacing.
+        const float side = index == current ? 176.0f : 112.0f;
+        rect->position.x += (rect->size.x - side) / 2;
+        rect->size = glm::vec2(side);
+      }
       if (auto* image = o->Get<engine::ui::Image>()) image->color.a = index <= current ? 1.0f : 0.35f;
     }
     if (i < ui.stripLocks.size()) SetActive(ui.stripLocks[i], index > current);
