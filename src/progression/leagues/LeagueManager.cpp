@@ -373,7 +373,7 @@ void LeagueManager::Update(float dt) {
     const bool boosted = left > 0;
     SetActive(ui.btnDoubleXP, !boosted && !result_);
     SetActive(ui.boosterRunning, boosted && !result_);
-    if (boosted) Text(ui.timerDoubleXP, "2X XP " + FormatTime(left));
+    if (boosted) Text(ui.timerDoubleXP, "2X STARS " + FormatTime(left));
   }
   if (shiftTime_ < 0) return;
   shiftTime_ += dt;
