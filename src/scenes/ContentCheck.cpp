@@ -12,6 +12,7 @@
 #include "engine/anim/Controller.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Recipe.h"
+#include "meta/inventory/CartPart.h"
 #include "progression/leagues/LeagueTable.h"
 #include "progression/quests/QuestCatalogue.h"
 
@@ -50,6 +51,7 @@ void CheckContent() {
   core::services::LoadSoundBank("sounds/banks/game.json", group);
   battle::match::MatchContent::Load();
   battle::effects::FightEffectLooks::Load();
+  meta::inventory::CartPartCatalog::Load();
   CheckNames("nicknames.json");
   progression::leagues::LeagueTable::Load();
   progression::quests::QuestCatalogue::Load();

@@ -119,6 +119,14 @@ class LeagueHooks {
   virtual bool Boosted() const { return false; }
 };
 
+// The cart-part inventory.
+class InventoryHooks {
+ public:
+  virtual ~InventoryHooks() = default;
+  // Once the SDK is ready: binds the saved parts and shows their buttons.
+  virtual void Init() {}
+};
+
 // A bound collaborator, or the do-nothing default. A component is held through a Ref, so a destroyed one
 // reads as unbound; a plain object must outlive the hook.
 template <class I>
@@ -158,6 +166,7 @@ struct RoundHooks {
   Hook<QuestHooks> quests;
   Hook<UpgradeHooks> upgrades;
   Hook<LeagueHooks> leagues;
+  Hook<InventoryHooks> inventory;
 };
 
 }  // namespace core::controller

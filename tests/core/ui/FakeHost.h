@@ -53,6 +53,7 @@ class FakeHost : public core::ui::ShellHost {
       onFail();
   }
   bool RewardedVideoAvailable() const override { return video; }
+  void TrackCustomEvent(const std::string& name) override { events.push_back(name); }
   engine::scene::Subscription SubscribeVideoLoaded(std::function<void(bool)> handler) override {
     handler(video);
     return videoEvent.Subscribe(std::move(handler));
@@ -68,7 +69,7 @@ class FakeHost : public core::ui::ShellHost {
   int gamesToBoss = 10, winReward = 50, revanchePrice = 0;
   LeagueWin league;
   bool video = false, videoWatched = true;
-  std::vector<std::string> placements;
+  std::vector<std::string> placements, events;
   engine::scene::Event<bool> videoEvent;
 };
 
