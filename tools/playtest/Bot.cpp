@@ -1,7 +1,9 @@
 #include "playtest/Bot.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <map>
 #include <optional>
 
 #include "battle/carts/Cart.h"
@@ -56,6 +58,12 @@ std::optional<glm::vec2> PieceOnScreen(const engine::scene::Ref<Piece>& piece, g
   return OnScreen(piece->transform().Position(), screen);
 }
 
+// A stroke that touches nothing of the cart: what a careless player draws.
+void DrawSloppy(Runner& r) {
+  r.Drag({{0.3f, 0.9f}, {0.5f, 0.92f}, {0.7f, 0.9f}}, 0.8);
+  r.Wait(0.6);
+}
+
 // Joins wheels, seat and weapons with strokes like a player would draw them.
 void DrawCart(Runner& r, glm::vec2 screen) {
   Cart* cart = PlayerCart();
@@ -106,12 +114,40 @@ const char* const kGoOn[] = {"NextButton",   "RankUpNextButton", "TryAgainButton
                              "GiveUpButton", "ContinueButton",   "ClaimButton",
                              "CloseButton",  "AdCloseButton",    "PrivacyAcceptButton"};
 
+// Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
+struct LevelTally {
+  int wins = 0, losses = 0;
+  std::array<int, 5> endings{};
+};
+
 struct Tally {
   int wins = 0, losses = 0;
   std::vector<double> fights;
+  std::map<int, LevelTally> levels;
 };
 
-std::string PlayRound(Runner& r, Tally& tally) {
+int Level() {
+  auto r = engine::base::Watch::Read("save.gamesWin");
+  return r && r->number ? static_cast<int>(*r->number) + 1 : 0;
+}
+
+battle::carts::GameoverType Ending() {
+  auto& engine = engine::scene::Engine::Get();
+  if (!engine.HasActive()) return battle::carts::GameoverType::none;
+  return FightContext::Of(engine.Active()).goType;
+}
+
+void Print(const Tally& tally) {
+  auto fights = tally.fights;
+  std::sort(fights.begin(), fights.end());
+  const double median = fights.empty() ? 0 : fights[fights.size() / 2];
+  std::printf("rounds: %d won, %d lost, median fight %.1f s\n", tally.wins, tally.losses, median);
+  for (const auto& [level, t] : tally.levels)
+    std::printf("  level %d: %d won, %d lost; by weapon %d, ground %d, water %d, walls %d, other %d\n", level,
+                t.wins, t.losses, t.endings[1], t.endings[2], t.endings[3], t.endings[4], t.endings[0]);
+}
+
+std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
   Driver& d = r.driver();
   // Reach a drawing screen with a cart to draw on.
   double waited = 0;
@@ -129,8 +165,13 @@ std::string PlayRound(Runner& r, Tally& tally) {
     waited += tapped ? 0.33 : 0.5;
   }
   r.Wait(0.5);
+  const int level = Level();
   const auto size = glm::vec2(engine::input::Input::Get().ScreenSize());
-  DrawCart(r, size);
+  if (sloppy) {
+    DrawSloppy(r);
+  } else {
+    DrawCart(r, size);
+  }
   if (!Has(d.Controls(), "FightButton")) {
     // The stroke did not join; a plain bar under the seat still makes a cart.
     r.Drag({{0.25f, 0.62f}, {0.5f, 0.64f}, {0.75f, 0.62f}}, 0.8);
@@ -148,7 +189,11 @@ std::string PlayRound(Runner& r, Tally& tally) {
   }
   if (held) d.Pointer(2, finger);
   tally.fights.push_back(t);
-  (State() == "win" ? tally.wins : tally.losses)++;
+  const bool won = State() == "win";
+  (won ? tally.wins : tally.losses)++;
+  LevelTally& lt = tally.levels[level];
+  (won ? lt.wins : lt.losses)++;
+  lt.endings[static_cast<size_t>(Ending())]++;
   // Leave the drawing state behind before the next round looks for it.
   r.WaitUntil([] { return State() != "draw"; }, 1);
   return {};
@@ -159,18 +204,20 @@ std::string PlayRound(Runner& r, Tally& tally) {
 void AddRoundsStep(Runner& runner) {
   runner.AddStep("rounds", [](Runner& r, const Step& s) -> std::string {
     char* end = nullptr;
-    const long n = s.words.size() == 2 ? std::strtol(s.words[1].c_str(), &end, 10) : -1;
-    if (n < 0 || !end || *end) return "expected: rounds COUNT";
+    const size_t count = s.words.size();
+    const bool sloppy = count == 3 && s.words[2] == "sloppy";
+    const long n = count == 2 || sloppy ? std::strtol(s.words[1].c_str(), &end, 10) : -1;
+    if (n < 0 || !end || *end) return "expected: rounds COUNT [sloppy]";
     Tally tally;
     for (long i = 0; i < n; ++i) {
-      std::string error = PlayRound(r, tally);
+      std::string error = PlayRound(r, tally, sloppy);
       if (error.empty()) error = r.driver().PendingFailure();
-      if (!error.empty()) return "round " + std::to_string(i + 1) + ": " + error;
+      if (!error.empty()) {
+        Print(tally);
+        return "round " + std::to_string(i + 1) + ": " + error;
+      }
     }
-    auto fights = tally.fights;
-    std::sort(fights.begin(), fights.end());
-    const double median = fights.empty() ? 0 : fights[fights.size() / 2];
-    std::printf("rounds: %d won, %d lost, median fight %.1f s\n", tally.wins, tally.losses, median);
+    Print(tally);
     return {};
   });
 }
