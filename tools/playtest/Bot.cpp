@@ -172,18 +172,37 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
   } else {
     DrawCart(r, size);
   }
-  if (!Has(d.Controls(), "FightButton")) {
+  if (!Has(d.Controls(), "FightButton") && !Has(d.Controls(), "FightBoostButton")) {
     // The stroke did not join; a plain bar under the seat still makes a cart.
     r.Drag({{0.25f, 0.62f}, {0.5f, 0.64f}, {0.75f, 0.62f}}, 0.8);
     r.Wait(0.5);
   }
-  if (auto e = r.Tap("FightButton"); !e.empty()) return "no fight: " + e;
+  // The plain fight first; a boosted one only when the screen offers nothing else.
+  const auto shown = d.Controls();
+  const char* fight = "FightButton";
+  for (const char* name :
+       {"FightButton", "FightInventoryButton", "FightBoostButton", "FightBoostIntrusiveButton"})
+    if (Has(shown, name)) {
+      fight = name;
+      break;
+    }
+  if (auto e = r.Tap(fight); !e.empty()) return "no fight: " + e;
   // Fight until the result.
   glm::vec2 finger{0.5f, 0.75f};
   bool held = false;
   double t = 0;
+  int frame = 0;
   while (State() != "win" && State() != "gameover") {
     if (t > 180) return "the fight did not end in 180 s";
+    // An ad may cover the fight; close it as a player would, then take the finger up again.
+    // Ad time is not fight time.
+    if (++frame % 30 == 0 && Has(d.Controls(), "AdCloseButton")) {
+      if (held) d.Pointer(2, finger);
+      held = false;
+      r.Tap("AdCloseButton");
+      r.Wait(0.2);
+      continue;
+    }
     Drive(r, finger, held);
     t += d.FrameSeconds();
   }
