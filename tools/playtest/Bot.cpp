@@ -86,28 +86,62 @@ void DrawCart(Runner& r, glm::vec2 screen) {
   r.Wait(0.6);
 }
 
-// Holds the finger and drags toward the enemy; speed grows with the distance dragged.
-void Drive(Runner& r, glm::vec2& finger, bool& held) {
-  Cart* me = PlayerCart();
-  Cart* them = EnemyCart();
-  Driver& d = r.driver();
-  if (!me || !them || !me->seat || !them->seat) {
+// The finger on the fight screen. A player who stops gaining on the enemy backs off and rams again, so
+// the bot does: after kStuck seconds without closing in by kGain metres it drives away for kBackOff seconds.
+struct Wheelman {
+  static constexpr double kStuck = 1.5, kBackOff = 0.8;
+  static constexpr float kGain = 0.3f;
+  glm::vec2 finger{0.5f, 0.75f};
+  bool held = false;
+  float closest = 1e9f;
+  double stuck = 0, backing = 0;
+
+  void Lift(Driver& d) {
     if (held) d.Pointer(2, finger);
     held = false;
+  }
+
+  // One frame: holds the finger and drags toward the enemy (or away while backing off); speed grows with
+  // the distance dragged.
+  void Frame(Driver& d) {
+    Cart* me = PlayerCart();
+    Cart* them = EnemyCart();
+    if (!me || !them || !me->seat || !them->seat) {
+      Lift(d);
+      d.Frame();
+      return;
+    }
+    const glm::vec3 mine = me->seat->transform().Position(), theirs = them->seat->transform().Position();
+    const float gap = glm::distance(glm::vec2(mine), glm::vec2(theirs));
+    const double dt = d.FrameSeconds();
+    if (backing > 0) {
+      backing -= dt;
+    } else if (gap < closest - kGain) {
+      closest = gap;
+      stuck = 0;
+    } else if ((stuck += dt) > kStuck) {
+      backing = kBackOff;
+      stuck = 0;
+      closest = 1e9f;
+    }
+    float dir = theirs.x > mine.x ? 1.f : -1.f;
+    if (backing > 0) dir = -dir;
+    const bool turned = held && (finger.x - last_) * dir < 0;
+    if (!held || turned || finger.x < 0.05f || finger.x > 0.95f) {
+      Lift(d);
+      finger = {0.5f - dir * 0.3f, 0.75f};
+      d.Pointer(0, finger);
+      held = true;
+    }
+    last_ = finger.x;
+    finger.x += dir * 0.01f;
+    d.Pointer(1, finger);
     d.Frame();
-    return;
   }
-  const float dir = them->seat->transform().Position().x > me->seat->transform().Position().x ? 1.f : -1.f;
-  if (!held || finger.x < 0.05f || finger.x > 0.95f) {
-    if (held) d.Pointer(2, finger);
-    finger = {0.5f - dir * 0.3f, 0.75f};
-    d.Pointer(0, finger);
-    held = true;
-  }
-  finger.x += dir * 0.01f;
-  d.Pointer(1, finger);
-  d.Frame();
-}
+
+ private:
+  float last_ = 0;
+};
 
 // The controls that lead on from a result or panel, most wanted first.
 const char* const kGoOn[] = {"NextButton",   "RankUpNextButton", "TryAgainButton",
@@ -188,8 +222,7 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
     }
   if (auto e = r.Tap(fight); !e.empty()) return "no fight: " + e;
   // Fight until the result.
-  glm::vec2 finger{0.5f, 0.75f};
-  bool held = false;
+  Wheelman wheel;
   double t = 0;
   int frame = 0;
   while (State() != "win" && State() != "gameover") {
@@ -197,16 +230,15 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
     // An ad may cover the fight; close it as a player would, then take the finger up again.
     // Ad time is not fight time.
     if (++frame % 30 == 0 && Has(d.Controls(), "AdCloseButton")) {
-      if (held) d.Pointer(2, finger);
-      held = false;
+      wheel.Lift(d);
       r.Tap("AdCloseButton");
       r.Wait(0.2);
       continue;
     }
-    Drive(r, finger, held);
+    wheel.Frame(d);
     t += d.FrameSeconds();
   }
-  if (held) d.Pointer(2, finger);
+  wheel.Lift(d);
   tally.fights.push_back(t);
   const bool won = State() == "win";
   (won ? tally.wins : tally.losses)++;
