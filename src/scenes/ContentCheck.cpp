@@ -12,6 +12,7 @@
 #include "engine/anim/Controller.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Recipe.h"
+#include "progression/quests/QuestCatalogue.h"
 
 namespace scenes {
 namespace {
@@ -49,6 +50,7 @@ void CheckContent() {
   battle::match::MatchContent::Load();
   battle::effects::FightEffectLooks::Load();
   CheckNames("nicknames.json");
+  progression::quests::QuestCatalogue::Load();
 }
 
 }  // namespace scenes

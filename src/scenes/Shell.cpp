@@ -25,6 +25,9 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/upgrades/UpgradeService.h"
+#include "progression/quests/QuestService.h"
+#include "scenes/Panels.h"
+#include "scenes/Quests.h"
 
 namespace scenes {
 
@@ -175,6 +178,16 @@ struct RefreshOnEnable : engine::scene::Comp<RefreshOnEnable> {
 };
 
 ObjectRef R(Object& o) { return ObjectRef(&o); }
+
+// One garage upgrade of track `t` (0 offline, 1 ink, 2 armour, 3 attack).
+void ReportUpgradeQuests(int t) {
+  using Kind = core::save::Quest::Types;
+  auto* quests = progression::quests::QuestService::inst.Get();
+  if (!quests) return;
+  quests->UpdateQuest(Kind::upgXtimes, 1);
+  constexpr std::array<Kind, 3> byTrack{Kind::upg1Xtimes, Kind::upg2Xtimes, Kind::upg3Xtimes};
+  if (t >= 1 && t <= 3) quests->UpdateQuest(byTrack[static_cast<size_t>(t - 1)], 1);
+}
 LabelRef R(Label& l) { return LabelRef(&l); }
 
 void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
@@ -449,6 +462,7 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
       auto* service = meta::upgrades::UpgradeService::inst.Get();
       if (!service || !service->manager) return;
       service->manager->Upgrade(t);
+      ReportUpgradeQuests(t);
       if (t == meta::upgrades::UpgradeManager::ink) ++ui.inkUpgraded;
       if (auto* audio = core::services::AudioManager::instance.Get()) audio->PlayUI("upgradePaid");
       core::services::Taptic::Success();
@@ -462,7 +476,7 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   ui.layers.upgrades = R(screen);
 }
 
-void BuildOverlay(Object& canvas, UIManager& ui) {
+void BuildOverlay(Object& canvas, UIManager& ui, Object& quests) {
   Object& screen = kit::Screen(canvas, "Overlay");
   Object& top = kit::TopPanel(screen, {{"Coins", "icons/coin.svg", "0"},
                                        {"Gems", "icons/gem.svg", "0"},
@@ -472,10 +486,11 @@ void BuildOverlay(Object& canvas, UIManager& ui) {
   ui.overlay.gemsCaption = R(*top.FindDeep("Gems")->GetInChildren<Label>());
   ui.overlay.skipitsCaption = R(*top.FindDeep("Skipits")->GetInChildren<Label>());
   Object& bar = kit::TabBar(screen, {{"HomeTab", "icons/home.svg", "HOME", {}},
-                                     {"UpgradesTab", "icons/upgrade.svg", "GARAGE", {}}});
+                                     {"UpgradesTab", "icons/upgrade.svg", "GARAGE", {}},
+                                     {"QuestsTab", "icons/quests.svg", "MISSIONS", {}}});
   ui.overlay.tabsPanel = R(bar);
-  const std::array<ObjectRef, 2> panels{ObjectRef{}, ui.layers.upgrades};
-  const std::array<const char*, 2> ids{"", "upgrades"};
+  const std::array<ObjectRef, 3> panels{ObjectRef{}, ui.layers.upgrades, R(quests)};
+  const std::array<const char*, 3> ids{"", "upgrades", "quests"};
   for (size_t i = 0; i < bar.children().size() && i < panels.size(); ++i) {
     Object& tabObject = *bar.children()[i];
     auto& tab = tabObject.Add<core::ui::TabButton>();
@@ -508,6 +523,7 @@ void BuildOverlay(Object& canvas, UIManager& ui) {
   tick.ui = Ref<UIManager>(&ui);
   tick.ticker = R(ticker);
   tick.count = R(count);
+  BuildQuestBadge(*bar.children()[2]);
 
   // Splash of coins over the top panel when a reward lands.
   Object& splash = Place(screen, "CoinSplash", {0.5f, 0}, {300, 120}, {0, 170});
@@ -538,19 +554,25 @@ UIManager& BuildShellScreens(Scene& scene, ShellHost& host) {
   BuildDrawScreen(canvas, ui, host);
   BuildFightScreen(canvas, ui, host);
   BuildUpgradesScreen(canvas, ui, host);
-  BuildOverlay(canvas, ui);
+  BuildQuestWidget(*ui.layers.draw, host);
+  Object& quests = BuildQuestsScreen(canvas, host);
+  BuildOverlay(canvas, ui, quests);
   BuildWinScreens(canvas, ui, host);
   BuildGameOverScreen(canvas, ui);
   BuildSettingsScreen(canvas, ui, host);
+  BuildStatsScreen(canvas);
   return ui;
 }
 
 core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameController& gc) {
   auto& upgrades = scene.Create("UpgradeService").Add<meta::upgrades::UpgradeService>();
   gc.hooks.upgrades.Bind(upgrades);
+  scene.Create("QuestService").Add<progression::quests::QuestService>().Connect(gc);
   auto& link = scene.Create("ShellLink").Add<core::ui::ControllerShell>();
   UIManager& ui = BuildShellScreens(scene, link);
   link.Connect(gc, ui);
+  if (ui.layers.win && ui.layers.gameover) BuildStreakCounter(*ui.layers.win, *ui.layers.gameover, gc);
+  BuildStreakChest(*ui.layers.win->parent(), gc);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
   link.erase = [&scene] {
     for (auto* draw : scene.FindComponents<battle::drawing::Draw>()) draw->ClrScr();
