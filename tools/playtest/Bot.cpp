@@ -6,9 +6,12 @@
 #include <map>
 #include <optional>
 
+#include <cstdlib>
 #include "battle/carts/Cart.h"
+#include "battle/carts/EnemyController.h"
 #include "battle/carts/FightContext.h"
 #include "battle/carts/Piece.h"
+#include "battle/carts/PlayerController.h"
 #include "engine/base/Watch.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -151,6 +154,7 @@ const char* const kGoOn[] = {"NextButton",   "RankUpNextButton", "TryAgainButton
 // Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
 struct LevelTally {
   int wins = 0, losses = 0;
+  std::vector<double> fights;
   std::array<int, 5> endings{};
 };
 
@@ -158,6 +162,7 @@ struct Tally {
   int wins = 0, losses = 0;
   std::vector<double> fights;
   std::map<int, LevelTally> levels;
+  int undecided = 0;  // rounds whose result came before any fight frame; not counted above
 };
 
 int Level() {
@@ -171,14 +176,19 @@ battle::carts::GameoverType Ending() {
   return FightContext::Of(engine.Active()).goType;
 }
 
-void Print(const Tally& tally) {
-  auto fights = tally.fights;
+double Median(std::vector<double> fights) {
   std::sort(fights.begin(), fights.end());
-  const double median = fights.empty() ? 0 : fights[fights.size() / 2];
-  std::printf("rounds: %d won, %d lost, median fight %.1f s\n", tally.wins, tally.losses, median);
+  return fights.empty() ? 0 : fights[fights.size() / 2];
+}
+
+void Print(const Tally& tally) {
+  std::printf("rounds: %d won, %d lost, median fight %.1f s; %d ended before a fight\n", tally.wins,
+              tally.losses, Median(tally.fights), tally.undecided);
   for (const auto& [level, t] : tally.levels)
-    std::printf("  level %d: %d won, %d lost; by weapon %d, ground %d, water %d, walls %d, other %d\n", level,
-                t.wins, t.losses, t.endings[1], t.endings[2], t.endings[3], t.endings[4], t.endings[0]);
+    std::printf(
+        "  level %d: %d won, %d lost, median %.1f s; by weapon %d, ground %d, water %d, walls %d, other %d\n",
+        level, t.wins, t.losses, Median(t.fights), t.endings[1], t.endings[2], t.endings[3], t.endings[4],
+        t.endings[0]);
 }
 
 std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
@@ -222,21 +232,43 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
     }
   if (auto e = r.Tap(fight); !e.empty()) return "no fight: " + e;
   // Fight until the result.
+  r.driver().Frame();
+  if (State() == "win" || State() == "gameover") {
+    tally.undecided++;
+    r.WaitUntil([] { return State() != "draw"; }, 1);
+    return {};
+  }
   Wheelman wheel;
   double t = 0;
   int frame = 0;
   while (State() != "win" && State() != "gameover") {
     if (t > 180) return "the fight did not end in 180 s";
     // An ad may cover the fight; close it as a player would, then take the finger up again.
-    // Ad time is not fight time.
     if (++frame % 30 == 0 && Has(d.Controls(), "AdCloseButton")) {
       wheel.Lift(d);
       r.Tap("AdCloseButton");
       r.Wait(0.2);
+      t += 0.2 + 2 * d.FrameSeconds();
       continue;
     }
     wheel.Frame(d);
     t += d.FrameSeconds();
+    if (getenv("BOTSHOT")) {
+      static int k = 0;
+      int f = int(t * 60);
+      if (f % 30 == 0 && PlayerCart() && EnemyCart() && PlayerCart()->seat && EnemyCart()->seat) {
+        auto* pc = PlayerCart()->object().Get<battle::carts::PlayerController>();
+        auto ps = PlayerCart()->seat->transform().Position();
+        auto es = EnemyCart()->seat->transform().Position();
+        auto* ec = EnemyCart()->object().Get<battle::carts::EnemyController>();
+        std::printf("t %.1f me %.2f %.2f them %.2f %.2f go %d sp %.2f ego %.1f\n", t, ps.x, ps.y, es.x, es.y,
+                    pc ? pc->goDir : 9, pc ? pc->speed : 0, ec ? ec->goDir : 9);
+      }
+      if (f % 60 == 0 && f / 60 < 12) {
+        std::string e;
+        d.Screenshot("/tmp/fshot/" + std::to_string(k++) + ".png", e);
+      }
+    }
   }
   wheel.Lift(d);
   tally.fights.push_back(t);
@@ -244,6 +276,7 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
   (won ? tally.wins : tally.losses)++;
   LevelTally& lt = tally.levels[level];
   (won ? lt.wins : lt.losses)++;
+  lt.fights.push_back(t);
   lt.endings[static_cast<size_t>(Ending())]++;
   // Leave the drawing state behind before the next round looks for it.
   r.WaitUntil([] { return State() != "draw"; }, 1);
