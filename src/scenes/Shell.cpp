@@ -24,10 +24,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/kit/Kit.h"
+#include "meta/shop/ShopService.h"
 #include "meta/upgrades/UpgradeService.h"
 #include "progression/quests/QuestService.h"
 #include "scenes/Panels.h"
 #include "scenes/Quests.h"
+#include "scenes/ShopScreen.h"
 
 namespace scenes {
 
@@ -476,7 +478,7 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   ui.layers.upgrades = R(screen);
 }
 
-void BuildOverlay(Object& canvas, UIManager& ui, Object& quests) {
+void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop) {
   Object& screen = kit::Screen(canvas, "Overlay");
   Object& top = kit::TopPanel(screen, {{"Coins", "icons/coin.svg", "0"},
                                        {"Gems", "icons/gem.svg", "0"},
@@ -487,10 +489,11 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests) {
   ui.overlay.skipitsCaption = R(*top.FindDeep("Skipits")->GetInChildren<Label>());
   Object& bar = kit::TabBar(screen, {{"HomeTab", "icons/home.svg", "HOME", {}},
                                      {"UpgradesTab", "icons/upgrade.svg", "GARAGE", {}},
-                                     {"QuestsTab", "icons/quests.svg", "MISSIONS", {}}});
+                                     {"QuestsTab", "icons/quests.svg", "MISSIONS", {}},
+                                     {"ShopTab", "icons/shop.svg", "SHOP", {}}});
   ui.overlay.tabsPanel = R(bar);
-  const std::array<ObjectRef, 3> panels{ObjectRef{}, ui.layers.upgrades, R(quests)};
-  const std::array<const char*, 3> ids{"", "upgrades", "quests"};
+  const std::array<ObjectRef, 4> panels{ObjectRef{}, ui.layers.upgrades, R(quests), R(shop)};
+  const std::array<const char*, 4> ids{"", "upgrades", "quests", "shop"};
   for (size_t i = 0; i < bar.children().size() && i < panels.size(); ++i) {
     Object& tabObject = *bar.children()[i];
     auto& tab = tabObject.Add<core::ui::TabButton>();
@@ -524,6 +527,7 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests) {
   tick.ticker = R(ticker);
   tick.count = R(count);
   BuildQuestBadge(*bar.children()[2]);
+  AddShopTicker(*bar.children()[3]);
 
   // Splash of coins over the top panel when a reward lands.
   Object& splash = Place(screen, "CoinSplash", {0.5f, 0}, {300, 120}, {0, 170});
@@ -556,7 +560,8 @@ UIManager& BuildShellScreens(Scene& scene, ShellHost& host) {
   BuildUpgradesScreen(canvas, ui, host);
   BuildQuestWidget(*ui.layers.draw, host);
   Object& quests = BuildQuestsScreen(canvas, host);
-  BuildOverlay(canvas, ui, quests);
+  Object& shop = BuildShopScreen(canvas);
+  BuildOverlay(canvas, ui, quests, shop);
   BuildWinScreens(canvas, ui, host);
   BuildGameOverScreen(canvas, ui);
   BuildSettingsScreen(canvas, ui, host);
@@ -567,6 +572,7 @@ UIManager& BuildShellScreens(Scene& scene, ShellHost& host) {
 core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameController& gc) {
   auto& upgrades = scene.Create("UpgradeService").Add<meta::upgrades::UpgradeService>();
   gc.hooks.upgrades.Bind(upgrades);
+  scene.Create("ShopService").Add<meta::shop::ShopService>();
   scene.Create("QuestService").Add<progression::quests::QuestService>().Connect(gc);
   auto& link = scene.Create("ShellLink").Add<core::ui::ControllerShell>();
   UIManager& ui = BuildShellScreens(scene, link);

@@ -216,21 +216,21 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
   } else {
     DrawCart(r, size);
   }
-  if (!Has(d.Controls(), "FightButton") && !Has(d.Controls(), "FightBoostButton")) {
+  // The plain fight first (the cart-part inventory brings its own); a boosted one only when the screen offers
+  // nothing else.
+  auto fightButton = [&d]() -> const char* {
+    const auto shown = d.Controls();
+    for (const char* name :
+         {"FightButton", "FightInventoryButton", "FightBoostButton", "FightBoostIntrusiveButton"})
+      if (Has(shown, name)) return name;
+    return "FightButton";
+  };
+  if (!Has(d.Controls(), fightButton())) {
     // The stroke did not join; a plain bar under the seat still makes a cart.
     r.Drag({{0.25f, 0.62f}, {0.5f, 0.64f}, {0.75f, 0.62f}}, 0.8);
     r.Wait(0.5);
   }
-  // The plain fight first; a boosted one only when the screen offers nothing else.
-  const auto shown = d.Controls();
-  const char* fight = "FightButton";
-  for (const char* name :
-       {"FightButton", "FightInventoryButton", "FightBoostButton", "FightBoostIntrusiveButton"})
-    if (Has(shown, name)) {
-      fight = name;
-      break;
-    }
-  if (auto e = r.Tap(fight); !e.empty()) return "no fight: " + e;
+  if (auto e = r.Tap(fightButton()); !e.empty()) return "no fight: " + e;
   // Fight until the result.
   r.driver().Frame();
   if (State() == "win" || State() == "gameover") {

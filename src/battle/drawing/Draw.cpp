@@ -422,6 +422,11 @@ void Draw::SetLocked(bool locked) {
     FinalizeDraw(true);
     StopDrawingFeedback();
   }
+  // A press that a placed part takes over leaves no dot of a stroke that never began.
+  if (locked && waitToStartDrawing) {
+    waitToStartDrawing = false;
+    if (auto* l = line.Get(); l && lineStroke_ == 0) l->SetPositions({});
+  }
   locked_ = locked;
 }
 
