@@ -1,12 +1,17 @@
 #include "playtest/Bot.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <map>
 #include <optional>
 
+#include <cstdlib>
 #include "battle/carts/Cart.h"
+#include "battle/carts/EnemyController.h"
 #include "battle/carts/FightContext.h"
 #include "battle/carts/Piece.h"
+#include "battle/carts/PlayerController.h"
 #include "engine/base/Watch.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -56,6 +61,12 @@ std::optional<glm::vec2> PieceOnScreen(const engine::scene::Ref<Piece>& piece, g
   return OnScreen(piece->transform().Position(), screen);
 }
 
+// A stroke that touches nothing of the cart: what a careless player draws.
+void DrawSloppy(Runner& r) {
+  r.Drag({{0.3f, 0.9f}, {0.5f, 0.92f}, {0.7f, 0.9f}}, 0.8);
+  r.Wait(0.6);
+}
+
 // Joins wheels, seat and weapons with strokes like a player would draw them.
 void DrawCart(Runner& r, glm::vec2 screen) {
   Cart* cart = PlayerCart();
@@ -78,40 +89,109 @@ void DrawCart(Runner& r, glm::vec2 screen) {
   r.Wait(0.6);
 }
 
-// Holds the finger and drags toward the enemy; speed grows with the distance dragged.
-void Drive(Runner& r, glm::vec2& finger, bool& held) {
-  Cart* me = PlayerCart();
-  Cart* them = EnemyCart();
-  Driver& d = r.driver();
-  if (!me || !them || !me->seat || !them->seat) {
+// The finger on the fight screen. A player who stops gaining on the enemy backs off and rams again, so
+// the bot does: after kStuck seconds without closing in by kGain metres it drives away for kBackOff seconds.
+struct Wheelman {
+  static constexpr double kStuck = 1.5, kBackOff = 0.8;
+  static constexpr float kGain = 0.3f;
+  glm::vec2 finger{0.5f, 0.75f};
+  bool held = false;
+  float closest = 1e9f;
+  double stuck = 0, backing = 0;
+
+  void Lift(Driver& d) {
     if (held) d.Pointer(2, finger);
     held = false;
+  }
+
+  // One frame: holds the finger and drags toward the enemy (or away while backing off); speed grows with
+  // the distance dragged.
+  void Frame(Driver& d) {
+    Cart* me = PlayerCart();
+    Cart* them = EnemyCart();
+    if (!me || !them || !me->seat || !them->seat) {
+      Lift(d);
+      d.Frame();
+      return;
+    }
+    const glm::vec3 mine = me->seat->transform().Position(), theirs = them->seat->transform().Position();
+    const float gap = glm::distance(glm::vec2(mine), glm::vec2(theirs));
+    const double dt = d.FrameSeconds();
+    if (backing > 0) {
+      backing -= dt;
+    } else if (gap < closest - kGain) {
+      closest = gap;
+      stuck = 0;
+    } else if ((stuck += dt) > kStuck) {
+      backing = kBackOff;
+      stuck = 0;
+      closest = 1e9f;
+    }
+    float dir = theirs.x > mine.x ? 1.f : -1.f;
+    if (backing > 0) dir = -dir;
+    const bool turned = held && (finger.x - last_) * dir < 0;
+    if (!held || turned || finger.x < 0.05f || finger.x > 0.95f) {
+      Lift(d);
+      finger = {0.5f - dir * 0.3f, 0.75f};
+      d.Pointer(0, finger);
+      held = true;
+    }
+    last_ = finger.x;
+    finger.x += dir * 0.01f;
+    d.Pointer(1, finger);
     d.Frame();
-    return;
   }
-  const float dir = them->seat->transform().Position().x > me->seat->transform().Position().x ? 1.f : -1.f;
-  if (!held || finger.x < 0.05f || finger.x > 0.95f) {
-    if (held) d.Pointer(2, finger);
-    finger = {0.5f - dir * 0.3f, 0.75f};
-    d.Pointer(0, finger);
-    held = true;
-  }
-  finger.x += dir * 0.01f;
-  d.Pointer(1, finger);
-  d.Frame();
-}
+
+ private:
+  float last_ = 0;
+};
 
 // The controls that lead on from a result or panel, most wanted first.
-const char* const kGoOn[] = {"NextButton",   "RankUpNextButton", "TryAgainButton",
-                             "GiveUpButton", "ContinueButton",   "ClaimButton",
-                             "CloseButton",  "AdCloseButton",    "PrivacyAcceptButton"};
+const char* const kGoOn[] = {"NextButton",          "RankUpNextButton", "TryAgainButton", "GiveUpButton",
+                             "ContinueButton",      "ClaimButton",      "CloseButton",    "AdCloseButton",
+                             "PrivacyAcceptButton", "ChestTapArea"};
+
+// Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
+struct LevelTally {
+  int wins = 0, losses = 0;
+  std::vector<double> fights;
+  std::array<int, 5> endings{};
+};
 
 struct Tally {
   int wins = 0, losses = 0;
   std::vector<double> fights;
+  std::map<int, LevelTally> levels;
+  int undecided = 0;  // rounds whose result came before any fight frame; not counted above
 };
 
-std::string PlayRound(Runner& r, Tally& tally) {
+int Level() {
+  auto r = engine::base::Watch::Read("save.gamesWin");
+  return r && r->number ? static_cast<int>(*r->number) + 1 : 0;
+}
+
+battle::carts::GameoverType Ending() {
+  auto& engine = engine::scene::Engine::Get();
+  if (!engine.HasActive()) return battle::carts::GameoverType::none;
+  return FightContext::Of(engine.Active()).goType;
+}
+
+double Median(std::vector<double> fights) {
+  std::sort(fights.begin(), fights.end());
+  return fights.empty() ? 0 : fights[fights.size() / 2];
+}
+
+void Print(const Tally& tally) {
+  std::printf("rounds: %d won, %d lost, median fight %.1f s; %d ended before a fight\n", tally.wins,
+              tally.losses, Median(tally.fights), tally.undecided);
+  for (const auto& [level, t] : tally.levels)
+    std::printf(
+        "  level %d: %d won, %d lost, median %.1f s; by weapon %d, ground %d, water %d, walls %d, other %d\n",
+        level, t.wins, t.losses, Median(t.fights), t.endings[1], t.endings[2], t.endings[3], t.endings[4],
+        t.endings[0]);
+}
+
+std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
   Driver& d = r.driver();
   // Reach a drawing screen with a cart to draw on.
   double waited = 0;
@@ -129,11 +209,21 @@ std::string PlayRound(Runner& r, Tally& tally) {
     waited += tapped ? 0.33 : 0.5;
   }
   r.Wait(0.5);
+  const int level = Level();
   const auto size = glm::vec2(engine::input::Input::Get().ScreenSize());
-  DrawCart(r, size);
-  // With the cart-part inventory on the drawing screen, its own fight button takes the plain one's place.
-  auto fightButton = [&d] {
-    return Has(d.Controls(), "FightInventoryButton") ? "FightInventoryButton" : "FightButton";
+  if (sloppy) {
+    DrawSloppy(r);
+  } else {
+    DrawCart(r, size);
+  }
+  // The plain fight first (the cart-part inventory brings its own); a boosted one only when the screen offers
+  // nothing else.
+  auto fightButton = [&d]() -> const char* {
+    const auto shown = d.Controls();
+    for (const char* name :
+         {"FightButton", "FightInventoryButton", "FightBoostButton", "FightBoostIntrusiveButton"})
+      if (Has(shown, name)) return name;
+    return "FightButton";
   };
   if (!Has(d.Controls(), fightButton())) {
     // The stroke did not join; a plain bar under the seat still makes a cart.
@@ -142,17 +232,52 @@ std::string PlayRound(Runner& r, Tally& tally) {
   }
   if (auto e = r.Tap(fightButton()); !e.empty()) return "no fight: " + e;
   // Fight until the result.
-  glm::vec2 finger{0.5f, 0.75f};
-  bool held = false;
+  r.driver().Frame();
+  if (State() == "win" || State() == "gameover") {
+    tally.undecided++;
+    r.WaitUntil([] { return State() != "draw"; }, 1);
+    return {};
+  }
+  Wheelman wheel;
   double t = 0;
+  int frame = 0;
   while (State() != "win" && State() != "gameover") {
     if (t > 180) return "the fight did not end in 180 s";
-    Drive(r, finger, held);
+    // An ad may cover the fight; close it as a player would, then take the finger up again.
+    if (++frame % 30 == 0 && Has(d.Controls(), "AdCloseButton")) {
+      wheel.Lift(d);
+      r.Tap("AdCloseButton");
+      r.Wait(0.2);
+      t += 0.2 + 2 * d.FrameSeconds();
+      continue;
+    }
+    wheel.Frame(d);
     t += d.FrameSeconds();
+    if (getenv("BOTSHOT")) {
+      static int k = 0;
+      int f = int(t * 60);
+      if (f % 30 == 0 && PlayerCart() && EnemyCart() && PlayerCart()->seat && EnemyCart()->seat) {
+        auto* pc = PlayerCart()->object().Get<battle::carts::PlayerController>();
+        auto ps = PlayerCart()->seat->transform().Position();
+        auto es = EnemyCart()->seat->transform().Position();
+        auto* ec = EnemyCart()->object().Get<battle::carts::EnemyController>();
+        std::printf("t %.1f me %.2f %.2f them %.2f %.2f go %d sp %.2f ego %.1f\n", t, ps.x, ps.y, es.x, es.y,
+                    pc ? pc->goDir : 9, pc ? pc->speed : 0, ec ? ec->goDir : 9);
+      }
+      if (f % 60 == 0 && f / 60 < 12) {
+        std::string e;
+        d.Screenshot("/tmp/fshot/" + std::to_string(k++) + ".png", e);
+      }
+    }
   }
-  if (held) d.Pointer(2, finger);
+  wheel.Lift(d);
   tally.fights.push_back(t);
-  (State() == "win" ? tally.wins : tally.losses)++;
+  const bool won = State() == "win";
+  (won ? tally.wins : tally.losses)++;
+  LevelTally& lt = tally.levels[level];
+  (won ? lt.wins : lt.losses)++;
+  lt.fights.push_back(t);
+  lt.endings[static_cast<size_t>(Ending())]++;
   // Leave the drawing state behind before the next round looks for it.
   r.WaitUntil([] { return State() != "draw"; }, 1);
   return {};
@@ -163,18 +288,20 @@ std::string PlayRound(Runner& r, Tally& tally) {
 void AddRoundsStep(Runner& runner) {
   runner.AddStep("rounds", [](Runner& r, const Step& s) -> std::string {
     char* end = nullptr;
-    const long n = s.words.size() == 2 ? std::strtol(s.words[1].c_str(), &end, 10) : -1;
-    if (n < 0 || !end || *end) return "expected: rounds COUNT";
+    const size_t count = s.words.size();
+    const bool sloppy = count == 3 && s.words[2] == "sloppy";
+    const long n = count == 2 || sloppy ? std::strtol(s.words[1].c_str(), &end, 10) : -1;
+    if (n < 0 || !end || *end) return "expected: rounds COUNT [sloppy]";
     Tally tally;
     for (long i = 0; i < n; ++i) {
-      std::string error = PlayRound(r, tally);
+      std::string error = PlayRound(r, tally, sloppy);
       if (error.empty()) error = r.driver().PendingFailure();
-      if (!error.empty()) return "round " + std::to_string(i + 1) + ": " + error;
+      if (!error.empty()) {
+        Print(tally);
+        return "round " + std::to_string(i + 1) + ": " + error;
+      }
     }
-    auto fights = tally.fights;
-    std::sort(fights.begin(), fights.end());
-    const double median = fights.empty() ? 0 : fights[fights.size() / 2];
-    std::printf("rounds: %d won, %d lost, median fight %.1f s\n", tally.wins, tally.losses, median);
+    Print(tally);
     return {};
   });
 }

@@ -7,7 +7,8 @@ namespace playtest {
 // `rounds N`: a bot that plays N whole rounds with the pointer only. On the drawing screen it draws a
 // stroke from wheel to seat to wheel and on to each weapon, taps FightButton, drives at the enemy by
 // holding and dragging, then taps its way through the result screens back to the next drawing screen.
-// Prints the wins, losses and the median fight length at the end.
+// Prints the wins, losses and the median fight length at the end, then each level's results and how its
+// fights ended. `rounds N sloppy` draws a stroke that joins nothing, to compare with a well-drawn cart.
 void AddRoundsStep(Runner& runner);
 
 }  // namespace playtest
