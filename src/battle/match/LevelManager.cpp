@@ -6,6 +6,7 @@
 #include "battle/carts/CartTemplate.h"
 #include "battle/carts/FightContext.h"
 #include "battle/carts/Piece.h"
+#include "battle/effects/FightEffects.h"
 #include "core/save/SaveManager.h"
 #include "core/ui/UIManager.h"
 #include "engine/assets/Assets.h"
@@ -181,6 +182,9 @@ void LevelManager::BindFight() {
   fight.criticalSplash = [self](Object& target) {
     if (self) self->CriticalSplash(target);
   };
+  fight.waterSplash = [self](glm::vec3 at) {
+    if (self) self->WaterSplash(at);
+  };
 }
 
 core::controller::FightFacts LevelManager::Fight() const {
@@ -313,6 +317,21 @@ void LevelManager::CriticalSplash(Object& target) {
   splash.SetParent(&target);
   splash.transform.SetPosition(target.transform.Position() + kCriticalSplashOffset);
   if (auto* ps = splash.Get<engine::render::ParticleSystem>()) ps->Play();
+}
+
+void LevelManager::WaterSplash(glm::vec3 at) {
+  auto* ps = waterSplash ? waterSplash->Get<engine::render::ParticleSystem>() : nullptr;
+  if (ps) {
+    ps->Stop();
+    waterSplash->transform.SetPosition(at);
+    ps->Play();
+    return;
+  }
+  // No splash of the scene's own: the shared burst in the active look's water colour.
+  const auto* looks = scene().FindComponent<arena::VisualPresetManager>();
+  const arena::LightPreset* preset = looks ? looks->ActivePreset() : nullptr;
+  effects::FightEffects::Splash(scene(), at,
+                                preset ? preset->look.waterColor : arena::LookPreset{}.waterColor);
 }
 
 void LevelManager::UpdateWaterSplashFromPreset() {

@@ -101,6 +101,8 @@ class LevelManager : public engine::scene::Comp<LevelManager>, public core::cont
   // The current enemy's rider died. Further deaths count for nothing until the next enemy is current.
   void OnWinFight();
   void CriticalSplash(engine::scene::Object& target);
+  // A rider went under here: the splash replays at that point.
+  void WaterSplash(glm::vec3 at);
   // Takes the active look preset's splash when it has one; at scene start and at fight start.
   void UpdateWaterSplashFromPreset();
 

@@ -53,7 +53,7 @@ TEST_F(LevelManagerTest, FirstLevelBuildsItsPairHiddenUntilTheFight) {
   EXPECT_TRUE(level.arena()->object().activeSelf());
 }
 
-TEST_F(LevelManagerTest, TheDrowningSplashIsTheActiveLookPresetsOwn) {
+TEST_F(LevelManagerTest, TheDrowningSplashIsTheActiveLookPresetsOwnAndPlaysWhereTheRiderWentUnder) {
   Object& presetObject = scene().Create("Sunny");
   auto& preset = presetObject.Add<arena::LightPreset>();
   Object& splash = scene().Create("Splash", &presetObject);
@@ -63,6 +63,10 @@ TEST_F(LevelManagerTest, TheDrowningSplashIsTheActiveLookPresetsOwn) {
   Run(1 / 60.0f);  // the looks choose their preset
   auto& level = Level();
   EXPECT_EQ(level.waterSplash.Get(), &splash);
+  ASSERT_TRUE(fight().waterSplash);  // a rider going under replays it where it went under
+  fight().waterSplash({3, -9, 0});
+  EXPECT_EQ(splash.transform.Position(), glm::vec3(3, -9, 0));
+  EXPECT_TRUE(splash.Get<engine::render::ParticleSystem>()->IsPlaying());
 }
 
 TEST_F(LevelManagerTest, RepairReplacesTheCartAndTheCameraDropsTheOldOneByIdentity) {
