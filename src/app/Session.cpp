@@ -14,6 +14,7 @@
 #include "platform/device/DataFolder.h"
 #include "platform/prefs/FilePreferences.h"
 #include "platform/sdk/Sdk.h"
+#include "scenes/ContentCheck.h"
 #include "scenes/Scenes.h"
 #include "scenes/sdk/SdkScreens.h"
 
@@ -52,6 +53,12 @@ std::unique_ptr<Session> Session::Start(const Options& given, std::string& error
   engine::base::Random::SeedAll(options.seed ? *options.seed
                                              : static_cast<uint64_t>(engine::time::Clock::UtcNow().ticks));
   engine::audio::AudioSystem::Get().Open();
+  try {
+    scenes::CheckContent();
+  } catch (const std::exception& e) {
+    error = e.what();
+    return nullptr;
+  }
   auto& engine = engine::scene::Engine::Get();
   scenes::RegisterAll();
   engine.LoadScene(scenes::FirstScene());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/services/AudioManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -9,13 +10,18 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawInterface.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/Localization.h"
 
 namespace playtest {
 
 using engine::input::Input;
 using engine::input::PointerEvent;
 
-HeadlessDriver::HeadlessDriver(app::Session& session) : session_(session) {}
+HeadlessDriver::HeadlessDriver(app::Session& session) : session_(session) {
+  missingSound_ = core::services::AudioManager::missing.Subscribe([this](const std::string& name) {
+    if (failure_.empty()) failure_ = "the game played a sound that does not exist: " + name;
+  });
+}
 
 HeadlessDriver::~HeadlessDriver() {
   if (renderer_) engine::ui::ReleaseInterfaceGraphics();
@@ -76,6 +82,12 @@ bool HeadlessDriver::Screenshot(const std::string& path, std::string& error) {
 
 void HeadlessDriver::SkipWallClock(double seconds) { engine::time::Clock::Advance(seconds); }
 
-std::string HeadlessDriver::PendingFailure() { return std::exchange(failure_, {}); }
+std::string HeadlessDriver::PendingFailure() {
+  if (failure_.empty()) {
+    const auto& missing = engine::ui::Localization::Get().MissingKeys();
+    if (!missing.empty()) failure_ = "the game showed a text key with no text: " + *missing.begin();
+  }
+  return std::exchange(failure_, {});
+}
 
 }  // namespace playtest

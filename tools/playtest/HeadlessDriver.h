@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/Session.h"
+#include "engine/scene/Event.h"
 #include "playtest/Script.h"
 
 namespace engine::render {
@@ -33,6 +34,7 @@ class HeadlessDriver : public Driver {
   std::unique_ptr<engine::render::Window> window_;
   std::unique_ptr<engine::render::Renderer> renderer_;
   std::string failure_;
+  engine::scene::Subscription missingSound_;
 };
 
 }  // namespace playtest

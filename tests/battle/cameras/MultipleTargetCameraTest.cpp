@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
@@ -128,15 +130,15 @@ TEST_F(MultipleTargetCameraTest, ADestroyedTargetDropsOutOfTheFrame) {
 TEST_F(MultipleTargetCameraTest, EndZoomsFrameTheWinner) {
   struct Case {
     const char* name;
-    void (MultipleTargetCamera::*zoom)();
+    std::function<void(MultipleTargetCamera&)> zoom;
     bool playerStays;
-  } cases[] = {{"victory", &MultipleTargetCamera::VictoryZoom, true},
-               {"victory fall", &MultipleTargetCamera::VictoryFallZoom, true},
-               {"loss fall", &MultipleTargetCamera::LossFallZoom, false}};
+  } cases[] = {{"victory", [](MultipleTargetCamera& m) { m.VictoryZoom(); }, true},
+               {"victory fall", [](MultipleTargetCamera& m) { m.VictoryFallZoom(); }, true},
+               {"loss fall", [](MultipleTargetCamera& m) { m.LossFallZoom(); }, false}};
   for (const Case& c : cases) {
     rig->Init({player, enemy});
     rig->maxZoom = 50;
-    (rig->*c.zoom)();
+    c.zoom(*rig);
     EXPECT_EQ(Targets(), (std::vector<Object*>{c.playerStays ? player : enemy})) << c.name;
     EXPECT_FLOAT_EQ(rig->maxZoom, 25) << c.name;
   }

@@ -69,10 +69,10 @@ TEST_F(Physics2DSimulationManagerTest, AnImmediateChangeAndALaterCallCancelsTheP
 }
 
 TEST_F(Physics2DSimulationManagerTest, ASecondManagerDestroysItself) {
-  auto& second = scene().Create("Second");
-  second.Add<Physics2DSimulationManager>();
+  engine::scene::Ref<engine::scene::Object> second(scene().Create("Second"));
+  second->Add<Physics2DSimulationManager>();
   Frames(1);
-  EXPECT_TRUE(second.IsDestroyed() || scene().Find("Second") == nullptr);
+  EXPECT_FALSE(second);
   EXPECT_NE(Physics2DSimulationManager::Instance(), nullptr);
 }
 
