@@ -140,6 +140,7 @@ void UiBatch::Init() {
 void UiBatch::Begin(glm::ivec2 sizePx) {
   if (!ready_) Init();
   size_ = sizePx;
+  drawCalls_ = 0;
   texture_ = white_;
   clip_ = {{0, 0}, glm::vec2(sizePx)};
   vertices_.clear();
@@ -204,6 +205,7 @@ void UiBatch::Flush() {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+  ++drawCalls_;
   vertices_.clear();
 }
 
