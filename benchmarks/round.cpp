@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
+#include "engine/time/DateTime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawInterface.h"
 #include "scenes/GameScene.h"
@@ -64,9 +65,20 @@ struct Game {
 
   // One frame as the desktop loop runs it: the game, then the drawing, waited for.
   void Frame() {
+    const double start = engine::time::Clock::Monotonic();
     session->Frame(kFrame, kScreen);
+    const double stepped = engine::time::Clock::Monotonic();
     renderer.Draw(kScreen);
     renderer.Finish();
+    gameSeconds += stepped - start;
+    drawSeconds += engine::time::Clock::Monotonic() - stepped;
+  }
+  // Wall time spent in the game's frames and in drawing them, since the last reset.
+  double gameSeconds = 0, drawSeconds = 0;
+  void ReportParts(benchmark::State& state) {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["gameMs"] = 1000 * gameSeconds / n;
+    state.counters["drawMs"] = 1000 * drawSeconds / n;
   }
   int DrawCalls() const { return renderer.Stats().drawCalls + engine::ui::InterfaceDrawCalls(); }
 
@@ -157,6 +169,7 @@ void BM_FightFrame(benchmark::State& state) {
     game.Frame();
   }
   int most = 0;
+  game.gameSeconds = game.drawSeconds = 0;
   for (auto _ : state) {
     game.Drive(finger);
     game.Frame();
@@ -165,21 +178,43 @@ void BM_FightFrame(benchmark::State& state) {
   state.counters["drawCalls"] = most;
   state.counters["triangles"] = game.renderer.Stats().triangles;
   state.counters["inFight"] = Game::State() == "play";
+  game.ReportParts(state);
 }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The reload of the game scene that begins every round, to its first frame drawn.
+// The reload of the game scene that begins every round: the frame that builds the new scene and draws
+// it. The next frame, where its objects start, is counted apart ("startMs").
 void BM_SceneReload(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   Game game;
   if (!game.FramesUntil([] { return Game::State() == "draw" && Game::Player(); }))
     throw std::runtime_error("no drawing screen");
+  double startSeconds = 0;
   for (auto _ : state) {
     engine::scene::Engine::Get().LoadScene(scenes::kGameSceneName);
-    game.Frame();  // the load happens at the end of this frame
-    game.Frame();  // its objects start
+    game.Frame();  // the load happens at the end of this frame's step
+    state.PauseTiming();
+    const double start = engine::time::Clock::Monotonic();
+    game.Frame();
+    startSeconds += engine::time::Clock::Monotonic() - start;
+    state.ResumeTiming();
   }
+  state.counters["startMs"] = 1000 * startSeconds / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SceneReload)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// One frame of the drawing screen before the first stroke.
+void BM_DrawingFrame(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  Game game;
+  if (!game.FramesUntil([] { return Game::State() == "draw" && Game::Player(); }))
+    throw std::runtime_error("no drawing screen");
+  game.FramesUntil([] { return false; }, 60);
+  game.gameSeconds = game.drawSeconds = 0;
+  for (auto _ : state) game.Frame();
+  state.counters["drawCalls"] = game.DrawCalls();
+  game.ReportParts(state);
+}
+BENCHMARK(BM_DrawingFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

@@ -558,6 +558,11 @@ UIManager& BuildShellScreens(Scene& scene, ShellHost& host) {
   BuildWinScreens(canvas, ui, host);
   BuildGameOverScreen(canvas, ui);
   BuildSettingsScreen(canvas, ui, host);
+  // Hidden from the start as the shell's start leaves them: drawn for the first frame, the stacked
+  // screens would fill the screen thirty times over and stall the round's first frame.
+  for (const ObjectRef* layer : {&ui.layers.gameover, &ui.layers.win, &ui.layers.rankUp, &ui.layers.gameplay,
+                                 &ui.layers.welcome, &ui.layers.upgrades, &ui.layers.settings})
+    if (*layer) (*layer)->SetActive(false);
   return ui;
 }
 

@@ -172,6 +172,8 @@ void UiBatch::SetClip(const Box& pixels) {
 
 void UiBatch::Add(const Quad& q) {
   if (q.box.Empty() || q.box.Intersect(clip_).Empty()) return;
+  const bool seen = q.color.a > 0 || (q.outline > 0 && q.outlineColor.a > 0);
+  if (!seen) return;  // a faded-out caption costs no fill
   if (vertices_.size() / 4 >= kMaxQuads) Flush();
   const glm::vec2 half = q.box.Size() * 0.5f;
   const float mode = static_cast<float>(q.fill);
