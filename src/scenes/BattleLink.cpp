@@ -38,6 +38,18 @@ void BattleLink::BindFightContext(GameController& controller) {
   fight.allowFight = [gc] {
     if (gc) gc->AllowFight();
   };
+  fight.quest = [gc](core::save::Quest::Types type, float amount, bool reset) {
+    if (gc) gc->hooks.quests->UpdateQuest(type, amount, reset);
+  };
+  fight.questTarget = [gc](core::save::Quest::Types type) {
+    return gc ? gc->hooks.quests->TargetValue(type) : 0.0f;
+  };
+  fight.enemyKilled = [gc](battle::carts::GameoverType how) {
+    if (!gc) return;
+    if (how == battle::carts::GameoverType::ground) gc->RegisterEnemyKilledByGround(1);
+    if (how == battle::carts::GameoverType::walls) gc->RegisterEnemyKilledBySpikes(1);
+    if (how == battle::carts::GameoverType::water) gc->RegisterEnemyDrowned(1);
+  };
   fight.disallowFight = [] {
     if (auto* ui = core::ui::UIManager::inst.Get()) ui->DisallowFight();
   };

@@ -12,6 +12,8 @@
 #include "engine/anim/Controller.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Recipe.h"
+#include "meta/inventory/CartPart.h"
+#include "progression/quests/QuestCatalogue.h"
 
 namespace scenes {
 namespace {
@@ -48,7 +50,9 @@ void CheckContent() {
   core::services::LoadSoundBank("sounds/banks/game.json", group);
   battle::match::MatchContent::Load();
   battle::effects::FightEffectLooks::Load();
+  meta::inventory::CartPartCatalog::Load();
   CheckNames("nicknames.json");
+  progression::quests::QuestCatalogue::Load();
 }
 
 }  // namespace scenes

@@ -10,12 +10,14 @@
 #include "core/save/SessionCounter.h"
 #include "core/services/AudioManager.h"
 #include "core/ui/Tutorial.h"
+#include "core/ui/UIManager.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "meta/upgrades/UpgradeManager.h"
 #include "scenes/BattleLink.h"
 #include "scenes/Drawing.h"
 #include "scenes/FightWorld.h"
+#include "scenes/Inventory.h"
 #include "scenes/Shell.h"
 
 namespace scenes {
@@ -96,6 +98,7 @@ void Build(Scene& scene) {
   BuildServices(scene, gc);
   BuildBattle(scene, gc);
   BuildShell(scene, gc);
+  if (auto* ui = scene.FindComponent<core::ui::UIManager>(true)) BuildInventory(scene, gc, *ui);
 }
 
 }  // namespace

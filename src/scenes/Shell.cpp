@@ -24,7 +24,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/kit/Kit.h"
+#include "meta/shop/ShopService.h"
 #include "meta/upgrades/UpgradeService.h"
+#include "progression/quests/QuestService.h"
+#include "scenes/Panels.h"
+#include "scenes/Quests.h"
+#include "scenes/ShopScreen.h"
 
 namespace scenes {
 
@@ -191,6 +196,16 @@ struct RefreshOnEnable : engine::scene::Comp<RefreshOnEnable> {
 };
 
 ObjectRef R(Object& o) { return ObjectRef(&o); }
+
+// One garage upgrade of track `t` (0 offline, 1 ink, 2 armour, 3 attack).
+void ReportUpgradeQuests(int t) {
+  using Kind = core::save::Quest::Types;
+  auto* quests = progression::quests::QuestService::inst.Get();
+  if (!quests) return;
+  quests->UpdateQuest(Kind::upgXtimes, 1);
+  constexpr std::array<Kind, 3> byTrack{Kind::upg1Xtimes, Kind::upg2Xtimes, Kind::upg3Xtimes};
+  if (t >= 1 && t <= 3) quests->UpdateQuest(byTrack[static_cast<size_t>(t - 1)], 1);
+}
 LabelRef R(Label& l) { return LabelRef(&l); }
 
 void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
@@ -465,6 +480,7 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
       auto* service = meta::upgrades::UpgradeService::inst.Get();
       if (!service || !service->manager) return;
       service->manager->Upgrade(t);
+      ReportUpgradeQuests(t);
       if (t == meta::upgrades::UpgradeManager::ink) ++ui.inkUpgraded;
       if (auto* audio = core::services::AudioManager::instance.Get()) audio->PlayUI("upgradePaid");
       core::services::Taptic::Success();
@@ -478,7 +494,7 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   ui.layers.upgrades = R(screen);
 }
 
-void BuildOverlay(Object& canvas, UIManager& ui) {
+void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop) {
   Object& screen = kit::Screen(canvas, "Overlay");
   Object& top = kit::TopPanel(screen, {{"Coins", "icons/coin.svg", "0"},
                                        {"Gems", "icons/gem.svg", "0"},
@@ -488,10 +504,12 @@ void BuildOverlay(Object& canvas, UIManager& ui) {
   ui.overlay.gemsCaption = R(*top.FindDeep("Gems")->GetInChildren<Label>());
   ui.overlay.skipitsCaption = R(*top.FindDeep("Skipits")->GetInChildren<Label>());
   Object& bar = kit::TabBar(screen, {{"HomeTab", "icons/home.svg", "HOME", {}},
-                                     {"UpgradesTab", "icons/upgrade.svg", "GARAGE", {}}});
+                                     {"UpgradesTab", "icons/upgrade.svg", "GARAGE", {}},
+                                     {"QuestsTab", "icons/quests.svg", "MISSIONS", {}},
+                                     {"ShopTab", "icons/shop.svg", "SHOP", {}}});
   ui.overlay.tabsPanel = R(bar);
-  const std::array<ObjectRef, 2> panels{ObjectRef{}, ui.layers.upgrades};
-  const std::array<const char*, 2> ids{"", "upgrades"};
+  const std::array<ObjectRef, 4> panels{ObjectRef{}, ui.layers.upgrades, R(quests), R(shop)};
+  const std::array<const char*, 4> ids{"", "upgrades", "quests", "shop"};
   for (size_t i = 0; i < bar.children().size() && i < panels.size(); ++i) {
     Object& tabObject = *bar.children()[i];
     auto& tab = tabObject.Add<core::ui::TabButton>();
@@ -524,6 +542,8 @@ void BuildOverlay(Object& canvas, UIManager& ui) {
   tick.ui = Ref<UIManager>(&ui);
   tick.ticker = R(ticker);
   tick.count = R(count);
+  BuildQuestBadge(*bar.children()[2]);
+  AddShopTicker(*bar.children()[3]);
 
   // Splash of coins over the top panel when a reward lands.
   Object& splash = Place(screen, "CoinSplash", {0.5f, 0}, {300, 120}, {0, 170});
@@ -554,10 +574,14 @@ UIManager& BuildShellScreens(Scene& scene, ShellHost& host) {
   BuildDrawScreen(canvas, ui, host);
   BuildFightScreen(canvas, ui, host);
   BuildUpgradesScreen(canvas, ui, host);
-  BuildOverlay(canvas, ui);
+  BuildQuestWidget(*ui.layers.draw, host);
+  Object& quests = BuildQuestsScreen(canvas, host);
+  Object& shop = BuildShopScreen(canvas);
+  BuildOverlay(canvas, ui, quests, shop);
   BuildWinScreens(canvas, ui, host);
   BuildGameOverScreen(canvas, ui);
   BuildSettingsScreen(canvas, ui, host);
+  BuildStatsScreen(canvas);
   // Hidden from the start as the shell's start leaves them: drawn for the first frame, the stacked
   // screens would fill the screen thirty times over and stall the round's first frame.
   for (const ObjectRef* layer : {&ui.layers.gameover, &ui.layers.win, &ui.layers.rankUp, &ui.layers.gameplay,
@@ -569,9 +593,13 @@ UIManager& BuildShellScreens(Scene& scene, ShellHost& host) {
 core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameController& gc) {
   auto& upgrades = scene.Create("UpgradeService").Add<meta::upgrades::UpgradeService>();
   gc.hooks.upgrades.Bind(upgrades);
+  scene.Create("ShopService").Add<meta::shop::ShopService>();
+  scene.Create("QuestService").Add<progression::quests::QuestService>().Connect(gc);
   auto& link = scene.Create("ShellLink").Add<core::ui::ControllerShell>();
   UIManager& ui = BuildShellScreens(scene, link);
   link.Connect(gc, ui);
+  if (ui.layers.win && ui.layers.gameover) BuildStreakCounter(*ui.layers.win, *ui.layers.gameover, gc);
+  BuildStreakChest(*ui.layers.win->parent(), gc);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
   link.erase = [&scene] {
     for (auto* draw : scene.FindComponents<battle::drawing::Draw>()) draw->ClrScr();

@@ -131,12 +131,16 @@ std::string PlayRound(Runner& r, Tally& tally) {
   r.Wait(0.5);
   const auto size = glm::vec2(engine::input::Input::Get().ScreenSize());
   DrawCart(r, size);
-  if (!Has(d.Controls(), "FightButton")) {
+  // With the cart-part inventory on the drawing screen, its own fight button takes the plain one's place.
+  auto fightButton = [&d] {
+    return Has(d.Controls(), "FightInventoryButton") ? "FightInventoryButton" : "FightButton";
+  };
+  if (!Has(d.Controls(), fightButton())) {
     // The stroke did not join; a plain bar under the seat still makes a cart.
     r.Drag({{0.25f, 0.62f}, {0.5f, 0.64f}, {0.75f, 0.62f}}, 0.8);
     r.Wait(0.5);
   }
-  if (auto e = r.Tap("FightButton"); !e.empty()) return "no fight: " + e;
+  if (auto e = r.Tap(fightButton()); !e.empty()) return "no fight: " + e;
   // Fight until the result.
   glm::vec2 finger{0.5f, 0.75f};
   bool held = false;

@@ -111,10 +111,13 @@ Runner::Runner(Driver& driver) : driver_(driver) {
         break;
       }
       glm::vec2 p;
-      if (!ParsePoint(s.words[i], p)) return "bad point " + s.words[i] + " (expected X,Y fractions)";
+      std::string error;
+      // A control's name stands for its centre, so a drag can start on a button wherever the row puts it.
+      if (!ParsePoint(s.words[i], p) && !r.driver().Locate(s.words[i], p, error))
+        return "bad point " + s.words[i] + " (expected X,Y fractions or a control: " + error + ")";
       points.push_back(p);
     }
-    if (points.size() < 2) return "expected: drag X,Y X,Y ... [in SECONDS]";
+    if (points.size() < 2) return "expected: drag X,Y|NAME X,Y ... [in SECONDS]";
     return r.Drag(points, seconds);
   });
   AddStep("controls", [](Runner& r, const Step&) -> std::string {

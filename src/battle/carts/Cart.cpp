@@ -76,6 +76,7 @@ void Cart::Activate() {
     if (frontWheel && x > frontWheel->transform().Position().x) frontWheel = ref;
   }
   if (isEnemy) ScaleEnemy();
+  if (!isEnemy) ResetSmallCartQuest();
   object().SetActive(true);
   for (auto* set : SkinSets()) {
     for (auto& skinRef : set->skins) {
@@ -94,6 +95,13 @@ void Cart::Activate() {
   }
   if (auto* s = seat.Get())
     if (auto* rider = s->object().Get<Rider>()) rider->OnGameStarted();
+}
+
+void Cart::ResetSmallCartQuest() {
+  using QuestKind = core::save::Quest::Types;
+  auto& fight = FightContext::Of(scene());
+  if (fight.QuestTarget(QuestKind::drawMoreXballs) > static_cast<float>(pieces.size()))
+    fight.ReportQuest(QuestKind::drawMoreXballs, 0, true);
 }
 
 void Cart::Deactivate() {

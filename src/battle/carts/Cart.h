@@ -42,6 +42,8 @@ class Cart : public engine::scene::Comp<Cart> {
   bool isPlayer() const;
   void Activate();
   void Deactivate();
+  // The player's cart at fight start: fewer pieces than the piece quest asks start its count over.
+  void ResetSmallCartQuest();
   // Appended to pieces and made kinematic; built-in pieces also join the drawing's own list.
   void AddPiece(Piece& p, bool builtIn);
   void ApplyUpgrades(float hpMult, float atkMult);

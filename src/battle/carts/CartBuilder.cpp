@@ -10,6 +10,8 @@
 #include "battle/carts/Piece.h"
 #include "battle/carts/PlayerController.h"
 #include "battle/carts/Rider.h"
+#include "battle/carts/SkinCatalog.h"
+#include "battle/carts/SkinLook.h"
 #include "battle/carts/SkinSet.h"
 #include "battle/weapons/Weapon.h"
 #include "engine/physics/Body2D.h"
@@ -95,21 +97,50 @@ MeshPtr BodyMesh(const PieceDef& def, bool enemy) {
   return CartLook::Hull(enemy);
 }
 
-void AddSkins(Object& o, const PieceDef& def, bool enemy) {
-  for (const SkinSetDef& s : def.skins) {
-    Object& holder = o.CreateChild(std::string("Skins_") + std::to_string(static_cast<int>(s.type)));
-    auto& set = holder.Add<SkinSet>();
-    set.type = s.type;
-    set.count = s.count;
-    if (s.type == SkinType::hat && def.kind == PieceKind::seat) {
-      for (int i = 0; i < s.count; ++i) {
-        auto& look =
-            AddLook(holder, "Rider", CartLook::Rider(enemy, i), {0, def.size.y / 2, 0}, glm::vec3(1));
-        look.blobShadow = false;
-        set.skins.emplace_back(look.object());
-      }
+// A set of the catalogue's looks on one renderer; the player's follow the record's choice.
+SkinSet& AddSkinSet(Object& holder, SkinType type, MeshRenderer& renderer, bool enemy, int current) {
+  auto& set = holder.Add<SkinSet>();
+  set.type = type;
+  set.count = std::max(1, SkinCatalog::Get().Count(type));
+  set.renderer = renderer;
+  set.enemy = enemy;
+  set.updatable = !enemy;
+  set.SetSkin(current);
+  return set;
+}
+
+// Wheels and drawn segments wear their kind's look on their body; a seat carries the rider's body, hat
+// and flag, each a set. A template's own sets only give the first look shown.
+void AddSkins(Object& o, MeshRenderer& body, const PieceDef& def, bool enemy) {
+  auto first = [&def](SkinType type) {
+    for (const SkinSetDef& s : def.skins)
+      if (s.type == type) return s.current;
+    return 0;
+  };
+  switch (def.kind) {
+    case PieceKind::wheel:
+      AddSkinSet(body.object(), SkinType::wheel, body, enemy, first(SkinType::wheel));
+      break;
+    case PieceKind::segment:
+      AddSkinSet(body.object(), SkinType::ball, body, enemy, first(SkinType::ball));
+      break;
+    case PieceKind::seat: {
+      const glm::vec3 top{0, def.size.y / 2, 0};
+      auto& rider = AddLook(o, "Rider", SkinLook::Character(0, enemy), top, glm::vec3(1));
+      rider.blobShadow = false;
+      AddSkinSet(rider.object(), SkinType::character, rider, enemy, first(SkinType::character));
+      auto& hat =
+          AddLook(rider.object(), "Hat", SkinLook::Hat(0, enemy), {0, SkinLook::kHeadTop, 0}, glm::vec3(1));
+      hat.blobShadow = false;
+      AddSkinSet(hat.object(), SkinType::hat, hat, enemy, first(SkinType::hat));
+      auto& flag = AddLook(o, "Flag", SkinLook::Flag(0), {-def.size.x / 2 - 0.05f, def.size.y / 2, 0.3f},
+                           glm::vec3(1));
+      flag.blobShadow = false;
+      AddSkinSet(flag.object(), SkinType::flag, flag, enemy, first(SkinType::flag));
+      break;
     }
-    set.SetSkin(s.current);
+    case PieceKind::weapon:
+    case PieceKind::part: break;
   }
 }
 
@@ -151,11 +182,7 @@ Piece& CartBuilder::AddPiece(Cart& cart, const PieceDef& def, bool enemy) {
   piece.body = look.object();
   piece.inkColor = CartLook::SideColor(enemy);
   AddOutline(piece, def);
-  AddSkins(o, def, enemy);
-  const bool hasHats =
-      std::any_of(def.skins.begin(), def.skins.end(), [](auto& s) { return s.type == SkinType::hat; });
-  if (def.kind == PieceKind::seat && !hasHats)
-    AddLook(o, "Rider", CartLook::Rider(enemy, 0), {0, def.size.y / 2, 0}, glm::vec3(1));
+  AddSkins(o, look, def, enemy);
   if (def.kind == PieceKind::weapon) {
     Object& stick = o.CreateChild("StickPoint");
     stick.transform.localPosition = {0.6f, 0, -0.2f};

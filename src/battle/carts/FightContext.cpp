@@ -25,4 +25,12 @@ void StopSound(std::string_view name) {
   if (auto* audio = core::services::AudioManager::instance.Get()) audio->Stop(name);
 }
 
+void FightContext::EnemyKilled(GameoverType how) {
+  using QuestKind = core::save::Quest::Types;
+  if (how == GameoverType::ground) ReportQuest(QuestKind::groundkillXtimes, 1);
+  if (how == GameoverType::walls) ReportQuest(QuestKind::spikeskillXtimes, 1);
+  if (how == GameoverType::water) ReportQuest(QuestKind::drownkillXtimes, 1);
+  if (enemyKilled) enemyKilled(how);
+}
+
 }  // namespace battle::carts

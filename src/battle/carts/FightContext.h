@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 
+#include "core/save/Quest.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 
@@ -37,6 +38,10 @@ class FightContext : public engine::scene::SceneService {
   // The enemy's level gaps {attack, armour} for the RealUpgrades factor: that factor × 0.5 × the
   // expected upgrades, less the player's level − 1 on each track. Empty: enemies are not scaled.
   std::function<glm::vec2(float)> upgradeGaps;
+  // Quest progress of a kind: amount, or with reset the new value.
+  std::function<void(core::save::Quest::Types, float, bool)> quest;
+  std::function<float(core::save::Quest::Types)> questTarget;  // the active quest's target; 0 when none
+  std::function<void(GameoverType)> enemyKilled;               // by ground, walls or water
 
   engine::scene::Ref<Cart> player;
   engine::scene::Ref<Cart> enemy;
@@ -49,6 +54,12 @@ class FightContext : public engine::scene::SceneService {
   bool IsEnd() const { return isEnd && isEnd(); }
   void Lose();
   void WinFight();
+  void ReportQuest(core::save::Quest::Types type, float amount, bool reset = false) const {
+    if (quest) quest(type, amount, reset);
+  }
+  // Counts an enemy rider's death of that kind in the record and its quest.
+  void EnemyKilled(GameoverType how);
+  float QuestTarget(core::save::Quest::Types type) const { return questTarget ? questTarget(type) : 0; }
   // A new fight of a battle sequence may be decided again.
   void NextFight() { decided = false; }
 };

@@ -18,6 +18,8 @@
 
 namespace battle::carts {
 
+using QuestKind = core::save::Quest::Types;
+
 namespace {
 
 using core::config::FeatureConfiguration;
@@ -134,6 +136,8 @@ void Piece::Break() {
   }
   auto& fight = FightContext::Of(scene());
   if (fight.pieceBroken) fight.pieceBroken(*this);
+  // Read from the cart, not `isPlayer`: every piece of the enemy's cart counts, whatever placed it.
+  if (!isSeat && cart && cart->isEnemy) fight.ReportQuest(QuestKind::destroyXsegments, 1);
 }
 
 bool Piece::CheckLink() const {

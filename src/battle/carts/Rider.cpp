@@ -17,6 +17,8 @@
 
 namespace battle::carts {
 
+using QuestKind = core::save::Quest::Types;
+
 namespace {
 
 using core::config::FeatureConfiguration;
@@ -90,6 +92,7 @@ void Rider::GroundDeath() {
   if (isEnemy) {
     Log::Info("ground WIN!");
     if (first) Taptic::Success();
+    if (first) fight().EnemyKilled(GameoverType::ground);
     fight().WinFight();
   } else {
     Log::Info("ground LOSE!");
@@ -117,6 +120,7 @@ void Rider::WeaponDeath(weapons::Weapon& w, const engine::physics::Contact2D& co
     if (first) BreakWeapons(fight().enemy.Get());
   } else {
     Log::Info("headshot LOSE!");
+    if (first && w.piece->cart && !w.piece->cart->isEnemy) fight().ReportQuest(QuestKind::dieByOwnSword, 1);
     fight().Lose();
     if (first) BreakWeapons(fight().player.Get());
   }
@@ -145,6 +149,7 @@ void Rider::DiyByWall() {
       if (auto* s = seat())
         if (auto* body = s->rb()) body->AddImpulse({-3, 12});
     }
+    fight().EnemyKilled(GameoverType::walls);
     return;
   }
   Log::Info("player has been hit by wall");
@@ -188,6 +193,7 @@ void Rider::Drown() {
   if (fight().State() != GameState::play || (s && !s->alive) || fight().decided) return;
   fight().goType = GameoverType::water;
   if (isEnemy) {
+    fight().EnemyKilled(GameoverType::water);
     fight().WinFight();
   } else {
     fight().Lose();

@@ -147,6 +147,7 @@ void Draw::FingerUp() {
     FinalizeDraw(false);
     onDrawEnd.Raise();
     StopDrawingFeedback();
+    carts::FightContext::Of(scene()).ReportQuest(core::save::Quest::Types::drawXMeters, inkSpentPerStreak);
   }
   waitToStartDrawing = false;
 }
@@ -173,6 +174,9 @@ void Draw::FinalizeDraw(bool interrupt) {
     Join(made.back(), made[1]);
   if (hadPieces && !made.empty()) Join(made.back(), FindNearestPiece(made.back(), cart->pieces, 0));
   for (Piece* p : made) cart->AddPiece(*p, false);
+  if (!made.empty())
+    carts::FightContext::Of(scene()).ReportQuest(core::save::Quest::Types::drawMoreXballs,
+                                                 static_cast<float>(made.size()));
   std::vector<glm::vec3> raised = l->Positions();
   for (auto& p : raised) p.z += 2;
   l->SetPositions(std::move(raised));
@@ -417,6 +421,11 @@ void Draw::SetLocked(bool locked) {
   if (locked && !locked_ && isNowDrawing) {
     FinalizeDraw(true);
     StopDrawingFeedback();
+  }
+  // A press that a placed part takes over leaves no dot of a stroke that never began.
+  if (locked && waitToStartDrawing) {
+    waitToStartDrawing = false;
+    if (auto* l = line.Get(); l && lineStroke_ == 0) l->SetPositions({});
   }
   locked_ = locked;
 }

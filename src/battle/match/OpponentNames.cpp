@@ -17,13 +17,14 @@ std::vector<std::string> NameLoader::GetNames(std::string_view file) {
   std::string error;
   const auto parsed = engine::json::TryParse(engine::assets::Assets::ReadText(file), &error);
   if (!parsed || !parsed->IsArray()) {
-    Log::Error("Error parsing names from {}: {}", file, parsed ? "expected a list of names" : error);
+    Log::Error("Error parsing names from JSON file: {} ({})", parsed ? "expected a list of names" : error,
+               file);
     return {};
   }
   std::vector<std::string> names;
   for (const auto& v : parsed->AsArray()) {
     if (!v.IsString()) {
-      Log::Error("Error parsing names from {}: entry {} is not text", file, names.size());
+      Log::Error("Error parsing names from JSON file: entry {} is not text ({})", names.size(), file);
       return {};
     }
     names.push_back(v.AsString());

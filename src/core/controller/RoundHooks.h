@@ -108,6 +108,14 @@ class UpgradeHooks {
   virtual void Init() {}
 };
 
+// The cart-part inventory.
+class InventoryHooks {
+ public:
+  virtual ~InventoryHooks() = default;
+  // Once the SDK is ready: binds the saved parts and shows their buttons.
+  virtual void Init() {}
+};
+
 // A bound collaborator, or the do-nothing default. A component is held through a Ref, so a destroyed one
 // reads as unbound; a plain object must outlive the hook.
 template <class I>
@@ -146,6 +154,7 @@ struct RoundHooks {
   Hook<StepperHooks> stepper;
   Hook<QuestHooks> quests;
   Hook<UpgradeHooks> upgrades;
+  Hook<InventoryHooks> inventory;
 };
 
 }  // namespace core::controller

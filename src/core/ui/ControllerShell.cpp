@@ -82,6 +82,9 @@ void ControllerShell::BuyWithRV(std::function<void()> onSuccess, const std::stri
   if (gc) gc->BuyWithRV(std::move(onSuccess), placement, std::move(onFail));
 }
 bool ControllerShell::RewardedVideoAvailable() const { return OrvanePellix::IsRewardedVideoAvailable(); }
+void ControllerShell::TrackCustomEvent(const std::string& name) {
+  OrvanePellix::TrackCustomEventWithContext(name);
+}
 engine::scene::Subscription ControllerShell::SubscribeVideoLoaded(std::function<void(bool)> handler) {
   return OrvanePellix::SubscribeOnRewardedVideoLoaded(std::move(handler));
 }

@@ -60,6 +60,7 @@ class ControllerShell : public engine::scene::Comp<ControllerShell>,
   void BuyWithRV(std::function<void()> onSuccess, const std::string& placement,
                  std::function<void()> onFail) override;
   bool RewardedVideoAvailable() const override;
+  void TrackCustomEvent(const std::string& name) override;
   engine::scene::Subscription SubscribeVideoLoaded(std::function<void(bool)> handler) override;
 
   // controller::ShellHooks

@@ -60,6 +60,8 @@ class ShellHost {
   virtual void BuyWithRV(std::function<void()> onSuccess, const std::string& placement,
                          std::function<void()> onFail) = 0;
   virtual bool RewardedVideoAvailable() const = 0;
+  // A custom analytics event without properties.
+  virtual void TrackCustomEvent(const std::string& name) = 0;
   // Calls at once with the current availability and on every change while the subscription lives.
   [[nodiscard]] virtual engine::scene::Subscription SubscribeVideoLoaded(
       std::function<void(bool)> handler) = 0;

@@ -13,6 +13,16 @@ bool InappsEnabled() {
   if (auto* config = config::FeatureManager::Config()) return config->inappsEnabled;
   return config::FeatureConfiguration{}.inappsEnabled;
 }
+constexpr float kShrinkSeconds = 0.25f;  // a used one-shot button shrinks away, then hides
+const char* CurrencyName(ShellHost::Currency currency) {
+  switch (currency) {
+    case ShellHost::Currency::coins: return "coins";
+    case ShellHost::Currency::skipits: return "skipits";
+    case ShellHost::Currency::hammers: return "hammers";
+    case ShellHost::Currency::gems: return "gems";
+  }
+  return "currency";
+}
 void Show(const engine::scene::Ref<engine::scene::Object>& o, bool shown) {
   if (o) o->SetActive(shown);
 }
@@ -94,17 +104,24 @@ void SkipitButton::DoClick() {
   switch (mode.pay) {
     case PayWith::currency:
       host->Spend(def.ingameCurrencyType, def.ingameCurrencyCost);
-      engine::base::Log::Info("Skipit button spent {} {} instead of RV", def.ingameCurrencyCost,
-                              static_cast<int>(def.ingameCurrencyType));
+      engine::base::Log::Info("Skipit button spent {} {} instead of RV", CurrencyName(def.ingameCurrencyType),
+                              def.ingameCurrencyCost);
+      host->TrackCustomEvent(def.rewardId + "_coins");
       DoReward();
       return;
     case PayWith::skipit:
     case PayWith::video: {
       const bool skipit = mode.pay == PayWith::skipit;
       const std::string placement = def.rewardId + (skipit ? "_skipit" : "_rv");
+      if (!skipit)
+        engine::base::Log::Info("Skipit button did not find Skipits or in-game currency, so it will use RV");
       engine::tween::Tweens::Of(scene()).DelayedCall(
           *this, skipit ? def.animDelay : def.showRVDelay,
-          [this, reward, fail, placement] { host->BuyWithRV(reward, placement, fail); }, true);
+          [this, reward, fail, placement, skipit] {
+            host->BuyWithRV(reward, placement, fail);
+            if (skipit) engine::base::Log::Info("Skipit button spent Skipit");
+          },
+          true);
       return;
     }
     case PayWith::none:
@@ -120,10 +137,19 @@ void SkipitButton::DoReward() {
   if (!def.oneShot || def.alwaysInteractable) {
     usedOneShot_ = false;
     UpdateMode();
+    engine::base::Log::Info("Skipit complete!");
     return;
   }
   if (button) button->interactable = false;
-  object().SetActive(false);
+  auto& transform = object().transform;
+  engine::tween::Tweens::Of(scene())
+      .To<glm::vec3>([&transform] { return transform.localScale; },
+                     [&transform](glm::vec3 s) { transform.localScale = s; }, glm::vec3(0), kShrinkSeconds)
+      .SetTarget(object())
+      .OnComplete([ref = engine::scene::Ref<SkipitButton>(this)] {
+        if (ref) ref->object().SetActive(false);
+      });
+  engine::base::Log::Info("Skipit complete!");
 }
 
 }  // namespace core::ui

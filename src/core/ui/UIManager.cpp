@@ -245,6 +245,7 @@ FightOffer UIManager::CurrentOffer() const {
   offer.videoOrSkipit = host->RewardedVideoAvailable() || host->Skipits() > 0;
   offer.intrusive = f.WeaponBoostIntrusive;
   offer.cartCustomizer = f.CartCustomizerEnabled;
+  offer.inventoryShown = inventoryShown && inventoryShown();
   return offer;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,8 @@ class UIManager : public engine::scene::Comp<UIManager> {
   UpgradesWidgets upg;
   std::vector<engine::scene::Ref<TabButton>> tabs;
   engine::scene::Ref<TabButton> startTab;
+  // Whether the cart-part inventory is on the drawing screen; bound by the inventory's scene part.
+  std::function<bool()> inventoryShown;
 
   std::string playerName;
   bool fightEnabled = false;

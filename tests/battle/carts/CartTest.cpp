@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/BattleFixture.h"
 #include "battle/carts/Piece.h"
+#include "battle/carts/SkinLook.h"
 #include "core/config/FeatureManager.h"
 #include "core/config/RemoteConfigsLoader.h"
 
@@ -69,15 +72,16 @@ TEST_F(CartTest, ALookIsRecordedAndRestoredByKind) {
   std::vector<int> indices;
   std::vector<SkinType> types;
   a.SaveLookData(indices, types);
-  ASSERT_EQ(indices.size(), 3u);  // hat, character, flag
-  indices[0] = 3;
+  ASSERT_EQ(indices.size(), 5u);  // the rider's character, hat and flag, and two wheels
+  EXPECT_EQ(std::count(types.begin(), types.end(), SkinType::wheel), 2);
+  EXPECT_EQ(std::count(types.begin(), types.end(), SkinType::flag), 1);
   Cart& b = Blueprint(1, {8, 0}, true);
-  b.ApplyLookData({indices[0]}, {types[0]});
-  auto sets = b.SkinSets();
-  EXPECT_EQ(sets[0]->currIndex, 3);
-  EXPECT_EQ(sets[1]->currIndex, 0);  // a kind not saved keeps its skin
-  EXPECT_TRUE(sets[0]->skins[3]->activeSelf());
-  EXPECT_FALSE(sets[0]->skins[0]->activeSelf());
+  b.ApplyLookData({3}, {SkinType::hat});
+  for (auto* set : b.SkinSets()) {
+    EXPECT_EQ(set->currIndex, set->type == SkinType::hat ? 3 : 0) << static_cast<int>(set->type);
+    ASSERT_TRUE(set->renderer);
+    EXPECT_EQ(set->renderer->mesh, SkinLook::Of(set->type, set->currIndex, true));  // the look is worn
+  }
 }
 
 }  // namespace

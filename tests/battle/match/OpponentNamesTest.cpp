@@ -60,7 +60,7 @@ TEST(OpponentNamesTest, UnreadableListsGiveAnEmptyListAndAnError) {
     std::ofstream(dir / file) << text;
     support::LogCapture log;
     EXPECT_TRUE(NameLoader::GetNames(file).empty()) << file;
-    EXPECT_TRUE(log.Contains("Error parsing names")) << file;
+    EXPECT_TRUE(log.Contains("Error parsing names from JSON file: ")) << file;
   }
   support::LogCapture log;
   EXPECT_TRUE(NameLoader::GetNames("missing.json").empty());

@@ -52,6 +52,7 @@ class FakeHost : public core::ui::ShellHost {
       onFail();
   }
   bool RewardedVideoAvailable() const override { return video; }
+  void TrackCustomEvent(const std::string& name) override { events.push_back(name); }
   engine::scene::Subscription SubscribeVideoLoaded(std::function<void(bool)> handler) override {
     handler(video);
     return videoEvent.Subscribe(std::move(handler));
@@ -66,7 +67,7 @@ class FakeHost : public core::ui::ShellHost {
   int saves = 0, nextLevels = 0, revenges = 0, giveUps = 0, fights = 0, boostFights = 0, erases = 0;
   int gamesToBoss = 10, winReward = 50, revanchePrice = 0;
   bool video = false, videoWatched = true;
-  std::vector<std::string> placements;
+  std::vector<std::string> placements, events;
   engine::scene::Event<bool> videoEvent;
 };
 

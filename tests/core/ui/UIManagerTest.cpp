@@ -264,6 +264,7 @@ TEST_F(UIManagerTest, RewardButtonsPayAndTheirVideoSubscriptionEndsWithThem) {
   button.onClick.Raise();
   EXPECT_EQ(rewards, 1);
   EXPECT_EQ(host.record.Coins, 10);
+  EXPECT_EQ(host.events, std::vector<std::string>{"upg_ink_coins"});
   EXPECT_FALSE(button.interactable);  // no coins, no skipit, no video
   host.SetVideo(true);
   EXPECT_TRUE(button.interactable);
@@ -275,6 +276,25 @@ TEST_F(UIManagerTest, RewardButtonsPayAndTheirVideoSubscriptionEndsWithThem) {
   Run(0.05f);
   EXPECT_EQ(host.videoEvent.Count(), 0u);
   host.SetVideo(false);  // nothing left to call
+}
+
+TEST_F(UIManagerTest, AOneShotRewardButtonShrinksAwayThenHides) {
+  Build();
+  Object& o = scene().Create("OfferButton");
+  auto& button = o.Add<engine::ui::Button>();
+  auto& reward = o.Add<SkipitButton>();
+  reward.host = &host;
+  reward.button = engine::scene::Ref<engine::ui::Button>(&button);
+  reward.def = {.tryIngameCurrency = true, .ingameCurrencyCost = 5, .rewardId = "offer"};
+  host.record.Coins = 5;
+  Run(0.05f);
+  button.onClick.Raise();
+  Run(0.1f);
+  EXPECT_TRUE(o.activeSelf());
+  EXPECT_LT(o.transform.localScale.x, 1.0f);
+  Run(0.3f);
+  EXPECT_FALSE(o.activeSelf());
+  EXPECT_FALSE(button.interactable);
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+#include "battle/carts/CartTemplate.h"
+#include "engine/render/Mesh.h"
+
+namespace battle::carts {
+
+// The meshes of the looks of SkinCatalog, made once per run. A rider is about 1.2 tall standing on its
+// origin; its hat sits on its origin at the top of the head (1.13 up), its flag's pole foot on its origin.
+// Wheels and balls are unit sized like CartLook's.
+struct SkinLook {
+  static constexpr float kHeadTop = 1.13f;
+
+  static engine::render::MeshPtr Character(int index, bool enemy);
+  static engine::render::MeshPtr Hat(int index, bool enemy);
+  static engine::render::MeshPtr Wheel(int index, bool enemy);
+  static engine::render::MeshPtr Ball(int index, bool enemy);
+  static engine::render::MeshPtr Flag(int index);
+  static engine::render::MeshPtr Of(SkinType type, int index, bool enemy);
+};
+
+}  // namespace battle::carts

@@ -1,0 +1,110 @@
+#include "progression/quests/QuestElement.h"
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <cmath>
+
+#include "core/services/AudioManager.h"
+#include "core/services/Taptic.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "progression/quests/QuestService.h"
+
+namespace progression::quests {
+
+namespace {
+void Show(const QuestElement::ObjectRef& o, bool shown) {
+  if (o && o->activeSelf() != shown) o->SetActive(shown);
+}
+void Write(const QuestElement::LabelRef& label, std::string text) {
+  if (label) label->text = std::move(text);
+}
+}  // namespace
+
+std::string QuestElement::ProgressText(float current, float target) {
+  const auto whole = [](float v) { return static_cast<long long>(std::floor(v + 0.5f)); };
+  return fmt::format("{} / {}", whole(std::min(current, target)), whole(target));
+}
+
+std::string QuestElement::CooldownText(double seconds) {
+  const long long total = std::max(0LL, static_cast<long long>(std::ceil(seconds)));
+  const long long h = total / 3600, m = total / 60 % 60, s = total % 60;
+  const std::string hours = h > 0 ? fmt::format("{}h", h) : "";
+  return fmt::format("Next mission in {} {:02}m {:02}s", hours, m, s);
+}
+
+void QuestElement::UpdateData() {
+  QuestService* s = service.Get();
+  const Quest* q = s && s->Ready() ? s->manager().Get(kind) : nullptr;
+  const bool active = q && q->isActive;
+  Show(row, active);
+  if (!active) {
+    shown_ = false;
+    return;
+  }
+  if (!shown_) PopIn();
+  shown_ = true;
+  cooldown_ = q->isClaimed ? q->cooldownTime.SecondsSince(s->Now()) : 0;
+  Write(caption, QuestCatalogue::Caption(captionFormat.empty() ? q->caption : captionFormat, q->targetValue));
+  // Once claimed the button stays hidden: a claimed quest pays nothing more.
+  const bool claimable = q->isCompleted && !q->isClaimed;
+  Show(btnActive, claimable);
+  Show(btnInactive, !q->isCompleted);
+  Show(checkmark, q->isCompleted);
+  if (auto* bar = progressBar.Get()) {
+    bar->min = 0;
+    bar->max = std::max(q->targetValue, 1e-3f);
+    bar->Set(std::min(q->currentValue, q->targetValue), false);
+  }
+  Write(progressCaption, ProgressText(q->currentValue, q->targetValue));
+  Write(rewardCaption, std::to_string(q->reward));
+  if (q->isClaimed && cooldown_ <= 0) {
+    s->FinishCooldown(kind);  // refreshes every row, this one included
+    return;
+  }
+  Show(infoPanel, !q->isClaimed);
+  Show(cooldownPanel, q->isClaimed);
+  Show(claimedIcon, q->isClaimed);
+  if (q->isClaimed) Write(cooldownCaption, CooldownText(cooldown_));
+}
+
+void QuestElement::Claim() {
+  QuestService* s = service.Get();
+  if (!s || s->Claim(kind) <= 0) return;
+  if (auto* audio = core::services::AudioManager::instance.Get()) audio->Play("earningsUpgrade");
+  core::services::Taptic::Light();
+  UpdateData();
+}
+
+void QuestElement::Skip() {
+  if (QuestService* s = service.Get()) s->FinishCooldown(kind);
+}
+
+void QuestElement::Update(float /*dt*/) {
+  if (!shown_ || cooldown_ <= 0) return;
+  QuestService* s = service.Get();
+  const Quest* q = s && s->Ready() ? s->manager().Get(kind) : nullptr;
+  if (!q || !q->isClaimed) return;
+  cooldown_ = q->cooldownTime.SecondsSince(s->Now());
+  Write(cooldownCaption, CooldownText(cooldown_));
+  if (cooldown_ <= 0) s->FinishCooldown(kind);
+}
+
+void QuestElement::PopIn() {
+  engine::scene::Object* o = row.Get();
+  if (!o) return;
+  engine::scene::Ref<engine::scene::Object> ref(o);
+  auto& tweens = engine::tween::Tweens::Of(scene());
+  tweens.Kill(*o);
+  tweens
+      .FromTo<float>(
+          [ref](float k) {
+            if (ref) ref->transform.localScale = glm::vec3(k);
+          },
+          0.0f, 1.0f, 0.5f)
+      .SetEase(engine::tween::Ease::outBack)
+      .SetTarget(*o);
+}
+
+}  // namespace progression::quests

@@ -1,0 +1,216 @@
+#include "scenes/Inventory.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/controller/GameController.h"
+#include "core/ui/UIManager.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Stack.h"
+#include "engine/ui/kit/Kit.h"
+#include "meta/inventory/CartPart.h"
+#include "meta/inventory/InvButton.h"
+#include "meta/inventory/InventoryManager.h"
+#include "meta/inventory/RewardItem.h"
+#include "progression/panels/StreakChestBooster.h"
+
+namespace scenes {
+
+namespace {
+
+namespace kit = engine::ui::kit;
+namespace pal = engine::ui::kit::palette;
+using engine::scene::Object;
+using engine::scene::Ref;
+using engine::ui::Color;
+using engine::ui::Image;
+using engine::ui::Label;
+using engine::ui::Rect;
+using meta::inventory::CartPart;
+using meta::inventory::InvButton;
+
+constexpr glm::vec2 kButtonSize{170, 170};
+// The glow behind a reward tile by rarity grade: common, rare, epic, legendary.
+constexpr Color kRarityGlow[] = {pal::go, pal::ink, pal::video, pal::coin};
+
+Object& Place(Object& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position = {}) {
+  auto& o = parent.CreateChild(std::move(name));
+  o.Add<Rect>().At(anchor, size, position);
+  return o;
+}
+
+Image& Shape(Object& o, Color color, float radius, float outline = 6) {
+  auto& image = o.Add<Image>();
+  image.color = color;
+  image.cornerRadius = radius;
+  image.outlineWidth = outline;
+  image.outlineColor = pal::outline;
+  return image;
+}
+
+Image& Picture(Object& o, const std::string& icon) {
+  auto& image = o.Add<Image>();
+  image.texture = icon;
+  image.raycastTarget = false;
+  return image;
+}
+
+Label& Caption(Object& parent, std::string name, std::string text, float size, glm::vec2 anchor,
+               glm::vec2 box, glm::vec2 position = {}, Color color = pal::white) {
+  auto& o = Place(parent, std::move(name), anchor, box, position);
+  auto& label = o.Add<Label>(std::move(text), size);
+  label.color = color;
+  label.outlineWidth = color == pal::white ? 8 : 0;
+  label.outlineColor = pal::outline;
+  label.shrinkToFit = true;
+  label.minFontSize = size * 0.5f;
+  return label;
+}
+
+// Greys a part's button out while none of it is left to place.
+struct HeldLook : engine::scene::Comp<HeldLook> {
+  Ref<InvButton> button;
+  Ref<Image> face, icon;
+  void Update(float) override {
+    const bool on = button && button->interactable;
+    if (face) face->color = on ? pal::paper : engine::ui::Darker(pal::paper, 0.25f);
+    if (icon) icon->color.a = on ? 1.0f : 0.4f;
+  }
+};
+
+// Shrinks the row's buttons so that every part held fits across the tray.
+struct FitRow : engine::scene::Comp<FitRow> {
+  float width = 1000, spacing = 12, most = 160;
+  void LateUpdate(float) override {
+    std::vector<Rect*> items;
+    for (auto& child : object().children())
+      if (child->activeSelf() && !child->IsDestroyed())
+        if (auto* r = child->Get<Rect>()) items.push_back(r);
+    if (items.empty()) return;
+    const float n = static_cast<float>(items.size());
+    const float side = std::min(most, (width - spacing * (n - 1)) / n);
+    for (Rect* r : items) {
+      r->size = {side, side};
+      if (auto* icon = r->object().Find("Icon"))
+        if (auto* ir = icon->Get<Rect>()) ir->size = glm::vec2(side * 0.75f);
+    }
+  }
+};
+
+InvButton& BuildPartButton(Object& row, const CartPart& part) {
+  Object& o = row.CreateChild("Part_" + part.id);
+  o.Add<Rect>().size = kButtonSize;
+  auto& face = Shape(o, pal::paper, 36);
+  face.edgeDepth = 12;
+  Object& mark = Place(o, "Selected", {0.5f, 0.5f}, kButtonSize + glm::vec2(24));
+  auto& ring = Shape(mark, Color{0, 0, 0, 0}, 46, 10);
+  ring.outlineColor = pal::go;
+  ring.raycastTarget = false;
+  mark.SetActive(false);
+  Object& icon = Place(o, "Icon", {0.5f, 0.5f}, {128, 128}, {0, -8});
+  auto& picture = Picture(icon, part.icon);
+  Label& amount = Caption(o, "Amount", "x0", 50, {1, 1}, {110, 64}, {-4, -2});
+  auto& button = o.Add<InvButton>();
+  button.icon = Ref<Object>(&icon);
+  button.selected = Ref<Object>(&mark);
+  button.amountText = Ref<Label>(&amount);
+  auto& look = o.Add<HeldLook>();
+  look.button = Ref<InvButton>(&button);
+  look.face = Ref<Image>(&face);
+  look.icon = Ref<Image>(&picture);
+  return button;
+}
+
+// The win-streak chest draws and pays its parts here and shows them as reward tiles.
+void BindChests(engine::scene::Scene& scene, meta::inventory::InventoryManager& manager) {
+  auto* chest = scene.FindComponent<progression::panels::StreakChestBooster>(true);
+  if (!chest) return;
+  const Ref<meta::inventory::InventoryManager> inv(&manager);
+  chest->generateReward = [inv](int count) {
+    std::vector<std::string> ids;
+    if (auto* m = inv.Get())
+      for (const CartPart* part : m->GenerateReward(count)) ids.push_back(part->id);
+    return ids;
+  };
+  chest->addRewards = [inv](const std::vector<std::string>& ids) {
+    if (auto* m = inv.Get()) m->AddRewards(ids, true);
+  };
+  chest->makeReward = [inv](Object& box, const std::string& id) {
+    auto* m = inv.Get();
+    const CartPart* part = m ? meta::inventory::CartPartCatalog::Packaged().Find(id) : nullptr;
+    if (!part) return;
+    const bool first = box.children().empty();
+    BuildRewardItem(box, *part).SetNew(first && meta::inventory::InventoryManager::showNew());
+  };
+}
+
+}  // namespace
+
+meta::inventory::InventoryManager& BuildInventory(engine::scene::Scene& scene,
+                                                  core::controller::GameController& gc,
+                                                  core::ui::UIManager& ui) {
+  auto& manager = scene.Create("InventoryManager").Add<meta::inventory::InventoryManager>();
+  gc.hooks.inventory.Bind(manager);
+  Object* drawLayer = ui.layers.draw.Get();
+  if (!drawLayer) return manager;
+  Object& panel = Place(*drawLayer, "InventoryPanel", {0.5f, 1}, {1040, 220}, {0, -462});
+  auto& tray = Shape(panel, pal::night, 48, 0);
+  tray.color.a = 0.55f;
+  Caption(panel, "Title", "PARTS", 40, {0, 0}, {200, 50}, {36, -30});
+  Object& buttons = Place(panel, "Buttons", {0.5f, 0.5f}, {1000, 190}, {0, 6});
+  auto& row = buttons.Add<engine::ui::Row>();
+  row.spacing = 12;
+  row.along = engine::ui::Align::center;
+  buttons.Add<FitRow>();
+  panel.SetActive(false);
+  ui.draw.invPanel = Ref<Object>(&panel);
+  ui.inventoryShown = [] { return meta::inventory::InventoryManager::showInv(); };
+
+  Object& burst = scene.Create("InventorySpawnBurst");
+  auto& ps = burst.Add<engine::render::ParticleSystem>();
+  ps.settings.burst = 16;
+  ps.settings.loop = false;
+  ps.settings.startColor = {1, 0.77f, 0.15f, 1};  // coin gold
+  ps.settings.size = {0.2f, 0.35f};
+
+  manager.invInterfaceContainer = Ref<Object>(&panel);
+  manager.buttonsContainer = Ref<Rect>(buttons.Get<Rect>());
+  manager.buttonTemplate = [](Object& parent, const CartPart& part) -> InvButton& {
+    return BuildPartButton(parent, part);
+  };
+  manager.spawnParticleEffect = Ref<Object>(&burst);
+  BindChests(scene, manager);
+  return manager;
+}
+
+meta::inventory::RewardItem& BuildRewardItem(Object& parent, const CartPart& part) {
+  Object& o = parent.CreateChild("Reward_" + part.id);
+  o.Add<Rect>().size = {240, 300};
+  auto& tile = o.Add<meta::inventory::RewardItem>();
+  for (size_t i = 0; i < std::size(kRarityGlow); ++i) {
+    Object& glow = Place(o, "Rarity" + std::to_string(i), {0.5f, 0.4f}, {236, 236});
+    auto& g = Shape(glow, kRarityGlow[i], 118, 0);
+    g.color.a = 0.45f;
+    g.raycastTarget = false;
+    tile.rarityPS.emplace_back(&glow);
+  }
+  Object& card = Place(o, "Card", {0.5f, 0.4f}, {190, 190});
+  Shape(card, pal::paper, 40).edgeDepth = 12;
+  tile.icon = Ref<Image>(&Picture(Place(card, "Icon", {0.5f, 0.5f}, {146, 146}), part.icon));
+  tile.text = Ref<Label>(&Caption(o, "Name", part.name, 42, {0.5f, 1}, {240, 64}));
+  Object& badge = Place(o, "New", {1, 0}, {120, 60}, {0, 10});
+  Shape(badge, pal::enemy, 30, 5);
+  Caption(badge, "Text", "NEW", 38, {0.5f, 0.5f}, {100, 50});
+  badge.SetActive(false);
+  tile.newBadge = Ref<Object>(&badge);
+  tile.Init(part);
+  return tile;
+}
+
+}  // namespace scenes

@@ -1,0 +1,231 @@
+#include "scenes/Panels.h"
+
+#include <string>
+#include <vector>
+
+#include "core/controller/GameController.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/kit/Kit.h"
+#include "platform/prefs/Preferences.h"
+#include "progression/panels/PlayerStats.h"
+#include "progression/panels/StreakChestBooster.h"
+#include "progression/panels/StreakCounter.h"
+
+namespace scenes {
+
+namespace {
+
+namespace kit = engine::ui::kit;
+namespace pal = engine::ui::kit::palette;
+using engine::scene::Object;
+using engine::scene::Ref;
+using engine::ui::Color;
+using engine::ui::Image;
+using engine::ui::Label;
+using engine::ui::Rect;
+using progression::panels::PlayerStats;
+
+Object& Place(Object& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position = {}) {
+  auto& o = parent.CreateChild(std::move(name));
+  o.Add<Rect>().At(anchor, size, position);
+  return o;
+}
+
+Image& Fill(Object& o, Color color, float radius, float outline = 6) {
+  auto& image = o.Add<Image>();
+  image.color = color;
+  image.cornerRadius = radius;
+  image.outlineWidth = outline;
+  image.outlineColor = pal::outline;
+  image.raycastTarget = false;
+  return image;
+}
+
+Label& Caption(Object& parent, std::string name, std::string text, float size, glm::vec2 anchor,
+               glm::vec2 box, glm::vec2 position = {}, Color color = pal::white) {
+  auto& o = Place(parent, std::move(name), anchor, box, position);
+  auto& label = o.Add<Label>(std::move(text), size);
+  label.color = color;
+  label.outlineWidth = color == pal::white ? 8 : 0;
+  label.outlineColor = pal::outline;
+  label.shrinkToFit = true;
+  label.minFontSize = size * 0.5f;
+  return label;
+}
+
+void Icon(Object& parent, const std::string& icon, glm::vec2 anchor, glm::vec2 size, glm::vec2 position) {
+  auto& image = Place(parent, "Icon", anchor, size, position).Add<Image>();
+  image.texture = icon;
+  image.raycastTarget = false;
+}
+
+// A flame pill: "WIN STREAK" and its number.
+Object& StreakPill(Object& layer, const char* name, const char* text, Color color, Ref<Label>& number) {
+  Object& pill = Place(layer, name, {0.5f, 0}, {560, 150}, {0, 200});
+  Fill(pill, color, 75);
+  Icon(pill, "icons/quests/flame.svg", {0, 0.5f}, {110, 110}, {24, 0});
+  Caption(pill, "Text", text, 52, {0, 0.5f}, {270, 100}, {140, 0});
+  number = Ref<Label>(&Caption(pill, "Count", "0", 84, {1, 0.5f}, {130, 120}, {-24, 0}));
+  return pill;
+}
+
+// Redraws the statistics whenever the dialog opens.
+struct PlayerStatsManager : engine::scene::Comp<PlayerStatsManager> {
+  std::vector<std::pair<Ref<Label>, std::function<std::string(const PlayerStats&)>>> rows;
+  Ref<Label> playerNameText;
+  void OnEnable() override {
+    auto* gc = core::controller::GameController::Inst();
+    if (!gc || !gc->dataLoaded()) return;
+    const auto& record = gc->data();
+    // The shop's hats are counted by the record's unlock list, which holds a flag per hat.
+    const PlayerStats stats = PlayerStats::From(record, static_cast<int>(record.unlockedHats.size()));
+    for (auto& [label, text] : rows)
+      if (label) label->text = text(stats);
+    if (playerNameText)
+      playerNameText->text = platform::prefs::Preferences::Get().GetString("name").value_or("Player");
+  }
+};
+
+}  // namespace
+
+void BuildStreakCounter(Object& winLayer, Object& gameoverLayer, core::controller::GameController& gc) {
+  auto& counter = winLayer.Add<progression::panels::StreakCounter>();
+  counter.winStreakObject =
+      Ref<Object>(&StreakPill(winLayer, "WinStreak", "WIN STREAK", pal::coin, counter.winStreakText));
+  Object& best = Place(*counter.winStreakObject, "Best", {0.5f, 1}, {300, 70}, {0, 56});
+  Fill(best, pal::night, 35, 0);
+  Caption(best, "Text", "BEST", 40, {0, 0.5f}, {140, 60}, {20, 0});
+  counter.bestStreakText = Ref<Label>(&Caption(best, "Count", "0", 44, {1, 0.5f}, {120, 60}, {-20, 0}));
+  counter.loseStreakObject = Ref<Object>(
+      &StreakPill(gameoverLayer, "LoseStreak", "STREAK LOST", pal::enemy, counter.loseStreakText));
+  counter.Connect(gc);
+}
+
+progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
+                                                          core::controller::GameController& gc) {
+  using progression::panels::StreakChest;
+  Object& screen = kit::Screen(canvas, "ChestLayer");
+  auto& dim = screen.CreateChild("Dim");
+  dim.Add<Rect>().Fill(-200, -400, -200, -400);
+  auto& shade = dim.Add<Image>();
+  shade.color = pal::night;
+  shade.color.a = 0.85f;
+  auto& booster = screen.Add<progression::panels::StreakChestBooster>();
+  booster.screen = Ref<Object>(&screen);
+  Caption(screen, "Title", "WIN STREAK CHEST", 100, {0.5f, 0}, {960, 160}, {0, 220});
+  Object& streak = Place(screen, "Streak", {0.5f, 0}, {420, 130}, {0, 400});
+  Fill(streak, pal::coin, 65);
+  Icon(streak, "icons/quests/flame.svg", {0, 0.5f}, {100, 100}, {20, 0});
+  booster.streakText = Ref<Label>(&Caption(streak, "Count", "0", 84, {0.5f, 0.5f}, {200, 110}, {40, 0}));
+  Object& chest = Place(screen, "Chest", {0.5f, 0.45f}, {460, 460});
+  Icon(chest, "icons/chest.svg", {0.5f, 0.5f}, {460, 460}, {});
+  booster.chest = Ref<Object>(&chest);
+  Object& orbs = Place(screen, "Orbs", {0.5f, 0.66f}, {1000, 110});
+  auto& row = orbs.Add<engine::ui::Row>();
+  row.spacing = 11;
+  row.along = engine::ui::Align::center;
+  for (int i = 0; i < StreakChest::kMaxOrbs; ++i) {
+    Object& orb = orbs.CreateChild("Orb" + std::to_string(i));
+    orb.Add<Rect>().size = {88, 88};
+    Fill(orb, engine::ui::Darker(pal::night, -0.25f), 44);
+    Object& full = Place(orb, "SphereFull", {0.5f, 0.5f}, {70, 70});
+    Fill(full, pal::coin, 35, 0);
+    Object& glow = Place(orb, "Glow", {0.5f, 0.5f}, {30, 30}, {-12, -12});
+    Fill(glow, pal::white, 15, 0);
+    booster.streakElements.emplace_back(&orb);
+  }
+  booster.tapToBoostText =
+      Ref<Object>(&Caption(screen, "TapToBoost", "TAP TO BOOST!", 80, {0.5f, 0.78f}, {900, 130}).object());
+  booster.tapToOpenText =
+      Ref<Object>(&Caption(screen, "TapToOpen", "TAP TO OPEN!", 80, {0.5f, 0.78f}, {900, 130}).object());
+  booster.tapToContinueText = Ref<Object>(
+      &Caption(screen, "TapToContinue", "TAP TO CONTINUE", 70, {0.5f, 0.86f}, {900, 120}).object());
+  Object& rewards = Place(screen, "Rewards", {0.5f, 0.62f}, {1000, 300});
+  auto& rewardRow = rewards.Add<engine::ui::Row>();
+  rewardRow.spacing = 16;
+  rewardRow.along = engine::ui::Align::center;
+  rewards.SetActive(false);
+  booster.rewardsContainer = Ref<Object>(&rewards);
+  booster.makeReward = [](Object& box, const std::string& id) {
+    Object& tile = box.CreateChild("Reward_" + id);
+    tile.Add<Rect>().size = {180, 120};
+    Fill(tile, pal::paper, 30);
+    Caption(tile, "Name", id, 40, {0.5f, 0.5f}, {170, 100}, {}, pal::night);
+  };
+  // The whole screen is the tap area, above everything else on it.
+  auto& tap = kit::Button(screen, "ChestTapArea", "", kit::Style::paper,
+                          [b = Ref<progression::panels::StreakChestBooster>(&booster)] {
+                            if (b) b->Boost();
+                          });
+  tap.object().Get<Rect>()->Fill(0, 0, 0, 0);
+  for (auto* image : tap.object().GetAllInChildren<Image>(true)) image->color.a = 0;
+  booster.Connect(gc);
+  screen.SetActive(false);
+  return booster;
+}
+
+Object& BuildStatsScreen(Object& canvas) {
+  Object& screen = kit::Screen(canvas, "StatsLayer");
+  auto& dim = screen.CreateChild("Dim");
+  dim.Add<Rect>().Fill(-200, -400, -200, -400);
+  auto& shade = dim.Add<Image>();
+  shade.color = pal::night;
+  shade.color.a = 0.72f;
+  Object& card =
+      kit::Card(screen, "StatsCard", {.size = {960, 0}, .spacing = 14, .padding = {50, 50, 50, 70}});
+  kit::Title(card, "STATISTICS", {120, 160});
+  auto& manager = screen.Add<PlayerStatsManager>();
+  manager.playerNameText = Ref<Label>(&kit::Title(card, "Player", {70, 100, 0, pal::ink, 0, false}));
+  struct Line {
+    const char* name;
+    const char* icon;
+    const char* text;
+    std::function<std::string(const PlayerStats&)> value;
+  };
+  auto n = [](int PlayerStats::*field) {
+    return [field](const PlayerStats& s) { return std::to_string(s.*field); };
+  };
+  const std::vector<Line> lines{
+      {"Matches", "icons/sword.svg", "MATCHES", n(&PlayerStats::totalMatches)},
+      {"Wins", "icons/quests/trophy.svg", "WINS", n(&PlayerStats::wins)},
+      {"Losses", "icons/quests/skull.svg", "LOSSES", n(&PlayerStats::losses)},
+      {"WinRate", "icons/league.svg", "WIN RATE",
+       [](const PlayerStats& s) { return std::to_string(s.winRate) + "%"; }},
+      {"Drowned", "icons/quests/drop.svg", "DROWNED", n(&PlayerStats::totalEnemiesDrowned)},
+      {"Spikes", "icons/quests/spikes.svg", "CRUSHED BY WALLS", n(&PlayerStats::totalEnemiesKilledBySpikes)},
+      {"Ground", "icons/quests/ground.svg", "KNOCKED DOWN", n(&PlayerStats::totalEnemiesKilledByGround)},
+      {"Pierced", "icons/quests/chain.svg", "PIERCED", n(&PlayerStats::enemiesPierced)},
+      {"Upgrades", "icons/upgrade.svg", "UPGRADES", n(&PlayerStats::totalUpgrades)},
+      {"Hats", "icons/shop.svg", "HATS",
+       [](const PlayerStats& s) {
+         return std::to_string(s.hatsUnlocked) + "/" + std::to_string(s.totalHats);
+       }},
+      {"Weapons", "icons/bolt.svg", "WEAPONS",
+       [](const PlayerStats& s) {
+         return std::to_string(s.unlockedWeaponsCount) + "/" +
+                std::to_string(PlayerStats::kTotalUnlockableWeapons);
+       }},
+      {"Streak", "icons/quests/flame.svg", "WIN STREAK", n(&PlayerStats::currentStreak)},
+      {"BestStreak", "icons/quests/crown.svg", "BEST STREAK", n(&PlayerStats::bestStreak)},
+  };
+  for (const auto& line : lines) {
+    Object& row = card.CreateChild(std::string("Stat") + line.name);
+    row.Add<Rect>().size = {860, 76};
+    Icon(row, line.icon, {0, 0.5f}, {66, 66}, {10, 0});
+    Caption(row, "Name", line.text, 44, {0, 0.5f}, {540, 66}, {96, 0}, pal::night).horizontal =
+        engine::ui::Align::start;
+    manager.rows.emplace_back(
+        Ref<Label>(&Caption(row, "Value", "0", 50, {1, 0.5f}, {220, 70}, {-10, 0}, pal::ink)), line.value);
+  }
+  kit::Button(card, "CloseStatsButton", "CLOSE", kit::Style::go, [s = Ref<Object>(&screen)] {
+    if (s) s->SetActive(false);
+  });
+  screen.SetActive(false);
+  return screen;
+}
+
+}  // namespace scenes

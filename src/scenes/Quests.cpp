@@ -1,0 +1,306 @@
+#include "scenes/Quests.h"
+
+#include <algorithm>
+#include <boost/describe/enum_to_string.hpp>
+#include <deque>
+#include <tuple>
+
+#include "core/ui/ShellHost.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/kit/Kit.h"
+#include "progression/quests/QuestElement.h"
+#include "progression/quests/QuestService.h"
+
+namespace scenes {
+
+namespace {
+
+namespace kit = engine::ui::kit;
+namespace pal = engine::ui::kit::palette;
+using engine::scene::Object;
+using engine::scene::Ref;
+using engine::ui::Color;
+using engine::ui::Image;
+using engine::ui::Label;
+using engine::ui::Rect;
+using progression::quests::QuestCatalogue;
+using progression::quests::QuestElement;
+using progression::quests::QuestKind;
+using progression::quests::QuestService;
+
+Object& Place(Object& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position = {}) {
+  auto& o = parent.CreateChild(std::move(name));
+  o.Add<Rect>().At(anchor, size, position);
+  return o;
+}
+
+Image& Fill(Object& o, Color color, float radius, float outline = 6) {
+  auto& image = o.Add<Image>();
+  image.color = color;
+  image.cornerRadius = radius;
+  image.outlineWidth = outline;
+  image.outlineColor = pal::outline;
+  image.raycastTarget = false;
+  return image;
+}
+
+void Picture(Object& o, const std::string& icon) {
+  auto& image = o.Add<Image>();
+  image.texture = icon;
+  image.raycastTarget = false;
+}
+
+Label& Caption(Object& parent, std::string name, std::string text, float size, glm::vec2 anchor,
+               glm::vec2 box, glm::vec2 position = {}, Color color = pal::white, bool wrap = false) {
+  auto& o = Place(parent, std::move(name), anchor, box, position);
+  auto& label = o.Add<Label>(std::move(text), size);
+  label.color = color;
+  label.outlineWidth = color == pal::white ? 8 : 0;
+  label.outlineColor = pal::outline;
+  label.shrinkToFit = true;
+  label.wrap = wrap;
+  label.minFontSize = size * 0.5f;
+  return label;
+}
+
+engine::ui::Slider& Bar(Object& parent, glm::vec2 anchor, glm::vec2 size, glm::vec2 position) {
+  auto& o = Place(parent, "ProgressBar", anchor, size, position);
+  Fill(o, engine::ui::Darker(pal::paper, 0.18f), size.y / 2, 4);
+  auto& fill = o.CreateChild("Fill");
+  auto& fillRect = fill.Add<Rect>();
+  Fill(fill, pal::go, size.y / 2, 0);
+  auto& slider = o.Add<engine::ui::Slider>();
+  slider.interactable = false;
+  slider.fill = Ref<Rect>(&fillRect);
+  return slider;
+}
+
+std::string NameOf(QuestKind kind) { return boost::describe::enum_to_string(kind, "unknown"); }
+
+// Refreshes the rows when the screen opens: cooldowns that ended while it was closed replace their quests.
+struct QuestRows : engine::scene::Comp<QuestRows> {
+  std::vector<Ref<QuestElement>> rows;
+  Ref<Object> none;  // shown when no quest is active
+  void Refresh() {
+    for (auto& r : rows)
+      if (r) r->UpdateData();
+    bool any = false;
+    for (auto& r : rows) any = any || (r && r->row && r->row->activeSelf());
+    if (none && none->activeSelf() == any) none->SetActive(!any);
+  }
+  void OnEnable() override {
+    if (auto* s = QuestService::inst.Get()) s->FinishDueCooldowns();
+    Refresh();
+  }
+  void Start() override {
+    if (auto* s = QuestService::inst.Get()) {
+      Listen(s->OnChanged, [this] { Refresh(); });
+      Listen(s->OnProgress, [this](QuestKind, float) { Refresh(); });
+    }
+  }
+};
+
+void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef& def,
+              core::ui::ShellHost& host) {
+  Object& row = list.CreateChild("Quest_" + NameOf(def.type));
+  row.Add<Rect>().size = {960, 300};
+  Fill(row, pal::white, 44);
+  auto& element = row.Add<QuestElement>();
+  element.kind = def.type;
+  element.captionFormat = def.caption;
+  element.service = QuestService::inst;
+  element.row = Ref<Object>(&row);
+
+  Object& badge = Place(row, "IconBadge", {0, 0.5f}, {190, 190}, {30, 0});
+  Fill(badge, engine::ui::Darker(pal::paper, 0.04f), 95, 5);
+  Picture(Place(badge, "Icon", {0.5f, 0.5f}, {140, 140}), def.icon);
+  Object& tick = Place(badge, "Checkmark", {1, 0}, {80, 80}, {10, -10});
+  Fill(tick, pal::go, 40, 5);
+  Caption(tick, "Tick", "✓", 60, {0.5f, 0.5f}, {70, 70});
+  element.checkmark = Ref<Object>(&tick);
+
+  Object& info = Place(row, "Info", {0, 0.5f}, {720, 280}, {240, 0});
+  element.infoPanel = Ref<Object>(&info);
+  element.caption =
+      Ref<Label>(&Caption(info, "Caption", "", 50, {0, 0}, {460, 150}, {0, 16}, pal::night, true));
+  element.caption->horizontal = engine::ui::Align::start;
+  auto& bar = Bar(info, {0, 1}, {440, 56}, {0, -40});
+  element.progressBar = Ref<engine::ui::Slider>(&bar);
+  element.progressCaption = Ref<Label>(&Caption(bar.object(), "Count", "0 / 0", 40, {0.5f, 0.5f}, {400, 50}));
+  Object& reward = Place(info, "Reward", {1, 0}, {220, 90}, {-20, 24});
+  Fill(reward, pal::night, 45, 0);
+  Picture(Place(reward, "Coin", {0, 0.5f}, {70, 70}, {10, 0}), "icons/coin.svg");
+  element.rewardCaption = Ref<Label>(&Caption(reward, "Amount", "0", 52, {0, 0.5f}, {120, 76}, {88, 0}));
+  auto& claim = kit::Button(info, "ClaimButton_" + NameOf(def.type), "CLAIM", kit::Style::go,
+                            [e = Ref<QuestElement>(&element)] {
+                              if (e) e->Claim();
+                            },
+                            {{230, 130}, 52, {}});
+  claim.object().Get<Rect>()->At({1, 1}, {230, 130}, {-16, -20});
+  element.btnActive = Ref<Object>(&claim.object());
+  Object& locked = Place(info, "NotYet", {1, 1}, {230, 120}, {-16, -24});
+  Fill(locked, engine::ui::Darker(pal::paper, 0.12f), 40, 0);
+  Caption(locked, "Text", "GO!", 50, {0.5f, 0.5f}, {200, 100}, {}, engine::ui::Darker(pal::paper, 0.5f));
+  element.btnInactive = Ref<Object>(&locked);
+
+  Object& cooling = Place(row, "Cooldown", {0, 0.5f}, {720, 280}, {240, 0});
+  element.cooldownPanel = Ref<Object>(&cooling);
+  Caption(cooling, "Done", "MISSION COMPLETE!", 56, {0, 0}, {460, 90}, {0, 30}, pal::go);
+  element.cooldownCaption =
+      Ref<Label>(&Caption(cooling, "Countdown", "", 44, {0, 1}, {460, 90}, {0, -50}, pal::night));
+  auto& skip = kit::Button(cooling, "SkipQuestButton_" + NameOf(def.type), "SKIP", kit::Style::video,
+                           [&host, e = Ref<QuestElement>(&element)] {
+                             host.BuyWithRV(
+                                 [e] {
+                                   if (e) e->Skip();
+                                 },
+                                 "skipQuest", {});
+                           },
+                           {{230, 130}, 50, "icons/video.svg"});
+  skip.object().Get<Rect>()->At({1, 0.5f}, {230, 130}, {-16, 0});
+  cooling.SetActive(false);
+  element.claimedIcon = Ref<Object>(&cooling);
+  row.SetActive(false);
+  rows.rows.emplace_back(&element);
+}
+
+// Replays each kind's deferred progress in turn: pop in, fill the bar, pop out.
+struct QuestWidget : engine::scene::Comp<QuestWidget> {
+  static constexpr float kShow = 2.2f;  // seconds per kind
+  core::ui::ShellHost* host = nullptr;
+  Ref<Object> card;
+  Ref<Label> caption, count;
+  Ref<engine::ui::Slider> bar;
+  Ref<Image> icon;
+  std::deque<std::pair<QuestKind, float>> queue;
+  float t = 0;
+  bool playing = false;
+
+  void Update(float dt) override {
+    QuestService* s = QuestService::inst.Get();
+    if (!s || !s->Ready() || !host || !host->Ready()) return;
+    if (!playing && host->GetState() == core::ui::ShellHost::State::draw && s->Unlocked() &&
+        !s->Deferred().empty()) {
+      for (auto& entry : s->TakeDeferred()) queue.push_back(entry);
+      playing = true;
+      t = kShow;
+    }
+    if (!playing) return;
+    t += dt;
+    if (t >= kShow) {
+      if (queue.empty()) {
+        playing = false;
+        if (card) card->SetActive(false);
+        return;
+      }
+      ShowNext(*s);
+    }
+    if (card) card->transform.localScale = glm::vec3(Pop(t));
+    Fill(*s);
+  }
+
+  QuestKind kind = QuestKind::unknown;
+  float amount = 0;
+
+  void ShowNext(QuestService& s) {
+    std::tie(kind, amount) = queue.front();
+    queue.pop_front();
+    t = 0;
+    const auto* def = s.catalogue().Find(kind);
+    const auto* q = s.manager().Get(kind);
+    if (!def || !q || !card) return;
+    card->SetActive(true);
+    if (caption) caption->text = QuestCatalogue::Caption(def->caption, q->targetValue);
+    if (icon) icon->texture = def->icon;
+  }
+  void Fill(QuestService& s) {
+    const auto* q = s.manager().Get(kind);
+    if (!q || !bar) return;
+    const float k = std::clamp((t - 0.5f) / 1.0f, 0.0f, 1.0f);
+    const float value = q->currentValue - amount * (1 - k);
+    bar->min = 0;
+    bar->max = std::max(q->targetValue, 1e-3f);
+    bar->Set(std::clamp(value, 0.0f, q->targetValue), false);
+    if (count) count->text = QuestElement::ProgressText(std::max(value, 0.0f), q->targetValue);
+  }
+  static float Pop(float t) {
+    if (t < 0.3f) return t / 0.3f;
+    if (t > kShow - 0.3f) return std::max(0.0f, (kShow - t) / 0.3f);
+    return 1;
+  }
+};
+
+// The count of quests ready to claim.
+struct QuestBadge : engine::scene::Comp<QuestBadge> {
+  Ref<Object> badge;
+  Ref<Label> count;
+  void Update(float) override {
+    QuestService* s = QuestService::inst.Get();
+    const int n = s && s->Ready() && s->Unlocked() ? s->manager().ReadyToClaim() : 0;
+    if (badge && badge->activeSelf() != (n > 0)) badge->SetActive(n > 0);
+    if (count && n > 0) count->text = std::to_string(n);
+  }
+};
+
+}  // namespace
+
+Object& BuildQuestsScreen(Object& canvas, core::ui::ShellHost& host) {
+  Object& screen = kit::Screen(canvas, "QuestsLayer");
+  screen.Add<Image>().color = pal::paper;
+  Object& card =
+      kit::Card(screen, "QuestsCard",
+                {.size = {1020, 0}, .anchor = {0.5f, 0.45f}, .spacing = 30, .padding = {30, 50, 30, 70}});
+  kit::Title(card, "MISSIONS", {130, 170});
+  kit::Text(card, "FINISH MISSIONS FOR COINS. A NEW ONE COMES AFTER EACH COOLDOWN.",
+            {44, 110, 0, pal::night, 0, true});
+  auto& rows = screen.Add<QuestRows>();
+  Object& none = card.CreateChild("NoMissions");
+  none.Add<Rect>().size = {900, 200};
+  Caption(none, "Text", "NEW MISSIONS SOON", 60, {0.5f, 0.5f}, {860, 160}, {}, pal::night);
+  rows.none = Ref<Object>(&none);
+  if (auto* s = QuestService::inst.Get())
+    for (const auto& def : s->catalogue().defs) BuildRow(card, rows, def, host);
+  kit::Button(card, "StatsButton", "MY STATS", kit::Style::ink,
+              [c = Ref<Object>(&canvas)] {
+                if (!c) return;
+                if (Object* dialog = c->FindDeep("StatsLayer")) dialog->SetActive(true);
+              },
+              {{460, 140}, 56, "icons/league.svg"});
+  screen.SetActive(false);
+  return screen;
+}
+
+void BuildQuestWidget(Object& drawLayer, core::ui::ShellHost& host) {
+  Object& card = Place(drawLayer, "QuestWidget", {0.5f, 0}, {780, 220}, {70, 620});  // clear of the ink pots
+  Fill(card, pal::white, 44);
+  auto& widget = drawLayer.Add<QuestWidget>();
+  widget.host = &host;
+  widget.card = Ref<Object>(&card);
+  Object& iconSlot = Place(card, "Icon", {0, 0.5f}, {150, 150}, {30, 0});
+  auto& icon = iconSlot.Add<Image>();
+  icon.raycastTarget = false;
+  widget.icon = Ref<Image>(&icon);
+  widget.caption =
+      Ref<Label>(&Caption(card, "Caption", "", 46, {0, 0}, {540, 100}, {200, 14}, pal::night, true));
+  auto& bar = Bar(card, {0, 1}, {540, 56}, {200, -26});
+  widget.bar = Ref<engine::ui::Slider>(&bar);
+  widget.count = Ref<Label>(&Caption(bar.object(), "Count", "", 40, {0.5f, 0.5f}, {500, 50}));
+  card.SetActive(false);
+}
+
+void BuildQuestBadge(Object& tab) {
+  Object& badge = Place(tab, "QuestTicker", {1, 0}, {84, 84}, {-6, -20});
+  Fill(badge, pal::enemy, 42);
+  auto& label = Caption(badge, "Count", "0", 48, {0.5f, 0.5f}, {70, 70});
+  auto& c = tab.Add<QuestBadge>();
+  c.badge = Ref<Object>(&badge);
+  c.count = Ref<Label>(&label);
+  badge.SetActive(false);
+}
+
+}  // namespace scenes

@@ -1,0 +1,437 @@
+#include "scenes/ShopScreen.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "battle/cameras/PerspectiveSwitcher.h"
+#include "battle/carts/Cart.h"
+#include "battle/carts/SkinCatalog.h"
+#include "battle/carts/SkinSet.h"
+#include "core/services/AudioManager.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/kit/Kit.h"
+#include "meta/shop/ShopService.h"
+
+namespace scenes {
+
+namespace {
+
+namespace kit = engine::ui::kit;
+namespace pal = engine::ui::kit::palette;
+using battle::carts::SkinCatalog;
+using battle::carts::SkinSet;
+using battle::carts::SkinType;
+using engine::scene::Object;
+using engine::scene::Ref;
+using engine::ui::Color;
+using engine::ui::Image;
+using engine::ui::Label;
+using engine::ui::Rect;
+using meta::shop::ShopItem;
+using meta::shop::ShopService;
+
+constexpr int kTabs = meta::shop::ShopManager::kTabs;
+constexpr std::array<const char*, kTabs + 1> kKindIcons{
+    "", "icons/hat.svg", "icons/character.svg", "icons/wheel.svg", "icons/ball.svg", "icons/flag.svg"};
+constexpr std::array<const char*, kTabs + 1> kNewTitles{"",           "NEW HAT!", "NEW RIDER!", "NEW WHEELS!",
+                                                        "NEW BALLS!", "NEW FLAG!"};
+constexpr glm::vec2 kCell{230, 290};
+// The preview: the player's cart framed in the top of the screen, in world units of the drawing view.
+constexpr float kPreviewHalfHeight = 8, kPreviewDrop = 2.3f;
+
+Color ToUi(glm::vec4 c) { return {c.r, c.g, c.b, c.a}; }
+
+Object& Place(Object& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position = {}) {
+  auto& o = parent.CreateChild(std::move(name));
+  o.Add<Rect>().At(anchor, size, position);
+  return o;
+}
+
+Image& Fill(Object& o, Color color, float radius, float outline = 0) {
+  auto& image = o.Add<Image>();
+  image.color = color;
+  image.cornerRadius = radius;
+  image.outlineWidth = outline;
+  image.outlineColor = pal::outline;
+  image.raycastTarget = false;
+  return image;
+}
+
+Image& Icon(Object& o, const std::string& icon) {
+  auto& image = o.Add<Image>();
+  image.texture = icon;
+  image.raycastTarget = false;
+  return image;
+}
+
+Label& Caption(Object& parent, std::string name, std::string text, float size, glm::vec2 anchor,
+               glm::vec2 box, glm::vec2 position = {}, Color color = pal::white) {
+  auto& o = Place(parent, std::move(name), anchor, box, position);
+  auto& label = o.Add<Label>(std::move(text), size);
+  label.color = color;
+  label.outlineWidth = color == pal::white ? 8 : 0;
+  label.outlineColor = pal::outline;
+  label.shrinkToFit = true;
+  label.minFontSize = size * 0.4f;
+  return label;
+}
+
+// A look's face on a tile or the overlay: the flag's stripes, else the kind's icon on the look's colour.
+void Face(Object& o, SkinType type, int index) {
+  const auto* def = SkinCatalog::Get().Find(type, index);
+  if (!def) return;
+  if (type == SkinType::flag) {
+    Fill(o, pal::outline, 16);
+    const int n = static_cast<int>(def->bands.size());
+    const glm::vec2 inner = o.Get<Rect>()->size - glm::vec2(16);
+    for (int i = 0; i < n; ++i) {
+      const float f = static_cast<float>(i) / n;
+      Object& band = def->vertical
+                         ? Place(o, "Band", {0, 0.5f}, {inner.x / n, inner.y}, {8 + inner.x * f, 0})
+                         : Place(o, "Band", {0.5f, 0}, {inner.x, inner.y / n}, {0, 8 + inner.y * f});
+      band.Get<Rect>()->pivot = def->vertical ? glm::vec2{0, 0.5f} : glm::vec2{0.5f, 0};
+      Fill(band, ToUi(def->bands[static_cast<size_t>(i)]), 0);
+    }
+    return;
+  }
+  Fill(o, ToUi(def->color), 36, 6);
+  const glm::vec2 s = o.Get<Rect>()->size;
+  Icon(Place(o, "Icon", {0.5f, 0.5f}, s * 0.7f), kKindIcons[static_cast<size_t>(type)]);
+}
+
+struct Tile {
+  SkinType type = SkinType::hat;
+  int index = 0;
+  Ref<Object> lock, check;
+  Ref<Label> price;
+  Ref<Image> frame;
+};
+
+// The shop's behaviour on its screen: tabs, tiles, the tried-on look, the action button and the overlay.
+class ShopPanel : public engine::scene::Comp<ShopPanel> {
+ public:
+  std::array<Ref<Object>, kTabs + 1> pages;
+  std::array<Ref<engine::ui::ScrollView>, kTabs + 1> scrolls;
+  std::array<Ref<Image>, kTabs + 1> tabFaces;
+  std::vector<Tile> tiles;
+  Ref<Label> itemName, actionText;
+  Ref<Object> action, randomButton, overlay, overlayFace;
+  Ref<Label> overlayTitle, overlayName, randomText;
+  SkinType tab = SkinType::hat;
+  int chosen = 0;  // the look tried on in the tab
+  ShopItem announced;
+
+  void OnEnable() override {
+    auto* shop = ShopService::inst.Get();
+    if (!bound_ && shop) {
+      bound_ = true;
+      Listen(shop->OnChanged, [this] { Refresh(); });
+      Listen(shop->OnNewItem, [this](const ShopItem& item, int) { Announce(item); });
+    }
+    FramePreview(true);
+    ShowTab(static_cast<SkinType>(shop ? shop->lastTab : 1));
+  }
+
+  void OnDisable() override {
+    SkinSet::EndPreviews();
+    FramePreview(false);
+    if (auto* o = overlay.Get()) o->SetActive(false);
+  }
+
+  void ShowTab(SkinType type) {
+    tab = type;
+    if (auto* shop = ShopService::inst.Get()) shop->lastTab = static_cast<int>(type);
+    for (int k = 1; k <= kTabs; ++k) {
+      if (auto* p = pages[k].Get()) p->SetActive(k == static_cast<int>(type));
+      if (auto* f = tabFaces[k].Get()) f->color = k == static_cast<int>(type) ? pal::coin : pal::white;
+    }
+    SkinSet::EndPreviews();
+    Choose(SkinSet::GetLoadedIndex(type) < 0 ? 0 : SkinSet::GetLoadedIndex(type));
+    FocusOnChosen();
+  }
+
+  void Choose(int index) {
+    chosen = index;
+    SkinSet::EndPreviews();
+    SkinSet::Preview(tab, index);
+    Refresh();
+  }
+
+  void Act() {
+    auto* shop = ShopService::inst.Get();
+    if (!shop || !shop->manager) return;
+    const ShopItem* item = shop->manager->FindItemByIndex(tab, chosen);
+    if (!item) return;
+    if (!item->unlocked)
+      shop->TryToUnlock(tab, chosen);
+    else if (!shop->manager->IsSelected(*item))
+      Wear(tab, chosen);
+  }
+
+  void BuyRandom() {
+    if (auto* shop = ShopService::inst.Get()) shop->BuyRandom(tab, false);
+  }
+
+  void Wear(SkinType type, int index) {
+    auto* shop = ShopService::inst.Get();
+    if (!shop) return;
+    shop->SetSkin(type, index);
+    if (auto* audio = core::services::AudioManager::instance.Get()) audio->PlayUI("upgradePaid");
+  }
+
+  void CloseOverlay() {
+    auto* o = overlay.Get();
+    if (!o || !o->activeSelf()) return;
+    o->SetActive(false);
+    Wear(announced.type, announced.index);
+    ShowTab(announced.type);
+  }
+
+ private:
+  void Announce(const ShopItem& item) {
+    announced = item;
+    auto* o = overlay.Get();
+    if (!o) return;
+    if (auto* face = overlayFace.Get()) {
+      for (auto& child : face->children()) child->Destroy();
+      Object& inner = Place(*face, "Look", {0.5f, 0.5f}, {360, 360});
+      Face(inner, item.type, item.index);
+    }
+    if (auto* t = overlayTitle.Get()) t->text = kNewTitles[static_cast<size_t>(item.type)];
+    if (auto* n = overlayName.Get()) n->text = item.name;
+    o->SetActive(true);
+  }
+
+  void Refresh() {
+    auto* shop = ShopService::inst.Get();
+    if (!shop || !shop->manager) return;
+    const auto& m = *shop->manager;
+    const int coins = shop->Coins();
+    for (auto& tile : tiles) {
+      const ShopItem* item = m.FindItemByIndex(tile.type, tile.index);
+      if (!item) continue;
+      if (auto* l = tile.lock.Get()) l->SetActive(!item->unlocked);
+      if (auto* c = tile.check.Get()) c->SetActive(m.IsSelected(*item));
+      if (auto* p = tile.price.Get()) {
+        p->text = item->unlocked ? "" : std::to_string(item->price);
+        p->color = coins >= item->price ? pal::white : pal::enemy;
+      }
+      if (auto* f = tile.frame.Get())
+        f->color =
+            tile.type == tab && tile.index == chosen ? pal::coin : engine::ui::Darker(pal::paper, 0.08f);
+    }
+    const ShopItem* item = m.FindItemByIndex(tab, chosen);
+    if (item) {
+      if (auto* n = itemName.Get()) n->text = item->name;
+      if (auto* a = actionText.Get())
+        a->text = !item->unlocked       ? "BUY " + std::to_string(item->price)
+                  : m.IsSelected(*item) ? "WORN"
+                                        : "WEAR";
+      if (auto* b = action.Get()) {
+        if (auto* button = b->Get<engine::ui::Button>())
+          button->interactable = !item->unlocked || !m.IsSelected(*item);
+      }
+    }
+    if (auto* r = randomButton.Get())
+      r->SetActive(m.AnyLocked(tab) && shop->manager->config().randomShopEnabled);
+    if (auto* r = randomText.Get())
+      r->text = "RANDOM " + std::to_string(m.RandomPrice(static_cast<int>(tab)));
+  }
+
+  // Scrolls the tab's list so that the chosen tile shows.
+  void FocusOnChosen() {
+    auto* scroll = scrolls[static_cast<size_t>(tab)].Get();
+    if (!scroll) return;
+    const int row = chosen / 4;
+    scroll->SetOffset({0, std::max(0.0f, (row - 1) * (kCell.y + 20))});
+  }
+
+  // Zooms the drawing view onto the player's cart while the shop is open, and back.
+  void FramePreview(bool on) {
+    auto* camera = engine::render::Camera::Main();
+    if (!camera) return;
+    auto* projection = camera->object().Get<battle::cameras::PerspectiveSwitcher>();
+    auto& at = camera->object().transform.localPosition;
+    if (on && !framed_) {
+      battle::carts::Cart* player = nullptr;
+      for (auto* cart : scene().FindComponents<battle::carts::Cart>())
+        if (!cart->isEnemy) player = cart;
+      if (!player) return;
+      framed_ = true;
+      saved_ = at;
+      if (projection) savedSize_ = projection->orthographicSize;
+      const glm::vec3 c = player->transform().Position();
+      at = {c.x, c.y - kPreviewDrop, at.z};
+      if (projection) {
+        projection->orthographicSize = kPreviewHalfHeight;
+        projection->Build(projection->aspect);
+      }
+    } else if (!on && framed_) {
+      framed_ = false;
+      at = saved_;
+      if (projection) {
+        projection->orthographicSize = savedSize_;
+        projection->Build(projection->aspect);
+      }
+    }
+  }
+
+  bool bound_ = false;
+  bool framed_ = false;
+  glm::vec3 saved_{0};
+  float savedSize_ = 14;
+};
+
+void BuildTabs(Object& card, ShopPanel& panel) {
+  Object& row = Place(card, "KindTabs", {0.5f, 0}, {1000, 150}, {0, 30});
+  for (int k = 1; k <= kTabs; ++k) {
+    auto& button = kit::Button(row, std::string("ShopTab") + std::to_string(k), "", kit::Style::paper,
+                               [p = Ref<ShopPanel>(&panel), k] {
+                                 if (p) p->ShowTab(static_cast<SkinType>(k));
+                               },
+                               {{180, 140}, 40, ""});
+    button.object().Get<Rect>()->At({0, 0.5f}, {180, 140}, {10 + 198.0f * (k - 1), 0});
+    Object& face = Place(button.object(), "Face", {0.5f, 0.5f}, {170, 130});
+    panel.tabFaces[k] = Ref<Image>(&Fill(face, pal::white, 30));
+    Icon(Place(face, "Icon", {0.5f, 0.5f}, {100, 100}), kKindIcons[k]);
+  }
+}
+
+void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
+  const int k = static_cast<int>(type);
+  Object& page = Place(card, std::string("Page") + std::to_string(k), {0.5f, 0}, {1000, 520}, {0, 196});
+  auto& scroll = page.Add<engine::ui::ScrollView>();
+  Object& content = page.CreateChild("Content");
+  auto& rect = content.Add<Rect>();
+  rect.anchorMin = {0, 0};
+  rect.anchorMax = {1, 0};
+  rect.pivot = {0.5f, 0};
+  auto& grid = content.Add<engine::ui::Grid>();
+  grid.cellSize = kCell;
+  grid.spacing = {20, 20};
+  grid.columns = 4;
+  grid.fitContent = true;
+  scroll.content = Ref<Rect>(&rect);
+  panel.scrolls[k] = Ref<engine::ui::ScrollView>(&scroll);
+  panel.pages[k] = Ref<Object>(&page);
+  const int count = SkinCatalog::Get().Count(type);
+  for (int i = 0; i < count; ++i) {
+    Object& cell = content.CreateChild("Item" + std::to_string(k) + "_" + std::to_string(i));
+    cell.Add<Rect>().size = kCell;
+    Tile tile{type, i};
+    auto& frame = cell.Add<Image>();
+    frame.cornerRadius = 40;
+    frame.edgeDepth = 12;
+    frame.color = engine::ui::Darker(pal::paper, 0.08f);
+    tile.frame = Ref<Image>(&frame);
+    auto& button = cell.Add<engine::ui::Button>();
+    button.Own(button.onClick.Subscribe([p = Ref<ShopPanel>(&panel), i] {
+      if (p) p->Choose(i);
+    }));
+    Object& face = Place(cell, "Face", {0.5f, 0}, {160, 160}, {0, 14});
+    Face(face, type, i);
+    const auto* def = SkinCatalog::Get().Find(type, i);
+    Caption(cell, "Name", def ? def->name : "", 32, {0.5f, 1}, {220, 40}, {0, -66}, pal::night);
+    Object& lock = Place(cell, "Lock", {0.5f, 1}, {200, 56}, {0, -6});
+    Fill(lock, pal::night, 28);
+    Icon(Place(lock, "Coin", {0, 0.5f}, {46, 46}, {8, 0}), "icons/coin.svg");
+    tile.price = Ref<Label>(&Caption(lock, "Price", "", 40, {1, 0.5f}, {140, 50}, {-10, 0}));
+    tile.lock = Ref<Object>(&lock);
+    Object& check = Place(cell, "Check", {1, 0}, {80, 80}, {-4, 4});
+    Icon(check, "icons/check.svg");
+    tile.check = Ref<Object>(&check);
+    panel.tiles.push_back(tile);
+  }
+}
+
+void BuildOverlay(Object& screen, ShopPanel& panel) {
+  Object& overlay = screen.CreateChild("NewItemOverlay");
+  overlay.Add<Rect>().Fill(-200, -400, -200, -400);
+  auto& dim = overlay.Add<Image>();
+  dim.color = pal::night;
+  dim.color.a = 0.8f;
+  Object& card =
+      kit::Card(overlay, "NewItemCard", {.size = {860, 0}, .anchor = {0.5f, 0.45f}, .spacing = 30});
+  panel.overlayTitle = Ref<Label>(&kit::Title(card, "NEW HAT!", {120, 160}));
+  Object& face = card.CreateChild("NewItemFace");
+  face.Add<Rect>().size = {400, 400};
+  panel.overlayFace = Ref<Object>(&face);
+  panel.overlayName = Ref<Label>(&kit::Text(card, "", {70, 100, 0, pal::night, 0, true}));
+  kit::Button(card, "NewItemWearButton", "WEAR IT", kit::Style::go, [p = Ref<ShopPanel>(&panel)] {
+    if (p) p->CloseOverlay();
+  });
+  panel.overlay = Ref<Object>(&overlay);
+  overlay.SetActive(false);
+}
+
+class ShopTicker : public engine::scene::Comp<ShopTicker> {
+ public:
+  Ref<Object> badge;
+  Ref<Label> count;
+
+  void Update(float) override {
+    auto* shop = ShopService::inst.Get();
+    const int n = shop && shop->manager ? shop->manager->TickerCount(shop->Coins()) : -1;
+    if (auto* b = badge.Get()) b->SetActive(n > 0);
+    if (auto* c = count.Get(); c && n > 0) c->text = std::to_string(n);
+  }
+};
+
+}  // namespace
+
+void AddShopTicker(Object& tab) {
+  Object& badge = Place(tab, "ShopTicker", {1, 0}, {84, 84}, {-6, -20});
+  Fill(badge, pal::enemy, 42, 6);
+  Label& count = Caption(badge, "Count", "0", 48, {0.5f, 0.5f}, {70, 70});
+  auto& ticker = tab.Add<ShopTicker>();
+  ticker.badge = Ref<Object>(&badge);
+  ticker.count = Ref<Label>(&count);
+  badge.SetActive(false);
+}
+
+Object& BuildShopScreen(Object& canvas) {
+  Object& screen = kit::Screen(canvas, "ShopLayer");
+  auto& panel = screen.Add<ShopPanel>();
+  // The top of the screen stays open: the drawing view shows the player's cart wearing the looks.
+
+  Object& card = Place(screen, "ShopCard", {0.5f, 1}, {1040, 900}, {0, -190});
+  auto& bg = card.Add<Image>();
+  bg.color = pal::paper;
+  bg.cornerRadius = 60;
+  bg.edgeDepth = 16;
+  bg.outlineWidth = 6;
+  bg.outlineColor = pal::outline;
+  BuildTabs(card, panel);
+  for (int k = 1; k <= kTabs; ++k) BuildPage(card, panel, static_cast<SkinType>(k));
+  panel.itemName = Ref<Label>(&Caption(screen, "Title", "", 90, {0.5f, 0}, {800, 120}, {0, 160}));
+
+  auto& action = kit::Button(card, "ShopActionButton", "BUY", kit::Style::go,
+                             [p = Ref<ShopPanel>(&panel)] {
+                               if (p) p->Act();
+                             },
+                             {{560, 150}, 64, ""});
+  action.object().Get<Rect>()->At({0.5f, 1}, {560, 150}, {-150, -30});
+  panel.action = Ref<Object>(&action.object());
+  panel.actionText = Ref<Label>(action.object().GetInChildren<Label>());
+  auto& random = kit::Button(card, "ShopRandomButton", "RANDOM", kit::Style::video,
+                             [p = Ref<ShopPanel>(&panel)] {
+                               if (p) p->BuyRandom();
+                             },
+                             {{300, 150}, 48, "icons/dice.svg"});
+  random.object().Get<Rect>()->At({1, 1}, {300, 150}, {-30, -30});
+  panel.randomButton = Ref<Object>(&random.object());
+  panel.randomText = Ref<Label>(random.object().GetInChildren<Label>());
+  BuildOverlay(screen, panel);
+  screen.SetActive(false);
+  return screen;
+}
+
+}  // namespace scenes
