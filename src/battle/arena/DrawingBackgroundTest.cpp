@@ -55,9 +55,13 @@ Mesh DrawingBackgroundTest::Paper(const PaperDef& def) {
   auto add = [&](glm::vec3 at, glm::vec3 scale) {
     paper.Append(rule, glm::scale(glm::translate(glm::mat4(1), at), scale));
   };
-  const int across = static_cast<int>(std::floor(def.width / def.cell / 2));
+  // Lines stop inside the sheet's edges.
+  const auto count = [&](float size) {
+    return static_cast<int>(std::floor((size - def.line) / 2 / def.cell));
+  };
+  const int across = count(def.width);
   for (int i = -across; i <= across; ++i) add({i * def.cell, 0, lift}, {def.line, def.height, 1});
-  const int down = static_cast<int>(std::floor(def.height / def.cell / 2));
+  const int down = count(def.height);
   for (int i = -down; i <= down; ++i) add({0, i * def.cell, lift}, {def.width, def.line, 1});
   return paper;
 }
