@@ -13,6 +13,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/Recipe.h"
 #include "meta/inventory/CartPart.h"
+#include "progression/leagues/LeagueTable.h"
 #include "progression/quests/QuestCatalogue.h"
 
 namespace scenes {
@@ -52,6 +53,7 @@ void CheckContent() {
   battle::effects::FightEffectLooks::Load();
   meta::inventory::CartPartCatalog::Load();
   CheckNames("nicknames.json");
+  progression::leagues::LeagueTable::Load();
   progression::quests::QuestCatalogue::Load();
 }
 

@@ -27,6 +27,7 @@
 #include "meta/shop/ShopService.h"
 #include "meta/upgrades/UpgradeService.h"
 #include "progression/quests/QuestService.h"
+#include "scenes/LeagueScreen.h"
 #include "scenes/Panels.h"
 #include "scenes/Quests.h"
 #include "scenes/ShopScreen.h"
@@ -334,6 +335,12 @@ void BuildWinScreens(Object& canvas, UIManager& ui, ShellHost& host) {
   coins.Add<Rect>().size = {800, 150};
   Picture(Place(coins, "Coin", {0.5f, 0.5f}, {130, 130}, {-150, 0}), "icons/coin.svg");
   ui.win.extraMoneyCaption = R(Caption(coins, "Amount", "0", 110, {0.5f, 0.5f}, {300, 140}, {90, 0}));
+  Object& stars = card.CreateChild("LeaguePoints");
+  stars.Add<Rect>().size = {800, 110};
+  Picture(Place(stars, "Star", {0.5f, 0.5f}, {96, 96}, {-150, 0}), "icons/star.svg");
+  ui.win.xpAmount = R(Caption(stars, "Amount", "+1", 80, {0.5f, 0.5f}, {300, 100}, {90, 0}));
+  stars.SetActive(false);
+  ui.win.xpReward = R(stars);
   Object& rank = card.CreateChild("Rank");
   rank.Add<Rect>().size = {800, 130};
   ui.win.leftRank = R(Caption(rank, "Left", "0", 64, {0, 0.5f}, {130, 110}));
@@ -494,7 +501,7 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   ui.layers.upgrades = R(screen);
 }
 
-void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop) {
+void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, Object& leaguePanel) {
   Object& screen = kit::Screen(canvas, "Overlay");
   Object& top = kit::TopPanel(screen, {{"Coins", "icons/coin.svg", "0"},
                                        {"Gems", "icons/gem.svg", "0"},
@@ -506,10 +513,11 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop) {
   Object& bar = kit::TabBar(screen, {{"HomeTab", "icons/home.svg", "HOME", {}},
                                      {"UpgradesTab", "icons/upgrade.svg", "GARAGE", {}},
                                      {"QuestsTab", "icons/quests.svg", "MISSIONS", {}},
-                                     {"ShopTab", "icons/shop.svg", "SHOP", {}}});
+                                     {"ShopTab", "icons/shop.svg", "SHOP", {}},
+                                     {"LeagueTab", "icons/league.svg", "LEAGUE", {}}});
   ui.overlay.tabsPanel = R(bar);
-  const std::array<ObjectRef, 4> panels{ObjectRef{}, ui.layers.upgrades, R(quests), R(shop)};
-  const std::array<const char*, 4> ids{"", "upgrades", "quests", "shop"};
+  const std::array<ObjectRef, 5> panels{ObjectRef{}, ui.layers.upgrades, R(quests), R(shop), R(leaguePanel)};
+  const std::array<const char*, 5> ids{"", "upgrades", "quests", "shop", "league"};
   for (size_t i = 0; i < bar.children().size() && i < panels.size(); ++i) {
     Object& tabObject = *bar.children()[i];
     auto& tab = tabObject.Add<core::ui::TabButton>();
@@ -577,7 +585,8 @@ UIManager& BuildShellScreens(Scene& scene, ShellHost& host) {
   BuildQuestWidget(*ui.layers.draw, host);
   Object& quests = BuildQuestsScreen(canvas, host);
   Object& shop = BuildShopScreen(canvas);
-  BuildOverlay(canvas, ui, quests, shop);
+  Object& league = BuildLeagueScreen(scene, canvas);
+  BuildOverlay(canvas, ui, quests, shop, league);
   BuildWinScreens(canvas, ui, host);
   BuildGameOverScreen(canvas, ui);
   BuildSettingsScreen(canvas, ui, host);
@@ -598,6 +607,8 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   auto& link = scene.Create("ShellLink").Add<core::ui::ControllerShell>();
   UIManager& ui = BuildShellScreens(scene, link);
   link.Connect(gc, ui);
+  if (Object* leagueTab = ui.overlay.tabsPanel ? ui.overlay.tabsPanel->Find("LeagueTab") : nullptr)
+    BindLeague(scene, gc, ui, *leagueTab);
   if (ui.layers.win && ui.layers.gameover) BuildStreakCounter(*ui.layers.win, *ui.layers.gameover, gc);
   BuildStreakChest(*ui.layers.win->parent(), gc);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));

@@ -133,6 +133,7 @@ void GameController::LoadData() {
 }
 
 void GameController::OnSdkInitFinished() {
+  hooks.leagues->Init();
   hooks.inventory->Init();
   if (Flags().CartCustomizerEnabled) save::SaveManager::Flags.Set("chest_shown", false);
 }

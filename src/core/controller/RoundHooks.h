@@ -108,6 +108,17 @@ class UpgradeHooks {
   virtual void Init() {}
 };
 
+// The league: set up once the SDK is ready, and asked for the points of a win.
+class LeagueHooks {
+ public:
+  virtual ~LeagueHooks() = default;
+  virtual void Init() {}
+  virtual bool Unlocked() const { return false; }
+  // League points of one win, doubled while an XP booster runs.
+  virtual int PointsPerWin() const { return 0; }
+  virtual bool Boosted() const { return false; }
+};
+
 // The cart-part inventory.
 class InventoryHooks {
  public:
@@ -154,6 +165,7 @@ struct RoundHooks {
   Hook<StepperHooks> stepper;
   Hook<QuestHooks> quests;
   Hook<UpgradeHooks> upgrades;
+  Hook<LeagueHooks> leagues;
   Hook<InventoryHooks> inventory;
 };
 

@@ -123,6 +123,32 @@ void AnalyticsController::QuestClaim(const std::string& questID, int coins) {
   Custom("quest_claim", {{"quest_ID", questID}, {"quest_coins", coins}, {"quest_playerLvl", Wins()}});
 }
 
+void AnalyticsController::LeagueUnlocked(int unlockAtLevel) {
+  Custom("leag_unlocked", {{"leag_unlockAtLevel", unlockAtLevel}, {"leag_playerLvl", Wins()}});
+}
+
+void AnalyticsController::LeagueOpened(const std::string& state, int leagueIndex, int pos) {
+  Custom("leag_opened",
+         {{"leag_state", state}, {"leag_ID", leagueIndex}, {"leag_pos", pos}, {"leag_playerLvl", Wins()}});
+}
+
+void AnalyticsController::LeagueFinished(int leagueIndex, int direction, int score, int pos) {
+  Custom("leag_finished", {{"leag_ID", leagueIndex},
+                           {"leag_motion", direction},
+                           {"leag_score", score},
+                           {"leag_pos", pos},
+                           {"leag_playerLvl", Wins()}});
+}
+
+void AnalyticsController::LeagueRewardClaimed(int leagueIndex, int pos, int coins,
+                                              const std::string& rewardType) {
+  Custom("leag_reward_claimed", {{"leag_ID", leagueIndex},
+                                 {"leag_pos", pos},
+                                 {"leag_reward_coins", coins},
+                                 {"leag_reward_type", rewardType},
+                                 {"leag_playerLvl", Wins()}});
+}
+
 bool AnalyticsController::MarkOnce(const std::string& key) {
   auto& prefs = platform::prefs::Preferences::Get();
   if (prefs.GetNumber(key).value_or(0) == 1) return false;

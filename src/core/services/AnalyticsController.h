@@ -30,6 +30,10 @@ class AnalyticsController {
   void ShopBuyItem(int shopItemId, const std::string& category, int price);
   void QuestClaim(const std::string& questID, int coins);
   void TabUnlocked(const std::string& tabID, int unlockAtWin);
+  void LeagueUnlocked(int unlockAtLevel);
+  void LeagueOpened(const std::string& state, int leagueIndex, int pos);  // pos -1 when not shown
+  void LeagueFinished(int leagueIndex, int direction, int score, int pos);
+  void LeagueRewardClaimed(int leagueIndex, int pos, int coins, const std::string& rewardType);
   void TabFirstOpen(const std::string& tabID);
   // Once per installation; players from before the marks existed report no first opens.
   void SeedTabFirstOpenFlags(int session);

@@ -35,6 +35,10 @@ void ControllerShell::SetCoins(int coins) {
   if (gc) gc->SetCoins(coins);
 }
 int ControllerShell::Skipits() const { return gc ? gc->Skipits() : 0; }
+ShellHost::LeagueWin ControllerShell::LeaguePointsOfWin() const {
+  if (!gc || !gc->hooks.leagues->Unlocked()) return {};
+  return {true, gc->hooks.leagues->PointsPerWin(), gc->hooks.leagues->Boosted()};
+}
 int ControllerShell::Stars() const { return gc ? gc->Stars() : 0; }
 void ControllerShell::SetStars(int stars) {
   if (gc) gc->data().playerLeagueScore = stars;

@@ -43,6 +43,7 @@ class ControllerShell : public engine::scene::Comp<ControllerShell>,
   int Skipits() const override;
   int Stars() const override;
   void SetStars(int stars) override;
+  LeagueWin LeaguePointsOfWin() const override;
   int GetCurrencyAmount(Currency currency) const override;
   void Spend(Currency currency, int amount) override;
   int GamesToBoss() const override;

@@ -35,6 +35,13 @@ class ShellHost {
   virtual int Stars() const = 0;  // league points
   virtual void SetStars(int stars) = 0;
   virtual int GetCurrencyAmount(Currency currency) const = 0;
+  // The league points a win earns now; shown is false while the leagues are locked.
+  struct LeagueWin {
+    bool shown = false;
+    int points = 0;
+    bool boosted = false;
+  };
+  virtual LeagueWin LeaguePointsOfWin() const { return {}; }
   virtual void Spend(Currency currency, int amount) = 0;
 
   virtual int GamesToBoss() const = 0;

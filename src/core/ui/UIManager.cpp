@@ -353,11 +353,15 @@ void UIManager::OnWin() {
   SetActive(layers.welcome, false);
   const int reward = host->WinRewardAmount();
   const bool held = Flags().DelayedReward;
+  const ShellHost::LeagueWin league = host->LeaguePointsOfWin();
   if (held) {
-    HoldReward(host->Record(), reward, 0);
+    HoldReward(host->Record(), reward, league.points);
   } else {
     host->SetCoins(host->Coins() + reward);
+    host->SetStars(host->Stars() + league.points);
   }
+  SetActive(win.xpReward, league.shown);
+  Text(win.xpAmount, "+" + std::to_string(league.points) + (league.boosted ? "  2X" : ""));
   host->Save();
   StartRoutine(WinRoutine(host->Record().gamesWin, reward, held));
 }

@@ -46,8 +46,8 @@ struct PlayWidgets {
   std::vector<ObjectRef> enemyFlags;
 };
 struct WinWidgets {
-  ObjectRef nextButton, rvButtons, coinsPS;
-  LabelRef moneyCaption, extraMoneyCaption, leftRank, rightRank;
+  ObjectRef nextButton, rvButtons, coinsPS, xpReward;
+  LabelRef moneyCaption, extraMoneyCaption, leftRank, rightRank, xpAmount;
   engine::scene::Ref<engine::ui::Slider> progress;
 };
 struct RankUpWidgets {

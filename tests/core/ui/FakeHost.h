@@ -21,6 +21,7 @@ class FakeHost : public core::ui::ShellHost {
   int Skipits() const override { return record.Skipits; }
   int Stars() const override { return record.playerLeagueScore; }
   void SetStars(int stars) override { record.playerLeagueScore = stars; }
+  LeagueWin LeaguePointsOfWin() const override { return league; }
   int GetCurrencyAmount(Currency c) const override {
     return c == Currency::coins ? record.Coins : c == Currency::skipits ? record.Skipits : 0;
   }
@@ -66,6 +67,7 @@ class FakeHost : public core::ui::ShellHost {
   State state = State::draw;
   int saves = 0, nextLevels = 0, revenges = 0, giveUps = 0, fights = 0, boostFights = 0, erases = 0;
   int gamesToBoss = 10, winReward = 50, revanchePrice = 0;
+  LeagueWin league;
   bool video = false, videoWatched = true;
   std::vector<std::string> placements, events;
   engine::scene::Event<bool> videoEvent;

@@ -152,6 +152,18 @@ TEST_F(UIManagerTest, HeldCoinsAddUpAndArePaidAndClearedTogether) {
   EXPECT_EQ(host.record.Coins, 120);
 }
 
+TEST_F(UIManagerTest, AWinCreditsLeaguePointsOrHoldsThemWithTheCoins) {
+  Build();
+  for (const bool held : {false, true}) {
+    Delayed(held);
+    host.record = {};
+    host.league = {.shown = true, .points = 2, .boosted = true};
+    host.OnWin.Raise();
+    EXPECT_EQ(host.record.playerLeagueScore, held ? 0 : 2) << held;
+    EXPECT_EQ(host.record.starsToGiveDelayed, held ? 2 : 0) << held;
+  }
+}
+
 TEST_F(UIManagerTest, AnUnaffordableRevengeLeavesGiveUpToTap) {
   Revenge(true);
   Build();

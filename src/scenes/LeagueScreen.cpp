@@ -1,0 +1,498 @@
+#include "scenes/LeagueScreen.h"
+
+#include <fmt/core.h>
+#include <algorithm>
+#include <cmath>
+
+#include "battle/match/LevelManager.h"
+#include "core/controller/GameController.h"
+#include "core/save/SaveGame.h"
+#include "core/ui/Tutorial.h"
+#include "core/ui/UIManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/kit/Kit.h"
+#include "progression/boosters/BoostersManager.h"
+#include "progression/leagues/LeagueManager.h"
+#include "progression/leagues/LeagueRules.h"
+
+namespace scenes {
+
+namespace {
+
+namespace kit = engine::ui::kit;
+namespace pal = engine::ui::kit::palette;
+using engine::scene::Object;
+using engine::scene::Ref;
+using engine::ui::Color;
+using engine::ui::Image;
+using engine::ui::Label;
+using engine::ui::Rect;
+using progression::leagues::LeagueManager;
+using progression::leagues::LeagueRow;
+using LeagueRef = Ref<LeagueManager>;
+
+constexpr float kRowHeight = 132;
+constexpr float kRowSpacing = 10;
+constexpr Color kGold = engine::ui::Hex(0xFFC425), kSilver = engine::ui::Hex(0xC9D3E0),
+                kBronze = engine::ui::Hex(0xD8894A);
+constexpr Color kUpZone = engine::ui::Hex(0xE3F7DF), kDownZone = engine::ui::Hex(0xFBE1DF);
+
+Object& Place(Object& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position = {}) {
+  auto& o = parent.CreateChild(std::move(name));
+  o.Add<Rect>().At(anchor, size, position);
+  return o;
+}
+
+Image& Shape(Object& o, Color color, float radius, float outline = 6) {
+  auto& image = o.Add<Image>();
+  image.color = color;
+  image.cornerRadius = radius;
+  image.outlineWidth = outline;
+  image.outlineColor = pal::outline;
+  image.raycastTarget = false;
+  return image;
+}
+
+Image& Picture(Object& o, const std::string& icon) {
+  auto& image = o.Add<Image>();
+  image.texture = icon;
+  image.raycastTarget = false;
+  return image;
+}
+
+Label& Caption(Object& parent, std::string name, std::string text, float size, glm::vec2 anchor,
+               glm::vec2 box, glm::vec2 position = {}, Color color = pal::white) {
+  auto& o = Place(parent, std::move(name), anchor, box, position);
+  auto& label = o.Add<Label>(std::move(text), size);
+  label.color = color;
+  label.outlineWidth = color == pal::white ? 7 : 0;
+  label.outlineColor = pal::outline;
+  label.shrinkToFit = true;
+  label.minFontSize = size * 0.5f;
+  return label;
+}
+
+void Dim(Object& screen) {
+  auto& o = screen.CreateChild("Dim");
+  o.Add<Rect>().Fill(-200, -400, -200, -400);
+  auto& image = o.Add<Image>();
+  image.color = pal::night;
+  image.color.a = 0.72f;
+}
+
+// A picture slot inside a stacking card.
+Image& CardIcon(Object& card, std::string name, glm::vec2 size) {
+  Object& o = card.CreateChild(std::move(name));
+  o.Add<Rect>().size = size;
+  return Picture(o, "");
+}
+
+Color FaceColor(int face) {
+  constexpr Color kFaces[] = {pal::ink,
+                              pal::enemy,
+                              pal::go,
+                              pal::video,
+                              pal::coin,
+                              engine::ui::Hex(0x2EC4B6),
+                              engine::ui::Hex(0xFF8C42),
+                              engine::ui::Hex(0x8E6C8A),
+                              engine::ui::Hex(0x5E6B7D),
+                              engine::ui::Hex(0xE15A97)};
+  return kFaces[static_cast<size_t>(face) % std::size(kFaces)];
+}
+
+// Opens the league with its panel, so every way to the panel fills it.
+struct OpenOnEnable : engine::scene::Comp<OpenOnEnable> {
+  LeagueRef league;
+  void OnEnable() override {
+    if (league) league->Open();
+  }
+  void OnDisable() override {
+    if (league) league->Close();
+  }
+};
+
+// Moves the shown rows toward their places while the table rearranges; the player's row swells as it moves.
+struct RowMotion : engine::scene::Comp<RowMotion> {
+  LeagueRef league;
+  Ref<engine::ui::ListView> list;
+  void LateUpdate(float) override {
+    if (!league || !list) return;
+    const float pitch = list->itemHeight + list->spacing;
+    for (int i = 0; i < list->itemCount; ++i) {
+      Object* row = list->RowFor(i);
+      if (!row || row->children().empty()) continue;
+      Object& body = *row->children().front();
+      const float shift = league->RowShift(i);
+      if (auto* rect = body.Get<Rect>()) rect->offset.y = shift * pitch;
+      const bool player =
+          i < static_cast<int>(league->Shown().size()) && league->Shown()[static_cast<size_t>(i)].isPlayer;
+      const float swell = player && std::abs(shift) > 0.05f ? league->playerScaleWhenMove : 1.0f;
+      body.transform.localScale = glm::vec3(swell, swell, 1);
+    }
+  }
+};
+
+void BuildRow(Object& row) {
+  Object& body = row.CreateChild("Body");
+  body.Add<Rect>().Fill();
+  Shape(body, pal::white, 34, 5).raycastTarget = true;  // a drag on a row scrolls the list
+  Object& badge = Place(body, "Badge", {0, 0.5f}, {96, 96}, {18, 0});
+  Shape(badge, pal::night, 48, 5);
+  Caption(badge, "Place", "1", 50, {0.5f, 0.5f}, {84, 70});
+  Object& face = Place(body, "Face", {0, 0.5f}, {96, 96}, {130, 0});
+  Shape(face, pal::ink, 48, 5);
+  Caption(face, "Initial", "A", 52, {0.5f, 0.5f}, {80, 70});
+  Object& flag = Place(body, "Flag", {0, 1}, {58, 44}, {196, -14});
+  Picture(flag, "");
+  Caption(body, "Name", "", 52, {0, 0.5f}, {420, 80}, {250, 0}, pal::night).horizontal =
+      engine::ui::Align::start;
+  Picture(Place(body, "Star", {1, 0.5f}, {66, 66}, {-190, 0}), "icons/star.svg");
+  Caption(body, "Score", "0", 58, {1, 0.5f}, {160, 80}, {-20, 0}, pal::night).horizontal =
+      engine::ui::Align::end;
+  Object& up = Place(body, "PromoteLine", {0.5f, 1}, {900, 10}, {0, kRowSpacing / 2 + 5});
+  Shape(up, pal::go, 5, 0);
+  Object& down = Place(body, "DemoteLine", {0.5f, 0}, {900, 10}, {0, -kRowSpacing / 2 - 5});
+  Shape(down, pal::enemy, 5, 0);
+}
+
+void BindRow(const LeagueManager& league, Object& row, int index) {
+  const auto& shown = league.Shown();
+  if (index < 0 || index >= static_cast<int>(shown.size()) || row.children().empty()) return;
+  const LeagueRow& r = shown[static_cast<size_t>(index)];
+  Object& body = *row.children().front();
+  const int promote = league.PromotePos(), demote = league.DemotePos();
+  const bool up = index < promote, down = index >= demote;
+  if (auto* bg = body.Get<Image>())
+    bg->color = r.isPlayer ? pal::ink : up ? kUpZone : down ? kDownZone : pal::white;
+  const Color badgeColor = index == 0 ? kGold : index == 1 ? kSilver : index == 2 ? kBronze : pal::night;
+  if (auto* badge = body.Find("Badge")) {
+    badge->Get<Image>()->color = badgeColor;
+    badge->GetInChildren<Label>()->text = std::to_string(index + 1);
+  }
+  const bool firstLeague = league.league() && league.league()->CurrLeagueIndex() == 0;
+  const auto look = progression::leagues::GetFlagFaceByName(r.name, firstLeague, 10);
+  int face = look.face, flag = look.flag;
+  if (r.isPlayer && league.record) {
+    face = league.record->currChar;
+    flag = league.record->currFlag;
+  }
+  if (auto* f = body.Find("Face")) {
+    f->Get<Image>()->color =
+        FaceColor(face + static_cast<int>(progression::leagues::StableHash(r.name) % 3) * 3);
+    f->GetInChildren<Label>()->text = r.name.empty() ? "?" : r.name.substr(0, 1);
+  }
+  if (auto* f = body.Find("Flag")) {
+    f->Get<Image>()->texture = progression::leagues::FlagIcon(flag);
+    f->SetActive(!f->Get<Image>()->texture.empty());
+  }
+  if (auto* n = body.Find("Name")) {
+    auto* label = n->Get<Label>();
+    label->text = r.name;
+    label->color = r.isPlayer ? pal::white : pal::night;
+    label->outlineWidth = r.isPlayer ? 6 : 0;
+  }
+  if (auto* s = body.Find("Score")) {
+    auto* label = s->Get<Label>();
+    label->text = std::to_string(r.score);
+    label->color = r.isPlayer ? pal::white : pal::night;
+    label->outlineWidth = r.isPlayer ? 6 : 0;
+  }
+  const int rows = static_cast<int>(shown.size());
+  if (auto* l = body.Find("PromoteLine"))
+    l->SetActive(promote > 0 && index + 1 == promote && index + 1 < rows);
+  if (auto* l = body.Find("DemoteLine")) l->SetActive(demote > 0 && demote < rows && index == demote);
+}
+
+void BuildHeader(Object& table, LeagueManager& league) {
+  auto& ui = league.ui;
+  Object& header = Place(table, "Header", {0.5f, 0}, {1040, 560}, {0, 150});
+  Shape(header, pal::night, 48, 6);
+  // The strip of every league, the player's one large.
+  Object& stripView = Place(header, "LeagueStrip", {0.5f, 0}, {1000, 190}, {0, 14});
+  auto& strip = stripView.Add<engine::ui::ScrollView>();
+  strip.vertical = false;
+  strip.horizontal = true;
+  Object& content = stripView.CreateChild("Content");
+  auto& contentRect = content.Add<Rect>();
+  const auto& leagues = progression::leagues::LeagueTable::Packaged().leagues;
+  constexpr float kPitch = 170;
+  contentRect.anchorMin = contentRect.anchorMax = {0, 0};
+  contentRect.pivot = {0, 0};
+  contentRect.size = {kPitch * static_cast<float>(leagues.size() - 1) + 1000, 190};
+  strip.content = Ref<Rect>(&contentRect);
+  for (size_t i = 0; i < leagues.size(); ++i) {
+    Object& icon = Place(content, "League" + std::to_string(i), {0, 0.5f}, {130, 130},
+                         {500 - 65 + kPitch * static_cast<float>(i), 0});
+    Picture(icon, leagues[i].icon);
+    Object& lock = Place(icon, "Lock", {0.5f, 0.5f}, {70, 70});
+    Picture(lock, "icons/lock.svg");
+    ui.stripIcons.emplace_back(&icon);
+    ui.stripLocks.emplace_back(&lock);
+  }
+  ui.strip = Ref<engine::ui::ScrollView>(&strip);
+
+  Object& icon = Place(header, "LeagueIcon", {0, 0}, {190, 190}, {30, 220});
+  ui.leagueIcon = Ref<Image>(&Picture(icon, ""));
+  ui.leagueName = Ref<Label>(&Caption(header, "LeagueName", "", 96, {0, 0}, {620, 110}, {240, 224}));
+  ui.leagueName->horizontal = engine::ui::Align::start;
+  Object& timer = Place(header, "Timer", {0, 0}, {440, 76}, {240, 334});
+  Shape(timer, engine::ui::Darker(pal::night, 0.35f), 38, 0);
+  ui.timerRemaining = Ref<Label>(&Caption(timer, "Text", "", 44, {0.5f, 0.5f}, {410, 64}));
+  auto& info = kit::Button(Place(header, "InfoSlot", {1, 0}, {130, 130}, {-24, 226}), "LeagueInfoButton", "?",
+                           kit::Style::ink,
+                           [l = LeagueRef(&league)] {
+                             if (l) l->ShowInformationScreen(true);
+                           },
+                           {{130, 130}, 80, {}});
+  (void)info;
+  // The XP booster: a video for doubled points, or its countdown while it runs.
+  Object& boostSlot = Place(header, "BoosterSlot", {0.5f, 1}, {980, 140}, {0, -18});
+  auto& boost = kit::Button(boostSlot, "LeagueBoosterButton", "2X STARS", kit::Style::video,
+                            [l = LeagueRef(&league)] {
+                              if (l) l->BoosterForRV();
+                            },
+                            {{620, 130}, 64, "icons/video.svg"});
+  boost.object().Get<Rect>()->At({0.5f, 0.5f}, {620, 130});
+  ui.btnDoubleXP = Ref<Object>(&boost.object());
+  Object& running = Place(boostSlot, "BoosterRunning", {0.5f, 0.5f}, {620, 120});
+  Shape(running, pal::video, 60, 6);
+  Picture(Place(running, "Icon", {0, 0.5f}, {96, 96}, {16, 0}), "icons/xp-boost.svg");
+  ui.timerDoubleXP = Ref<Label>(&Caption(running, "Timer", "2X XP", 58, {0.5f, 0.5f}, {440, 90}, {40, 0}));
+  running.SetActive(false);
+  ui.boosterRunning = Ref<Object>(&running);
+}
+
+void BuildTable(Object& layer, LeagueManager& league) {
+  Object& table = layer.CreateChild("Table");
+  table.Add<Rect>().Fill();
+  league.ui.table = Ref<Object>(&table);
+  BuildHeader(table, league);
+  Object& listObject = table.CreateChild("Standings");
+  listObject.Add<Rect>().Fill(20, 730, 20, 230);
+  auto& list = listObject.Add<engine::ui::ListView>();
+  list.itemHeight = kRowHeight;
+  list.spacing = kRowSpacing;
+  list.build = [](Object& row) { BuildRow(row); };
+  list.bind = [l = LeagueRef(&league)](Object& row, int index) {
+    if (l) BindRow(*l, row, index);
+  };
+  league.ui.list = Ref<engine::ui::ListView>(&list);
+  auto& motion = table.Add<RowMotion>();
+  motion.league = LeagueRef(&league);
+  motion.list = league.ui.list;
+}
+
+// A dimmed card over the panel.
+Object& Dialog(Object& layer, std::string name, const std::string& title,
+               kit::Style style = kit::Style::paper) {
+  Object& screen = layer.CreateChild(name + "Screen");
+  screen.Add<Rect>().Fill();
+  Dim(screen);
+  Object& card = kit::Card(screen, std::move(name), {.style = style, .spacing = 28});
+  kit::Title(card, title, {120, 150});
+  screen.SetActive(false);
+  return card;
+}
+
+progression::leagues::ResultCard BuildResult(Object& layer, LeagueManager& league, std::string name,
+                                             const std::string& title, int direction) {
+  const bool promotion = direction > 0;
+  Object& card = Dialog(layer, name, title);
+  progression::leagues::ResultCard out;
+  out.root = Ref<Object>(card.parent());
+  out.finishPos = Ref<Label>(&kit::Text(card, "", {70, 100, 0, pal::night, 0, false}));
+  Object& icons = card.CreateChild("Icons");
+  icons.Add<Rect>().size = {760, 230};
+  if (direction == 0) {
+    out.newIcon = Ref<Image>(&Picture(Place(icons, "Icon", {0.5f, 0.5f}, {230, 230}), ""));
+  } else {
+    out.oldIcon = Ref<Image>(&Picture(Place(icons, "Old", {0, 0.5f}, {180, 180}, {40, 0}), ""));
+    Object& arrow = Place(icons, "Arrow", {0.5f, 0.5f}, {120, 120});
+    Shape(arrow, direction > 0 ? pal::go : pal::enemy, 60, 6);
+    Picture(Place(arrow, "Icon", {0.5f, 0.5f}, {80, 80}),
+            direction > 0 ? "icons/arrow-up.svg" : "icons/arrow-down.svg");
+    out.newIcon = Ref<Image>(&Picture(Place(icons, "New", {1, 0.5f}, {230, 230}, {-20, 0}), ""));
+  }
+  out.leagueName = Ref<Label>(&kit::Title(card, "", {90, 120, 0, pal::white, 8, false}));
+  if (promotion) {
+    auto& ui = league.ui;
+    for (int i = 0; i < 3; ++i) {
+      Object& row = card.CreateChild("Top" + std::to_string(i + 1));
+      row.Add<Rect>().size = {780, 96};
+      Shape(row, engine::ui::Darker(pal::paper, 0.06f), 30, 0);
+      Object& badge = Place(row, "Badge", {0, 0.5f}, {76, 76}, {12, 0});
+      Shape(badge, i == 0 ? kGold : i == 1 ? kSilver : kBronze, 38, 4);
+      Caption(badge, "Place", std::to_string(i + 1), 44, {0.5f, 0.5f}, {64, 60});
+      ui.topFlags.emplace_back(&Picture(Place(row, "Flag", {0, 0.5f}, {70, 52}, {104, 0}), ""));
+      Label& n = Caption(row, "Name", "", 48, {0, 0.5f}, {380, 70}, {190, 0}, pal::night);
+      n.horizontal = engine::ui::Align::start;
+      ui.topNames.emplace_back(&n);
+      Picture(Place(row, "Coin", {1, 0.5f}, {60, 60}, {-150, 0}), "icons/coin.svg");
+      ui.topRewards.emplace_back(
+          &Caption(row, "Reward", "0", 48, {1, 0.5f}, {130, 70}, {-16, 0}, pal::night));
+      ui.topRows.emplace_back(&row);
+    }
+    Object& reward = card.CreateChild("Reward");
+    reward.Add<Rect>().size = {760, 130};
+    Picture(Place(reward, "Coin", {0.5f, 0.5f}, {110, 110}, {-130, 0}), "icons/coin.svg");
+    ui.reward = Ref<Label>(&Caption(reward, "Amount", "0", 100, {0.5f, 0.5f}, {260, 120}, {70, 0}));
+    auto& twice = kit::Button(card, "LeagueDoubleRewardButton", "2X REWARD", kit::Style::video,
+                              [l = LeagueRef(&league)] {
+                                if (l) l->DoubleRewardRV();
+                              },
+                              {{620, 150}, 64, "icons/video.svg"});
+    ui.reward2x = Ref<Object>(&twice.object());
+  }
+  kit::Button(card, "League" + name + "CloseButton", promotion ? "CLAIM" : "OK", kit::Style::go,
+              [l = LeagueRef(&league)] {
+                if (l) l->CloseResult();
+              },
+              {{560, 150}, 70, {}});
+  return out;
+}
+
+void BuildScreens(Object& layer, LeagueManager& league) {
+  auto& ui = league.ui;
+  ui.promotion = BuildResult(layer, league, "Promotion", "PROMOTED!", 1);
+  ui.demotion = BuildResult(layer, league, "Demotion", "DEMOTED", -1);
+  ui.remain = BuildResult(layer, league, "Remain", "LEAGUE OVER", 0);
+
+  Object& finished = layer.CreateChild("FinishedScreen");
+  finished.Add<Rect>().Fill();
+  Object& fcard = kit::Card(finished, "FinishedCard", {.style = kit::Style::night, .spacing = 30});
+  kit::Title(fcard, "NEW LEAGUE", {110, 140});
+  ui.finishedIcon = Ref<Image>(&CardIcon(fcard, "Icon", {300, 300}));
+  ui.finishedName = Ref<Label>(&kit::Title(fcard, "", {100, 130, 0, pal::white, 8, false}));
+  kit::Text(fcard, "YOUR NEW LEAGUE STARTS WITH THE NEXT ROUND. WIN FIGHTS TO EARN STARS!",
+            {52, 200, 0, pal::white, 0, true});
+  kit::Button(fcard, "LeagueFinishedPlayButton", "PLAY", kit::Style::go, [l = LeagueRef(&league)] {
+    if (l && l->showHome) l->showHome();
+  });
+  finished.SetActive(false);
+  ui.finishedScreen = Ref<Object>(&finished);
+
+  Object& locked = layer.CreateChild("LockedScreen");
+  locked.Add<Rect>().Fill();
+  Object& lcard = kit::Card(locked, "LockedCard", {.spacing = 30});
+  Picture(lcard.CreateChild("Lock").Add<Rect>().object(), "icons/lock.svg").object().Get<Rect>()->size = {
+      220, 220};
+  ui.lockedMessage = Ref<Label>(&kit::Text(lcard, "", {64, 260, 0, pal::night, 0, true}));
+  locked.SetActive(false);
+  ui.lockedScreen = Ref<Object>(&locked);
+
+  Object& na = layer.CreateChild("NotAvailableScreen");
+  na.Add<Rect>().Fill();
+  Object& ncard = kit::Card(na, "NotAvailableCard", {.spacing = 30});
+  kit::Title(ncard, "LEAGUES", {120, 150, 0, pal::night, 0, false});
+  kit::Text(ncard, "LEAGUES ARE CLOSED FOR NOW. COME BACK SOON!", {60, 200, 0, pal::night, 0, true});
+  na.SetActive(false);
+  ui.NAScreen = Ref<Object>(&na);
+
+  auto closeInfo = [l = LeagueRef(&league)] {
+    if (l) l->ShowInformationScreen(false);
+  };
+  Object& about = Dialog(layer, "LeagueInfo", "LEAGUES");
+  kit::Text(about,
+            "WIN FIGHTS TO EARN STARS. AFTER THREE DAYS THE TOP 3 MOVE UP A LEAGUE AND WIN COINS; THE LOWEST "
+            "PLACES MOVE DOWN. AN XP BOOSTER DOUBLES YOUR STARS.",
+            {52, 360, 0, pal::night, 0, true});
+  kit::Button(about, "LeagueInfoCloseButton", "GOT IT", kit::Style::go, closeInfo);
+  ui.infoAbout = Ref<Object>(about.parent());
+  Object& unlocked = Dialog(layer, "LeagueUnlocked", "LEAGUES OPEN!");
+  kit::Text(unlocked, "RACE 20 RIVALS FOR THE TOP OF YOUR LEAGUE. EVERY WIN IS A STAR.",
+            {56, 240, 0, pal::night, 0, true});
+  kit::Button(unlocked, "LeagueUnlockedCloseButton", "LET'S GO", kit::Style::go, closeInfo);
+  ui.infoUnlocked = Ref<Object>(unlocked.parent());
+}
+
+}  // namespace
+
+Object& BuildLeagueScreen(engine::scene::Scene& scene, Object& canvas) {
+  auto& boosters = scene.Create("BoostersManager").Add<progression::boosters::BoostersManager>();
+  boosters.boosters = progression::boosters::BoostersManager::DefaultBoosters();
+  auto& league = scene.Create("LeagueManager").Add<LeagueManager>();
+  league.boosters = Ref<progression::boosters::BoostersManager>(&boosters);
+  Object& layer = kit::Screen(canvas, "LeagueLayer");
+  auto& bg = layer.Add<Image>();
+  bg.color = pal::paper;
+  league.ui.layer = Ref<Object>(&layer);
+  BuildTable(layer, league);
+  BuildScreens(layer, league);
+  layer.Add<OpenOnEnable>().league = LeagueRef(&league);
+  layer.SetActive(false);
+  return layer;
+}
+
+void BindLeague(engine::scene::Scene& scene, core::controller::GameController& gc, core::ui::UIManager& ui,
+                Object& leagueTab) {
+  auto* league = scene.FindComponent<LeagueManager>();
+  auto* boosters = scene.FindComponent<progression::boosters::BoostersManager>();
+  if (!league || !boosters) return;
+  using GcRef = Ref<core::controller::GameController>;
+  const GcRef g(&gc);
+  const Ref<core::ui::UIManager> u(&ui);
+  gc.hooks.leagues.Bind(*league);
+  auto buy = [g](std::function<void()> ok, const std::string& id, std::function<void()> fail) {
+    if (g) g->BuyWithRV(std::move(ok), id, std::move(fail));
+  };
+  boosters->buyWithRV = [buy](std::function<void()> ok, const std::string& id) {
+    buy(std::move(ok), id, {});
+  };
+  league->buyWithRV = buy;
+  auto save = [g] {
+    if (g) g->Save();
+  };
+  boosters->save = save;
+  league->save = save;
+  league->randomName = [&scene] {
+    auto* level = scene.FindComponent<battle::match::LevelManager>();
+    return level ? level->RandomName() : std::string();
+  };
+  league->playerName = [u] { return u ? u->playerName : std::string(); };
+  league->beforeFight = [g] {
+    using core::controller::States;
+    return g && (g->State() == States::draw || g->State() == States::menu);
+  };
+  league->winReward = [g] { return g ? g->GetWinRewardAmount(-1) : 0; };
+  league->showLeagueTab = [t = Ref<core::ui::TabButton>(leagueTab.Get<core::ui::TabButton>())] {
+    if (t) t->Activate();
+  };
+  league->showHome = [u] {
+    if (u) u->SwitchToHomeTab();
+  };
+  league->showLesson = [g](const std::string& lesson) {
+    if (g && g->tutorialManager) g->tutorialManager->Show(lesson);
+  };
+  // The tab shows the league's icon, and badges when the player stands to go up or down.
+  if (auto* icon = leagueTab.Find("Icon")) league->ui.tabIcon = Ref<Image>(icon->Get<Image>());
+  Object& up = Place(leagueTab, "TickerUp", {1, 0}, {70, 70}, {-4, -18});
+  Shape(up, pal::go, 35, 5);
+  Picture(Place(up, "Arrow", {0.5f, 0.5f}, {46, 46}), "icons/arrow-up.svg");
+  up.SetActive(false);
+  Object& down = Place(leagueTab, "TickerDown", {1, 0}, {70, 70}, {-4, -18});
+  Shape(down, pal::enemy, 35, 5);
+  Picture(Place(down, "Arrow", {0.5f, 0.5f}, {46, 46}), "icons/arrow-down.svg");
+  down.SetActive(false);
+  league->ui.tickerUp = Ref<Object>(&up);
+  league->ui.tickerDown = Ref<Object>(&down);
+  league->Listen(gc.OnDataLoaded,
+                 [g, l = LeagueRef(league), b = Ref<progression::boosters::BoostersManager>(boosters)] {
+                   if (!g) return;
+                   if (l) l->record = &g->data();
+                   if (b) b->record = &g->data();
+                 });
+  league->Listen(ui.OnNameChanged, [u, l = LeagueRef(league)] {
+    if (u && l) l->SetPlayerName(u->playerName);
+  });
+}
+
+}  // namespace scenes

@@ -1,0 +1,97 @@
+#include "progression/leagues/LeagueManager.h"
+
+#include <gtest/gtest.h>
+
+#include "core/save/SaveGame.h"
+#include "engine/scene/Engine.h"
+#include "support/FlagScope.h"
+
+namespace progression::leagues {
+namespace {
+
+using engine::scene::Engine;
+using engine::time::Clock;
+using engine::time::DateTime;
+
+const DateTime kStart = DateTime::FromCivil(2026, 3, 1, 12);
+
+// A league that ended while the game was closed, over a record that had it running.
+class LeagueManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    flags.Set<core::config::TabsConfig>([](auto& c) { c.unlockLeagueTabAtLevelX = 5; });
+    Clock::SetVirtual(kStart.AddSeconds(3 * 86400 + 600));
+    Engine::Get().Reset();
+    Engine::Get().RegisterScene("L", [](engine::scene::Scene&) {});
+    Engine::Get().LoadScene("L");
+    table.leagues = {{.nameLocale = "LOW", .promotePos = 3, .demotePos = 21},
+                     {.nameLocale = "TOP", .promotePos = 0, .demotePos = 8}};
+    table.scoreDistributions = {{{{0, 0}, {1, 1}}}};
+    table.playersSpeedDistribution = {{{0, 1}, {1, 1}}};
+    record.gamesWin = 12;
+    record.currentLeagueStartTime = kStart;
+    record.playerLeagueScore = 99;  // first place
+    league = &Engine::Get().Active().Create("League").Add<LeagueManager>();
+    league->record = &record;
+    league->table = &table;
+    league->winReward = [] { return 10; };
+    league->save = [this] { ++saves; };
+    league->showLeagueTab = [this] { ++tabShown; };
+    league->beforeFight = [this] { return beforeFight; };
+    league->randomName = [n = 0]() mutable { return "Bot" + std::to_string(n++); };
+  }
+  void TearDown() override {
+    Engine::Get().Reset();
+    Clock::UseReal();
+  }
+  void Run(float seconds) {
+    for (float t = 0; t < seconds; t += 0.05f) Engine::Get().Frame(0.05f);
+  }
+  support::FlagScope flags;
+  core::save::SaveGame record;
+  LeagueTable table;
+  LeagueManager* league = nullptr;
+  bool beforeFight = true;
+  int saves = 0, tabShown = 0;
+};
+
+TEST_F(LeagueManagerTest, AnEndedLeagueIsSettledAndShownOnlyBeforeAFight) {
+  beforeFight = false;
+  league->Init();
+  Run(0.5f);
+  EXPECT_FALSE(league->finished());
+  EXPECT_EQ(tabShown, 0);
+  EXPECT_EQ(record.currentLeagueStartTime, kStart);  // left for the next round's load
+
+  beforeFight = true;
+  league->Init();
+  Run(0.5f);
+  ASSERT_TRUE(league->finished());
+  EXPECT_EQ(tabShown, 1);
+  EXPECT_EQ(league->result()->direction, 1);
+  EXPECT_EQ(record.playerCurrLeague, 1);
+  EXPECT_EQ(record.coinsToGiveDelayed, 50);
+  EXPECT_GE(saves, 1);  // settled and saved at once: a restart cannot finish it twice
+  EXPECT_EQ(record.currentLeagueStartTime, Clock::Now());
+}
+
+TEST_F(LeagueManagerTest, TheDoubledRewardIsPaidOnceAndSaved) {
+  std::vector<std::function<void()>> pending;
+  league->buyWithRV = [&](std::function<void()> ok, const std::string& id, std::function<void()>) {
+    EXPECT_EQ(id, "league_reward_2x");
+    pending.push_back(std::move(ok));
+  };
+  league->Init();
+  Run(0.5f);
+  ASSERT_TRUE(league->finished());
+  league->DoubleRewardRV();
+  league->DoubleRewardRV();  // a second tap while the video plays
+  ASSERT_EQ(pending.size(), 1u);
+  const int savesBefore = saves;
+  pending[0]();
+  EXPECT_EQ(record.coinsToGiveDelayed, 100);
+  EXPECT_EQ(saves, savesBefore + 1);
+}
+
+}  // namespace
+}  // namespace progression::leagues
