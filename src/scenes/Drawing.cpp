@@ -1,5 +1,6 @@
 #include "scenes/Drawing.h"
 
+#include "battle/arena/DrawingBackgroundTest.h"
 #include "battle/carts/Cart.h"
 #include "battle/carts/CartLook.h"
 #include "battle/drawing/Draw.h"
@@ -29,6 +30,16 @@ battle::drawing::Draw& BuildDrawing(engine::scene::Scene& scene, battle::carts::
   draw.cursor = cursor;
   draw.cart = cart;
   return draw;
+}
+
+void BuildDrawingBackground(engine::scene::Scene& scene, glm::vec3 centre) {
+  using battle::arena::DrawingBackgroundTest;
+  auto& root = scene.Create("DrawingBackground");
+  auto& paper = root.CreateChild("Paper");
+  paper.transform.localPosition = centre;
+  auto mesh = Mesh::Shared("drawing paper", [] { return DrawingBackgroundTest::Paper({}); });
+  auto& renderer = paper.Add<MeshRenderer>(mesh, Material{.shading = Shading::unlit});
+  root.Add<DrawingBackgroundTest>().meshRenderer = renderer;
 }
 
 void BuildPhysicsStepper(engine::scene::Scene& scene) {

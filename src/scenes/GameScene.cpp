@@ -1,5 +1,6 @@
 #include "scenes/GameScene.h"
 
+#include "battle/cameras/CameraUtilities.h"
 #include "battle/cameras/MultipleTargetCamera.h"
 #include "battle/cameras/PerspectiveSwitcher.h"
 #include "battle/carts/Cart.h"
@@ -46,17 +47,22 @@ Object& BuildMainCamera(Scene& scene) {
   return camera;
 }
 
-// The drawing view: the orthographic camera centred a little above the player's cart, narrow enough for a
-// drawn cart to fill about two thirds of the width. The fight camera takes over at fight start.
-constexpr float kDrawViewHalfHeight = 14;  // world units
-constexpr float kDrawViewRise = 3;         // world units above the cart's origin
+// The drawing view: the orthographic camera centred a little above the player's cart, its width fixed so
+// that a drawn cart fills about two thirds of it on any screen from 9:16 to 9:21. The squared paper
+// hangs behind the cart. The fight camera takes over at fight start.
+constexpr float kDrawViewHalfWidth = 4.2f;  // world units
+constexpr float kDrawViewRise = 1.2f;       // world units above the cart's origin
+constexpr float kPaperBehind = 6;           // world units behind the cart's origin
 
-void FrameDrawing(battle::carts::Cart& cart) {
+void FrameDrawing(Scene& scene, battle::carts::Cart& cart) {
+  const glm::vec3 at = cart.transform().Position();
+  BuildDrawingBackground(scene, {at.x, at.y + kDrawViewRise, at.z + kPaperBehind});
   auto* camera = engine::render::Camera::Main();
   if (!camera) return;
-  if (auto* projection = camera->object().Get<battle::cameras::PerspectiveSwitcher>())
-    projection->orthographicSize = kDrawViewHalfHeight;
-  const glm::vec3 at = cart.transform().Position();
+  if (auto* projection = camera->object().Get<battle::cameras::PerspectiveSwitcher>()) {
+    projection->orthographicSize = kDrawViewHalfWidth / battle::cameras::ScreenAspect();
+    if (projection->aspect > 0) projection->Build(projection->aspect);
+  }
   glm::vec3 position = camera->object().transform.localPosition;
   camera->object().transform.localPosition = {at.x, at.y + kDrawViewRise, position.z};
 }
@@ -80,7 +86,7 @@ void BuildBattle(Scene& scene, GameController& gc) {
       draw->cart = cart;
       return;
     }
-    FrameDrawing(cart);
+    FrameDrawing(scene, cart);
     auto& draw = BuildDrawing(scene, cart);
     linkRef->draw = draw;
     draw.Init();

@@ -146,15 +146,31 @@ struct TutorialHand : engine::scene::Comp<TutorialHand> {
   }
 };
 
-// Fades its label out after a moment each time it is shown.
+// Each time it is shown, its label pops in from a larger size, holds, then fades out, outline and all.
 struct FadeAway : engine::scene::Comp<FadeAway> {
   Ref<Label> label;
-  float hold = 0.8f, fade = 0.6f, t = 0;
-  void OnEnable() override { t = 0; }
-  void Update(float dt) override {
-    t += dt;
-    if (label) label->color.a = std::clamp(1 - (t - hold) / fade, 0.0f, 1.0f);
+  float pop = 0.2f, hold = 0.8f, fade = 0.6f;  // seconds
+  float popScale = 1.35f;                      // the size it starts at, over its own
+  void OnEnable() override {
+    t_ = 0;
+    Apply();
   }
+  void Update(float dt) override {
+    t_ += dt;
+    Apply();
+  }
+
+ private:
+  void Apply() {
+    if (!label) return;
+    if (baseSize_ <= 0) baseSize_ = label->fontSize;
+    const float grow = std::clamp(1 - t_ / pop, 0.0f, 1.0f);
+    label->fontSize = baseSize_ * (1 + (popScale - 1) * grow * grow);
+    const float a = std::clamp(1 - (t_ - pop - hold) / fade, 0.0f, 1.0f);
+    label->color.a = a;
+    label->outlineColor.a = a;
+  }
+  float t_ = 0, baseSize_ = 0;
 };
 
 // Shows how many of ink, armour and attack the coins cover, once the garage tab is open to the player.
@@ -575,6 +591,11 @@ UIManager& BuildShellScreens(Scene& scene, ShellHost& host) {
   BuildGameOverScreen(canvas, ui);
   BuildSettingsScreen(canvas, ui, host);
   BuildStatsScreen(canvas);
+  // Hidden from the start as the shell's start leaves them: drawn for the first frame, the stacked
+  // screens would fill the screen thirty times over and stall the round's first frame.
+  for (const ObjectRef* layer : {&ui.layers.gameover, &ui.layers.win, &ui.layers.rankUp, &ui.layers.gameplay,
+                                 &ui.layers.welcome, &ui.layers.upgrades, &ui.layers.settings})
+    if (*layer) (*layer)->SetActive(false);
   return ui;
 }
 

@@ -163,6 +163,7 @@ struct Tally {
   std::vector<double> fights;
   std::map<int, LevelTally> levels;
   int undecided = 0;  // rounds whose result came before any fight frame; not counted above
+  int restarted = 0;  // stalled fights the bot restarted; not counted above
 };
 
 int Level() {
@@ -182,8 +183,9 @@ double Median(std::vector<double> fights) {
 }
 
 void Print(const Tally& tally) {
-  std::printf("rounds: %d won, %d lost, median fight %.1f s; %d ended before a fight\n", tally.wins,
-              tally.losses, Median(tally.fights), tally.undecided);
+  std::printf(
+      "rounds: %d won, %d lost, median fight %.1f s; %d ended before a fight, %d stalled and restarted\n",
+      tally.wins, tally.losses, Median(tally.fights), tally.undecided, tally.restarted);
   for (const auto& [level, t] : tally.levels)
     std::printf(
         "  level %d: %d won, %d lost, median %.1f s; by weapon %d, ground %d, water %d, walls %d, other %d\n",
@@ -243,6 +245,14 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
   int frame = 0;
   while (State() != "win" && State() != "gameover") {
     if (t > 180) return "the fight did not end in 180 s";
+    // A fight that has stalled this long is restarted, as a player would, with the fight screen's button.
+    if (t > 170 && frame % 30 == 0 && Has(d.Controls(), "FightRestartButton")) {
+      wheel.Lift(d);
+      r.Tap("FightRestartButton");
+      tally.restarted++;
+      r.WaitUntil([] { return State() != "play"; }, 5);
+      return {};
+    }
     // An ad may cover the fight; close it as a player would, then take the finger up again.
     if (++frame % 30 == 0 && Has(d.Controls(), "AdCloseButton")) {
       wheel.Lift(d);
@@ -253,22 +263,6 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
     }
     wheel.Frame(d);
     t += d.FrameSeconds();
-    if (getenv("BOTSHOT")) {
-      static int k = 0;
-      int f = int(t * 60);
-      if (f % 30 == 0 && PlayerCart() && EnemyCart() && PlayerCart()->seat && EnemyCart()->seat) {
-        auto* pc = PlayerCart()->object().Get<battle::carts::PlayerController>();
-        auto ps = PlayerCart()->seat->transform().Position();
-        auto es = EnemyCart()->seat->transform().Position();
-        auto* ec = EnemyCart()->object().Get<battle::carts::EnemyController>();
-        std::printf("t %.1f me %.2f %.2f them %.2f %.2f go %d sp %.2f ego %.1f\n", t, ps.x, ps.y, es.x, es.y,
-                    pc ? pc->goDir : 9, pc ? pc->speed : 0, ec ? ec->goDir : 9);
-      }
-      if (f % 60 == 0 && f / 60 < 12) {
-        std::string e;
-        d.Screenshot("/tmp/fshot/" + std::to_string(k++) + ".png", e);
-      }
-    }
   }
   wheel.Lift(d);
   tally.fights.push_back(t);

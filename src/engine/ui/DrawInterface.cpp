@@ -151,6 +151,8 @@ void DrawInterface(const std::vector<scene::Scene*>& scenes, glm::ivec2 sizePx) 
   p.batch.End();
 }
 
+int InterfaceDrawCalls() { return ThePainter().batch.DrawCalls(); }
+
 void ReleaseInterfaceGraphics() {
   Painter& p = ThePainter();
   p.batch.Release();

@@ -12,6 +12,8 @@ namespace engine::ui {
 // GLES3 context (depth test off, blending on; the previous state is not restored). Call after the 3D
 // passes. GL objects, textures and glyphs are made on first use and kept for the run.
 void DrawInterface(const std::vector<scene::Scene*>& scenes, glm::ivec2 sizePx);
+// The GL draw calls of the last DrawInterface.
+int InterfaceDrawCalls();
 // Frees the interface's GL objects; call while the context is still current, before it is destroyed.
 void ReleaseInterfaceGraphics();
 

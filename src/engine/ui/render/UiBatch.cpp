@@ -140,6 +140,7 @@ void UiBatch::Init() {
 void UiBatch::Begin(glm::ivec2 sizePx) {
   if (!ready_) Init();
   size_ = sizePx;
+  drawCalls_ = 0;
   texture_ = white_;
   clip_ = {{0, 0}, glm::vec2(sizePx)};
   vertices_.clear();
@@ -171,6 +172,8 @@ void UiBatch::SetClip(const Box& pixels) {
 
 void UiBatch::Add(const Quad& q) {
   if (q.box.Empty() || q.box.Intersect(clip_).Empty()) return;
+  const bool seen = q.color.a > 0 || (q.outline > 0 && q.outlineColor.a > 0);
+  if (!seen) return;  // a faded-out caption costs no fill
   if (vertices_.size() / 4 >= kMaxQuads) Flush();
   const glm::vec2 half = q.box.Size() * 0.5f;
   const float mode = static_cast<float>(q.fill);
@@ -204,6 +207,7 @@ void UiBatch::Flush() {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+  ++drawCalls_;
   vertices_.clear();
 }
 

@@ -37,6 +37,7 @@ class UiBatch {
   void Add(const Quad& quad);
   void End();
   void Release();
+  int DrawCalls() const { return drawCalls_; }  // since the last Begin
 
  private:
   void Flush();
@@ -56,6 +57,7 @@ class UiBatch {
   uint32_t texture_ = 0;
   Box clip_;
   bool ready_ = false;
+  int drawCalls_ = 0;
 };
 
 }  // namespace engine::ui::render

@@ -1,0 +1,220 @@
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/Session.h"
+#include "battle/carts/Cart.h"
+#include "battle/carts/FightContext.h"
+#include "battle/carts/Piece.h"
+#include "core/controller/GameController.h"
+#include "engine/base/Watch.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+#include "engine/scene/Engine.h"
+#include "engine/time/DateTime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/DrawInterface.h"
+#include "scenes/GameScene.h"
+
+// The real game in a hidden 540x960 window on the software GL, as a player meets it: the first frame
+// after start, a drawn fight frame, and the reload of the game scene that begins every round.
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::input::Input;
+using engine::input::PointerEvent;
+
+constexpr glm::ivec2 kScreen{540, 960};
+constexpr float kFrame = 1.0f / 60;
+
+// A fresh data folder whose privacy choice is made, so no dialog stands over the round.
+fs::path FreshDataFolder() {
+  std::string pattern = (fs::temp_directory_path() / "inkcart-bench-XXXXXX").string();
+  const fs::path dir = mkdtemp(pattern.data());
+  std::ofstream(dir / "preferences.json") << R"({"sdk.privacy.chosen": 1})";
+  return dir;
+}
+
+// A window, its renderer and a game session on a fresh folder; the folder goes with it.
+struct Game {
+  fs::path dir = FreshDataFolder();
+  engine::render::Window window{{.size = kScreen, .hidden = true, .vsync = false}};
+  engine::render::Renderer renderer;
+  std::unique_ptr<app::Session> session;
+
+  Game() {
+    renderer.SetOverlay([](glm::ivec2 size) { engine::ui::DrawInterface(engine::ui::EngineScenes(), size); });
+    std::string error;
+    session = app::Session::Start({.dataDir = dir, .seed = 3, .size = kScreen}, error);
+    if (!session) throw std::runtime_error(error);
+  }
+  ~Game() {
+    session.reset();
+    engine::ui::ReleaseInterfaceGraphics();
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
+  }
+
+  // One frame as the desktop loop runs it: the game, then the drawing, waited for.
+  void Frame() {
+    const double start = engine::time::Clock::Monotonic();
+    session->Frame(kFrame, kScreen);
+    const double stepped = engine::time::Clock::Monotonic();
+    renderer.Draw(kScreen);
+    renderer.Finish();
+    gameSeconds += stepped - start;
+    drawSeconds += engine::time::Clock::Monotonic() - stepped;
+  }
+  // Wall time spent in the game's frames and in drawing them, since the last reset.
+  double gameSeconds = 0, drawSeconds = 0;
+  void ReportParts(benchmark::State& state) {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["gameMs"] = 1000 * gameSeconds / n;
+    state.counters["drawMs"] = 1000 * drawSeconds / n;
+  }
+  int DrawCalls() const { return renderer.Stats().drawCalls + engine::ui::InterfaceDrawCalls(); }
+
+  static std::string State() {
+    auto r = engine::base::Watch::Read("state");
+    return r ? r->text : "";
+  }
+  static battle::carts::Cart* Player() {
+    auto& engine = engine::scene::Engine::Get();
+    return engine.HasActive() ? battle::carts::FightContext::Of(engine.Active()).player.Get() : nullptr;
+  }
+  bool FramesUntil(const std::function<bool()>& test, int limit = 60 * 30) {
+    for (int i = 0; i < limit; ++i) {
+      if (test()) return true;
+      Frame();
+    }
+    return false;
+  }
+
+  static glm::vec2 OnScreen(const battle::carts::Piece& piece) {
+    auto* camera = engine::render::Camera::Main();
+    return glm::vec2(camera->WorldToScreen(piece.transform().Position(), kScreen));
+  }
+  // A finger stroke through screen points, a few pixels a frame.
+  void Stroke(const std::vector<glm::vec2>& points) {
+    Input::Get().Feed({PointerEvent::Kind::down, points.front()});
+    Frame();
+    for (size_t i = 1; i < points.size(); ++i)
+      for (int s = 1; s <= 12; ++s) {
+        Input::Get().Feed({PointerEvent::Kind::move, glm::mix(points[i - 1], points[i], s / 12.0f)});
+        Frame();
+      }
+    Input::Get().Feed({PointerEvent::Kind::up, points.back()});
+    Frame();
+  }
+
+  // Reaches the drawing, joins both wheels under the seat with one stroke and starts the fight.
+  void ReachFight() {
+    if (!FramesUntil([] { return State() == "draw" && Player(); }))
+      throw std::runtime_error("no drawing screen");
+    FramesUntil([] { return false; }, 30);
+    auto* cart = Player();
+    const glm::vec2 seat = OnScreen(*cart->seat) + glm::vec2(0, 20);
+    std::vector<glm::vec2> stroke;
+    if (!cart->wheels.empty()) stroke.push_back(OnScreen(*cart->wheels.front()));
+    stroke.push_back(seat);
+    if (cart->wheels.size() > 1) stroke.push_back(OnScreen(*cart->wheels.back()));
+    Stroke(stroke);
+    FramesUntil([] { return false; }, 60);  // the pieces pop in
+    core::controller::GameController::Inst()->StartFight();
+    if (!FramesUntil([] { return State() == "play"; })) throw std::runtime_error("no fight");
+  }
+
+  // Holds the finger and pushes it right, as a player drives at the enemy.
+  void Drive(float& finger) {
+    if (finger > 0.9f || finger <= 0) {
+      if (finger > 0) Input::Get().Feed({PointerEvent::Kind::up, {finger * kScreen.x, 0.75f * kScreen.y}});
+      finger = 0.3f;
+      Input::Get().Feed({PointerEvent::Kind::down, {finger * kScreen.x, 0.75f * kScreen.y}});
+    }
+    finger += 0.004f;
+    Input::Get().Feed({PointerEvent::Kind::move, {finger * kScreen.x, 0.75f * kScreen.y}});
+  }
+};
+
+// Start to the first frame on screen: window and GL context, the session (preferences, save, every data
+// file checked, the scenes registered) and the first frame drawn.
+void BM_FirstFrame(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  for (auto _ : state) {
+    auto game = std::make_unique<Game>();
+    game->Frame();
+    state.PauseTiming();
+    game.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One frame of a fight the player drives: the game's step and the frame drawn, waited for.
+void BM_FightFrame(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  Game game;
+  game.ReachFight();
+  float finger = 0;
+  for (int i = 0; i < 90; ++i) {  // the camera handover is over
+    game.Drive(finger);
+    game.Frame();
+  }
+  int most = 0;
+  game.gameSeconds = game.drawSeconds = 0;
+  for (auto _ : state) {
+    game.Drive(finger);
+    game.Frame();
+    most = std::max(most, game.DrawCalls());
+  }
+  state.counters["drawCalls"] = most;
+  state.counters["triangles"] = game.renderer.Stats().triangles;
+  state.counters["inFight"] = Game::State() == "play";
+  game.ReportParts(state);
+}
+BENCHMARK(BM_FightFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The reload of the game scene that begins every round: the frame that builds the new scene and draws
+// it. The next frame, where its objects start, is counted apart ("startMs").
+void BM_SceneReload(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  Game game;
+  if (!game.FramesUntil([] { return Game::State() == "draw" && Game::Player(); }))
+    throw std::runtime_error("no drawing screen");
+  double startSeconds = 0;
+  for (auto _ : state) {
+    engine::scene::Engine::Get().LoadScene(scenes::kGameSceneName);
+    game.Frame();  // the load happens at the end of this frame's step
+    state.PauseTiming();
+    const double start = engine::time::Clock::Monotonic();
+    game.Frame();
+    startSeconds += engine::time::Clock::Monotonic() - start;
+    state.ResumeTiming();
+  }
+  state.counters["startMs"] = 1000 * startSeconds / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SceneReload)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// One frame of the drawing screen before the first stroke.
+void BM_DrawingFrame(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  Game game;
+  if (!game.FramesUntil([] { return Game::State() == "draw" && Game::Player(); }))
+    throw std::runtime_error("no drawing screen");
+  game.FramesUntil([] { return false; }, 60);
+  game.gameSeconds = game.drawSeconds = 0;
+  for (auto _ : state) game.Frame();
+  state.counters["drawCalls"] = game.DrawCalls();
+  game.ReportParts(state);
+}
+BENCHMARK(BM_DrawingFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
