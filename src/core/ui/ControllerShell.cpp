@@ -13,6 +13,7 @@ void ControllerShell::Connect(controller::GameController& controller, UIManager&
   gc = engine::scene::Ref<controller::GameController>(&controller);
   ui = engine::scene::Ref<UIManager>(&shell);
   shell.host = this;
+  shell.tutorial = controller.tutorialManager;
   controller.hooks.shell.Bind(*this);
   Listen(controller.OnWin, [this] { OnWin.Raise(); });
   Listen(controller.OnLose, [this] { OnLose.Raise(); });

@@ -23,6 +23,7 @@ namespace core::ui {
 namespace {
 using engine::scene::Seconds;
 using State = ShellHost::State;
+constexpr const char* kFirstUpgradeLesson = "upgradeFirstTime_1";  // the hand over the upgrades tab
 
 const config::FeatureConfiguration& Flags() {
   static const config::FeatureConfiguration fallback;
@@ -136,7 +137,11 @@ void UIManager::ShowPanel(const TabButton& tab, engine::scene::Object& panel) {
     services::AnalyticsController::Instance().TabFirstOpen(id);
   panel.SetActive(true);
   if (&panel == layers.settings.Get()) ShowSettings();
-  if (&panel == layers.upgrades.Get()) host->Record().lastGameUpgradeOpened = host->Record().gamesPlayed;
+  if (&panel == layers.upgrades.Get()) {
+    if (tutorial) tutorial->Show("ShowUpgrades()");
+    HideLesson(kFirstUpgradeLesson);
+    host->Record().lastGameUpgradeOpened = host->Record().gamesPlayed;
+  }
 }
 
 std::string UIManager::NewPlayerName() {
@@ -183,6 +188,7 @@ void UIManager::SwitchTab(TabButton& tab) {
   const bool isStart = startTab.Get() == &tab;
   host->SetState(isStart ? State::draw : State::menu);
   if (prevTab.Get() == &tab) return;
+  if (!isStart) HideLesson(kFirstUpgradeLesson);
   if (isStart && prevTab) DelayedReward();
   for (auto& other : tabs)
     if (other && other.Get() != &tab) other->Deactivate();
@@ -288,7 +294,12 @@ void UIManager::DisallowFight() {
   fightEnabled = false;
 }
 
+void UIManager::HideLesson(const char* id) {
+  if (tutorial) tutorial->Hide(id);
+}
+
 void UIManager::HideTabs() {
+  HideLesson(kFirstUpgradeLesson);
   auto* rect = overlay.tabsPanel ? overlay.tabsPanel->Get<engine::ui::Rect>() : nullptr;
   if (!rect) return;
   engine::scene::Ref<engine::ui::Rect> ref(rect);

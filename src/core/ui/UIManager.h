@@ -7,6 +7,7 @@
 #include "core/ui/NumberTween.h"
 #include "core/ui/ShellHost.h"
 #include "core/ui/TabButton.h"
+#include "core/ui/Tutorial.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -85,6 +86,7 @@ class UIManager : public engine::scene::Comp<UIManager> {
   UpgradesWidgets upg;
   std::vector<engine::scene::Ref<TabButton>> tabs;
   engine::scene::Ref<TabButton> startTab;
+  engine::scene::Ref<Tutorial> tutorial;  // the scene's lessons; none in a bare shell
   // Whether the cart-part inventory is on the drawing screen; bound by the inventory's scene part.
   std::function<bool()> inventoryShown;
 
@@ -143,6 +145,7 @@ class UIManager : public engine::scene::Comp<UIManager> {
   engine::scene::Routine PayHeld();
   void ShowFightButtons(const FightButtonsShown& shown);
   static int TabUnlockLevel(const TabButton& tab);
+  void HideLesson(const char* id);
   void TrackTabUnlocked(const TabButton& tab, int level, int wins);
   // A tab's own panel in place of the drawing: the menu state, the first-open event, the panel's extras.
   void ShowPanel(const TabButton& tab, engine::scene::Object& panel);

@@ -236,6 +236,26 @@ TEST_F(UIManagerTest, TabEventsMarkTheUnlockingWinAndTheFirstOpenOfTheirOwnTabsO
   EXPECT_EQ(host.record.lastGameUpgradeOpened, 14);
 }
 
+TEST_F(UIManagerTest, TheFirstUpgradeHandLeavesWithAnotherTabOrTheFightAndTheUpgradesShowTheirOwn) {
+  Build();
+  auto& tutorial = scene().Create("Tutorial").Add<Tutorial>();
+  ui->tutorial = &tutorial;
+  for (const char* id : {"upgradeFirstTime_1", "ShowUpgrades()"})
+    tutorial.lessons.push_back({.lessonID = id, .objects = {Layer(id)}});
+  auto hand = tutorial.lessons[0].objects[0], upgradesHint = tutorial.lessons[1].objects[0];
+  upgradesHint->SetActive(false);
+  questsTab->isLocked = false;
+  questsTab->Activate();
+  EXPECT_FALSE(On(hand));
+  hand->SetActive(true);
+  ui->HideTabs();
+  EXPECT_FALSE(On(hand));
+  hand->SetActive(true);
+  upgradesTab->Activate();
+  EXPECT_FALSE(On(hand));
+  EXPECT_TRUE(On(upgradesHint));
+}
+
 TEST_F(UIManagerTest, SettingsReturnToTheStateTheyWereOpenedIn) {
   Build();
   host.state = State::draw;
