@@ -339,12 +339,10 @@ void LevelManager::UpdateWaterSplashFromPreset() {
   if (!looks) return;
   const arena::LightPreset* preset = looks->ActivePreset();
   Object* splash = preset ? preset->waterSplashParticle.Get() : nullptr;
-  if (splash && splash->Get<engine::render::ParticleSystem>()) {
-    waterSplash = Ref<Object>(*splash);
-    Log::Info("Using water splash from preset: {}", preset->object().name);
-  } else if (!waterSplash) {
-    Log::Warning("No water splash particle system found in preset or default");
-  }
+  // Without one the shared burst stands in (WaterSplash), so a missing splash is no fault.
+  if (!splash || !splash->Get<engine::render::ParticleSystem>()) return;
+  waterSplash = Ref<Object>(*splash);
+  Log::Info("Using water splash from preset: {}", preset->object().name);
 }
 
 void MakePicture(Object& copy) {
