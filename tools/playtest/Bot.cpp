@@ -193,11 +193,17 @@ void Print(const Tally& tally) {
         t.endings[0]);
 }
 
-std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
+// The round's record is in place once the session counter has counted this run.
+bool RecordLoaded() {
+  auto r = engine::base::Watch::Read("save.session");
+  return r && r->number.value_or(0) > 0;
+}
+
+// Taps what leads on until a drawing screen with a cart to draw on is up and its record loaded.
+std::string ReachDrawing(Runner& r) {
   Driver& d = r.driver();
-  // Reach a drawing screen with a cart to draw on.
   double waited = 0;
-  while (!(State() == "draw" && PlayerCart())) {
+  while (!(State() == "draw" && PlayerCart() && RecordLoaded())) {
     if (waited > 120) return "no way on from state '" + State() + "' after 120 s";
     auto controls = d.Controls();
     bool tapped = false;
@@ -210,6 +216,12 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
     r.Wait(tapped ? 0.3 : 0.5);
     waited += tapped ? 0.33 : 0.5;
   }
+  return {};
+}
+
+std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
+  Driver& d = r.driver();
+  if (auto e = ReachDrawing(r); !e.empty()) return e;
   r.Wait(0.5);
   const int level = Level();
   const auto size = glm::vec2(engine::input::Input::Get().ScreenSize());
@@ -289,6 +301,7 @@ void AddRoundsStep(Runner& runner) {
     Tally tally;
     for (long i = 0; i < n; ++i) {
       std::string error = PlayRound(r, tally, sloppy);
+      if (error.empty()) error = ReachDrawing(r);
       if (error.empty()) error = r.driver().PendingFailure();
       if (!error.empty()) {
         Print(tally);
