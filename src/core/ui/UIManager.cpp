@@ -150,8 +150,10 @@ std::string UIManager::NewPlayerName() {
 
 void UIManager::LoadPlayerName() {
   auto& prefs = platform::prefs::Preferences::Get();
-  playerName = prefs.GetString("name").value_or("");
-  if (playerName.empty()) {
+  const auto stored = prefs.GetString("name");
+  if (stored && !stored->empty()) {
+    playerName = *stored;
+  } else {
     playerName = NewPlayerName();
     prefs.SetString("name", playerName);
   }
