@@ -56,10 +56,12 @@ class Builder : public nlohmann::json_sax<nlohmann::json> {
     Value& top = stack_.back();
     if (top.IsArray()) {
       top.Push(std::move(v));
-    } else {
-      top.AsObject().emplace_back(std::move(keys_.back()), std::move(v));
-      keys_.pop_back();
+      return true;
     }
+    // A repeated member would silently shadow the later one; refuse the text instead.
+    if (top.Find(keys_.back())) return Fail("the member '" + keys_.back() + "' appears twice");
+    top.AsObject().emplace_back(std::move(keys_.back()), std::move(v));
+    keys_.pop_back();
     return true;
   }
   bool Open(Value v) {
