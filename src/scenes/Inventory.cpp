@@ -1,4 +1,5 @@
 #include "scenes/Inventory.h"
+#include "scenes/ScreenParts.h"
 
 #include <algorithm>
 #include <string>
@@ -39,25 +40,12 @@ constexpr glm::vec2 kButtonSize{170, 170};
 // The glow behind a reward tile by rarity grade: common, rare, epic, legendary.
 constexpr Color kRarityGlow[] = {pal::go, pal::ink, pal::video, pal::coin};
 
-Object& Place(Object& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position = {}) {
-  auto& o = parent.CreateChild(std::move(name));
-  o.Add<Rect>().At(anchor, size, position);
-  return o;
-}
-
 Image& Shape(Object& o, Color color, float radius, float outline = 6) {
   auto& image = o.Add<Image>();
   image.color = color;
   image.cornerRadius = radius;
   image.outlineWidth = outline;
   image.outlineColor = pal::outline;
-  return image;
-}
-
-Image& Picture(Object& o, const std::string& icon) {
-  auto& image = o.Add<Image>();
-  image.texture = icon;
-  image.raycastTarget = false;
   return image;
 }
 

@@ -1,4 +1,5 @@
 #include "scenes/LeagueScreen.h"
+#include "scenes/ScreenParts.h"
 
 #include <fmt/core.h>
 #include <algorithm>
@@ -45,25 +46,12 @@ constexpr Color kGold = engine::ui::Hex(0xFFC425), kSilver = engine::ui::Hex(0xC
                 kBronze = engine::ui::Hex(0xD8894A);
 constexpr Color kUpZone = engine::ui::Hex(0xE3F7DF), kDownZone = engine::ui::Hex(0xFBE1DF);
 
-Object& Place(Object& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position = {}) {
-  auto& o = parent.CreateChild(std::move(name));
-  o.Add<Rect>().At(anchor, size, position);
-  return o;
-}
-
 Image& Shape(Object& o, Color color, float radius, float outline = 6) {
   auto& image = o.Add<Image>();
   image.color = color;
   image.cornerRadius = radius;
   image.outlineWidth = outline;
   image.outlineColor = pal::outline;
-  image.raycastTarget = false;
-  return image;
-}
-
-Image& Picture(Object& o, const std::string& icon) {
-  auto& image = o.Add<Image>();
-  image.texture = icon;
   image.raycastTarget = false;
   return image;
 }

@@ -1,4 +1,5 @@
 #include "scenes/Panels.h"
+#include "scenes/ScreenParts.h"
 
 #include <string>
 #include <vector>
@@ -28,12 +29,6 @@ using engine::ui::Image;
 using engine::ui::Label;
 using engine::ui::Rect;
 using progression::panels::PlayerStats;
-
-Object& Place(Object& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position = {}) {
-  auto& o = parent.CreateChild(std::move(name));
-  o.Add<Rect>().At(anchor, size, position);
-  return o;
-}
 
 Image& Fill(Object& o, Color color, float radius, float outline = 6) {
   auto& image = o.Add<Image>();

@@ -1,4 +1,5 @@
 #include "scenes/Quests.h"
+#include "scenes/ScreenParts.h"
 
 #include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
@@ -32,12 +33,6 @@ using progression::quests::QuestCatalogue;
 using progression::quests::QuestElement;
 using progression::quests::QuestKind;
 using progression::quests::QuestService;
-
-Object& Place(Object& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position = {}) {
-  auto& o = parent.CreateChild(std::move(name));
-  o.Add<Rect>().At(anchor, size, position);
-  return o;
-}
 
 Image& Fill(Object& o, Color color, float radius, float outline = 6) {
   auto& image = o.Add<Image>();

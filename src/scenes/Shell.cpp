@@ -1,4 +1,5 @@
 #include "scenes/Shell.h"
+#include "scenes/ScreenParts.h"
 
 #include <algorithm>
 #include <array>
@@ -53,19 +54,6 @@ using engine::ui::Rect;
 constexpr int kFlagCount = 6;  // an opponent's flag index is shown capped at the last one
 
 std::string FlagIcon(int index) { return "icons/flag-" + std::to_string(index) + ".svg"; }
-
-Object& Place(Object& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position = {}) {
-  auto& o = parent.CreateChild(std::move(name));
-  o.Add<Rect>().At(anchor, size, position);
-  return o;
-}
-
-Image& Picture(Object& o, const std::string& icon) {
-  auto& image = o.Add<Image>();
-  image.texture = icon;
-  image.raycastTarget = false;
-  return image;
-}
 
 Image& Pill(Object& o, Color color, float radius) {
   auto& image = o.Add<Image>();

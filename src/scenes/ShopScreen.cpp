@@ -1,4 +1,5 @@
 #include "scenes/ShopScreen.h"
+#include "scenes/ScreenParts.h"
 
 #include <array>
 #include <string>
@@ -48,12 +49,6 @@ constexpr glm::vec2 kCell{230, 290};
 constexpr float kPreviewHalfHeight = 8, kPreviewDrop = 2.3f;
 
 Color ToUi(glm::vec4 c) { return {c.r, c.g, c.b, c.a}; }
-
-Object& Place(Object& parent, std::string name, glm::vec2 anchor, glm::vec2 size, glm::vec2 position = {}) {
-  auto& o = parent.CreateChild(std::move(name));
-  o.Add<Rect>().At(anchor, size, position);
-  return o;
-}
 
 Image& Fill(Object& o, Color color, float radius, float outline = 0) {
   auto& image = o.Add<Image>();
