@@ -92,8 +92,9 @@ void DrawCart(Runner& r, glm::vec2 screen) {
 
 // The finger on the fight screen. A player who stops gaining on the enemy backs off and rams again, so
 // the bot does: after kStuck seconds without closing in by kGain metres it drives away for kBackOff seconds.
+// Turning back from a back-off takes time, so the first kTurn seconds after one are not counted as stuck.
 struct Wheelman {
-  static constexpr double kStuck = 1.5, kBackOff = 2.0;
+  static constexpr double kStuck = 1.5, kBackOff = 2.0, kTurn = 1.2;
   static constexpr float kGain = 0.3f;
   glm::vec2 finger{0.5f, 0.75f};
   bool held = false;
@@ -125,7 +126,7 @@ struct Wheelman {
       stuck = 0;
     } else if ((stuck += dt) > kStuck) {
       backing = kBackOff;
-      stuck = 0;
+      stuck = -kTurn;
       closest = 1e9f;
     }
     float dir = theirs.x > mine.x ? 1.f : -1.f;
