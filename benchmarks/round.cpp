@@ -21,6 +21,7 @@
 #include "engine/time/DateTime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawInterface.h"
+#include "engine/ui/HitTest.h"
 #include "scenes/GameScene.h"
 
 // The real game in a hidden 540x960 window on the software GL, as a player meets it: the first frame
@@ -115,6 +116,16 @@ struct Game {
     Frame();
   }
 
+  // A tap at the centre of the named control, held for one frame.
+  void Tap(const std::string& name) {
+    glm::vec2 at;
+    if (!engine::ui::TapPoint(engine::ui::EngineScenes(), name, at)) throw std::runtime_error("no " + name);
+    Input::Get().Feed({PointerEvent::Kind::down, at});
+    Frame();
+    Input::Get().Feed({PointerEvent::Kind::up, at});
+    Frame();
+  }
+
   // Reaches the drawing, joins both wheels under the seat with one stroke and starts the fight.
   void ReachFight() {
     if (!FramesUntil([] { return State() == "draw" && Player(); }))
@@ -202,6 +213,38 @@ void BM_SceneReload(benchmark::State& state) {
   state.counters["startMs"] = 1000 * startSeconds / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SceneReload)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// One frame of the shop's flag tab, its longest list, while a finger drags it up and down: the layout,
+// the hit test of the moving pointer and the drawing of every tile. A player with one win sees the tabs.
+void BM_ShopListScrollFrame(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  Game game;
+  if (!game.FramesUntil([] { return Game::State() == "draw" && Game::Player(); }))
+    throw std::runtime_error("no drawing screen");
+  core::controller::GameController::Inst()->data().gamesWin = 1;
+  engine::scene::Engine::Get().LoadScene(scenes::kGameSceneName);
+  game.FramesUntil([] { return false; }, 120);  // the load and its transition
+  game.Tap("ShopTab");
+  game.FramesUntil([] { return false; }, 30);
+  game.Tap("ShopTab5");
+  game.FramesUntil([] { return false; }, 30);
+  const glm::vec2 top{0.5f * kScreen.x, 0.45f * kScreen.y}, bottom{0.5f * kScreen.x, 0.75f * kScreen.y};
+  Input::Get().Feed({PointerEvent::Kind::down, bottom});
+  game.Frame();
+  int step = 0;
+  game.gameSeconds = game.drawSeconds = 0;
+  for (auto _ : state) {
+    // Up over 30 frames and back over 30, never lifting the finger.
+    const float t = static_cast<float>(step < 30 ? step : 60 - step) / 30;
+    step = (step + 1) % 60;
+    Input::Get().Feed({PointerEvent::Kind::move, glm::mix(bottom, top, t)});
+    game.Frame();
+  }
+  Input::Get().Feed({PointerEvent::Kind::up, bottom});
+  state.counters["drawCalls"] = game.DrawCalls();
+  game.ReportParts(state);
+}
+BENCHMARK(BM_ShopListScrollFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // One frame of the drawing screen before the first stroke.
 void BM_DrawingFrame(benchmark::State& state) {

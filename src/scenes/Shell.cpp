@@ -597,7 +597,8 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   link.Connect(gc, ui);
   if (Object* leagueTab = ui.overlay.tabsPanel ? ui.overlay.tabsPanel->Find("LeagueTab") : nullptr)
     BindLeague(scene, gc, ui, *leagueTab);
-  if (ui.layers.win && ui.layers.gameover) BuildStreakCounter(*ui.layers.win, *ui.layers.gameover, gc);
+  if (ui.layers.win && ui.layers.gameover)
+    BuildStreakCounter(*ui.layers.win, *ui.layers.gameover, ui.layers.rankUp.Get(), gc);
   BuildStreakChest(*ui.layers.win->parent(), gc);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
   link.erase = [&scene] {

@@ -34,8 +34,13 @@ class QuestElement : public engine::scene::Comp<QuestElement> {
   void UpdateData();
   // The claim button's handler.
   void Claim();
-  // The skip control after a watched video: the next quest without waiting.
+  // The skip control after a watched video: the next quest a moment later, without waiting out the rest.
   void Skip();
+
+  // Seconds: the claimed row's info slides out after kSlideDelay over kSlideTime; an ended countdown
+  // folds the row over kFoldTime before the next quest; a skip replaces the quest after kSkipDelay.
+  static constexpr float kSlideDelay = 1.5f, kSlideTime = 0.5f, kSlideDistance = 1000;
+  static constexpr float kFoldTime = 0.5f, kSkipDelay = 1;
 
   // "3 / 5": the progress, capped at the target.
   static std::string ProgressText(float current, float target);
@@ -46,8 +51,11 @@ class QuestElement : public engine::scene::Comp<QuestElement> {
 
  private:
   void PopIn();
+  void SlideOutInfo();
+  void FoldAndFinish();
   double cooldown_ = 0;  // seconds left at the last refresh
   bool shown_ = false;
+  bool sliding_ = false;  // a claim's info panel is still on its way out
 };
 
 }  // namespace progression::quests
