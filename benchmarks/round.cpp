@@ -51,10 +51,11 @@ struct Game {
   engine::render::Renderer renderer;
   std::unique_ptr<app::Session> session;
 
-  Game() {
+  explicit Game(std::string remoteConfig = "standard") {
     renderer.SetOverlay([](glm::ivec2 size) { engine::ui::DrawInterface(engine::ui::EngineScenes(), size); });
     std::string error;
-    session = app::Session::Start({.dataDir = dir, .seed = 3, .size = kScreen}, error);
+    session = app::Session::Start(
+        {.dataDir = dir, .remoteConfig = std::move(remoteConfig), .seed = 3, .size = kScreen}, error);
     if (!session) throw std::runtime_error(error);
   }
   ~Game() {
@@ -194,25 +195,38 @@ void BM_FightFrame(benchmark::State& state) {
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The reload of the game scene that begins every round: the frame that builds the new scene and draws
-// it. The next frame, where its objects start, is counted apart ("startMs").
-void BM_SceneReload(benchmark::State& state) {
+// it. The next frame, where its objects start, is counted apart ("startMs"). Under the standard
+// configuration and under the defaults, which leave the shop, inventory, quests and leagues off.
+// A player with ten wins has every tab open and a league running.
+void BM_SceneReload(benchmark::State& state, const char* remoteConfig, int wins) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  Game game;
+  Game game(remoteConfig);
   if (!game.FramesUntil([] { return Game::State() == "draw" && Game::Player(); }))
     throw std::runtime_error("no drawing screen");
-  double startSeconds = 0;
+  core::controller::GameController::Inst()->data().gamesWin = wins;
+  double startSeconds = 0, loadSeconds = 0, loadDrawSeconds = 0;
   for (auto _ : state) {
     engine::scene::Engine::Get().LoadScene(scenes::kGameSceneName);
+    game.gameSeconds = game.drawSeconds = 0;
     game.Frame();  // the load happens at the end of this frame's step
+    loadSeconds += game.gameSeconds;
+    loadDrawSeconds += game.drawSeconds;
     state.PauseTiming();
     const double start = engine::time::Clock::Monotonic();
     game.Frame();
     startSeconds += engine::time::Clock::Monotonic() - start;
     state.ResumeTiming();
   }
-  state.counters["startMs"] = 1000 * startSeconds / static_cast<double>(state.iterations());
+  const double n = static_cast<double>(state.iterations());
+  state.counters["startMs"] = 1000 * startSeconds / n;
+  state.counters["gameMs"] = 1000 * loadSeconds / n;  // the step, with the scene built
+  state.counters["drawMs"] = 1000 * loadDrawSeconds / n;
 }
-BENCHMARK(BM_SceneReload)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_SceneReload, standard, "standard", 0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_SceneReload, standard_ten_wins, "standard", 10)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_SceneReload, defaults, "defaults", 0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // One frame of the shop's flag tab, its longest list, while a finger drags it up and down: the layout,
 // the hit test of the moving pointer and the drawing of every tile. A player with one win sees the tabs.

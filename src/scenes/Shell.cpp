@@ -515,7 +515,10 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
     Picture(lock, "icons/lock.svg");
     lock.SetActive(false);
     tab.lockedPanel = R(lock);
-    tab.lockedText = R(Caption(tabObject, "LockText", "", 36, {0.5f, 1}, {240, 50}, {0, -8}));
+    // Over the tab's own caption while locked, which it would otherwise overlap.
+    Object& tag = Place(lock, "LockTag", {0.5f, 1}, {186, 70}, {0, 24});
+    Pill(tag, engine::ui::Darker(pal::ink, 0.35f), 30).outlineWidth = 0;
+    tab.lockedText = R(Caption(tag, "LockText", "", 36, {0.5f, 0.5f}, {180, 50}));
     if (tab.panel) tab.Lock(0);
     tab.onActivate = [&ui, &bar, i](core::ui::TabButton& b) {
       ui.SwitchTab(b);
