@@ -575,7 +575,7 @@ UIManager& BuildShellScreens(Scene& scene, ShellHost& host) {
   BuildUpgradesScreen(canvas, ui, host);
   BuildQuestWidget(*ui.layers.draw, host);
   Object& quests = BuildQuestsScreen(canvas, host);
-  Object& shop = BuildShopScreen(canvas);
+  Object& shop = BuildShopScreen(canvas, host);
   Object& league = BuildLeagueScreen(scene, canvas);
   BuildOverlay(canvas, ui, quests, shop, league);
   BuildWinScreens(canvas, ui, host);
