@@ -213,14 +213,19 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
     if (!shop || !shop->manager) return;
     const auto& m = *shop->manager;
     const int coins = shop->Coins();
+    // With the random shop on, locked looks are won only at random: no prices, no buying one by one.
+    const bool randomOnly = m.config().randomShopEnabled;
     for (auto& tile : tiles) {
       const ShopItem* item = m.FindItemByIndex(tile.type, tile.index);
       if (!item) continue;
-      if (auto* l = tile.lock.Get()) l->SetActive(!item->unlocked);
+      if (auto* l = tile.lock.Get()) {
+        l->SetActive(!item->unlocked);
+        if (auto* coin = l->Find("Coin")) coin->SetActive(!randomOnly);
+      }
       if (auto* c = tile.check.Get()) c->SetActive(m.IsSelected(*item));
       if (auto* p = tile.price.Get()) {
-        p->text = item->unlocked ? "" : std::to_string(item->price);
-        p->color = coins >= item->price ? pal::white : pal::enemy;
+        p->text = item->unlocked ? "" : randomOnly ? "LOCKED" : std::to_string(item->price);
+        p->color = randomOnly || coins >= item->price ? pal::white : pal::enemy;
       }
       if (auto* f = tile.frame.Get())
         f->color =
@@ -230,12 +235,12 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
     if (item) {
       if (auto* n = itemName.Get()) n->text = item->name;
       if (auto* a = actionText.Get())
-        a->text = !item->unlocked       ? "BUY " + std::to_string(item->price)
+        a->text = !item->unlocked       ? (randomOnly ? "LOCKED" : "BUY " + std::to_string(item->price))
                   : m.IsSelected(*item) ? "WORN"
                                         : "WEAR";
       if (auto* b = action.Get()) {
         if (auto* button = b->Get<engine::ui::Button>())
-          button->interactable = !item->unlocked || !m.IsSelected(*item);
+          button->interactable = item->unlocked ? !m.IsSelected(*item) : !randomOnly;
       }
     }
     if (auto* r = randomButton.Get()) r->SetActive(m.AnyLocked(tab));
