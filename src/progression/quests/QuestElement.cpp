@@ -9,6 +9,7 @@
 #include "core/services/Taptic.h"
 #include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
@@ -24,6 +25,9 @@ void Show(const QuestElement::ObjectRef& o, bool shown) {
 }
 void Write(const QuestElement::LabelRef& label, std::string text) {
   if (label) label->text = std::move(text);
+}
+void PlayClick() {
+  if (auto* audio = core::services::AudioManager::instance.Get()) audio->Play("clickPop");
 }
 }  // namespace
 
@@ -48,7 +52,10 @@ void QuestElement::UpdateData() {
     shown_ = false;
     return;
   }
-  if (!shown_) PopIn();
+  if (!shown_) {
+    Show(resetPanel, false);
+    PopIn();
+  }
   shown_ = true;
   cooldown_ = q->isClaimed ? q->cooldownTime.SecondsSince(s->Now()) : 0;
   Write(caption, QuestCatalogue::Caption(captionFormat.empty() ? q->caption : captionFormat, q->targetValue));
@@ -69,8 +76,9 @@ void QuestElement::UpdateData() {
     return;
   }
   const bool cooling = q->isClaimed && !sliding_;
-  Show(infoPanel, !cooling);
-  Show(cooldownPanel, cooling);
+  const bool prompting = resetPanel && resetPanel->activeSelf();
+  Show(infoPanel, !cooling && !prompting);
+  Show(cooldownPanel, cooling && !prompting);
   Show(claimedIcon, cooling);
   if (q->isClaimed) Write(cooldownCaption, CooldownText(cooldown_));
 }
@@ -104,6 +112,25 @@ void QuestElement::SlideOutInfo() {
         self->sliding_ = false;
         self->UpdateData();
       });
+}
+
+void QuestElement::ShowSkipPrompt() {
+  if (!resetPanel) return;
+  if (resetPanel->activeSelf()) {
+    HideSkipPrompt();
+    return;
+  }
+  Show(infoPanel, false);
+  Show(cooldownPanel, false);
+  Show(resetPanel, true);
+  if (auto* b = btnSkip.Get()) b->interactable = videoAvailable && videoAvailable();
+  PlayClick();
+}
+
+void QuestElement::HideSkipPrompt() {
+  PlayClick();
+  Show(resetPanel, false);
+  UpdateData();
 }
 
 void QuestElement::Skip() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -6,6 +7,7 @@
 #include "progression/quests/QuestCatalogue.h"
 
 namespace engine::ui {
+class Button;
 class Label;
 class Slider;
 }  // namespace engine::ui
@@ -29,11 +31,18 @@ class QuestElement : public engine::scene::Comp<QuestElement> {
   engine::scene::Ref<engine::ui::Slider> progressBar;
   ObjectRef row;  // shown while the quest is active
   ObjectRef btnActive, btnInactive, infoPanel, cooldownPanel, claimedIcon, checkmark;
+  // The skip prompt over the countdown, and its video button, enabled only while a video is ready.
+  ObjectRef resetPanel;
+  engine::scene::Ref<engine::ui::Button> btnSkip;
+  std::function<bool()> videoAvailable;
 
   // Refreshes the row from its record; a cooldown already over replaces the quest.
   void UpdateData();
   // The claim button's handler.
   void Claim();
+  // The countdown's skip control: shows the prompt, or hides it when it is already shown.
+  void ShowSkipPrompt();
+  void HideSkipPrompt();
   // The skip control after a watched video: the next quest a moment later, without waiting out the rest.
   void Skip();
 
