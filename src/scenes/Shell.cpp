@@ -370,8 +370,8 @@ void BuildGameOverScreen(Object& canvas, UIManager& ui) {
   auto& revenge = kit::Button(card, "RevengeButton", "REVENGE", kit::Style::coin, [&ui] { ui.OnRevenge(); },
                               {{620, 180}, 72, "icons/coin.svg"});
   ui.over.revancheBtn = R(revenge.object());
-  // The price as a tag on the button's corner, clear of its caption.
-  Object& tag = Place(revenge.object(), "PriceTag", {1, 0}, {190, 84}, {24, -34});
+  // The price as a tag standing on the button's top edge at its right end, so it never covers the caption.
+  Object& tag = Place(revenge.object(), "PriceTag", {1, 0}, {180, 76}, {16, -70});
   Pill(tag, pal::night, 42);
   ui.over.revanchePrice = R(Caption(tag, "Price", "", 50, {0.5f, 0.5f}, {170, 70}));
   ui.over.giveupBtn = R(
