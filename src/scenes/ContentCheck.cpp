@@ -39,7 +39,8 @@ void CheckNames(std::string_view file) {
 }  // namespace
 
 void CheckContent() {
-  for (const char* folder : {"Prefabs/Blueprints", "Prefabs/Enemies", "Prefabs/FirstLevels"})
+  for (const char* folder : {"Prefabs/Blueprints", "Prefabs/Enemies", "Prefabs/FirstLevels",
+                             "Prefabs/StrongEnemies", "Prefabs/StrongEnemiesNew", "Prefabs/Bosses"})
     for (const auto& file : Assets::List(folder, ".json"))
       battle::carts::CartTemplate::Load(WithoutExtension(file));
   for (const auto& file : Assets::List("arenas", ".json")) battle::arena::ArenaShape::Load(file);
