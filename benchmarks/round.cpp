@@ -190,16 +190,21 @@ void BM_SceneReload(benchmark::State& state) {
   if (!game.FramesUntil([] { return Game::State() == "draw" && Game::Player(); }))
     throw std::runtime_error("no drawing screen");
   double startSeconds = 0;
+  game.gameSeconds = game.drawSeconds = 0;
   for (auto _ : state) {
     engine::scene::Engine::Get().LoadScene(scenes::kGameSceneName);
     game.Frame();  // the load happens at the end of this frame's step
     state.PauseTiming();
+    const double built = game.gameSeconds, drawn = game.drawSeconds;
     const double start = engine::time::Clock::Monotonic();
     game.Frame();
     startSeconds += engine::time::Clock::Monotonic() - start;
+    game.gameSeconds = built;
+    game.drawSeconds = drawn;
     state.ResumeTiming();
   }
   state.counters["startMs"] = 1000 * startSeconds / static_cast<double>(state.iterations());
+  game.ReportParts(state);
 }
 BENCHMARK(BM_SceneReload)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
