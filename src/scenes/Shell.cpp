@@ -101,18 +101,31 @@ engine::ui::Slider& Bar(Object& parent, std::string name, glm::vec2 size, Color 
   return slider;
 }
 
-// Holds the drawing screen's ink pots: each holds a third of the ink and drains in turn.
+// Holds the drawing screen's ink pots: each holds a third of the ink and drains in turn. They shake when
+// the ink runs out or a stroke finds none.
 struct InkPots : engine::scene::Comp<InkPots> {
+  static constexpr float kShakeSeconds = 0.25f;
+  static constexpr float kShakeUnits = 50;  // design units
+  static constexpr float kShakeHz = 20;
   std::function<float()> fraction;  // ink left over the most ink, 0..1
   std::vector<Ref<Image>> pots;
   Ref<engine::ui::Slider> bar;
-  void Update(float) override {
+  void Shake() { shakeLeft_ = kShakeSeconds; }
+  void Update(float dt) override {
     const float f = fraction ? std::clamp(fraction(), 0.0f, 1.0f) : 1.0f;
     const float n = static_cast<float>(pots.size());
     for (size_t i = 0; i < pots.size(); ++i)
       if (pots[i]) pots[i]->color.a = 0.3f + 0.7f * std::clamp(f * n - static_cast<float>(i), 0.0f, 1.0f);
     if (bar) bar->Set(f, false);
+    shakeLeft_ = std::max(0.0f, shakeLeft_ - dt);
+    if (auto* rect = object().Get<Rect>()) {
+      const float fade = shakeLeft_ / kShakeSeconds;  // fades out to rest
+      rect->offset.x = kShakeUnits * fade * std::sin(shakeLeft_ * kShakeHz * 6.2832f);
+    }
   }
+
+ private:
+  float shakeLeft_ = 0;  // seconds
 };
 
 // The tutorial hand: on the very first drawing it traces a cart's outline until the drawing can fight.
@@ -612,12 +625,20 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
       if (!g || g->hooks.draw->InkMax() <= 0) return 1;
       return g->hooks.draw->Ink() / g->hooks.draw->InkMax();
     };
-  // The level is chosen at the controller's first frame; its opponent then shows on the preview.
-  link.Listen(gc.OnInitialized, [g = Ref<core::controller::GameController>(&gc), u = Ref<UIManager>(&ui)] {
-    if (!g || !u) return;
-    const auto fight = g->hooks.level->Fight();
-    if (!fight.enemyName.empty()) u->SetEnemyWidget(fight.enemyName, fight.enemyFlag, fight.enemyIsBoss);
-  });
+  // The level is chosen at the controller's first frame; its opponent then shows on the preview, and the
+  // drawing made on its cart shakes the pots when the ink runs out.
+  link.Listen(gc.OnInitialized,
+              [&scene, g = Ref<core::controller::GameController>(&gc), u = Ref<UIManager>(&ui)] {
+                if (!g || !u) return;
+                if (auto* draw = scene.FindComponent<battle::drawing::Draw>())
+                  for (auto* pots : scene.FindComponents<InkPots>())
+                    pots->Listen(draw->onNoInk, [p = Ref<InkPots>(pots)] {
+                      if (p) p->Shake();
+                    });
+                const auto fight = g->hooks.level->Fight();
+                if (!fight.enemyName.empty())
+                  u->SetEnemyWidget(fight.enemyName, fight.enemyFlag, fight.enemyIsBoss);
+              });
   // The tracks are built over the record once the controller has loaded it.
   upgrades.Listen(gc.OnDataLoaded, [&gc, u = Ref<meta::upgrades::UpgradeService>(&upgrades)] {
     if (!u) return;
