@@ -42,6 +42,23 @@ void AddWeapon(carts::Piece& piece, Object& shootingPoint) {
   w.stickPoint = shootingPoint;
 }
 
+// The fields that a pooled launcher and a railgun share.
+template <class Script>
+Script& AddScript(carts::Piece& piece, bool enemy, const LauncherDef& def, Object& at,
+                  ParticleSystem& flash) {
+  auto& s = piece.object().Add<Script>();
+  s.projectile = def.projectile;
+  s.enemy = enemy;
+  s.thrust = def.thrust;
+  s.recoil = def.recoil;
+  s.shootingPoint = at;
+  s.muzzle = flash;
+  s.SFX = def.sound;
+  s.firerate = def.firerate;
+  s.chargeUpTime = def.chargeUpTime;
+  return s;
+}
+
 void AddLauncher(carts::Piece& piece, CartPartType type, bool enemy, const LauncherDef& def,
                  const WeaponContent& content) {
   Object& at = Child(piece.object(), "ShootingPoint", def.muzzle, def.angle);
@@ -49,29 +66,11 @@ void AddLauncher(carts::Piece& piece, CartPartType type, bool enemy, const Launc
   auto& flash =
       Emitter(piece.object(), "Muzzle", def.muzzle, def.angle, def.railgun ? content.charge : content.muzzle);
   if (def.railgun) {
-    auto& r = piece.object().Add<RailgunScript>();
-    r.projectile = def.projectile;
-    r.enemy = enemy;
-    r.thrust = def.thrust;
-    r.recoil = def.recoil;
-    r.shootingPoint = at;
-    r.muzzle = flash;
-    r.SFX = def.sound;
-    r.firerate = def.firerate;
-    r.chargeUpTime = def.chargeUpTime;
+    AddScript<RailgunScript>(piece, enemy, def, at, flash);
     return;
   }
-  auto& l = piece.object().Add<CannonLauncherScript>();
+  auto& l = AddScript<CannonLauncherScript>(piece, enemy, def, at, flash);
   l.type = type;
-  l.projectile = def.projectile;
-  l.enemy = enemy;
-  l.thrust = def.thrust;
-  l.recoil = def.recoil;
-  l.shootingPoint = at;
-  l.muzzle = flash;
-  l.SFX = def.sound;
-  l.firerate = def.firerate;
-  l.chargeUpTime = def.chargeUpTime;
   l.maxProjectiles = def.maxProjectiles;
 }
 
