@@ -8,6 +8,7 @@
 #include "battle/carts/CartTemplate.h"
 #include "battle/effects/FightEffects.h"
 #include "battle/match/MatchContent.h"
+#include "battle/weapons/WeaponContent.h"
 #include "core/services/SoundBankFile.h"
 #include "engine/anim/Controller.h"
 #include "engine/assets/Assets.h"
@@ -53,6 +54,7 @@ void CheckContent() {
   battle::match::MatchContent::Load();
   battle::effects::FightEffectLooks::Load();
   meta::inventory::CartPartCatalog::Load();
+  battle::weapons::WeaponContent::Load();
   CheckNames("nicknames.json");
   progression::leagues::LeagueTable::Load();
   progression::quests::QuestCatalogue::Load();

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "battle/drawing/Draw.h"
+#include "battle/weapons/ActivateButton.h"
 #include "core/controller/GameController.h"
 #include "core/save/SaveGame.h"
 #include "core/services/AudioManager.h"
@@ -14,6 +15,7 @@
 #include "core/ui/ControllerShell.h"
 #include "core/ui/LevelLoader.h"
 #include "core/ui/SkipitButton.h"
+#include "core/ui/Tutorial.h"
 #include "core/ui/UIManager.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Stack.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/shop/ShopService.h"
@@ -291,6 +294,41 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   ui.draw.restartBtn = R(erase.object());
 }
 
+// The fight buttons, one per cart-part type that a press works, in a row above the restart button; a
+// part of that type on the player's cart shows its button. The first time, a hint says to hold them.
+void BuildActivateButtons(Object& screen, UIManager& ui) {
+  using meta::inventory::CartPartType;
+  constexpr std::array<std::pair<CartPartType, const char*>, 10> kButtons{{
+      {CartPartType::Jet, "icons/parts/Jet.svg"},
+      {CartPartType::Propeller, "icons/parts/Propeller.svg"},
+      {CartPartType::Cannon, "icons/parts/Cannon.svg"},
+      {CartPartType::Machinegun, "icons/parts/Machinegun.svg"},
+      {CartPartType::Pistol, "icons/parts/Pistol.svg"},
+      {CartPartType::RocketLauncher, "icons/parts/RocketLauncher.svg"},
+      {CartPartType::GrenadeLauncher, "icons/parts/GrenadeLauncher.svg"},
+      {CartPartType::Mortar, "icons/parts/Mortar.svg"},
+      {CartPartType::Rocket, "icons/parts/Rocket.svg"},
+      {CartPartType::Harpoon, "icons/parts/Harpoon.svg"},
+  }};
+  Object& row = Place(screen, "ActivateButtons", {0.5f, 1}, {1040, 230}, {0, -230});
+  auto& stack = row.Add<engine::ui::Row>();
+  stack.spacing = 24;
+  stack.along = engine::ui::Align::center;
+  for (auto& [type, icon] : kButtons) {
+    const std::string name = std::string("Activate") + meta::inventory::NameOf(type) + "Button";
+    auto& b = kit::Button(row, name, "", kit::Style::ink, {}, {{200, 200}, 40, {}});
+    Picture(Place(b.object(), "Icon", {0.5f, 0.5f}, {150, 150}, {0, -6}), icon);
+    b.object().Add<battle::weapons::ActivateButton>().type = type;
+    b.object().SetActive(false);
+    ui.play.activateBtns.push_back(R(b.object()));
+  }
+  Object& hint = Place(screen, "HoldToFireHint", {0.5f, 1}, {900, 110}, {0, -470});
+  Caption(hint, "Text", "HOLD TO FIRE!", 70, {0.5f, 0.5f}, {880, 100});
+  hint.SetActive(false);
+  if (auto* tutorial = screen.scene().FindComponent<core::ui::Tutorial>(true))
+    tutorial->lessons.push_back({.lessonID = battle::weapons::ActivateButton::kLesson, .objects = {R(hint)}});
+}
+
 void BuildFightScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& screen = kit::Screen(canvas, "GameplayLayer");
   ui.layers.gameplay = R(screen);
@@ -320,6 +358,7 @@ void BuildFightScreen(Object& canvas, UIManager& ui, ShellHost& host) {
                               [&host] { host.RestartRound(); }, {{360, 140}, 56, {}});
   restart.object().Get<Rect>()->At({0.5f, 1}, {360, 140}, {0, -60});
   ui.play.restartBtn = R(restart.object());
+  BuildActivateButtons(screen, ui);
 
   Object& welcome = kit::Screen(canvas, "WelcomeLayer");
   Label& go = Caption(welcome, "Go", "FIGHT!", 190, {0.5f, 0.3f}, {900, 260});
