@@ -13,6 +13,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/Recipe.h"
 #include "meta/inventory/CartPart.h"
+#include "meta/offers/OfferService.h"
 #include "progression/leagues/LeagueTable.h"
 #include "progression/quests/QuestCatalogue.h"
 
@@ -52,6 +53,7 @@ void CheckContent() {
   battle::match::MatchContent::Load();
   battle::effects::FightEffectLooks::Load();
   meta::inventory::CartPartCatalog::Load();
+  meta::offers::OfferService::LoadOffers();
   CheckNames("nicknames.json");
   progression::leagues::LeagueTable::Load();
   progression::quests::QuestCatalogue::Load();
