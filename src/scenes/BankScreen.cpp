@@ -10,6 +10,7 @@
 #include "core/ui/SkipitButton.h"
 #include "core/ui/UIManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/Watch.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -111,7 +112,9 @@ struct BankPanel : engine::scene::Comp<BankPanel> {
   Ref<Object> starterRow, gunsRow;
   Ref<Label> starterDetail, giftDetail, gunsDetail;
   Ref<core::ui::SkipitButton> gift;
+  Ref<meta::offers::CooldownElement> giftCooldown;
   bool bound = false;
+  engine::base::Watch::Handle watch, readyWatch;
 
   void OnEnable() override {
     if (auto* offers = OfferService::inst.Get()) {
@@ -170,6 +173,11 @@ Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
   auto& cooldown = screen.Add<meta::offers::CooldownElement>();
   cooldown.timerId = kGiftTimer;
   cooldown.target = Ref<Object>(gift.row);
+  panel.giftCooldown = Ref<meta::offers::CooldownElement>(&cooldown);
+  panel.readyWatch = engine::base::Watch::Number(
+      "bank.giftEnabled", [g = panel.gift]() -> double { return g && g->Enabled() ? 1 : 0; });
+  panel.watch = engine::base::Watch::Number(
+      "bank.giftCooling", [c = panel.giftCooldown]() -> double { return c && c->Cooling() ? 1 : 0; });
   reward.Own(reward.OnReward.Subscribe([c = Ref<meta::offers::CooldownElement>(&cooldown)] {
     auto* offers = OfferService::inst.Get();
     if (!offers) return;

@@ -32,6 +32,7 @@ using engine::ui::Label;
 constexpr float kPixelsPerDegree = 10;  // design units along the strip
 constexpr float kStripHalf = 39;        // degrees shown either side of the middle
 constexpr const char* kRewardId = "win_multiplier";
+constexpr float kPaidHeight = 170;  // design units of the dial once its button is gone
 
 // The zones left to right as degrees from the middle, each with its label's index.
 struct Segment {
@@ -90,13 +91,17 @@ class MultiplierPanel : public engine::scene::Comp<MultiplierPanel> {
     if (!card) return;
     container->SetParent(card, false);
     if (Object* reward = card->Find("Reward")) container->SetSiblingIndex(reward->SiblingIndex() + 1);
-    if (Object* rank = winCard ? winCard->Find("Rank") : nullptr) rank->SetActive(card != winCard.Get());
     const std::vector<float> mults = f.rewardMultipliers;
     for (const Segment& s : kSegments)
       if (labels[static_cast<size_t>(s.label)])
         labels[static_cast<size_t>(s.label)]->text = rm::Caption(rm::ZoneAt((s.from + s.to) / 2, mults).mult);
     container->SetActive(true);
     shown = true;
+    // The rank bar and its caption give the dial its room on the card.
+    for (const auto& child : card->children()) {
+      auto* label = child->Get<Label>();
+      if (child->name == "Rank" || (label && label->text == "WINS TO THE NEXT RANK")) child->SetActive(false);
+    }
     payment = rm::Payment(host->Skipits(), f.inappsEnabled);
     AnalyticsController::Instance().WinMultiplierShown(payment, host->RewardedVideoAvailable(), mults);
     if (payment == "rv")
@@ -140,7 +145,9 @@ class MultiplierPanel : public engine::scene::Comp<MultiplierPanel> {
     AnalyticsController::Instance().WinMultiplierRewarded(mult, payment);
     engine::base::Log::Info("Reward multiplier received: {}", mult);
     if (ui) ui->MultReward(mult);
+    if (host) host->Save();  // the extra coins stand even if the game ends on the next screen
     if (accept) accept->object().SetActive(false);
+    if (auto* box = container ? container->Get<engine::ui::Rect>() : nullptr) box->size.y = kPaidHeight;
     declineShown = true;
   }
 
@@ -159,11 +166,11 @@ class MultiplierPanel : public engine::scene::Comp<MultiplierPanel> {
 
 Object& BuildPanel(Object& parent, MultiplierPanel& panel, core::ui::ShellHost& host) {
   Object& box = parent.CreateChild("Multiplier");
-  box.Add<engine::ui::Rect>().size = {800, 330};
-  Object& strip = Place(box, "Strip", {0.5f, 0}, {2 * kStripHalf * kPixelsPerDegree, 110}, {0, 70});
+  box.Add<engine::ui::Rect>().size = {800, 290};
+  Object& strip = Place(box, "Strip", {0.5f, 0}, {2 * kStripHalf * kPixelsPerDegree, 96}, {0, 60});
   for (const Segment& s : kSegments) {
     const float w = (s.to - s.from) * kPixelsPerDegree;
-    Object& seg = Place(strip, "Zone" + std::to_string(s.label), {0, 0.5f}, {w, 110},
+    Object& seg = Place(strip, "Zone" + std::to_string(s.label), {0, 0.5f}, {w, 96},
                         {(s.from + kStripHalf) * kPixelsPerDegree, 0});
     seg.Get<engine::ui::Rect>()->pivot = {0, 0.5f};
     auto& image = seg.Add<engine::ui::Image>();
@@ -172,19 +179,19 @@ Object& BuildPanel(Object& parent, MultiplierPanel& panel, core::ui::ShellHost& 
     image.outlineColor = pal::outline;
     image.cornerRadius = 18;
     image.raycastTarget = false;
-    auto& o = Place(seg, "Label", {0.5f, 0.5f}, {w - 8, 90});
+    auto& o = Place(seg, "Label", {0.5f, 0.5f}, {w - 8, 80});
     auto& label = o.Add<Label>("x1", 50);
     label.color = pal::night;
     label.shrinkToFit = true;
     label.minFontSize = 24;
     panel.labels[static_cast<size_t>(s.label)] = Ref<Label>(&label);
   }
-  Object& arrow = Place(box, "Arrow", {0.5f, 0}, {80, 80}, {0, 0});
+  Object& arrow = Place(box, "Arrow", {0.5f, 0}, {64, 64}, {0, 0});
   Picture(arrow, "icons/arrow-down.svg");
   panel.arrow = Ref<engine::ui::Rect>(arrow.Get<engine::ui::Rect>());
   auto& stop = kit::Button(box, "MultiplierButton", "STOP!", kit::Style::video, {},
-                           {{520, 140}, 64, "icons/video.svg"});
-  stop.object().Get<engine::ui::Rect>()->At({0.5f, 1}, {520, 140});
+                           {{520, 130}, 62, "icons/video.svg"});
+  stop.object().Get<engine::ui::Rect>()->At({0.5f, 1}, {520, 130});
   auto& reward = stop.object().Add<core::ui::SkipitButton>();
   reward.host = &host;
   reward.button = Ref<engine::ui::Button>(&stop);

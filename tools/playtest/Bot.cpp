@@ -321,8 +321,13 @@ void AddRoundsStep(Runner& runner) {
   runner.AddStep("fight", [](Runner& r, const Step& s) -> std::string {
     if (s.words.size() != 1) return "expected: fight";
     Tally tally;
-    std::string error = PlayRound(r, tally, false);
-    if (error.empty()) error = r.driver().PendingFailure();
+    std::string error;
+    // A stalled fight is restarted, as `rounds` does; the step ends on the first real result.
+    for (int attempt = 0; attempt < 3 && error.empty(); ++attempt) {
+      error = PlayRound(r, tally, false);
+      if (error.empty()) error = r.driver().PendingFailure();
+      if (State() == "win" || State() == "gameover") break;
+    }
     Print(tally);
     return error;
   });
