@@ -34,9 +34,9 @@ using core::services::OrvanePellix;
 using engine::scene::Object;
 using engine::scene::Ref;
 
-constexpr glm::vec2 kBounds{900, 320};           // design units the bubble roams, centred on its anchor
-constexpr glm::vec2 kBoundsAnchor{0.5f, 0.71f};  // below the cart, above the fight buttons
-constexpr float kRadius = 110;                   // design units
+constexpr glm::vec2 kBounds{900, 290};           // design units the bubble roams, centred on its anchor
+constexpr glm::vec2 kBoundsAnchor{0.5f, 0.74f};  // below the cart, above the fight buttons
+constexpr float kRadius = 100;                   // design units
 constexpr float kSpeed = 160;                    // design units per second
 constexpr float kMinLeg = 1.5f, kMaxLeg = 3.5f, kWobbleEvery = 3;  // seconds
 constexpr float kPopIn = 1;                                        // seconds
