@@ -14,6 +14,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/Recipe.h"
 #include "meta/inventory/CartPart.h"
+#include "meta/offers/OfferService.h"
 #include "progression/leagues/LeagueTable.h"
 #include "progression/quests/QuestCatalogue.h"
 
@@ -55,6 +56,7 @@ void CheckContent() {
   battle::effects::FightEffectLooks::Load();
   meta::inventory::CartPartCatalog::Load();
   battle::weapons::WeaponContent::Load();
+  meta::offers::OfferService::LoadOffers();
   CheckNames("nicknames.json");
   progression::leagues::LeagueTable::Load();
   progression::quests::QuestCatalogue::Load();

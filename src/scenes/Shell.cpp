@@ -28,12 +28,16 @@
 #include "engine/ui/Stack.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/kit/Kit.h"
+#include "meta/offers/OfferService.h"
 #include "meta/shop/ShopService.h"
 #include "meta/upgrades/UpgradeService.h"
 #include "progression/quests/QuestService.h"
+#include "scenes/BankScreen.h"
 #include "scenes/LeagueScreen.h"
+#include "scenes/MultiplierPanel.h"
 #include "scenes/Panels.h"
 #include "scenes/Quests.h"
+#include "scenes/RewardBubble.h"
 #include "scenes/ShopScreen.h"
 
 namespace scenes {
@@ -78,15 +82,6 @@ Label& Caption(Object& parent, std::string name, std::string text, float size, g
   label.shrinkToFit = true;
   label.minFontSize = size * 0.5f;
   return label;
-}
-
-// A full-screen dim that swallows presses behind a dialog.
-void Dim(Object& screen) {
-  auto& o = screen.CreateChild("Dim");
-  o.Add<Rect>().Fill(-200, -400, -200, -400);
-  auto& image = o.Add<Image>();
-  image.color = pal::night;
-  image.color.a = 0.72f;
 }
 
 // A bar that only shows a value.
@@ -541,7 +536,8 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   ui.layers.upgrades = R(screen);
 }
 
-void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, Object& leaguePanel) {
+void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, Object& bank,
+                  Object& leaguePanel) {
   Object& screen = kit::Screen(canvas, "Overlay");
   Object& top = kit::TopPanel(screen, {{"Coins", "icons/coin.svg", "0"},
                                        {"Gems", "icons/gem.svg", "0"},
@@ -554,10 +550,12 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
                                      {"UpgradesTab", "icons/upgrade.svg", "GARAGE", {}},
                                      {"QuestsTab", "icons/quests.svg", "MISSIONS", {}},
                                      {"ShopTab", "icons/shop.svg", "SHOP", {}},
+                                     {"BankTab", "icons/bank.svg", "BANK", {}},
                                      {"LeagueTab", "icons/league.svg", "LEAGUE", {}}});
   ui.overlay.tabsPanel = R(bar);
-  const std::array<ObjectRef, 5> panels{ObjectRef{}, ui.layers.upgrades, R(quests), R(shop), R(leaguePanel)};
-  const std::array<const char*, 5> ids{"", "upgrades", "quests", "shop", "league"};
+  const std::array<ObjectRef, 6> panels{ObjectRef{}, ui.layers.upgrades, R(quests), R(shop),
+                                        R(bank),     R(leaguePanel)};
+  const std::array<const char*, 6> ids{"", "upgrades", "quests", "shop", "bank", "league"};
   for (size_t i = 0; i < bar.children().size() && i < panels.size(); ++i) {
     Object& tabObject = *bar.children()[i];
     auto& tab = tabObject.Add<core::ui::TabButton>();
@@ -628,8 +626,9 @@ UIManager& BuildShellScreens(Scene& scene, ShellHost& host) {
   BuildQuestWidget(*ui.layers.draw, host);
   Object& quests = BuildQuestsScreen(canvas, host);
   Object& shop = BuildShopScreen(canvas, host);
+  Object& bank = BuildBankScreen(canvas, host);
   Object& league = BuildLeagueScreen(scene, canvas);
-  BuildOverlay(canvas, ui, quests, shop, league);
+  BuildOverlay(canvas, ui, quests, shop, bank, league);
   BuildWinScreens(canvas, ui, host);
   BuildGameOverScreen(canvas, ui);
   BuildSettingsScreen(canvas, ui, host);
@@ -647,9 +646,13 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   gc.hooks.upgrades.Bind(upgrades);
   scene.Create("ShopService").Add<meta::shop::ShopService>();
   scene.Create("QuestService").Add<progression::quests::QuestService>().Connect(gc);
+  scene.Create("OfferService").Add<meta::offers::OfferService>().Connect(gc);
   auto& link = scene.Create("ShellLink").Add<core::ui::ControllerShell>();
   UIManager& ui = BuildShellScreens(scene, link);
   link.Connect(gc, ui);
+  BindOffers(scene, gc, ui);
+  BindMultiplier(gc, ui, link);
+  BindRewardBubble(gc, ui);
   if (Object* leagueTab = ui.overlay.tabsPanel ? ui.overlay.tabsPanel->Find("LeagueTab") : nullptr)
     BindLeague(scene, gc, ui, *leagueTab);
   if (ui.layers.win && ui.layers.gameover)
