@@ -63,6 +63,13 @@ size_t ArboEventExecutor::RunQueued() {
   return batch.size();
 }
 
+void ArboEventExecutor::DiscardQueued() {
+  Queue& q = TheQueue();
+  std::lock_guard lock(q.mutex);
+  q.actions.clear();
+  q.empty.store(true, std::memory_order_release);
+}
+
 void ArboEventExecutor::Update(float) { RunQueued(); }
 
 void ArboEventExecutor::OnDisable() {

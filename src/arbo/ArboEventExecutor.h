@@ -20,6 +20,8 @@ class ArboEventExecutor : public engine::scene::Comp<ArboEventExecutor> {
   // Main thread: runs the actions queued before the call, in order, each in its own guard. Returns how
   // many ran. The executor calls it every frame; tests call it directly.
   static size_t RunQueued();
+  // Drops what is queued: for the owner of the subscribers when it goes before the process ends.
+  static void DiscardQueued();
 
   void Update(float dt) override;
   void OnDisable() override;

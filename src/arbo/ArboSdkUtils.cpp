@@ -34,14 +34,19 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 // from_chars reads the C locale's form whatever the process locale is.
 bool ParseDouble(std::string_view text, double& out) {
-  text = Trimmed(text);
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  text = ArboSdkUtils::TrimNumber(text);
   if (text.empty()) return false;
   const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
   return r.ec == std::errc() && r.ptr == text.data() + text.size() && std::isfinite(out);
 }
 
 }  // namespace
+
+std::string_view ArboSdkUtils::TrimNumber(std::string_view text) {
+  text = Trimmed(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  return text;
+}
 
 std::string ArboSdkUtils::ToInvariantString(const Value& value) {
   if (value.IsString()) return value.AsString();

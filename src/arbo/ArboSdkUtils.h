@@ -18,6 +18,8 @@ struct ArboSdkUtils {
   static int GetIntFromDictionary(const Map& map, std::string_view key, int defaultValue);
   // The value's text form: numbers in the shortest exact form with a '.', booleans as "True"/"False".
   static std::string ToInvariantString(const engine::json::Value& value);
+  // Without surrounding white space and a leading '+', as number parsing wants it.
+  static std::string_view TrimNumber(std::string_view text);
 };
 
 }  // namespace arbo

@@ -47,6 +47,7 @@ class AdUnit : public AdSourceListener {
   void Tick(float realSeconds);
 
   void SetNoFill(bool noFill) { noFill_ = noFill; }
+  void SetLoadSeconds(float seconds) { settings_.loadSeconds = seconds; }  // from the next load
   void SetPresenter(AdPresenter* presenter) { presenter_ = presenter; }
   // Serves `source`'s ads from now on (null: the test ad again). The unit waits empty until Load.
   void UseSource(AdSource* source);
