@@ -11,7 +11,16 @@ using platform::android::JavaArgs;
 using platform::android::JavaValue;
 
 ArboSdkAndroid::ArboSdkAndroid(ArboBridgeSettings settings, ArboPreferences preferences)
-    : ArboSdkBase(preferences), settings_(std::move(settings)) {
+    : ArboSdkBase(preferences), settings_(std::move(settings)) {}
+
+bool ArboSdkAndroid::HasPlugin() {
+  MakeHandles();
+  return hasPlugin_;
+}
+
+void ArboSdkAndroid::MakeHandles() {
+  if (handlesMade_) return;
+  handlesMade_ = true;
   hasPlugin_ = Bridge::Get().Has(settings_.pluginClass);
   if (!hasPlugin_) {
     ArboLogger::LogError("The ad network's plug-in class " + settings_.pluginClass + " is not installed");
@@ -30,7 +39,7 @@ ArboSdkAndroid::ArboSdkAndroid(ArboBridgeSettings settings, ArboPreferences pref
 // A failing plug-in call is logged and answered as if the plug-in were absent.
 template <class... A>
 void ArboSdkAndroid::Call(const char* method, A&&... args) {
-  if (!hasPlugin_) return;
+  if (!HasPlugin()) return;
   try {
     Bridge::Get().CallStatic(settings_.pluginClass, method, JavaArgs{JavaValue(std::forward<A>(args))...});
   } catch (const platform::android::BridgeError& e) {
@@ -39,7 +48,7 @@ void ArboSdkAndroid::Call(const char* method, A&&... args) {
 }
 
 bool ArboSdkAndroid::CallFlag(const char* method) {
-  if (!hasPlugin_) return false;
+  if (!HasPlugin()) return false;
   try {
     const JavaValue v = Bridge::Get().CallStatic(settings_.pluginClass, method);
     const bool* flag = std::get_if<bool>(&v);
@@ -51,7 +60,7 @@ bool ArboSdkAndroid::CallFlag(const char* method) {
 }
 
 void ArboSdkAndroid::InitializeSdk() {
-  if (hasPlugin_ && callbackProxy_) Call("initialize", callbackProxy_);
+  if (HasPlugin() && callbackProxy_) Call("initialize", callbackProxy_);
 }
 
 bool ArboSdkAndroid::IsInitialized() { return CallFlag("isInitialized"); }
@@ -74,7 +83,7 @@ void ArboSdkAndroid::SetPublisherSignals(const std::string& json) { Call("setPub
 void ArboSdkAndroid::SetTestAdsEnabled(bool enabled) { Call("setTestMode", enabled); }
 
 std::optional<std::string> ArboSdkAndroid::LogSdkDebugInfo() {
-  if (!hasPlugin_) return std::nullopt;
+  if (!HasPlugin()) return std::nullopt;
   try {
     const JavaValue v = Bridge::Get().CallStatic(settings_.pluginClass, "logSdkDebugInfo");
     const auto* text = std::get_if<std::string>(&v);

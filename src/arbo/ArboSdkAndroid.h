@@ -18,7 +18,8 @@ struct ArboBridgeSettings {
 
 // The bridge to the Android plug-in: every operation is a static call on the plug-in class, and the
 // plug-in reports its events through a callback proxy ("onEvent" with one JSON text), on its own
-// thread. A plug-in class that is not installed leaves the bridge inert, logged once.
+// thread. A plug-in class that is not installed when the bridge is first used leaves it inert, logged
+// once.
 class ArboSdkAndroid : public ArboSdkBase {
  public:
   ArboSdkAndroid(ArboBridgeSettings settings, ArboPreferences preferences);
@@ -36,7 +37,7 @@ class ArboSdkAndroid : public ArboSdkBase {
   void LoadRewardedAd() override;
   bool IsRewardedAdReady() override;
   void ShowRewardedAd() override;
-  bool HasPlugin() const { return hasPlugin_; }
+  bool HasPlugin();
 
  protected:
   void InitializeSdk() override;
@@ -45,8 +46,10 @@ class ArboSdkAndroid : public ArboSdkBase {
   template <class... A>
   void Call(const char* method, A&&... args);
   bool CallFlag(const char* method);
+  void MakeHandles();
 
   ArboBridgeSettings settings_;
+  bool handlesMade_ = false;  // on first use, as the plug-in class is looked up on a phone
   bool hasPlugin_ = false;
   std::shared_ptr<platform::android::JavaObject> callbackProxy_;
 };

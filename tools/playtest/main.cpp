@@ -10,6 +10,7 @@
 #include "playtest/Bot.h"
 #include "playtest/HeadlessDriver.h"
 #include "playtest/Monkey.h"
+#include "playtest/PluginSteps.h"
 #include "playtest/Script.h"
 
 namespace {
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
       playtest::Runner runner(driver);
       playtest::AddMonkeyStep(runner, options.seed.value_or(1));
       playtest::AddRoundsStep(runner);
+      playtest::AddPluginStep(runner);
       result = runner.Run(playtest::ParseScript(source));
     }
     session.reset();

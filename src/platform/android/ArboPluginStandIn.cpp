@@ -50,10 +50,7 @@ void ArboPluginStandIn::Install(Bridge& bridge, ArboPluginStandInSettings settin
     f.unit->SetNoFill(!settings_.fill);
     f.availability = f.unit->availabilityChanged.Subscribe([this, &f](bool) { OnAvailability(f); });
   }
-  if (settings_.installed)
-    bridge.Register(settings_.pluginClass, MakeClass());
-  else
-    bridge.Unregister(settings_.pluginClass);
+  SetInstalled(bridge, settings_.installed);
 }
 
 JavaClass ArboPluginStandIn::MakeClass() {
@@ -165,6 +162,16 @@ void ArboPluginStandIn::Tick(float realSeconds) {
       Send(failed);
     }
   }
+  std::unique_lock lock(mutex_);
+  idle_.wait(lock, [this] { return !thread_.joinable() || (outbox_.empty() && !delivering_); });
+}
+
+void ArboPluginStandIn::SetInstalled(Bridge& bridge, bool installed) {
+  settings_.installed = installed;
+  if (installed)
+    bridge.Register(settings_.pluginClass, MakeClass());
+  else
+    bridge.Unregister(settings_.pluginClass);
 }
 
 void ArboPluginStandIn::SetLoadSeconds(float seconds) {
@@ -199,10 +206,13 @@ void ArboPluginStandIn::Run() {
     std::string text = std::move(outbox_.front());
     outbox_.pop_front();
     auto callback = callback_;
+    delivering_ = true;
     lock.unlock();
     if (callback) callback->Call("onEvent", {text});
     lock.lock();
+    delivering_ = false;
     ++sent_;
+    if (outbox_.empty()) idle_.notify_all();
   }
 }
 

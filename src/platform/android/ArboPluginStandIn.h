@@ -34,8 +34,12 @@ class ArboPluginStandIn {
   void Install(Bridge& bridge, ArboPluginStandInSettings settings);
   // Ends the event thread after it has sent what was queued; forgets the callback.
   void Stop();
+  // Runs the ads, then waits until the event thread has delivered everything queued so far, so that
+  // events reach the game at the same frame on every run.
   void Tick(float realSeconds);
 
+  // Registers or removes the plug-in class; the ads and callback stay as they are.
+  void SetInstalled(Bridge& bridge, bool installed);
   void SetLoadSeconds(float seconds);
   void SetFill(bool fill);
   bool IsInitialized() const { return initialized_; }
@@ -74,6 +78,8 @@ class ArboPluginStandIn {
 
   mutable std::mutex mutex_;  // guards what the event thread shares
   std::condition_variable wake_;
+  std::condition_variable idle_;  // the outbox is empty and nothing is being delivered
+  bool delivering_ = false;
   std::deque<std::string> outbox_;
   std::shared_ptr<JavaObject> callback_;
   bool stopping_ = false;
