@@ -10,6 +10,7 @@
 #include "playtest/Bot.h"
 #include "playtest/HeadlessDriver.h"
 #include "playtest/Monkey.h"
+#include "playtest/PluginSteps.h"
 #include "playtest/Script.h"
 
 namespace {
@@ -91,6 +92,7 @@ int main(int argc, char** argv) {
       playtest::AddMonkeyStep(runner, options.seed.value_or(1));
       playtest::AddRoundsStep(runner);
       AddDeviceSteps(runner);
+      playtest::AddPluginStep(runner);
       result = runner.Run(playtest::ParseScript(source));
     }
     session.reset();
