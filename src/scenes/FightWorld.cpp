@@ -48,6 +48,7 @@ VisualPresetManager& BuildLooks(Scene& scene, glm::vec3 origin) {
     LightPreset& preset = o.Add<LightPreset>();
     const glm::vec3 waterAt{origin.x, origin.y - 9, origin.z + kWaterNearZ + kWaterSize.y * 0.5f};
     preset.waterObject = &ArenaBuilder::BuildWater(scene, &o, look.waterColor, waterAt, kWaterSize);
+    preset.waterObject->SetActive(false);  // the chosen preset's shows at fight start; none on the drawing
     preset.look = std::move(look);
     presets.push_back(&preset);
   }

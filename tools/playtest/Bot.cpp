@@ -149,9 +149,10 @@ struct Wheelman {
 };
 
 // The controls that lead on from a result or panel, most wanted first.
-const char* const kGoOn[] = {"NextButton",          "RankUpNextButton", "TryAgainButton", "GiveUpButton",
-                             "ContinueButton",      "ClaimButton",      "CloseButton",    "AdCloseButton",
-                             "PrivacyAcceptButton", "ChestTapArea"};
+const char* const kGoOn[] = {"NextButton",   "RankUpNextButton",   "TryAgainButton",
+                             "GiveUpButton", "ContinueButton",     "ClaimButton",
+                             "CloseButton",  "AdCloseButton",      "PrivacyAcceptButton",
+                             "ChestTapArea", "StarterCloseButton", "GunsCloseButton"};
 
 // Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
 struct LevelTally {
@@ -205,7 +206,12 @@ bool RecordLoaded() {
 std::string ReachDrawing(Runner& r) {
   Driver& d = r.driver();
   double waited = 0;
-  while (!(State() == "draw" && PlayerCart() && RecordLoaded())) {
+  // Offers that pop up over the drawing screen are closed as a player would, before drawing under them.
+  auto popup = [&d] {
+    const auto shown = d.Controls();
+    return Has(shown, "StarterCloseButton") || Has(shown, "GunsCloseButton");
+  };
+  while (!(State() == "draw" && PlayerCart() && RecordLoaded()) || popup()) {
     if (waited > 120) return "no way on from state '" + State() + "' after 120 s";
     auto controls = d.Controls();
     bool tapped = false;
@@ -225,6 +231,7 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
   Driver& d = r.driver();
   if (auto e = ReachDrawing(r); !e.empty()) return e;
   r.Wait(0.5);
+  if (auto e = ReachDrawing(r); !e.empty()) return e;  // an offer may have popped up meanwhile
   const int level = Level();
   const auto size = glm::vec2(engine::input::Input::Get().ScreenSize());
   if (sloppy) {
@@ -356,6 +363,19 @@ void AddRoundsStep(Runner& runner) {
     Print(tally);
     readouts.last = tally;
     return {};
+  });
+  runner.AddStep("fight", [](Runner& r, const Step& s) -> std::string {
+    if (s.words.size() != 1) return "expected: fight";
+    Tally tally;
+    std::string error;
+    // A stalled fight is restarted, as `rounds` does; the step ends on the first real result.
+    for (int attempt = 0; attempt < 3 && error.empty(); ++attempt) {
+      error = PlayRound(r, tally, false);
+      if (error.empty()) error = r.driver().PendingFailure();
+      if (State() == "win" || State() == "gameover") break;
+    }
+    Print(tally);
+    return error;
   });
 }
 
