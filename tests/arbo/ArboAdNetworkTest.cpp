@@ -60,16 +60,18 @@ TEST(ArboAdNetworkTest, ARewardedVideoGoesThroughLoadShowImpressionAndRewardInto
   EXPECT_EQ(ad.GetInt("duration", -1), 5);
 }
 
-TEST(ArboAdNetworkTest, MediationLeavesTheTestAdsToTheSdkAndStillCollects) {
-  ArboTestRig rig;
-  rig.Network(false);
-  auto& unit = Sdk::Get().ads.Unit(AdFormat::interstitial);
-  ASSERT_TRUE(FramesUntil(rig, [&] { return unit.IsReady(); }));
-  EXPECT_FALSE(unit.HasSource());
-  EXPECT_FALSE(rig.Plugin().IsInitialized());
-  EXPECT_EQ(rig.Plugin().Parameters().back(), (std::pair<std::string, std::string>{"tcf_mode", "1"}))
-      << "the player's own consent";
-  EXPECT_GE(rig.Signals().GetInt("fs_load_index", 0), 2);
+TEST(ArboAdNetworkTest, MediationLeavesTheTestAdsToTheSdkAndPassesThePlayersConsent) {
+  for (const bool consent : {true, false}) {
+    ArboTestRig rig(consent);
+    rig.Network(false);
+    auto& unit = Sdk::Get().ads.Unit(AdFormat::interstitial);
+    ASSERT_TRUE(FramesUntil(rig, [&] { return unit.IsReady(); }));
+    EXPECT_FALSE(unit.HasSource());
+    EXPECT_FALSE(rig.Plugin().IsInitialized());
+    EXPECT_EQ(rig.Plugin().Parameters().back(),
+              (std::pair<std::string, std::string>{"tcf_mode", consent ? "1" : "2"}));
+    EXPECT_EQ(rig.Signals().Find("fs_load_index") != nullptr, consent) << "collected only with consent";
+  }
 }
 
 TEST(ArboAdNetworkTest, NoFillFailsTheLoadAndItIsAskedAgainLater) {
