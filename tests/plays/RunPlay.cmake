@@ -4,8 +4,6 @@
 #   MODE      once:    the scripts in turn on one folder (a second script sees a restarted game)
 #             twice:   the scripts twice on two fresh folders; the saved records must match, less dates
 cmake_minimum_required(VERSION 3.20)
-# The test's command line keeps the separator escaped so that it stays one argument.
-string(REPLACE "\\;" ";" SCRIPTS "${SCRIPTS}")
 
 function(play folder)
   file(REMOVE_RECURSE ${folder})
