@@ -6,6 +6,8 @@
 #include "battle/carts/Piece.h"
 #include "battle/carts/PlayerController.h"
 #include "battle/effects/Props.h"
+#include "battle/match/BattleTimer.h"
+#include "battle/match/Sprint1Container.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Body2D.h"
 #include "engine/scene/Scene.h"
@@ -22,6 +24,9 @@ void EnemyController::Start() {
   mult = 0.5f;
   if (agressive == 0) agressive = engine::base::Random::Game().Value() < 0.5f ? -1.0f : 1.0f;
   aggroEdge = Flag(&core::config::FeatureConfiguration::EnemiesAggroEdge);
+  if (auto* holder = scene().FindComponent<match::Sprint1Container>(true))
+    if (auto* t = holder->battleTimer ? holder->battleTimer->Get<match::BattleTimer>() : nullptr)
+      Listen(t->onDestroyStarted, [this] { OnDestroyStarted(); });
 }
 
 void EnemyController::onPlayerChangeDir() {

@@ -36,10 +36,11 @@ glm::vec2 ReadRange(const Reader& r, std::string_view key, glm::vec2 fallback) {
   return v;
 }
 
-EffectLook ReadLook(const Reader& r) {
+}  // namespace
+
+EffectLook EffectLook::Read(const Reader& r) {
   EffectLook look;
   ParticleSettings& p = look.particles;
-  p.loop = false;
   p.lifetime = ReadRange(r, "lifetime", p.lifetime);
   p.speed = ReadRange(r, "speed", p.speed);
   p.size = ReadRange(r, "size", p.size);
@@ -51,7 +52,10 @@ EffectLook ReadLook(const Reader& r) {
   p.spread = static_cast<float>(r.Number("spread", p.spread));
   p.burst = r.Int("burst");
   if (p.burst < 0 || p.burst > 400) r.Fail("burst", "expected 0 to 400");
-  p.maxParticles = std::max(p.burst, 1);
+  p.loop = r.Bool("loop", false);
+  p.rate = static_cast<float>(r.Number("rate", 0));
+  if (p.rate < 0 || p.rate > 400) r.Fail("rate", "expected 0 to 400 particles a second");
+  p.maxParticles = std::max(p.burst + static_cast<int>(p.rate * p.lifetime.y) + 1, 1);
   p.additive = r.Bool("additive", p.additive);
   look.debris = r.Int("debris", 0);
   if (look.debris < 0 || look.debris > 40) r.Fail("debris", "expected 0 to 40");
@@ -60,6 +64,8 @@ EffectLook ReadLook(const Reader& r) {
   look.debrisLife = static_cast<float>(r.Number("debrisLife", look.debrisLife));
   return look;
 }
+
+namespace {
 
 void AddDebris(Scene& scene, Object& burst, const EffectLook& look, glm::vec4 color, glm::vec3 inherited) {
   auto& random = engine::base::Random::Cosmetic();
@@ -89,12 +95,12 @@ FightEffectLooks FightEffectLooks::Load(std::string_view file) {
   const auto json = engine::assets::Assets::ReadJson(file);
   const Reader r(std::string(file), json);
   FightEffectLooks looks;
-  looks.hit = ReadLook(r.Child("hit"));
-  looks.spark = ReadLook(r.Child("spark"));
-  looks.breakUp = ReadLook(r.Child("break"));
-  looks.splash = ReadLook(r.Child("splash"));
-  looks.win = ReadLook(r.Child("win"));
-  looks.inkSplat = ReadLook(r.Child("inkSplat"));
+  looks.hit = EffectLook::Read(r.Child("hit"));
+  looks.spark = EffectLook::Read(r.Child("spark"));
+  looks.breakUp = EffectLook::Read(r.Child("break"));
+  looks.splash = EffectLook::Read(r.Child("splash"));
+  looks.win = EffectLook::Read(r.Child("win"));
+  looks.inkSplat = EffectLook::Read(r.Child("inkSplat"));
   return looks;
 }
 

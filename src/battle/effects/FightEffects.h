@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/Assets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -17,6 +18,9 @@ struct EffectLook {
   float debrisSize = 0.4f;  // world units
   float debrisSpeed = 6;    // units per second
   float debrisLife = 2.5f;  // seconds
+
+  // One look of a content file; throws engine::assets::AssetError naming the file and key.
+  static EffectLook Read(const engine::assets::Reader& r);
 };
 
 struct FightEffectLooks {

@@ -63,7 +63,7 @@ void LevelManager::Init() {
   try {
     const MatchContent content = MatchContent::Load();
     const AssetTemplateCatalog templates;
-    Init(content, LevelSettings::FromFeatures(), templates, save->gamesWin, revenge);
+    Init(content, LevelSettings::FromFeatures(), templates, save->gamesWin, revenge, &*save);
   } catch (const engine::assets::AssetError& e) {
     Log::Error("The level cannot be built: {}", e.what());
   }
@@ -71,10 +71,11 @@ void LevelManager::Init() {
 
 void LevelManager::Init(const MatchContent& content, const LevelSettings& settings,
                         const TemplateCatalog& templates, int gamesWin,
-                        const core::save::PairPlayerEnemy* revenge) {
+                        const core::save::PairPlayerEnemy* revenge, const core::save::SaveGame* history) {
   allowSets = settings.setsEnabled;
   setsLength = settings.setsLength;
   LevelChoice choice(content, settings, templates, names_, engine::base::Random::Game());
+  choice.UseMatchData(history);
   plan_ = choice.Choose(gamesWin, revenge);
   Build(plan_);
   sequence_ = BattleSequence(static_cast<int>(enemies.size()));
