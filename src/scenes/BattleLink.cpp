@@ -86,6 +86,10 @@ void BattleLink::Activate() {
   if (draw) draw->Activate();
 }
 
+void BattleLink::ApplyBoostedWeapon() {
+  if (auto* cart = draw ? draw->cart.Get() : nullptr) cart->ApplyBoostedWeapon();
+}
+
 float BattleLink::Ink() const { return draw ? draw->Ink() : 0; }
 
 float BattleLink::InkMax() const { return draw ? static_cast<float>(draw->inkMax) : 0; }

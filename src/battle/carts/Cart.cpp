@@ -13,6 +13,7 @@
 #include "engine/physics/Body2D.h"
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Transforms.h"
 
 namespace battle::carts {
 
@@ -56,6 +57,16 @@ void Cart::ApplyWeaponSize() {
   weaponSizeApplied_ = true;
   for (auto& ref : weapons)
     if (auto* w = ref.Get()) w->transform().localScale *= mult;
+}
+
+void Cart::ApplyBoostedWeapon() {
+  for (size_t i = 0; i < weapons.size(); ++i) {
+    Piece* w = weapons[i].Get();
+    if (!w) continue;
+    engine::tween::Scale(w->transform(), w->transform().localScale + glm::vec3(1), kBoostGrowSeconds)
+        .SetEase(engine::tween::Ease::outBounce)
+        .SetDelay(kBoostGrowDelay + kBoostGrowStagger * static_cast<float>(i));
+  }
 }
 
 void Cart::Activate() {
