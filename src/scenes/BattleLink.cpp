@@ -50,6 +50,9 @@ void BattleLink::BindFightContext(GameController& controller) {
     if (how == battle::carts::GameoverType::walls) gc->RegisterEnemyKilledBySpikes(1);
     if (how == battle::carts::GameoverType::water) gc->RegisterEnemyDrowned(1);
   };
+  fight.payCoin = [gc] {
+    if (gc) gc->SetCoins(gc->Coins() + 1);
+  };
   fight.disallowFight = [] {
     if (auto* ui = core::ui::UIManager::inst.Get()) ui->DisallowFight();
   };
