@@ -8,11 +8,14 @@
 #include "battle/carts/CartTemplate.h"
 #include "battle/effects/FightEffects.h"
 #include "battle/match/MatchContent.h"
+#include "battle/match/MatchMaker.h"
+#include "battle/weapons/WeaponContent.h"
 #include "core/services/SoundBankFile.h"
 #include "engine/anim/Controller.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Recipe.h"
 #include "meta/inventory/CartPart.h"
+#include "meta/offers/OfferService.h"
 #include "progression/leagues/LeagueTable.h"
 #include "progression/quests/QuestCatalogue.h"
 
@@ -51,8 +54,12 @@ void CheckContent() {
   std::string group;
   core::services::LoadSoundBank("sounds/banks/game.json", group);
   battle::match::MatchContent::Load();
+  if (Assets::Exists(battle::match::MatchMaker::kPath))
+    battle::match::MatchMaker::Parse(Assets::ReadText(battle::match::MatchMaker::kPath));
   battle::effects::FightEffectLooks::Load();
   meta::inventory::CartPartCatalog::Load();
+  battle::weapons::WeaponContent::Load();
+  meta::offers::OfferService::LoadOffers();
   CheckNames("nicknames.json");
   progression::leagues::LeagueTable::Load();
   progression::quests::QuestCatalogue::Load();

@@ -7,6 +7,7 @@
 #include "battle/carts/PlayerController.h"
 #include "battle/match/BattleTimer.h"
 #include "battle/match/Sprint1Container.h"
+#include "battle/effects/Props.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Body2D.h"
 #include "engine/scene/Scene.h"
@@ -16,6 +17,8 @@ namespace battle::carts {
 
 void EnemyController::Start() {
   cart = object().Get<Cart>();
+  wheels.clear();
+  for (auto* w : object().GetAllInChildren<effects::WheelVisual>(true)) wheels.emplace_back(*w);
   if (auto* player = FightContext::Of(scene()).player.Get())
     playerController = player->object().Get<PlayerController>();
   mult = 0.5f;
@@ -75,13 +78,14 @@ void EnemyController::Step(float dt) {
   if (!c) return;
   if (c->isHard) HardTimer(dt);
   EdgeRule();
-  if (goDir == 0) return;
   const glm::vec2 right(transform().Right());
   for (auto& ref : c->wheels) {
     Piece* w = ref.Get();
     auto* body = w ? w->rb() : nullptr;
-    if (w && w->hp > 0 && body) body->AddForce(goDir * right * c->thrust * mult);
+    if (goDir != 0 && w && w->hp > 0 && body) body->AddForce(goDir * right * c->thrust * mult);
   }
+  for (auto& w : wheels)
+    if (auto* visual = w.Get()) visual->RotateWheels(goDir * c->thrust * kWheelSpin);
 }
 
 }  // namespace battle::carts

@@ -7,6 +7,7 @@
 #include "battle/carts/FightContext.h"
 #include "battle/carts/Piece.h"
 #include "battle/effects/FightEffects.h"
+#include "battle/effects/PieceEffects.h"
 #include "core/save/SaveManager.h"
 #include "core/ui/UIManager.h"
 #include "engine/assets/Assets.h"
@@ -186,6 +187,8 @@ void LevelManager::BindFight() {
   fight.waterSplash = [self](glm::vec3 at) {
     if (self) self->WaterSplash(at);
   };
+  fight.pieceHit = [](carts::Piece& struck, float c) { effects::PieceEffects::Hit(struck, c); };
+  fight.pieceBroken = [](carts::Piece& piece) { effects::PieceEffects::Break(piece); };
 }
 
 core::controller::FightFacts LevelManager::Fight() const {
