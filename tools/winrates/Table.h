@@ -20,11 +20,13 @@ struct Tally {
 };
 using Results = std::map<std::pair<std::string, std::string>, Tally>;
 
-// Every blueprint of the active set against every regular and hard enemy template.
-std::vector<Pairing> AllPairings();
+// Every blueprint of the active set against every regular and hard enemy template, or against every boss.
+std::vector<Pairing> AllPairings(bool bosses = false);
 
 // The packaged table: one "blueprint<TAB>enemy<TAB>rate" line per measured pairing, each blueprint's rows in
 // ascending order of rate, as matchmaking's search expects. Pairings never decided are left out.
 std::string TableText(const Results& results);
+// Per enemy: fights decided, won, and the blueprints that never won against it.
+std::string EnemySummary(const Results& results);
 
 }  // namespace winrates

@@ -73,11 +73,13 @@ int main(int argc, char** argv) {
   cli.add_option("-n,--fights", fights, "fights per pairing")->check(CLI::PositiveNumber);
   cli.add_option("--seed", seed, "first worker's seed; the others count on from it");
   cli.add_option("-o,--out", out, "the table to write");
+  bool bosses = false;
+  cli.add_flag("--bosses", bosses, "fight the bosses instead and print how often each was beaten; no table");
   CLI11_PARSE(cli, argc, argv);
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("ALSOFT_DRIVERS", "null", 0);
 
-  const std::vector<winrates::Pairing> pairings = winrates::AllPairings();
+  const std::vector<winrates::Pairing> pairings = winrates::AllPairings(bosses);
   const auto root = std::filesystem::temp_directory_path() / ("winrates-" + std::to_string(getpid()));
   std::filesystem::create_directories(root);
   winrates::WorkerDef base;
@@ -125,13 +127,16 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr, "\n");
   std::filesystem::remove_all(root);
-  std::ofstream(out) << winrates::TableText(results);
+  if (bosses)
+    std::printf("%s", winrates::EnemySummary(results).c_str());
+  else
+    std::ofstream(out) << winrates::TableText(results);
   int decided = 0, wins = 0;
   for (const auto& [key, t] : results) {
     decided += t.fights;
     wins += t.wins;
   }
-  std::printf("%zu pairings, %d fights decided, %d won; table written to %s\n", results.size(), decided, wins,
-              out.c_str());
+  std::printf("%zu pairings, %d fights decided, %d won%s%s\n", results.size(), decided, wins,
+              bosses ? "" : "; table written to ", bosses ? "" : out.c_str());
   return failed ? 1 : 0;
 }
