@@ -2,6 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
+
 #include "battle/arena/ABtestPhysicsSettings.h"
 #include "battle/arena/AssetValues.h"
 #include "battle/arena/BoatMovement.h"
@@ -64,6 +66,15 @@ void Ring(Object& root, const Reader& r) {
   ring.ringCenter = centre;
   ring.ringRadius = static_cast<float>(r.Number("radius", ring.ringRadius));
   ring.gravityForce = static_cast<float>(r.Number("force", ring.gravityForce));
+  // Glowing beads behind the fight mark the circle the pieces are drawn to.
+  constexpr int kBeads = 36;
+  for (int i = 0; i < kBeads; ++i) {
+    const float a = 6.2831853f * static_cast<float>(i) / kBeads;
+    Object& bead = centre.CreateChild("RingBead");
+    bead.transform.localPosition = {std::cos(a) * ring.ringRadius, std::sin(a) * ring.ringRadius, 2.5f};
+    Look(
+        bead, "ring bead", [] { return MeshBuilder::Sphere(0.22f, 8, 6); }, engine::render::Rgb(0xB388FF));
+  }
 }
 
 void Toggler(Object& root, const Reader& r) {
