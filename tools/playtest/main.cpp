@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/Session.h"
 #include "engine/time/DateTime.h"
+#include "platform/android/ArboPluginStandIn.h"
 #include "platform/sdk/Sdk.h"
 #include "playtest/Bot.h"
 #include "playtest/HeadlessDriver.h"
@@ -45,6 +46,7 @@ void AddDeviceSteps(playtest::Runner& runner) {
     bool on = true;
     if (!onOff(s, on)) return "expected: fill on|off";
     platform::sdk::Sdk::Get().ads.SetNoFill(!on);
+    platform::android::ArboPluginStandIn::Get().SetFill(on);  // the ad network's source, when it serves
     return {};
   });
 }
