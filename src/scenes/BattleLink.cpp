@@ -50,6 +50,9 @@ void BattleLink::BindFightContext(GameController& controller) {
     if (how == battle::carts::GameoverType::walls) gc->RegisterEnemyKilledBySpikes(1);
     if (how == battle::carts::GameoverType::water) gc->RegisterEnemyDrowned(1);
   };
+  fight.payCoin = [gc] {
+    if (gc) gc->SetCoins(gc->Coins() + 1);
+  };
   // The fight's own events follow the controller's, for the weapons and active parts.
   controller.Listen(controller.OnFightStart, [&fight] { fight.fightStarted.Raise(); });
   controller.Listen(controller.OnWin, [&fight] { fight.fightEnded.Raise(); });
