@@ -15,6 +15,7 @@
 #include "meta/inventory/CartPart.h"
 #include "progression/leagues/LeagueTable.h"
 #include "progression/quests/QuestCatalogue.h"
+#include "seasonal/adapters/SeasonalContent.h"
 
 namespace scenes {
 namespace {
@@ -55,6 +56,7 @@ void CheckContent() {
   CheckNames("nicknames.json");
   progression::leagues::LeagueTable::Load();
   progression::quests::QuestCatalogue::Load();
+  seasonal::adapters::CheckSeasonalContent();
 }
 
 }  // namespace scenes
