@@ -92,7 +92,7 @@ void DrawCart(Runner& r, glm::vec2 screen) {
 // The finger on the fight screen. A player who stops gaining on the enemy backs off and rams again, so
 // the bot does: after kStuck seconds without closing in by kGain metres it drives away for kBackOff seconds.
 struct Wheelman {
-  static constexpr double kStuck = 1.5, kBackOff = 0.8;
+  static constexpr double kStuck = 1.5, kBackOff = 2.0;
   static constexpr float kGain = 0.3f;
   glm::vec2 finger{0.5f, 0.75f};
   bool held = false;
@@ -147,9 +147,21 @@ struct Wheelman {
 };
 
 // The controls that lead on from a result or panel, most wanted first.
-const char* const kGoOn[] = {"NextButton",          "RankUpNextButton", "TryAgainButton", "GiveUpButton",
-                             "ContinueButton",      "ClaimButton",      "CloseButton",    "AdCloseButton",
-                             "PrivacyAcceptButton", "ChestTapArea"};
+const char* const kGoOn[] = {"NextButton",
+                             "RankUpNextButton",
+                             "TryAgainButton",
+                             "GiveUpButton",
+                             "ContinueButton",
+                             "ClaimButton",
+                             "CloseButton",
+                             "AdCloseButton",
+                             "PrivacyAcceptButton",
+                             "ChestTapArea",
+                             "StarterCloseButton",
+                             "GunsCloseButton",
+                             "SeasonalOfferCloseButton",
+                             "SeasonalBoardCloseButton",
+                             "SeasonalIntroCloseButton"};
 
 // Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
 struct LevelTally {
@@ -203,7 +215,14 @@ bool RecordLoaded() {
 std::string ReachDrawing(Runner& r) {
   Driver& d = r.driver();
   double waited = 0;
-  while (!(State() == "draw" && PlayerCart() && RecordLoaded())) {
+  // Offers that pop up over the drawing screen are closed as a player would, before drawing under them.
+  auto popup = [&d] {
+    const auto shown = d.Controls();
+    return Has(shown, "StarterCloseButton") || Has(shown, "GunsCloseButton") ||
+           Has(shown, "SeasonalOfferCloseButton") || Has(shown, "SeasonalBoardCloseButton") ||
+           Has(shown, "SeasonalIntroCloseButton");
+  };
+  while (!(State() == "draw" && PlayerCart() && RecordLoaded()) || popup()) {
     if (waited > 120) return "no way on from state '" + State() + "' after 120 s";
     auto controls = d.Controls();
     bool tapped = false;
@@ -223,6 +242,7 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
   Driver& d = r.driver();
   if (auto e = ReachDrawing(r); !e.empty()) return e;
   r.Wait(0.5);
+  if (auto e = ReachDrawing(r); !e.empty()) return e;  // an offer may have popped up meanwhile
   const int level = Level();
   const auto size = glm::vec2(engine::input::Input::Get().ScreenSize());
   if (sloppy) {
@@ -310,6 +330,19 @@ void AddRoundsStep(Runner& runner) {
     }
     Print(tally);
     return {};
+  });
+  runner.AddStep("fight", [](Runner& r, const Step& s) -> std::string {
+    if (s.words.size() != 1) return "expected: fight";
+    Tally tally;
+    std::string error;
+    // A stalled fight is restarted, as `rounds` does; the step ends on the first real result.
+    for (int attempt = 0; attempt < 3 && error.empty(); ++attempt) {
+      error = PlayRound(r, tally, false);
+      if (error.empty()) error = r.driver().PendingFailure();
+      if (State() == "win" || State() == "gameover") break;
+    }
+    Print(tally);
+    return error;
   });
 }
 

@@ -56,6 +56,40 @@ void SeasonalEventsInstaller::Start() {
   bindings_.Add(
       engine::scene::Engine::Get().sceneLoaded.Subscribe([this](engine::scene::Scene&) { HookGame(); }));
   HookGame();
+  RegisterWatches();
+}
+
+// Read-outs for test tools: the event's state as a player would see it.
+void SeasonalEventsInstaller::RegisterWatches() {
+  using engine::base::Watch;
+  auto number = [this](const char* name, std::function<double(core::SeasonalEventService&)> get) {
+    watches_.push_back(Watch::Number(name, [get] {
+      auto* s = core::SeasonalEventManager::Service();
+      return s && s->Save() ? get(*s) : -1.0;
+    }));
+  };
+  watches_.push_back(Watch::Text("seasonal.phase", [] {
+    auto* s = core::SeasonalEventManager::Service();
+    return s ? std::string(core::PhaseName(s->Phase())) : std::string("not running");
+  }));
+  watches_.push_back(Watch::Text("seasonal.entry", [] {
+    auto* s = core::SeasonalEventManager::Service();
+    static constexpr const char* kStates[] = {"Hidden", "ComingSoon", "Live"};
+    return s ? std::string(kStates[static_cast<int>(s->GetEntryButtonState())]) : std::string("Hidden");
+  }));
+  watches_.push_back(Watch::Text("seasonal.popup", [this] {
+    const std::string open = presenter_ ? presenter_->OpenPopupName() : "";
+    return open.empty() ? std::string("none") : open;
+  }));
+  number("seasonal.daysCompleted", [](auto& s) { return s.DaysCompleted(); });
+  number("seasonal.tokensToday", [](auto& s) { return s.Save()->tokensToday; });
+  number("seasonal.streakLost", [](auto& s) { return s.IsStreakLost() ? 1 : 0; });
+  number("seasonal.recoveriesUsed", [](auto& s) { return s.Save()->recoveriesUsed; });
+  number("seasonal.grandPrizeClaimed", [](auto& s) { return s.Save()->grandPrizeClaimed ? 1 : 0; });
+  number("seasonal.offerPurchased", [](auto& s) { return s.Save()->offerPurchased ? 1 : 0; });
+  number("seasonal.offerActive", [](auto& s) { return s.ActiveOffer() ? 1 : 0; });
+  watches_.push_back(
+      Watch::Number("seasonal.heldGrants", [this] { return static_cast<double>(currency_->HeldCount()); }));
 }
 
 void SeasonalEventsInstaller::OnSdkReady() {
@@ -82,6 +116,7 @@ engine::scene::Routine SeasonalEventsInstaller::BootstrapWhenTimeKnown() {
 
 void SeasonalEventsInstaller::Boot() {
   auto presenter = std::make_shared<PopupPresenter>();
+  presenter_ = presenter;
   core::SeasonalEventServices bundle;
   bundle.RemoteConfig = remoteConfig_;
   bundle.Save = std::make_shared<SeasonalSaveService>();

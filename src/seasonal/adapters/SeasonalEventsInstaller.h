@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/base/Watch.h"
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -58,6 +61,9 @@ class SeasonalEventsInstaller : public engine::scene::Comp<SeasonalEventsInstall
   bool resultReported_ = false;
   ui::Bindings gameBindings_, bindings_;
   uint64_t sdkSubscription_ = 0;
+  std::vector<engine::base::Watch::Handle> watches_;
+  void RegisterWatches();
+  std::shared_ptr<PopupPresenter> presenter_;
 };
 
 }  // namespace seasonal::adapters
