@@ -171,6 +171,7 @@ Ref<Object> PopupPresenter::ShowPopup(const core::PopupTemplate& popupTemplate) 
     return nullptr;
   }
   Object& popup = parent->CreateChild(popupTemplate.path.substr(popupTemplate.path.rfind('/') + 1));
+  popup.SetActive(false);  // its views wake once the whole tree is wired
   if (popupTemplate.build) popupTemplate.build(popup);
   popup.SetSiblingIndex(static_cast<int>(parent->children().size()));
   popup.SetActive(true);

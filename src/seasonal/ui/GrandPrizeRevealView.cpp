@@ -51,8 +51,11 @@ void GrandPrizeRevealView::BuildItems(const std::vector<core::RewardDefinition>&
     copy.name = "Reward_" + r.currencyId;
     copy.SetActive(true);
     const std::string icon = IconOf(r.currencyId);
-    if (auto* image = copy.GetInChildren<engine::ui::Image>(true); image && !icon.empty())
-      image->texture = icon;
+    // The picture is the item's "Icon" child when it has one, else the first image in it.
+    Object* iconObject = copy.Find("Icon");
+    auto* image =
+        iconObject ? iconObject->Get<engine::ui::Image>() : copy.GetInChildren<engine::ui::Image>(true);
+    if (image && !icon.empty()) image->texture = icon;
     if (auto* label = copy.GetInChildren<engine::ui::Label>(true)) label->text = std::to_string(r.amount);
     spawned_.emplace_back(&copy);
   }

@@ -81,7 +81,7 @@ engine::ui::Button& Button(Object& parent, std::string name, kit::Style style, g
 
 engine::ui::Button& CloseButton(Object& panel, std::string name) {
   auto& b = Button(panel, std::move(name), kit::Style::enemy, {1, 0}, {130, 130}, {-10, 10});
-  b.object().GetInChildren<Label>()->text = "✕";
+  b.object().GetInChildren<Label>(true)->text = "×";
   return b;
 }
 
@@ -137,7 +137,7 @@ void BuildIntro(Object& root) {
   view.timeLeftLabel = &Text(panel, "TimeLeft", 52, {0.5f, 0}, {520, 80}, {30, 1165}, pal::ink, false);
   auto& getIn = Button(panel, "SeasonalGetInButton", kit::Style::go, {0.5f, 1}, {620, 180}, {0, -50});
   view.getInButton = &getIn;
-  view.getInLabel = getIn.object().GetInChildren<Label>();
+  view.getInLabel = getIn.object().GetInChildren<Label>(true);
   getIn.object().Add<SeasonalPulse>().amplitude = 0.05f;
   view.closeButton = &CloseButton(panel, "SeasonalIntroCloseButton");
 }
@@ -221,11 +221,11 @@ void BuildBoard(Object& root) {
   view.rowsContainer = &content;
   view.rowSpacing = 18;
   view.rowTemplate = BuildRowTemplate(content).Get<StreakDayRowView>();
-  auto& recover = Button(active, "SeasonalRecoverButton", kit::Style::video, {0.5f, 0}, {640, 150}, {0, 975},
-                         "icons/video.svg");
+  auto& recover = Button(active, "SeasonalRecoverButton", kit::Style::video, {0.5f, 0}, {560, 150},
+                         {-140, 1000}, "icons/video.svg");
   recover.object().Add<ThemedElement>(Role::RecoverButton);
   view.recoverButton = &recover;
-  auto& chest = Button(active, "SeasonalChestButton", kit::Style::coin, {0.5f, 0}, {300, 240}, {0, 980});
+  auto& chest = Button(active, "SeasonalChestButton", kit::Style::coin, {0.5f, 0}, {260, 230}, {290, 960});
   chest.object().Get<Image>()->color = {0, 0, 0, 0};
   chest.object().Get<Image>()->outlineWidth = 0;
   chest.object().Get<Image>()->edgeDepth = 0;
@@ -265,7 +265,7 @@ void BuildOffer(Object& root) {
   view.oldPriceLabel = &oldLabel;
   auto& buy = Button(panel, "SeasonalBuyButton", kit::Style::go, {0.5f, 1}, {620, 180}, {0, -50});
   view.buyButton = &buy;
-  view.priceLabel = buy.object().GetInChildren<Label>();
+  view.priceLabel = buy.object().GetInChildren<Label>(true);
   buy.object().Add<SeasonalPulse>().amplitude = 0.05f;
   view.closeButton = &CloseButton(panel, "SeasonalOfferCloseButton");
 }
