@@ -232,6 +232,11 @@ std::string ReachDrawing(Runner& r) {
         tapped = true;
         break;
       }
+    // A tab that opened by itself (the league's end, say) is left for home, as a player would.
+    if (!tapped && State() == "menu" && Has(controls, "HomeTab")) {
+      r.Tap("HomeTab");
+      tapped = true;
+    }
     r.Wait(tapped ? 0.3 : 0.5);
     waited += tapped ? 0.33 : 0.5;
   }
