@@ -19,8 +19,10 @@
 #include "platform/prefs/FilePreferences.h"
 #include "platform/sdk/Sdk.h"
 #include "scenes/ContentCheck.h"
+#include "scenes/LanguageScreen.h"
 #include "scenes/Scenes.h"
 #include "scenes/sdk/SdkScreens.h"
+#include "seasonal/adapters/SeasonalEventsInstaller.h"
 
 namespace app {
 
@@ -66,7 +68,9 @@ std::unique_ptr<Session> Session::Start(const Options& given, std::string& error
   }
   auto& engine = engine::scene::Engine::Get();
   scenes::RegisterAll();
+  scenes::ApplyStartLanguage();
   engine.LoadScene(scenes::FirstScene());
+  seasonal::adapters::SeasonalEventsInstaller::AutoBootstrap();
   return session;
 }
 

@@ -33,11 +33,14 @@
 #include "meta/upgrades/UpgradeService.h"
 #include "progression/quests/QuestService.h"
 #include "scenes/BankScreen.h"
+#include "scenes/DebugPanel.h"
+#include "scenes/LanguageScreen.h"
 #include "scenes/LeagueScreen.h"
 #include "scenes/MultiplierPanel.h"
 #include "scenes/Panels.h"
 #include "scenes/Quests.h"
 #include "scenes/RewardBubble.h"
+#include "scenes/SeasonalEntry.h"
 #include "scenes/ShopScreen.h"
 
 namespace scenes {
@@ -257,6 +260,7 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
       kit::Button(Place(screen, "SettingsSlot", {1, 0}, {140, 140}, {-24, 190}), "SettingsButton", "",
                   kit::Style::night, [&ui] { ui.ShowSettings(); }, {{140, 140}, 40, "icons/settings.svg"});
   (void)settings;
+  BuildSeasonalEntryButton(screen);
 
   // The first drawing's hint and hand.
   Object& hint = Place(screen, "UpgradePanel", {0.5f, 1}, {900, 160}, {0, -300});
@@ -464,8 +468,22 @@ void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
     if (in && !ui.playerName.empty() && ui.playerName != "NO_NAME") in->SetText(ui.playerName);
   });
   input.Own(input.onSubmit.Subscribe([&ui](const std::string& text) { ui.SubmitName(text); }));
+  auto& language = kit::Button(card, "LanguageButton", "", kit::Style::ink, [&ui] {
+    if (ui.layers.language) ui.layers.language->SetActive(true);
+  });
+  language.object().GetInChildren<Label>()->key = "settings.language";
+  const ObjectRef debugPanel = R(BuildDebugPanel(canvas));
+  kit::Button(card, "DebugPanelButton", "", kit::Style::night,
+              [debugPanel] {
+                if (debugPanel) debugPanel->SetActive(true);
+              },
+              {{620, 130}, 48, {}})
+      .object()
+      .GetInChildren<Label>()
+      ->key = "settings.debug";
   kit::Button(card, "CloseSettingsButton", "CLOSE", kit::Style::go, [&ui] { ui.HideSettings(); });
   ui.layers.settings = R(settings);
+  ui.layers.language = R(BuildLanguageScreen(canvas));
 }
 
 void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {

@@ -149,10 +149,21 @@ struct Wheelman {
 };
 
 // The controls that lead on from a result or panel, most wanted first.
-const char* const kGoOn[] = {"NextButton",   "RankUpNextButton",   "TryAgainButton",
-                             "GiveUpButton", "ContinueButton",     "ClaimButton",
-                             "CloseButton",  "AdCloseButton",      "PrivacyAcceptButton",
-                             "ChestTapArea", "StarterCloseButton", "GunsCloseButton"};
+const char* const kGoOn[] = {"NextButton",
+                             "RankUpNextButton",
+                             "TryAgainButton",
+                             "GiveUpButton",
+                             "ContinueButton",
+                             "ClaimButton",
+                             "CloseButton",
+                             "AdCloseButton",
+                             "PrivacyAcceptButton",
+                             "ChestTapArea",
+                             "StarterCloseButton",
+                             "GunsCloseButton",
+                             "SeasonalOfferCloseButton",
+                             "SeasonalBoardCloseButton",
+                             "SeasonalIntroCloseButton"};
 
 // Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
 struct LevelTally {
@@ -209,7 +220,9 @@ std::string ReachDrawing(Runner& r) {
   // Offers that pop up over the drawing screen are closed as a player would, before drawing under them.
   auto popup = [&d] {
     const auto shown = d.Controls();
-    return Has(shown, "StarterCloseButton") || Has(shown, "GunsCloseButton");
+    return Has(shown, "StarterCloseButton") || Has(shown, "GunsCloseButton") ||
+           Has(shown, "SeasonalOfferCloseButton") || Has(shown, "SeasonalBoardCloseButton") ||
+           Has(shown, "SeasonalIntroCloseButton");
   };
   while (!(State() == "draw" && PlayerCart() && RecordLoaded()) || popup()) {
     if (waited > 120) return "no way on from state '" + State() + "' after 120 s";

@@ -9,6 +9,7 @@
 #include "platform/android/ArboPluginStandIn.h"
 #include "platform/sdk/Sdk.h"
 #include "playtest/Bot.h"
+#include "playtest/TextChecks.h"
 #include "playtest/HeadlessDriver.h"
 #include "playtest/Monkey.h"
 #include "playtest/PluginSteps.h"
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     }
     {
       playtest::HeadlessDriver driver(*session);
+      const auto textChecks = playtest::RegisterTextChecks();
       playtest::Runner runner(driver);
       playtest::AddMonkeyStep(runner, options.seed.value_or(1));
       playtest::AddRoundsStep(runner);
