@@ -49,6 +49,8 @@ class Cart : public engine::scene::Comp<Cart> {
   void ApplyUpgrades(float hpMult, float atkMult);
   // Scales the weapons by the weapon size multiplier, once per cart; the player's cart only.
   void ApplyWeaponSize();
+  // The weapon boost: each weapon grows by 1 in turn with a bounce, with the boost's effects.
+  void ApplyBoostedWeapon();
   void GenerateLook();
   void SaveLookData(std::vector<int>& skinIndices, std::vector<SkinType>& skinTypes) const;
   void ApplyLookData(const std::vector<int>& skinIndices, const std::vector<SkinType>& skinTypes);

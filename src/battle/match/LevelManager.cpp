@@ -272,7 +272,7 @@ void LevelManager::RepairPlayer() {
     hooks.camera.remove(*oldRoot);
   }
   if (hooks.camera.add && fresh.seat) hooks.camera.add(fresh.seat->object());
-  if (hooks.isBoostMode && hooks.isBoostMode()) fresh.ApplyWeaponSize();
+  if (hooks.isBoostMode && hooks.isBoostMode()) fresh.ApplyBoostedWeapon();
   if (hooks.playerChanged) hooks.playerChanged(fresh);
 }
 
