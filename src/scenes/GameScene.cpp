@@ -4,6 +4,7 @@
 #include "battle/cameras/MultipleTargetCamera.h"
 #include "battle/cameras/PerspectiveSwitcher.h"
 #include "battle/carts/Cart.h"
+#include "battle/carts/PlayerController.h"
 #include "battle/drawing/Draw.h"
 #include "battle/match/LevelManager.h"
 #include "core/controller/GameController.h"
@@ -18,6 +19,7 @@
 #include "scenes/Drawing.h"
 #include "scenes/FightWorld.h"
 #include "scenes/Inventory.h"
+#include "scenes/PowerUps.h"
 #include "scenes/Shell.h"
 
 namespace scenes {
@@ -90,6 +92,7 @@ void BuildBattle(Scene& scene, GameController& gc) {
     auto& draw = BuildDrawing(scene, cart);
     linkRef->draw = draw;
     draw.Init();
+    if (auto* driver = cart.object().Get<battle::carts::PlayerController>()) driver->CreatePowerUpCard();
   };
 }
 
@@ -98,7 +101,10 @@ void Build(Scene& scene) {
   BuildServices(scene, gc);
   BuildBattle(scene, gc);
   BuildShell(scene, gc);
-  if (auto* ui = scene.FindComponent<core::ui::UIManager>(true)) BuildInventory(scene, gc, *ui);
+  if (auto* ui = scene.FindComponent<core::ui::UIManager>(true)) {
+    BuildInventory(scene, gc, *ui);
+    BuildPowerUpCard(scene, *ui);
+  }
 }
 
 }  // namespace

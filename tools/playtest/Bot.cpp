@@ -265,8 +265,10 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
       r.WaitUntil([] { return State() != "play"; }, 5);
       return {};
     }
-    // An ad may cover the fight; close it as a player would, then take the finger up again.
-    if (++frame % 30 == 0 && Has(d.Controls(), "AdCloseButton")) {
+    // An ad may cover the fight; close it as a player would, then take the finger up again. The video of
+    // a boosted start is watched to its end first: skipped, it would start nothing.
+    const bool watching = State() == "draw" && t < 6;
+    if (++frame % 30 == 0 && !watching && Has(d.Controls(), "AdCloseButton")) {
       wheel.Lift(d);
       r.Tap("AdCloseButton");
       r.Wait(0.2);
