@@ -4,6 +4,7 @@
 #include "battle/carts/Flags.h"
 #include "battle/effects/FightEffects.h"
 #include "battle/weapons/WeaponContent.h"
+#include "battle/weapons/WeaponWatches.h"
 #include "core/services/OrvanePellix.h"
 
 namespace battle::weapons {
@@ -14,7 +15,10 @@ constexpr glm::vec4 kGold{1, 0.77f, 0.15f, 1};
 
 }  // namespace
 
+void Sprint2Controller::Awake() { RegisterWeaponWatches(); }
+
 void Sprint2Controller::StartFightWithRV() {
+  ++started;
   if (startWeaponBoost) startWeaponBoost();
   core::services::OrvanePellix::TrackCustomEventWithContext(
       skipits && skipits() != 0 ? "WeaponBoostSkipit" : "WeaponBoostRVWatched");

@@ -13,11 +13,13 @@ namespace battle::weapons {
 class Sprint2Controller : public core::save::SingletonMB<Sprint2Controller> {
  public:
   float boostFxDelay = 0.25f;  // seconds the cart's boost animation waits before its effects
+  int started = 0;             // boosted fights started in this scene
 
   // Bound by the game scene.
   std::function<void()> startWeaponBoost;  // the controller's boosted fight start
   std::function<int()> skipits;            // the skip-its held now
 
+  void Awake() override;
   void StartFightWithRV();
   void BoostEffect(glm::vec3 at);
   void BgEffect(glm::vec3 at);
