@@ -14,6 +14,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/Recipe.h"
 #include "meta/inventory/CartPart.h"
+#include "meta/offers/OfferService.h"
 #include "progression/leagues/LeagueTable.h"
 #include "progression/quests/QuestCatalogue.h"
 
@@ -40,7 +41,8 @@ void CheckNames(std::string_view file) {
 }  // namespace
 
 void CheckContent() {
-  for (const char* folder : {"Prefabs/Blueprints", "Prefabs/Enemies", "Prefabs/FirstLevels"})
+  for (const char* folder : {"Prefabs/Blueprints", "Prefabs/Enemies", "Prefabs/FirstLevels",
+                             "Prefabs/StrongEnemies", "Prefabs/StrongEnemiesNew", "Prefabs/Bosses"})
     for (const auto& file : Assets::List(folder, ".json"))
       battle::carts::CartTemplate::Load(WithoutExtension(file));
   for (const auto& file : Assets::List("arenas", ".json")) battle::arena::ArenaShape::Load(file);
@@ -54,6 +56,7 @@ void CheckContent() {
   battle::effects::FightEffectLooks::Load();
   meta::inventory::CartPartCatalog::Load();
   battle::weapons::WeaponContent::Load();
+  meta::offers::OfferService::LoadOffers();
   CheckNames("nicknames.json");
   progression::leagues::LeagueTable::Load();
   progression::quests::QuestCatalogue::Load();

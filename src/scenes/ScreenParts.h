@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/kit/Kit.h"
 
 // Small layout helpers shared by the screens.
 namespace scenes {
@@ -23,6 +24,15 @@ inline engine::ui::Image& Picture(engine::scene::Object& o, const std::string& i
   image.texture = icon;
   image.raycastTarget = false;
   return image;
+}
+
+// A full-screen dim that swallows presses behind a dialog.
+inline void Dim(engine::scene::Object& screen) {
+  auto& o = screen.CreateChild("Dim");
+  o.Add<engine::ui::Rect>().Fill(-200, -400, -200, -400);
+  auto& image = o.Add<engine::ui::Image>();
+  image.color = engine::ui::kit::palette::night;
+  image.color.a = 0.72f;
 }
 
 }  // namespace scenes

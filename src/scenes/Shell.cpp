@@ -29,12 +29,16 @@
 #include "engine/ui/Stack.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/kit/Kit.h"
+#include "meta/offers/OfferService.h"
 #include "meta/shop/ShopService.h"
 #include "meta/upgrades/UpgradeService.h"
 #include "progression/quests/QuestService.h"
+#include "scenes/BankScreen.h"
 #include "scenes/LeagueScreen.h"
+#include "scenes/MultiplierPanel.h"
 #include "scenes/Panels.h"
 #include "scenes/Quests.h"
+#include "scenes/RewardBubble.h"
 #include "scenes/ShopScreen.h"
 
 namespace scenes {
@@ -81,15 +85,6 @@ Label& Caption(Object& parent, std::string name, std::string text, float size, g
   return label;
 }
 
-// A full-screen dim that swallows presses behind a dialog.
-void Dim(Object& screen) {
-  auto& o = screen.CreateChild("Dim");
-  o.Add<Rect>().Fill(-200, -400, -200, -400);
-  auto& image = o.Add<Image>();
-  image.color = pal::night;
-  image.color.a = 0.72f;
-}
-
 // A bar that only shows a value.
 engine::ui::Slider& Bar(Object& parent, std::string name, glm::vec2 size, Color fillColor) {
   auto& o = parent.CreateChild(std::move(name));
@@ -105,18 +100,31 @@ engine::ui::Slider& Bar(Object& parent, std::string name, glm::vec2 size, Color 
   return slider;
 }
 
-// Holds the drawing screen's ink pots: each holds a third of the ink and drains in turn.
+// Holds the drawing screen's ink pots: each holds a third of the ink and drains in turn. They shake when
+// the ink runs out or a stroke finds none.
 struct InkPots : engine::scene::Comp<InkPots> {
+  static constexpr float kShakeSeconds = 0.25f;
+  static constexpr float kShakeUnits = 50;  // design units
+  static constexpr float kShakeHz = 20;
   std::function<float()> fraction;  // ink left over the most ink, 0..1
   std::vector<Ref<Image>> pots;
   Ref<engine::ui::Slider> bar;
-  void Update(float) override {
+  void Shake() { shakeLeft_ = kShakeSeconds; }
+  void Update(float dt) override {
     const float f = fraction ? std::clamp(fraction(), 0.0f, 1.0f) : 1.0f;
     const float n = static_cast<float>(pots.size());
     for (size_t i = 0; i < pots.size(); ++i)
       if (pots[i]) pots[i]->color.a = 0.3f + 0.7f * std::clamp(f * n - static_cast<float>(i), 0.0f, 1.0f);
     if (bar) bar->Set(f, false);
+    shakeLeft_ = std::max(0.0f, shakeLeft_ - dt);
+    if (auto* rect = object().Get<Rect>()) {
+      const float fade = shakeLeft_ / kShakeSeconds;  // fades out to rest
+      rect->offset.x = kShakeUnits * fade * std::sin(shakeLeft_ * kShakeHz * 6.2832f);
+    }
   }
+
+ private:
+  float shakeLeft_ = 0;  // seconds
 };
 
 // The tutorial hand: on the very first drawing it traces a cart's outline until the drawing can fight.
@@ -263,14 +271,11 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
 
   // Fight buttons along the bottom, above the tab bar; one shows once the drawing can fight.
   Object& bottom = Place(screen, "FightRow", {0.5f, 1}, {1040, 200}, {0, -250});
-  // The weapon boost is paid with a skip-it or a video first; a video that is not watched starts nothing.
+  // The boost button is the drawing's only fight button while the boost is offered, so it starts the
+  // boosted fight at once.
   auto start = [&host](bool boost) {
     if (!boost) return host.StartFight(false);
-    host.BuyWithRV(
-        [] {
-          if (auto* b = battle::weapons::Sprint2Controller::Instance()) b->StartFightWithRV();
-        },
-        "WeaponBoost", {});
+    if (auto* b = battle::weapons::Sprint2Controller::Instance()) b->StartFightWithRV();
   };
   auto fight = [&](const char* name, const char* text, kit::Style style, const char* icon, bool boost) {
     auto& b =
@@ -419,8 +424,8 @@ void BuildGameOverScreen(Object& canvas, UIManager& ui) {
   auto& revenge = kit::Button(card, "RevengeButton", "REVENGE", kit::Style::coin, [&ui] { ui.OnRevenge(); },
                               {{620, 180}, 72, "icons/coin.svg"});
   ui.over.revancheBtn = R(revenge.object());
-  // The price as a tag on the button's corner, clear of its caption.
-  Object& tag = Place(revenge.object(), "PriceTag", {1, 0}, {190, 84}, {24, -34});
+  // The price as a tag standing on the button's top edge at its right end, so it never covers the caption.
+  Object& tag = Place(revenge.object(), "PriceTag", {1, 0}, {180, 76}, {16, -70});
   Pill(tag, pal::night, 42);
   ui.over.revanchePrice = R(Caption(tag, "Price", "", 50, {0.5f, 0.5f}, {170, 70}));
   ui.over.giveupBtn = R(
@@ -538,7 +543,8 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   ui.layers.upgrades = R(screen);
 }
 
-void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, Object& leaguePanel) {
+void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, Object& bank,
+                  Object& leaguePanel) {
   Object& screen = kit::Screen(canvas, "Overlay");
   Object& top = kit::TopPanel(screen, {{"Coins", "icons/coin.svg", "0"},
                                        {"Gems", "icons/gem.svg", "0"},
@@ -551,10 +557,12 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
                                      {"UpgradesTab", "icons/upgrade.svg", "GARAGE", {}},
                                      {"QuestsTab", "icons/quests.svg", "MISSIONS", {}},
                                      {"ShopTab", "icons/shop.svg", "SHOP", {}},
+                                     {"BankTab", "icons/bank.svg", "BANK", {}},
                                      {"LeagueTab", "icons/league.svg", "LEAGUE", {}}});
   ui.overlay.tabsPanel = R(bar);
-  const std::array<ObjectRef, 5> panels{ObjectRef{}, ui.layers.upgrades, R(quests), R(shop), R(leaguePanel)};
-  const std::array<const char*, 5> ids{"", "upgrades", "quests", "shop", "league"};
+  const std::array<ObjectRef, 6> panels{ObjectRef{}, ui.layers.upgrades, R(quests), R(shop),
+                                        R(bank),     R(leaguePanel)};
+  const std::array<const char*, 6> ids{"", "upgrades", "quests", "shop", "bank", "league"};
   for (size_t i = 0; i < bar.children().size() && i < panels.size(); ++i) {
     Object& tabObject = *bar.children()[i];
     auto& tab = tabObject.Add<core::ui::TabButton>();
@@ -564,7 +572,10 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
     Picture(lock, "icons/lock.svg");
     lock.SetActive(false);
     tab.lockedPanel = R(lock);
-    tab.lockedText = R(Caption(tabObject, "LockText", "", 36, {0.5f, 1}, {240, 50}, {0, -8}));
+    // Over the tab's own caption while locked, which it would otherwise overlap.
+    Object& tag = Place(lock, "LockTag", {0.5f, 1}, {186, 70}, {0, 24});
+    Pill(tag, engine::ui::Darker(pal::ink, 0.35f), 30).outlineWidth = 0;
+    tab.lockedText = R(Caption(tag, "LockText", "", 36, {0.5f, 0.5f}, {180, 50}));
     if (tab.panel) tab.Lock(0);
     tab.onActivate = [&ui, &bar, i](core::ui::TabButton& b) {
       ui.SwitchTab(b);
@@ -621,9 +632,10 @@ UIManager& BuildShellScreens(Scene& scene, ShellHost& host) {
   BuildUpgradesScreen(canvas, ui, host);
   BuildQuestWidget(*ui.layers.draw, host);
   Object& quests = BuildQuestsScreen(canvas, host);
-  Object& shop = BuildShopScreen(canvas);
+  Object& shop = BuildShopScreen(canvas, host);
+  Object& bank = BuildBankScreen(canvas, host);
   Object& league = BuildLeagueScreen(scene, canvas);
-  BuildOverlay(canvas, ui, quests, shop, league);
+  BuildOverlay(canvas, ui, quests, shop, bank, league);
   BuildWinScreens(canvas, ui, host);
   BuildGameOverScreen(canvas, ui);
   BuildSettingsScreen(canvas, ui, host);
@@ -641,12 +653,17 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   gc.hooks.upgrades.Bind(upgrades);
   scene.Create("ShopService").Add<meta::shop::ShopService>();
   scene.Create("QuestService").Add<progression::quests::QuestService>().Connect(gc);
+  scene.Create("OfferService").Add<meta::offers::OfferService>().Connect(gc);
   auto& link = scene.Create("ShellLink").Add<core::ui::ControllerShell>();
   UIManager& ui = BuildShellScreens(scene, link);
   link.Connect(gc, ui);
+  BindOffers(scene, gc, ui);
+  BindMultiplier(gc, ui, link);
+  BindRewardBubble(gc, ui);
   if (Object* leagueTab = ui.overlay.tabsPanel ? ui.overlay.tabsPanel->Find("LeagueTab") : nullptr)
     BindLeague(scene, gc, ui, *leagueTab);
-  if (ui.layers.win && ui.layers.gameover) BuildStreakCounter(*ui.layers.win, *ui.layers.gameover, gc);
+  if (ui.layers.win && ui.layers.gameover)
+    BuildStreakCounter(*ui.layers.win, *ui.layers.gameover, ui.layers.rankUp.Get(), gc);
   BuildStreakChest(*ui.layers.win->parent(), gc);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
   link.erase = [&scene] {
@@ -657,12 +674,20 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
       if (!g || g->hooks.draw->InkMax() <= 0) return 1;
       return g->hooks.draw->Ink() / g->hooks.draw->InkMax();
     };
-  // The level is chosen at the controller's first frame; its opponent then shows on the preview.
-  link.Listen(gc.OnInitialized, [g = Ref<core::controller::GameController>(&gc), u = Ref<UIManager>(&ui)] {
-    if (!g || !u) return;
-    const auto fight = g->hooks.level->Fight();
-    if (!fight.enemyName.empty()) u->SetEnemyWidget(fight.enemyName, fight.enemyFlag, fight.enemyIsBoss);
-  });
+  // The level is chosen at the controller's first frame; its opponent then shows on the preview, and the
+  // drawing made on its cart shakes the pots when the ink runs out.
+  link.Listen(gc.OnInitialized,
+              [&scene, g = Ref<core::controller::GameController>(&gc), u = Ref<UIManager>(&ui)] {
+                if (!g || !u) return;
+                if (auto* draw = scene.FindComponent<battle::drawing::Draw>())
+                  for (auto* pots : scene.FindComponents<InkPots>())
+                    pots->Listen(draw->onNoInk, [p = Ref<InkPots>(pots)] {
+                      if (p) p->Shake();
+                    });
+                const auto fight = g->hooks.level->Fight();
+                if (!fight.enemyName.empty())
+                  u->SetEnemyWidget(fight.enemyName, fight.enemyFlag, fight.enemyIsBoss);
+              });
   // The tracks are built over the record once the controller has loaded it.
   upgrades.Listen(gc.OnDataLoaded, [&gc, u = Ref<meta::upgrades::UpgradeService>(&upgrades)] {
     if (!u) return;

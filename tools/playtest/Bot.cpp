@@ -92,7 +92,7 @@ void DrawCart(Runner& r, glm::vec2 screen) {
 // The finger on the fight screen. A player who stops gaining on the enemy backs off and rams again, so
 // the bot does: after kStuck seconds without closing in by kGain metres it drives away for kBackOff seconds.
 struct Wheelman {
-  static constexpr double kStuck = 1.5, kBackOff = 0.8;
+  static constexpr double kStuck = 1.5, kBackOff = 2.0;
   static constexpr float kGain = 0.3f;
   glm::vec2 finger{0.5f, 0.75f};
   bool held = false;
@@ -147,9 +147,10 @@ struct Wheelman {
 };
 
 // The controls that lead on from a result or panel, most wanted first.
-const char* const kGoOn[] = {"NextButton",          "RankUpNextButton", "TryAgainButton", "GiveUpButton",
-                             "ContinueButton",      "ClaimButton",      "CloseButton",    "AdCloseButton",
-                             "PrivacyAcceptButton", "ChestTapArea"};
+const char* const kGoOn[] = {"NextButton",   "RankUpNextButton",   "TryAgainButton",
+                             "GiveUpButton", "ContinueButton",     "ClaimButton",
+                             "CloseButton",  "AdCloseButton",      "PrivacyAcceptButton",
+                             "ChestTapArea", "StarterCloseButton", "GunsCloseButton"};
 
 // Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
 struct LevelTally {
@@ -203,7 +204,12 @@ bool RecordLoaded() {
 std::string ReachDrawing(Runner& r) {
   Driver& d = r.driver();
   double waited = 0;
-  while (!(State() == "draw" && PlayerCart() && RecordLoaded())) {
+  // Offers that pop up over the drawing screen are closed as a player would, before drawing under them.
+  auto popup = [&d] {
+    const auto shown = d.Controls();
+    return Has(shown, "StarterCloseButton") || Has(shown, "GunsCloseButton");
+  };
+  while (!(State() == "draw" && PlayerCart() && RecordLoaded()) || popup()) {
     if (waited > 120) return "no way on from state '" + State() + "' after 120 s";
     auto controls = d.Controls();
     bool tapped = false;
@@ -213,6 +219,11 @@ std::string ReachDrawing(Runner& r) {
         tapped = true;
         break;
       }
+    // A tab that opened by itself (the league's end, say) is left for home, as a player would.
+    if (!tapped && State() == "menu" && Has(controls, "HomeTab")) {
+      r.Tap("HomeTab");
+      tapped = true;
+    }
     r.Wait(tapped ? 0.3 : 0.5);
     waited += tapped ? 0.33 : 0.5;
   }
@@ -223,6 +234,7 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
   Driver& d = r.driver();
   if (auto e = ReachDrawing(r); !e.empty()) return e;
   r.Wait(0.5);
+  if (auto e = ReachDrawing(r); !e.empty()) return e;  // an offer may have popped up meanwhile
   const int level = Level();
   const auto size = glm::vec2(engine::input::Input::Get().ScreenSize());
   if (sloppy) {
@@ -265,10 +277,8 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
       r.WaitUntil([] { return State() != "play"; }, 5);
       return {};
     }
-    // An ad may cover the fight; close it as a player would, then take the finger up again. The video of
-    // a boosted start is watched to its end first: skipped, it would start nothing.
-    const bool watching = State() == "draw" && t < 6;
-    if (++frame % 30 == 0 && !watching && Has(d.Controls(), "AdCloseButton")) {
+    // An ad may cover the fight; close it as a player would, then take the finger up again.
+    if (++frame % 30 == 0 && Has(d.Controls(), "AdCloseButton")) {
       wheel.Lift(d);
       r.Tap("AdCloseButton");
       r.Wait(0.2);
@@ -312,6 +322,19 @@ void AddRoundsStep(Runner& runner) {
     }
     Print(tally);
     return {};
+  });
+  runner.AddStep("fight", [](Runner& r, const Step& s) -> std::string {
+    if (s.words.size() != 1) return "expected: fight";
+    Tally tally;
+    std::string error;
+    // A stalled fight is restarted, as `rounds` does; the step ends on the first real result.
+    for (int attempt = 0; attempt < 3 && error.empty(); ++attempt) {
+      error = PlayRound(r, tally, false);
+      if (error.empty()) error = r.driver().PendingFailure();
+      if (State() == "win" || State() == "gameover") break;
+    }
+    Print(tally);
+    return error;
   });
 }
 

@@ -6,10 +6,12 @@
 #include "app/Options.h"
 #include "app/Session.h"
 #include "engine/time/DateTime.h"
+#include "platform/android/ArboPluginStandIn.h"
 #include "platform/sdk/Sdk.h"
 #include "playtest/Bot.h"
 #include "playtest/HeadlessDriver.h"
 #include "playtest/Monkey.h"
+#include "playtest/PluginSteps.h"
 #include "playtest/Script.h"
 
 namespace {
@@ -25,6 +27,28 @@ bool ReadScript(const std::string& name, std::string& text) {
   }
   text = s.str();
   return true;
+}
+
+// `network on|off` switches the virtual device's reachability; `fill on|off` whether ads fill.
+void AddDeviceSteps(playtest::Runner& runner) {
+  auto onOff = [](const playtest::Step& s, bool& on) {
+    if (s.words.size() != 2 || (s.words[1] != "on" && s.words[1] != "off")) return false;
+    on = s.words[1] == "on";
+    return true;
+  };
+  runner.AddStep("network", [onOff](playtest::Runner&, const playtest::Step& s) -> std::string {
+    bool on = true;
+    if (!onOff(s, on)) return "expected: network on|off";
+    platform::sdk::Sdk::Get().reachability.SetOverride(on);
+    return {};
+  });
+  runner.AddStep("fill", [onOff](playtest::Runner&, const playtest::Step& s) -> std::string {
+    bool on = true;
+    if (!onOff(s, on)) return "expected: fill on|off";
+    platform::sdk::Sdk::Get().ads.SetNoFill(!on);
+    platform::android::ArboPluginStandIn::Get().SetFill(on);  // the ad network's source, when it serves
+    return {};
+  });
 }
 
 }  // namespace
@@ -69,6 +93,8 @@ int main(int argc, char** argv) {
       playtest::Runner runner(driver);
       playtest::AddMonkeyStep(runner, options.seed.value_or(1));
       playtest::AddRoundsStep(runner);
+      AddDeviceSteps(runner);
+      playtest::AddPluginStep(runner);
       result = runner.Run(playtest::ParseScript(source));
     }
     session.reset();

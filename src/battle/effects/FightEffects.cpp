@@ -67,7 +67,7 @@ EffectLook EffectLook::Read(const Reader& r) {
 
 namespace {
 
-void AddDebris(Scene& scene, Object& burst, const EffectLook& look, glm::vec4 color) {
+void AddDebris(Scene& scene, Object& burst, const EffectLook& look, glm::vec4 color, glm::vec3 inherited) {
   auto& random = engine::base::Random::Cosmetic();
   for (int i = 0; i < look.debris; ++i) {
     const uint64_t seed = 200 + static_cast<uint64_t>(i % 6);
@@ -81,7 +81,8 @@ void AddDebris(Scene& scene, Object& burst, const EffectLook& look, glm::vec4 co
     Debris& d = chunk.Add<Debris>();
     const float angle = random.Range(-1.2f, 1.2f);  // radians from straight up
     const float speed = look.debrisSpeed * random.Range(0.6f, 1.2f);
-    d.velocity = {std::sin(angle) * speed, std::cos(angle) * speed, random.Range(-2.0f, 2.0f)};
+    d.velocity =
+        inherited + glm::vec3(std::sin(angle) * speed, std::cos(angle) * speed, random.Range(-2.0f, 2.0f));
     d.spin = {random.Range(-400.0f, 400.0f), random.Range(-400.0f, 400.0f), random.Range(-400.0f, 400.0f)};
     d.lifetime = look.debrisLife * random.Range(0.8f, 1.2f);
     d.radius = size * 0.5f;
@@ -99,6 +100,7 @@ FightEffectLooks FightEffectLooks::Load(std::string_view file) {
   looks.breakUp = EffectLook::Read(r.Child("break"));
   looks.splash = EffectLook::Read(r.Child("splash"));
   looks.win = EffectLook::Read(r.Child("win"));
+  looks.inkSplat = EffectLook::Read(r.Child("inkSplat"));
   return looks;
 }
 
@@ -108,13 +110,13 @@ const FightEffectLooks& FightEffectLooks::Shared() {
 }
 
 Object& FightEffects::Burst(Scene& scene, std::string_view name, glm::vec3 at, const EffectLook& look,
-                            glm::vec4 color) {
+                            glm::vec4 color, glm::vec3 velocity) {
   Object& burst = scene.Create(std::string(name));
   burst.transform.localPosition = at;
   auto& system = burst.Add<engine::render::ParticleSystem>();
   system.settings = look.particles;
   system.Play();
-  AddDebris(scene, burst, look, color);
+  AddDebris(scene, burst, look, color, velocity);
   burst.Add<BurstLifetime>();
   return burst;
 }
@@ -127,8 +129,15 @@ Object& FightEffects::Spark(Scene& scene, glm::vec3 at) {
   return Burst(scene, "SparkEffect", at, FightEffectLooks::Shared().spark, glm::vec4(1));
 }
 
-Object& FightEffects::Break(Scene& scene, glm::vec3 at, glm::vec4 color) {
-  return Burst(scene, "BreakEffect", at, FightEffectLooks::Shared().breakUp, color);
+Object& FightEffects::Break(Scene& scene, glm::vec3 at, glm::vec4 color, glm::vec3 velocity) {
+  return Burst(scene, "BreakEffect", at, FightEffectLooks::Shared().breakUp, color, velocity);
+}
+
+Object& FightEffects::InkSplat(Scene& scene, glm::vec3 at, glm::vec4 ink) {
+  EffectLook look = FightEffectLooks::Shared().inkSplat;
+  look.particles.startColor = ink;
+  look.particles.endColor = glm::vec4(glm::vec3(ink), 0);
+  return Burst(scene, "InkSplat", at, look, ink);
 }
 
 Object& FightEffects::Splash(Scene& scene, glm::vec3 at, glm::vec4 waterColor) {

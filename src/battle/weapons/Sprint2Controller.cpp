@@ -19,10 +19,11 @@ void Sprint2Controller::Awake() { RegisterWeaponWatches(); }
 
 void Sprint2Controller::StartFightWithRV() {
   ++started;
+  // Counted while the drawing screen is still up, so the mission moves on at once.
+  carts::FightContext::Of(scene()).ReportQuest(core::save::Quest::Types::boostXweapons, 1);
   if (startWeaponBoost) startWeaponBoost();
   core::services::OrvanePellix::TrackCustomEventWithContext(
       skipits && skipits() != 0 ? "WeaponBoostSkipit" : "WeaponBoostRVWatched");
-  carts::FightContext::Of(scene()).ReportQuest(core::save::Quest::Types::boostXweapons, 1);
 }
 
 void Sprint2Controller::BoostEffect(glm::vec3 at) {

@@ -204,4 +204,34 @@ void AnalyticsController::WinMultiplierShown(const std::string& payment, bool rv
   Custom("win_multiplier_shown", std::move(props));
 }
 
+void AnalyticsController::WinMultiplierUnavailable() {
+  Custom("win_multiplier_unavailable", WinMultiplierProps());
+}
+
+void AnalyticsController::WinMultiplierHit(float multiplier, const std::string& zone) {
+  auto props = WinMultiplierProps();
+  props["multiplier"] = multiplier;
+  props["zone"] = zone;
+  Custom("win_multiplier_hit", std::move(props));
+}
+
+void AnalyticsController::WinMultiplierRewarded(float multiplier, const std::string& payment) {
+  auto props = WinMultiplierProps();
+  props["multiplier"] = multiplier;
+  props["payment"] = payment;
+  Custom("win_multiplier_rewarded", std::move(props));
+}
+
+void AnalyticsController::WinMultiplierRVFailed(float multiplier) {
+  auto props = WinMultiplierProps();
+  props["multiplier"] = multiplier;
+  Custom("win_multiplier_rv_failed", std::move(props));
+}
+
+void AnalyticsController::WinMultiplierSkipped(bool stopped) {
+  auto props = WinMultiplierProps();
+  props["stopped"] = stopped;
+  Custom("win_multiplier_skipped", std::move(props));
+}
+
 }  // namespace core::services

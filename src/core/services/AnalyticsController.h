@@ -41,6 +41,11 @@ class AnalyticsController {
   static std::string JoinMultipliers(const std::vector<float>& multipliers);
   void WinMultiplierShown(const std::string& payment, bool rvAvailable,
                           const std::vector<float>& multipliers);
+  void WinMultiplierUnavailable();
+  void WinMultiplierHit(float multiplier, const std::string& zone);
+  void WinMultiplierRewarded(float multiplier, const std::string& payment);
+  void WinMultiplierRVFailed(float multiplier);
+  void WinMultiplierSkipped(bool stopped);
 
   static const std::vector<OrvanePellix::AnalyticsProvider>& Providers();
 

@@ -199,7 +199,8 @@ TEST_F(RemoteConfigsLoaderTest, StandardTurnsOffForcedAdsPromotionsNotifications
   EXPECT_EQ(f.ShowInterAfterDraw, 0);
   EXPECT_FALSE(f.InactivityScreen);
   EXPECT_FALSE(f.LQEnabled);
-  EXPECT_FALSE(f.starterPackEnabled);
+  EXPECT_TRUE(f.starterPackEnabled);  // in the bank, never popped up unasked
+  EXPECT_FALSE(f.starterBannerEnabled);
   EXPECT_FALSE(f.RemoveAdsPrompt);
   EXPECT_FALSE(f.notificationsEnabled);
   EXPECT_FALSE(f.AlmediaEnabled);

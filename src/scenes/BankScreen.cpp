@@ -1,0 +1,364 @@
+#include "scenes/BankScreen.h"
+#include "scenes/ScreenParts.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "core/controller/Flags.h"
+#include "core/controller/GameController.h"
+#include "core/ui/SkipitButton.h"
+#include "core/ui/UIManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/Watch.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/kit/Kit.h"
+#include "meta/inventory/CartPart.h"
+#include "meta/offers/CooldownElement.h"
+#include "meta/offers/GunsBundle.h"
+#include "meta/offers/OfferService.h"
+
+namespace scenes {
+
+namespace {
+
+namespace kit = engine::ui::kit;
+namespace pal = engine::ui::kit::palette;
+using engine::scene::Object;
+using engine::scene::Ref;
+using engine::ui::Color;
+using engine::ui::Image;
+using engine::ui::Label;
+using meta::offers::OfferDef;
+using meta::offers::OfferService;
+
+constexpr const char* kGiftTimer = "bank_gift";
+constexpr glm::vec2 kRow{840, 170};
+
+Image& Panel(Object& o, Color color, float radius, float outline = 0) {
+  auto& image = o.Add<Image>();
+  image.color = color;
+  image.cornerRadius = radius;
+  image.outlineWidth = outline;
+  image.outlineColor = pal::outline;
+  image.raycastTarget = false;
+  return image;
+}
+
+Label& Line(Object& parent, std::string name, std::string text, float size, glm::vec2 anchor, glm::vec2 box,
+            glm::vec2 position = {}, Color color = pal::night) {
+  auto& o = Place(parent, std::move(name), anchor, box, position);
+  auto& label = o.Add<Label>(std::move(text), size);
+  label.color = color;
+  label.outlineWidth = color == pal::white ? 8 : 0;
+  label.outlineColor = pal::outline;
+  label.shrinkToFit = true;
+  label.minFontSize = size * 0.4f;
+  return label;
+}
+
+// One offer of the bank: its icon, its title and what it holds, and a button on the right.
+struct BankRow {
+  Object* row = nullptr;
+  Label* detail = nullptr;
+  engine::ui::Button* button = nullptr;
+};
+
+BankRow Row(Object& card, const std::string& name, const std::string& icon, const std::string& title,
+            const std::string& buttonName, const std::string& buttonText, kit::Style style,
+            const std::string& buttonIcon = {}) {
+  BankRow r;
+  r.row = &card.CreateChild(name);
+  r.row->Add<engine::ui::Rect>().size = kRow;
+  Panel(*r.row, engine::ui::Darker(pal::paper, 0.06f), 40);
+  Picture(Place(*r.row, "Icon", {0, 0.5f}, {120, 120}, {20, 0}), icon);
+  Line(*r.row, "Title", title, 52, {0, 0.5f}, {330, 70}, {160, -34});
+  r.detail = &Line(*r.row, "Detail", "", 46, {0, 0.5f}, {330, 64}, {160, 36}, pal::ink);
+  r.button = &kit::Button(*r.row, buttonName, buttonText, style, {}, {{300, 140}, 56, buttonIcon});
+  r.button->object().Get<engine::ui::Rect>()->At({1, 0.5f}, {300, 140}, {-16, -4});
+  return r;
+}
+
+void OnClick(engine::ui::Button& button, std::function<void()> click) {
+  button.Own(button.onClick.Subscribe(std::move(click)));
+}
+
+void Buy(const std::string& id) {
+  auto* offers = OfferService::inst.Get();
+  if (!offers) return;
+  if (const OfferDef* offer = offers->Find(id)) offers->Buy(*offer);
+}
+
+std::string Amounts(const meta::offers::StarterPeriod& p) {
+  return std::to_string(p.skipits) + " SKIPITS + " + std::to_string(p.coins) + " COINS";
+}
+
+std::string Clock(double seconds) {
+  const int s = std::max(0, static_cast<int>(seconds));
+  char text[16];
+  std::snprintf(text, sizeof text, "%d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
+  return text;
+}
+
+// The bank's rows follow the offers: shown or hidden, with their amounts, each time something changes.
+struct BankPanel : engine::scene::Comp<BankPanel> {
+  core::ui::ShellHost* host = nullptr;
+  Ref<Object> starterRow, gunsRow;
+  Ref<Label> starterDetail, giftDetail, gunsDetail;
+  Ref<core::ui::SkipitButton> gift;
+  Ref<meta::offers::CooldownElement> giftCooldown;
+  bool bound = false;
+  engine::base::Watch::Handle watch, readyWatch;
+
+  void OnEnable() override {
+    if (auto* offers = OfferService::inst.Get()) {
+      if (!bound) {
+        bound = true;
+        Listen(offers->OnChanged, [this] { Refresh(); });
+      }
+      offers->ShowPromoIfNeeded();
+    }
+    Refresh();
+  }
+  void Refresh() {
+    auto* offers = OfferService::inst.Get();
+    if (!offers || !host || !host->Ready()) return;
+    const bool starter = offers->starter && offers->starter->Offered();
+    if (starterRow) starterRow->SetActive(starter);
+    if (starter && starterDetail)
+      starterDetail->text = Amounts(offers->starter->Period(offers->starter->ShowIndex()));
+    const auto& f = core::controller::Flags();
+    if (gunsRow)
+      gunsRow->SetActive(meta::offers::guns_bundle::ButtonShown(
+          f.CartCustomizerEnabled, host->Record().gamesWin, f.GunsBundleFirstShowLevel));
+    if (gunsDetail) gunsDetail->text = std::to_string(offers->Guns().size()) + " PARTS";
+    if (giftDetail) giftDetail->text = "+" + std::to_string(offers->CoinsRV());
+    if (gift) gift->UpdateMode();
+  }
+};
+
+}  // namespace
+
+Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
+  Object& screen = kit::Screen(canvas, "BankLayer");
+  screen.Add<Image>().color = pal::paper;
+  Object& card = kit::Card(screen, "BankCard", {.size = {960, 0}, .anchor = {0.5f, 0.47f}, .spacing = 22});
+  kit::Title(card, "BANK", {120, 150});
+  auto& panel = screen.Add<BankPanel>();
+  panel.host = &host;
+
+  auto* offers = OfferService::inst.Get();
+  BankRow starter = Row(card, "StarterRow", "icons/gift.svg", "STARTER PACK", "BankStarterButton",
+                        offers ? offers->starterOffer.price : "", kit::Style::go);
+  panel.starterRow = Ref<Object>(starter.row);
+  panel.starterDetail = Ref<Label>(starter.detail);
+  OnClick(*starter.button, [] {
+    if (auto* offers = OfferService::inst.Get()) offers->Buy(offers->starterOffer);
+  });
+
+  BankRow gift = Row(card, "GiftRow", "icons/video.svg", "FREE COINS", "BankGiftButton", "FREE",
+                     kit::Style::video, "icons/video.svg");
+  panel.giftDetail = Ref<Label>(gift.detail);
+  auto& reward = gift.button->object().Add<core::ui::SkipitButton>();
+  reward.host = &host;
+  reward.button = Ref<engine::ui::Button>(gift.button);
+  reward.def = {.oneShot = false, .rewardId = "extraCoinsBank"};
+  panel.gift = Ref<core::ui::SkipitButton>(&reward);
+  auto& cooldown = screen.Add<meta::offers::CooldownElement>();
+  cooldown.timerId = kGiftTimer;
+  cooldown.target = Ref<Object>(gift.row);
+  panel.giftCooldown = Ref<meta::offers::CooldownElement>(&cooldown);
+  panel.readyWatch = engine::base::Watch::Number(
+      "bank.giftEnabled", [g = panel.gift]() -> double { return g && g->Enabled() ? 1 : 0; });
+  panel.watch = engine::base::Watch::Number(
+      "bank.giftCooling", [c = panel.giftCooldown]() -> double { return c && c->Cooling() ? 1 : 0; });
+  reward.Own(reward.OnReward.Subscribe([c = Ref<meta::offers::CooldownElement>(&cooldown)] {
+    auto* offers = OfferService::inst.Get();
+    if (!offers) return;
+    if (c) c->Activate();  // stored before the grant's save writes it
+    offers->ExtraCoinRV();
+  }));
+
+  if (offers)
+    for (const OfferDef& offer : offers->offers) {
+      BankRow row = Row(card, "Offer_" + offer.id, offer.icon, offer.title, "BankBuy_" + offer.id,
+                        offer.price, kit::Style::go);
+      row.detail->text = std::to_string(offer.amount) +
+                         (offer.type == meta::offers::OfferType::skipits ? " SKIPITS" : " COINS");
+      OnClick(*row.button, [id = offer.id] { Buy(id); });
+    }
+
+  BankRow guns =
+      Row(card, "GunsRow", "icons/bolt.svg", "GUNS BUNDLE", "BankGunsButton", "OPEN", kit::Style::coin);
+  panel.gunsRow = Ref<Object>(guns.row);
+  panel.gunsDetail = Ref<Label>(guns.detail);
+  screen.SetActive(false);
+  return screen;
+}
+
+namespace {
+
+// The starter pack's pop-up and its button on the drawing screen: the countdown of the current showing,
+// the button's pop-in after its delay and its shrink when the showing is over.
+struct StarterWidgets : engine::scene::Comp<StarterWidgets> {
+  Ref<Object> popup, button;
+  Ref<Label> popupTimer, buttonTimer, promo, skipits, coins;
+  Ref<core::ui::UIManager> ui;
+  float shownFor = 0;  // seconds the drawing screen has been up in this scene
+
+  void Update(float dt) override {
+    shownFor += dt;
+    auto* offers = OfferService::inst.Get();
+    const auto* pack = offers && offers->starter ? &*offers->starter : nullptr;
+    const auto now = engine::time::Clock::Now();
+    const bool running = pack && pack->CountdownRunning(now);
+    const double left = running ? *pack->Remaining(now) : 0;
+    const bool buttonShown = pack && pack->ButtonAllowed() && running &&
+                             shownFor >= static_cast<float>(pack->config().offerButtonShowDelay);
+    if (button && button->activeSelf() != buttonShown) button->SetActive(buttonShown);
+    if (buttonTimer) buttonTimer->text = Clock(left);
+    if (popupTimer) {
+      popupTimer->object().SetActive(running);
+      popupTimer->text = "TIME REMAINING " + Clock(left);
+    }
+    if (popup && popup->activeSelf() && (!pack || !pack->Offered())) popup->SetActive(false);
+  }
+  void Open() {
+    auto* offers = OfferService::inst.Get();
+    if (!offers || !offers->starter || !offers->starter->Offered() || !popup) return;
+    const auto& pack = *offers->starter;
+    const auto period = pack.Shown();
+    if (promo) promo->text = pack.PromoKey(period.index);
+    if (skipits) skipits->text = std::to_string(period.skipits);
+    if (coins) coins->text = std::to_string(period.coins);
+    popup->SetActive(true);
+  }
+};
+
+Object& BuildStarterPopup(Object& canvas, StarterWidgets& widgets) {
+  Object& layer = kit::Screen(canvas, "StarterLayer");
+  Dim(layer);
+  Object& card = kit::Card(layer, "StarterCard", {.spacing = 30});
+  kit::Title(card, "STARTER PACK", {120, 160});
+  widgets.promo = Ref<Label>(&kit::Title(card, "BEST SELLER!", {80, 110, 0, pal::coin, 8, false}));
+  Object& goods = card.CreateChild("Goods");
+  goods.Add<engine::ui::Rect>().size = {800, 130};
+  widgets.skipits = Ref<Label>(&kit::Amount(Place(goods, "SkipitsSlot", {0, 0.5f}, {360, 120}, {20, 0}),
+                                            "Skipits", "icons/skipit.svg", "0", {{360, 120}, 70}));
+  widgets.coins = Ref<Label>(&kit::Amount(Place(goods, "CoinsSlot", {1, 0.5f}, {360, 120}, {-20, 0}), "Coins",
+                                          "icons/coin.svg", "0", {{360, 120}, 70}));
+  widgets.popupTimer = Ref<Label>(&kit::Text(card, "", {50, 80, 0, pal::night, 0, false}));
+  auto* offers = OfferService::inst.Get();
+  auto& buy =
+      kit::Button(card, "StarterBuyButton", offers ? offers->starterOffer.price : "", kit::Style::go, [] {
+        if (auto* o = OfferService::inst.Get()) o->Buy(o->starterOffer);
+      });
+  (void)buy;
+  kit::Button(card, "StarterCloseButton", "LATER", kit::Style::paper, [l = Ref<Object>(&layer)] {
+    if (l) l->SetActive(false);
+  });
+  layer.SetActive(false);
+  return layer;
+}
+
+// The guns bundle's panel: one tile per part with its count, the buy button and the thanks once bought.
+Object& BuildGunsPanel(Object& canvas, core::ui::UIManager& ui) {
+  Object& layer = kit::Screen(canvas, "GunsBundleLayer");
+  Dim(layer);
+  Object& card = kit::Card(layer, "GunsCard", {.spacing = 30});
+  kit::Title(card, "GUNS BUNDLE", {120, 160});
+  Object& grid = card.CreateChild("Tiles");
+  grid.Add<engine::ui::Rect>().size = {800, 500};
+  auto& g = grid.Add<engine::ui::Grid>();
+  g.cellSize = {250, 240};
+  g.spacing = {25, 20};
+  auto* offers = OfferService::inst.Get();
+  const auto& catalog = meta::inventory::CartPartCatalog::Packaged();
+  for (const auto& [id, count] :
+       meta::offers::guns_bundle::Group(offers ? offers->Guns() : std::vector<std::string>{})) {
+    const auto* part = catalog.Find(id);
+    if (!part) {
+      engine::base::Log::Warning("CartPart not found for gun ID: {}", id);
+      continue;
+    }
+    Object& tile = grid.CreateChild("Tile_" + id);
+    tile.Add<engine::ui::Rect>().size = {250, 240};
+    Panel(tile, pal::white, 36, 6);
+    Picture(Place(tile, "Icon", {0.5f, 0}, {150, 150}, {0, 14}), part->icon);
+    Line(tile, "Name", part->name, 40, {0.5f, 1}, {230, 56}, {0, -12});
+    if (count > 1)
+      Line(tile, "Count", "x" + std::to_string(count), 50, {1, 0}, {90, 60}, {-6, 6}, pal::white);
+  }
+  Object& thanks = card.CreateChild("Thanks");
+  thanks.Add<engine::ui::Rect>().size = {800, 90};
+  Line(thanks, "Text", "ADDED TO YOUR PARTS!", 60, {0.5f, 0.5f}, {780, 80}, {}, pal::go);
+  thanks.SetActive(false);
+  kit::Button(card, "GunsBuyButton", offers ? offers->gunsOffer.price : "", kit::Style::go, [] {
+    if (auto* o = OfferService::inst.Get()) o->Buy(o->gunsOffer);
+  });
+  kit::Button(card, "GunsCloseButton", "CLOSE", kit::Style::paper, [l = Ref<Object>(&layer)] {
+    if (l) l->SetActive(false);
+  });
+  if (offers) {
+    offers->Listen(offers->OnGunsPromo, [l = Ref<Object>(&layer), t = Ref<Object>(&thanks)] {
+      if (t) t->SetActive(false);
+      if (l) l->SetActive(true);
+    });
+    // The thanks shows, then the home screen a moment later.
+    offers->Listen(offers->OnGunsBought, [l = Ref<Object>(&layer), t = Ref<Object>(&thanks),
+                                          u = Ref<core::ui::UIManager>(&ui), o = Ref<OfferService>(offers)] {
+      if (t) t->SetActive(true);
+      if (!o) return;
+      engine::tween::Tweens::Of(o->scene()).DelayedCall(*o, 0.9f, [l, u] {
+        if (l) l->SetActive(false);
+        if (u) u->SwitchToHomeTab();
+      });
+    });
+  }
+  layer.SetActive(false);
+  return layer;
+}
+
+}  // namespace
+
+void BindOffers(engine::scene::Scene& scene, core::controller::GameController& gc, core::ui::UIManager& ui) {
+  (void)scene;
+  (void)gc;
+  Object& canvas = ui.object();
+  auto& widgets = canvas.Add<StarterWidgets>();
+  widgets.ui = Ref<core::ui::UIManager>(&ui);
+  widgets.popup = Ref<Object>(&BuildStarterPopup(canvas, widgets));
+  Object& guns = BuildGunsPanel(canvas, ui);
+  if (Object* open = canvas.FindDeep("BankGunsButton"))
+    if (auto* button = open->Get<engine::ui::Button>())
+      OnClick(*button, [g = Ref<Object>(&guns)] {
+        if (!g) return;
+        if (Object* thanks = g->FindDeep("Thanks")) thanks->SetActive(false);
+        g->SetActive(true);
+      });
+  if (ui.layers.draw) {
+    Object& slot = Place(*ui.layers.draw, "StarterSlot", {1, 0}, {170, 220}, {-30, 360});
+    auto& button = kit::Button(slot, "StarterOfferButton", "", kit::Style::coin,
+                               [w = Ref<StarterWidgets>(&widgets)] {
+                                 if (w) w->Open();
+                               },
+                               {{170, 170}, 40, "icons/gift.svg"});
+    button.object().Get<engine::ui::Rect>()->At({0.5f, 0}, {170, 170});
+    widgets.buttonTimer = Ref<Label>(&Line(slot, "Timer", "", 40, {0.5f, 1}, {200, 50}, {}, pal::white));
+    widgets.button = Ref<Object>(&slot);
+    ui.draw.starterButton = Ref<Object>(&slot);
+    slot.SetActive(false);
+  }
+  if (auto* offers = OfferService::inst.Get())
+    offers->Listen(offers->OnStarterShown, [w = Ref<StarterWidgets>(&widgets)] {
+      if (w) w->Open();
+    });
+}
+
+}  // namespace scenes

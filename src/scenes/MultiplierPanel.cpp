@@ -1,0 +1,222 @@
+#include "scenes/MultiplierPanel.h"
+#include "scenes/ScreenParts.h"
+
+#include <array>
+
+#include "core/controller/Flags.h"
+#include "core/controller/GameController.h"
+#include "core/services/AnalyticsController.h"
+#include "core/services/OrvanePellix.h"
+#include "core/ui/SkipitButton.h"
+#include "core/ui/UIManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/Watch.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/kit/Kit.h"
+#include "meta/offers/RewardMultiplier.h"
+
+namespace scenes {
+
+namespace {
+
+namespace kit = engine::ui::kit;
+namespace pal = engine::ui::kit::palette;
+namespace rm = meta::offers::reward_multiplier;
+using core::services::AnalyticsController;
+using engine::scene::Object;
+using engine::scene::Ref;
+using engine::ui::Label;
+
+constexpr float kPixelsPerDegree = 10;  // design units along the strip
+constexpr float kStripHalf = 39;        // degrees shown either side of the middle
+constexpr const char* kRewardId = "win_multiplier";
+constexpr float kPaidHeight = 170;  // design units of the dial once its button is gone
+
+// The zones left to right as degrees from the middle, each with its label's index.
+struct Segment {
+  float from, to;
+  int label;
+  engine::ui::Color color;
+};
+constexpr std::array<Segment, 5> kSegments{{{-kStripHalf, -rm::kYellowEdge, 0, pal::enemy},
+                                            {-rm::kYellowEdge, -rm::kGreenEdge, 2, pal::coin},
+                                            {-rm::kGreenEdge, rm::kGreenEdge, 4, pal::go},
+                                            {rm::kGreenEdge, rm::kYellowEdge, 3, pal::coin},
+                                            {rm::kYellowEdge, kStripHalf, 1, pal::enemy}}};
+
+class MultiplierPanel : public engine::scene::Comp<MultiplierPanel> {
+ public:
+  core::ui::ShellHost* host = nullptr;
+  Ref<core::ui::UIManager> ui;
+  Ref<Object> container, winCard, rankUpCard;
+  Ref<engine::ui::Rect> arrow;
+  std::array<Ref<Label>, 5> labels;
+  Ref<core::ui::SkipitButton> accept;
+
+  bool armed = false, shown = false, stopped = false, rewarded = false, skipTracked = false;
+  bool declineShown = false;
+  float t = 0, sinceShown = 0, mult = 1;
+  std::string payment = "rv";
+
+  void Arm(core::controller::GameController& gc) {
+    const auto& f = core::controller::Flags();
+    armed = rm::Armed(f.rewardMultiplierEnabled, gc.data().gamesWin, f.rewardMultiplierShowAfterXWins);
+    if (container) container->SetActive(false);
+    if (!armed) return;
+    Listen(gc.OnWin, [this] { Show(); });
+    for (const Ref<Object>& card : {winCard, rankUpCard})
+      if (Object* next = card ? card->FindDeep(card == winCard ? "NextButton" : "RankUpNextButton") : nullptr)
+        if (auto* b = next->Get<engine::ui::Button>()) Listen(b->onClick, [this] { OnDecline(); });
+    if (accept) {
+      Listen(accept->OnClick, [this] { Stop(); });
+      Listen(accept->OnReward, [this] { DoReward(); });
+      Listen(accept->OnFail, [this] { AnalyticsController::Instance().WinMultiplierRVFailed(mult); });
+    }
+    watch_ = engine::base::Watch::Number("multiplier.shown", [this]() -> double { return shown ? 1 : 0; });
+    multWatch_ = engine::base::Watch::Number("multiplier.mult", [this]() -> double { return mult; });
+  }
+
+  void Show() {
+    if (!host || !container) return;
+    const auto& f = core::controller::Flags();
+    if (!host->RewardedVideoAvailable() && host->Skipits() <= 0) {
+      AnalyticsController::Instance().WinMultiplierUnavailable();
+      engine::base::Log::Info("No RV available, Fallback");
+      container->SetActive(false);
+      return;
+    }
+    Object* card = (ui && ui->RankUp() ? rankUpCard : winCard).Get();
+    if (!card) return;
+    container->SetParent(card, false);
+    if (Object* reward = card->Find("Reward")) container->SetSiblingIndex(reward->SiblingIndex() + 1);
+    const std::vector<float> mults = f.rewardMultipliers;
+    for (const Segment& s : kSegments)
+      if (labels[static_cast<size_t>(s.label)])
+        labels[static_cast<size_t>(s.label)]->text = rm::Caption(rm::ZoneAt((s.from + s.to) / 2, mults).mult);
+    container->SetActive(true);
+    shown = true;
+    // The rank bar and its caption give the dial its room on the card.
+    for (const auto& child : card->children()) {
+      auto* label = child->Get<Label>();
+      if (child->name == "Rank" || (label && label->text == "WINS TO THE NEXT RANK")) child->SetActive(false);
+    }
+    payment = rm::Payment(host->Skipits(), f.inappsEnabled);
+    AnalyticsController::Instance().WinMultiplierShown(payment, host->RewardedVideoAvailable(), mults);
+    if (payment == "rv")
+      core::services::OrvanePellix::OnRewardedVideoButtonShown(std::string(kRewardId) + "_rv");
+  }
+
+  void Update(float dt) override {
+    if (!shown) return;
+    sinceShown += dt;
+    if (!stopped) t += dt;
+    const float angle = rm::ArrowAngle(t, core::controller::Flags().rewardMultiplierDuration);
+    if (arrow && !stopped) arrow->offset.x = angle * kPixelsPerDegree;
+    if (!declineShown &&
+        sinceShown >= static_cast<float>(core::controller::Flags().rewardMultiplierSkipTimer))
+      declineShown = true;
+    // The card's next button declines; it waits for the skip timer unless the reward came first.
+    if (ui) {
+      SetShown(ui->win.nextButton, declineShown);
+      SetShown(ui->rankUp.nextButton, declineShown);
+    }
+  }
+
+  void Stop() {
+    if (stopped) return;
+    stopped = true;
+    payment = rm::Payment(host ? host->Skipits() : 0, core::controller::Flags().inappsEnabled);
+    const float angle = rm::ArrowAngle(t, core::controller::Flags().rewardMultiplierDuration);
+    const rm::Zone zone = rm::ZoneAt(angle, core::controller::Flags().rewardMultipliers);
+    mult = zone.mult;
+    if (auto* label = labels[static_cast<size_t>(zone.label)].Get()) {
+      label->fontSize *= 1.4f;
+      label->color = pal::white;
+    }
+    engine::base::Log::Info("Stopped at angle: {}, mult: {}", angle, mult);
+    AnalyticsController::Instance().WinMultiplierHit(mult, zone.name);
+  }
+
+  void DoReward() {
+    Stop();
+    rewarded = true;
+    AnalyticsController::Instance().WinMultiplierRewarded(mult, payment);
+    engine::base::Log::Info("Reward multiplier received: {}", mult);
+    if (ui) ui->MultReward(mult);
+    if (host) host->Save();  // the extra coins stand even if the game ends on the next screen
+    if (accept) accept->object().SetActive(false);
+    if (auto* box = container ? container->Get<engine::ui::Rect>() : nullptr) box->size.y = kPaidHeight;
+    declineShown = true;
+  }
+
+  void OnDecline() {
+    if (rewarded || skipTracked || !shown) return;
+    skipTracked = true;
+    AnalyticsController::Instance().WinMultiplierSkipped(stopped);
+  }
+
+ private:
+  static void SetShown(const Ref<Object>& o, bool on) {
+    if (o && o->activeSelf() != on) o->SetActive(on);
+  }
+  engine::base::Watch::Handle watch_, multWatch_;
+};
+
+Object& BuildPanel(Object& parent, MultiplierPanel& panel, core::ui::ShellHost& host) {
+  Object& box = parent.CreateChild("Multiplier");
+  box.Add<engine::ui::Rect>().size = {800, 290};
+  Object& strip = Place(box, "Strip", {0.5f, 0}, {2 * kStripHalf * kPixelsPerDegree, 96}, {0, 60});
+  for (const Segment& s : kSegments) {
+    const float w = (s.to - s.from) * kPixelsPerDegree;
+    Object& seg = Place(strip, "Zone" + std::to_string(s.label), {0, 0.5f}, {w, 96},
+                        {(s.from + kStripHalf) * kPixelsPerDegree, 0});
+    seg.Get<engine::ui::Rect>()->pivot = {0, 0.5f};
+    auto& image = seg.Add<engine::ui::Image>();
+    image.color = s.color;
+    image.outlineWidth = 5;
+    image.outlineColor = pal::outline;
+    image.cornerRadius = 18;
+    image.raycastTarget = false;
+    auto& o = Place(seg, "Label", {0.5f, 0.5f}, {w - 8, 80});
+    auto& label = o.Add<Label>("x1", 50);
+    label.color = pal::night;
+    label.shrinkToFit = true;
+    label.minFontSize = 24;
+    panel.labels[static_cast<size_t>(s.label)] = Ref<Label>(&label);
+  }
+  Object& arrow = Place(box, "Arrow", {0.5f, 0}, {64, 64}, {0, 0});
+  Picture(arrow, "icons/arrow-down.svg");
+  panel.arrow = Ref<engine::ui::Rect>(arrow.Get<engine::ui::Rect>());
+  auto& stop = kit::Button(box, "MultiplierButton", "STOP!", kit::Style::video, {},
+                           {{520, 130}, 62, "icons/video.svg"});
+  stop.object().Get<engine::ui::Rect>()->At({0.5f, 1}, {520, 130});
+  auto& reward = stop.object().Add<core::ui::SkipitButton>();
+  reward.host = &host;
+  reward.button = Ref<engine::ui::Button>(&stop);
+  reward.def = {.oneShot = true, .rewardId = kRewardId};
+  panel.accept = Ref<core::ui::SkipitButton>(&reward);
+  return box;
+}
+
+}  // namespace
+
+void BindMultiplier(core::controller::GameController& gc, core::ui::UIManager& ui,
+                    core::ui::ShellHost& host) {
+  Object& canvas = ui.object();
+  auto& panel = canvas.Add<MultiplierPanel>();
+  panel.host = &host;
+  panel.ui = Ref<core::ui::UIManager>(&ui);
+  panel.winCard = Ref<Object>(canvas.FindDeep("WinCard"));
+  panel.rankUpCard = Ref<Object>(canvas.FindDeep("RankUpCard"));
+  if (!panel.winCard) return;
+  panel.container = Ref<Object>(&BuildPanel(*panel.winCard, panel, host));
+  panel.container->SetActive(false);
+  // The record's wins at scene start decide, before this round's win is counted.
+  panel.Listen(gc.OnDataLoaded, [&panel, g = Ref<core::controller::GameController>(&gc)] {
+    if (g) panel.Arm(*g);
+  });
+}
+
+}  // namespace scenes

@@ -1,0 +1,211 @@
+#include "scenes/RewardBubble.h"
+#include "scenes/ScreenParts.h"
+
+#include <cmath>
+#include <optional>
+
+#include <glm/geometric.hpp>
+
+#include "core/config/RemoteConfigsLoader.h"
+#include "core/controller/Flags.h"
+#include "core/controller/GameController.h"
+#include "core/services/OrvanePellix.h"
+#include "core/services/Taptic.h"
+#include "core/ui/UIManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/base/Watch.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/kit/Kit.h"
+#include "meta/offers/BubbleCadence.h"
+#include "meta/upgrades/UpgradeService.h"
+#include "platform/prefs/Preferences.h"
+
+namespace scenes {
+
+namespace {
+
+namespace pal = engine::ui::kit::palette;
+using core::controller::GameController;
+using core::services::OrvanePellix;
+using engine::scene::Object;
+using engine::scene::Ref;
+
+constexpr glm::vec2 kBounds{900, 290};           // design units the bubble roams, centred on its anchor
+constexpr glm::vec2 kBoundsAnchor{0.5f, 0.74f};  // below the cart, above the fight buttons
+constexpr float kRadius = 100;                   // design units
+constexpr float kSpeed = 160;                    // design units per second
+constexpr float kMinLeg = 1.5f, kMaxLeg = 3.5f, kWobbleEvery = 3;  // seconds
+constexpr float kPopIn = 1;                                        // seconds
+constexpr const char* kPlacement = "reward_bubble";
+
+float Uniform(float a, float b) { return engine::base::Random::Cosmetic().Range(a, b); }
+
+class BubbleView : public engine::scene::Comp<BubbleView> {
+ public:
+  Ref<GameController> gc;
+  Ref<core::ui::UIManager> ui;
+  Ref<Object> bubble;
+  Ref<engine::ui::Rect> rect;
+  Ref<engine::ui::Image> face;
+  Ref<engine::ui::Label> value;
+  std::optional<meta::offers::BubbleCadence> cadence;
+  bool wasOnDraw = false, shown = false, paying = false;
+  engine::base::Watch::Handle watch;
+
+  void Begin() {
+    if (!gc || !gc->loadedData()) return;
+    cadence.emplace(platform::prefs::Preferences::Get(),
+                    core::config::RemoteConfigsLoader::Get<core::config::BubbleRewardConfig>());
+  }
+
+  int Value() const {
+    const auto& config = core::config::RemoteConfigsLoader::Get<core::config::BubbleRewardConfig>();
+    auto* upgrades = meta::upgrades::UpgradeService::inst.Get();
+    const int cheapest = upgrades && upgrades->manager ? upgrades->manager->CheapestPrice() : 0;
+    return meta::offers::BubbleValue(cheapest, gc->GetWinRewardAmount(-1), gc->Coins(), config.rewardPercent,
+                                     config.minReward);
+  }
+
+  void Update(float dt) override {
+    if (!gc || !gc->loadedData() || !ui) return;
+    const bool onDraw = core::controller::Flags().RandomRewardBubbleConfig && ui->layers.draw &&
+                        ui->layers.draw->activeSelf() && gc->State() == core::controller::States::draw &&
+                        !(ui->layers.settings && ui->layers.settings->activeSelf());
+    if (onDraw && !wasOnDraw) {
+      if (!cadence) Begin();
+      const bool show =
+          cadence->TryShow(gc->data().gamesPlayed, true, OrvanePellix::IsRewardedVideoAvailable());
+      if (show) Show();
+      if (show) OrvanePellix::TrackCustomEventWithContext("RewardBubbleInstantiated");
+    }
+    if (!onDraw && shown) Hide();
+    wasOnDraw = onDraw;
+    if (shown) Move(dt);
+  }
+
+  void Show() {
+    shown = true;
+    bubble->SetActive(true);
+    value->text = "+" + std::to_string(Value());
+    rect->offset = RandomPoint();
+    age_ = 0;
+    NewLeg();
+  }
+  void Hide() {
+    shown = false;
+    if (bubble) bubble->SetActive(false);
+  }
+
+  void Tap() {
+    if (!shown || paying || !cadence || !cadence->due()) return;
+    paying = true;
+    OrvanePellix::ShowRewardedVideo(
+        [self = Ref<BubbleView>(this)](bool watched) {
+          if (!self) return;
+          self->paying = false;
+          if (watched) self->Pop();
+        },
+        kPlacement);
+  }
+
+  // Pays once: the cadence forgets the bubble before the coins are saved.
+  void Pop() {
+    if (!gc || !cadence || !cadence->due()) return;
+    cadence->Popped(gc->data().gamesPlayed);
+    OrvanePellix::TrackCustomEventWithContext("BubbleRVWatched");
+    core::services::Taptic::Medium();
+    const int amount = Value();
+    gc->SetCoins(gc->Coins() + amount);
+    if (ui) ui->Splash(0, amount);
+    core::controller::PlaySound("coinDrop");
+    gc->Save();
+    Hide();
+  }
+
+ private:
+  glm::vec2 RandomPoint() const {
+    const glm::vec2 room = kBounds - glm::vec2(2 * kRadius);
+    return {room.x * Uniform(-0.5f, 0.5f), room.y * Uniform(-0.5f, 0.5f)};
+  }
+  void NewLeg() {
+    glm::vec2 d{Uniform(-1, 1), Uniform(-1, 1)};
+    direction_ = glm::length(d) > 1e-3f ? glm::normalize(d) : glm::vec2{1, 0};
+    leg_ = Uniform(kMinLeg, kMaxLeg);
+    legAge_ = 0;
+  }
+  bool Inside(glm::vec2 p) const {
+    const glm::vec2 half = kBounds * 0.5f - glm::vec2(kRadius);
+    return std::abs(p.x) <= half.x && std::abs(p.y) <= half.y;
+  }
+  void Move(float dt) {
+    age_ += dt;
+    legAge_ += dt;
+    glm::vec2& p = rect->offset;
+    if (!Inside(p)) {
+      direction_ = -direction_;
+      leg_ = Uniform(kMinLeg, kMaxLeg);
+      legAge_ = 0;
+      p = glm::clamp(p, -(kBounds * 0.5f - glm::vec2(kRadius)), kBounds * 0.5f - glm::vec2(kRadius));
+    } else if (legAge_ > leg_) {
+      NewLeg();
+    }
+    glm::vec2 v = direction_ + glm::vec2(1) * 0.5f * std::sin(3 * age_);
+    v = glm::length(v) > 1e-3f ? glm::normalize(v) : direction_;
+    const glm::vec2 step = last_ + (v - last_) * 0.9f;
+    p += step * kSpeed * dt;
+    last_ = v;
+    // Grows in with a bounce, then swells now and then.
+    const float in = std::min(age_ / kPopIn, 1.0f);
+    float scale = 1 - std::pow(1 - in, 3.0f) * std::cos(in * 9.0f);
+    const float w = std::fmod(age_, kWobbleEvery);
+    if (age_ > kPopIn && w < 0.5f) scale *= 1 + 0.15f * std::sin(w / 0.5f * 6.2832f);
+    rect->size = glm::vec2(2 * kRadius * std::max(scale, 0.05f));
+    // A finger drawing on the paper passes through the bubble; the bubble answers again once it lifts.
+    const auto& input = engine::input::Input::Get();
+    if (face) face->raycastTarget = !(input.Held() && !input.overInterface);
+  }
+  glm::vec2 direction_{1, 0}, last_{1, 0};
+  float leg_ = 2, legAge_ = 0, age_ = 0;
+};
+
+}  // namespace
+
+void BindRewardBubble(GameController& gc, core::ui::UIManager& ui) {
+  if (!ui.layers.draw) return;
+  Object& band = Place(*ui.layers.draw, "BubbleBounds", kBoundsAnchor, kBounds);
+  Object& bubble = Place(band, "RewardBubble", {0.5f, 0.5f}, glm::vec2(2 * kRadius));
+  auto& face = bubble.Add<engine::ui::Image>();
+  face.color = pal::video;
+  face.cornerRadius = kRadius;
+  face.outlineWidth = 8;
+  face.outlineColor = pal::outline;
+  auto& button = bubble.Add<engine::ui::Button>();
+  Picture(Place(bubble, "Coin", {0.5f, 0.3f}, {90, 90}), "icons/coin.svg");
+  Object& amount = Place(bubble, "Value", {0.5f, 0.66f}, {190, 70});
+  auto& label = amount.Add<engine::ui::Label>("+0", 56);
+  label.color = pal::white;
+  label.outlineWidth = 8;
+  label.outlineColor = pal::outline;
+  label.shrinkToFit = true;
+  label.minFontSize = 24;
+  Picture(Place(bubble, "Video", {0.85f, 0.15f}, {70, 70}), "icons/video.svg");
+  bubble.SetActive(false);
+  auto& view = ui.object().Add<BubbleView>();  // on the canvas: it watches the drawing screen come and go
+  view.gc = Ref<GameController>(&gc);
+  view.ui = Ref<core::ui::UIManager>(&ui);
+  view.bubble = Ref<Object>(&bubble);
+  view.rect = Ref<engine::ui::Rect>(bubble.Get<engine::ui::Rect>());
+  view.face = Ref<engine::ui::Image>(&face);
+  view.value = Ref<engine::ui::Label>(&label);
+  button.Own(button.onClick.Subscribe([v = Ref<BubbleView>(&view)] {
+    if (v) v->Tap();
+  }));
+  view.watch = engine::base::Watch::Number(
+      "bubble.shown", [v = Ref<BubbleView>(&view)]() -> double { return v && v->shown ? 1 : 0; });
+}
+
+}  // namespace scenes
