@@ -30,6 +30,7 @@
 #include "meta/upgrades/UpgradeService.h"
 #include "progression/quests/QuestService.h"
 #include "scenes/BankScreen.h"
+#include "scenes/ChestroomScreen.h"
 #include "scenes/LeagueScreen.h"
 #include "scenes/MultiplierPanel.h"
 #include "scenes/Panels.h"
@@ -602,6 +603,7 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
     BindLeague(scene, gc, ui, *leagueTab);
   if (ui.layers.win && ui.layers.gameover) BuildStreakCounter(*ui.layers.win, *ui.layers.gameover, gc);
   BuildStreakChest(*ui.layers.win->parent(), gc);
+  BindChestroom(scene, gc, ui, link);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
   link.erase = [&scene] {
     for (auto* draw : scene.FindComponents<battle::drawing::Draw>()) draw->ClrScr();

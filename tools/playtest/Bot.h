@@ -9,7 +9,8 @@ namespace playtest {
 // holding and dragging, then taps its way through the result screens back to the next drawing screen.
 // Prints the wins, losses and the median fight length at the end, then each level's results and how its
 // fights ended. `rounds N sloppy` draws a stroke that joins nothing, to compare with a well-drawn cart.
-// `fight` plays one round the same way and stops on its result screen, for a script to go on by hand.
+// `fight` plays one round the same way and stops on its result screen, for a script to go on by hand;
+// `fight win` plays on through lost rounds until one is won.
 void AddRoundsStep(Runner& runner);
 
 }  // namespace playtest

@@ -96,7 +96,12 @@ Runner::Runner(Driver& driver) : driver_(driver) {
     bool holds = false;
     std::string error = r.Evaluate(s.words, 1, holds);
     if (!error.empty()) return error;
-    return holds ? "" : "false";
+    if (holds) return "";
+    const auto reading = engine::base::Watch::Read(s.words[1]);
+    return "false: " + s.words[1] + " is " +
+           (reading && reading->number ? std::to_string(*reading->number)
+            : reading                  ? reading->text
+                                       : "");
   });
   AddStep("tap", [](Runner& r, const Step& s) -> std::string {
     if (s.words.size() != 2) return "expected: tap NAME";
