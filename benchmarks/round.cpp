@@ -21,6 +21,7 @@
 #include "engine/time/DateTime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawInterface.h"
+#include "engine/ui/HitTest.h"
 #include "scenes/GameScene.h"
 
 // The real game in a hidden 540x960 window on the software GL, as a player meets it: the first frame
@@ -50,10 +51,11 @@ struct Game {
   engine::render::Renderer renderer;
   std::unique_ptr<app::Session> session;
 
-  Game() {
+  explicit Game(std::string remoteConfig = "standard") {
     renderer.SetOverlay([](glm::ivec2 size) { engine::ui::DrawInterface(engine::ui::EngineScenes(), size); });
     std::string error;
-    session = app::Session::Start({.dataDir = dir, .seed = 3, .size = kScreen}, error);
+    session = app::Session::Start(
+        {.dataDir = dir, .remoteConfig = std::move(remoteConfig), .seed = 3, .size = kScreen}, error);
     if (!session) throw std::runtime_error(error);
   }
   ~Game() {
@@ -112,6 +114,16 @@ struct Game {
         Frame();
       }
     Input::Get().Feed({PointerEvent::Kind::up, points.back()});
+    Frame();
+  }
+
+  // A tap at the centre of the named control, held for one frame.
+  void Tap(const std::string& name) {
+    glm::vec2 at;
+    if (!engine::ui::TapPoint(engine::ui::EngineScenes(), name, at)) throw std::runtime_error("no " + name);
+    Input::Get().Feed({PointerEvent::Kind::down, at});
+    Frame();
+    Input::Get().Feed({PointerEvent::Kind::up, at});
     Frame();
   }
 
@@ -183,25 +195,70 @@ void BM_FightFrame(benchmark::State& state) {
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The reload of the game scene that begins every round: the frame that builds the new scene and draws
-// it. The next frame, where its objects start, is counted apart ("startMs").
-void BM_SceneReload(benchmark::State& state) {
+// it. The next frame, where its objects start, is counted apart ("startMs"). Under the standard
+// configuration and under the defaults, which leave the shop, inventory, quests and leagues off.
+// A player with ten wins has every tab open and a league running.
+void BM_SceneReload(benchmark::State& state, const char* remoteConfig, int wins) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  Game game;
+  Game game(remoteConfig);
   if (!game.FramesUntil([] { return Game::State() == "draw" && Game::Player(); }))
     throw std::runtime_error("no drawing screen");
-  double startSeconds = 0;
+  core::controller::GameController::Inst()->data().gamesWin = wins;
+  double startSeconds = 0, loadSeconds = 0, loadDrawSeconds = 0;
   for (auto _ : state) {
     engine::scene::Engine::Get().LoadScene(scenes::kGameSceneName);
+    game.gameSeconds = game.drawSeconds = 0;
     game.Frame();  // the load happens at the end of this frame's step
+    loadSeconds += game.gameSeconds;
+    loadDrawSeconds += game.drawSeconds;
     state.PauseTiming();
     const double start = engine::time::Clock::Monotonic();
     game.Frame();
     startSeconds += engine::time::Clock::Monotonic() - start;
     state.ResumeTiming();
   }
-  state.counters["startMs"] = 1000 * startSeconds / static_cast<double>(state.iterations());
+  const double n = static_cast<double>(state.iterations());
+  state.counters["startMs"] = 1000 * startSeconds / n;
+  state.counters["gameMs"] = 1000 * loadSeconds / n;  // the step, with the scene built
+  state.counters["drawMs"] = 1000 * loadDrawSeconds / n;
 }
-BENCHMARK(BM_SceneReload)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_SceneReload, standard, "standard", 0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_SceneReload, standard_ten_wins, "standard", 10)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+BENCHMARK_CAPTURE(BM_SceneReload, defaults, "defaults", 0)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// One frame of the shop's flag tab, its longest list, while a finger drags it up and down: the layout,
+// the hit test of the moving pointer and the drawing of every tile. A player with one win sees the tabs.
+void BM_ShopListScrollFrame(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  Game game;
+  if (!game.FramesUntil([] { return Game::State() == "draw" && Game::Player(); }))
+    throw std::runtime_error("no drawing screen");
+  core::controller::GameController::Inst()->data().gamesWin = 1;
+  engine::scene::Engine::Get().LoadScene(scenes::kGameSceneName);
+  game.FramesUntil([] { return false; }, 120);  // the load and its transition
+  game.Tap("ShopTab");
+  game.FramesUntil([] { return false; }, 30);
+  game.Tap("ShopTab5");
+  game.FramesUntil([] { return false; }, 30);
+  const glm::vec2 top{0.5f * kScreen.x, 0.45f * kScreen.y}, bottom{0.5f * kScreen.x, 0.75f * kScreen.y};
+  Input::Get().Feed({PointerEvent::Kind::down, bottom});
+  game.Frame();
+  int step = 0;
+  game.gameSeconds = game.drawSeconds = 0;
+  for (auto _ : state) {
+    // Up over 30 frames and back over 30, never lifting the finger.
+    const float t = static_cast<float>(step < 30 ? step : 60 - step) / 30;
+    step = (step + 1) % 60;
+    Input::Get().Feed({PointerEvent::Kind::move, glm::mix(bottom, top, t)});
+    game.Frame();
+  }
+  Input::Get().Feed({PointerEvent::Kind::up, bottom});
+  state.counters["drawCalls"] = game.DrawCalls();
+  game.ReportParts(state);
+}
+BENCHMARK(BM_ShopListScrollFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // One frame of the drawing screen before the first stroke.
 void BM_DrawingFrame(benchmark::State& state) {

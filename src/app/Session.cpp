@@ -1,5 +1,7 @@
 #include "app/Session.h"
 
+#include "arbo/ArboAdNetwork.h"
+
 #include "core/config/FeatureManager.h"
 #include "core/config/RemoteConfigsLoader.h"
 #include "core/save/SaveManager.h"
@@ -11,6 +13,7 @@
 #include "engine/time/DateTime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "platform/android/ArboPluginStandIn.h"
 #include "platform/device/DataFolder.h"
 #include "platform/prefs/FilePreferences.h"
 #include "platform/sdk/Sdk.h"
@@ -47,6 +50,7 @@ std::unique_ptr<Session> Session::Start(const Options& given, std::string& error
     return nullptr;
   }
   scenes::sdk::InstallSdkScreens(platform::sdk::Sdk::Get());
+  if (!session->StartAdNetwork(error)) return nullptr;
   session->features_ = std::make_unique<core::config::FeatureManager>();
   session->configs_ = std::make_unique<core::config::RemoteConfigsLoader>();
 
@@ -67,8 +71,29 @@ std::unique_ptr<Session> Session::Start(const Options& given, std::string& error
 
 Session::Session(Options options) : options_(std::move(options)) {}
 
+// The ad network, and on the desktop the stand-in for its phone plug-in.
+bool Session::StartAdNetwork(std::string& error) {
+  try {
+    auto settings = arbo::ArboSettings::FromAssets();
+    platform::android::ArboPluginStandIn::Get().Install(platform::android::Bridge::Get(),
+                                                        {.pluginClass = settings.bridge.pluginClass,
+                                                         .installed = settings.plugin.installed,
+                                                         .loadSeconds = settings.plugin.loadSeconds,
+                                                         .fill = settings.plugin.fill});
+    adNetwork_ = std::make_unique<arbo::ArboAdNetwork>(platform::sdk::Sdk::Get(), std::move(settings));
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+  platform::sdk::Sdk::Get().InstallAdNetwork(adNetwork_.get());
+  return true;
+}
+
 Session::~Session() {
+  platform::android::ArboPluginStandIn::Get().Stop();
+  platform::sdk::Sdk::Get().InstallAdNetwork(nullptr);
   engine::scene::Engine::Get().Reset();
+  adNetwork_.reset();
   configs_.reset();
   features_.reset();
   core::save::SaveManager::Set(nullptr);
@@ -80,6 +105,7 @@ void Session::Frame(float realSeconds, glm::ivec2 screenPx) {
   input.SetScreenSize(glm::vec2(screenPx));
   engine::ui::EventSystem::Get().Process(engine::ui::EngineScenes(), input);
   platform::sdk::Sdk::Get().Tick(realSeconds);
+  platform::android::ArboPluginStandIn::Get().Tick(realSeconds);  // the plug-in's own loop on a phone
   engine::scene::Engine::Get().Frame(realSeconds);
   input.EndFrame();
 }

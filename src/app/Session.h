@@ -11,6 +11,9 @@ class FilePreferences;
 namespace core::save {
 class SaveManager;
 }
+namespace arbo {
+class ArboAdNetwork;
+}
 namespace core::config {
 class FeatureManager;
 class RemoteConfigsLoader;
@@ -34,12 +37,15 @@ class Session {
 
  private:
   explicit Session(Options options);
+  bool StartAdNetwork(std::string& error);
   Options options_;
   std::unique_ptr<platform::prefs::FilePreferences> prefs_;
   std::unique_ptr<core::save::SaveManager> saves_;
   // Outlive every scene load: the flag holder and the configuration items the flags read.
   std::unique_ptr<core::config::FeatureManager> features_;
   std::unique_ptr<core::config::RemoteConfigsLoader> configs_;
+  // The SDK's source of interstitials and rewarded videos, or the network that hears its signals.
+  std::unique_ptr<arbo::ArboAdNetwork> adNetwork_;
 };
 
 }  // namespace app

@@ -50,6 +50,10 @@ void BattleLink::BindFightContext(GameController& controller) {
     if (how == battle::carts::GameoverType::walls) gc->RegisterEnemyKilledBySpikes(1);
     if (how == battle::carts::GameoverType::water) gc->RegisterEnemyDrowned(1);
   };
+  // The fight's own events follow the controller's, for the weapons and active parts.
+  controller.Listen(controller.OnFightStart, [&fight] { fight.fightStarted.Raise(); });
+  controller.Listen(controller.OnWin, [&fight] { fight.fightEnded.Raise(); });
+  controller.Listen(controller.OnLose, [&fight] { fight.fightEnded.Raise(); });
   fight.disallowFight = [] {
     if (auto* ui = core::ui::UIManager::inst.Get()) ui->DisallowFight();
   };

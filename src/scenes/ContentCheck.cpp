@@ -8,6 +8,7 @@
 #include "battle/carts/CartTemplate.h"
 #include "battle/effects/FightEffects.h"
 #include "battle/match/MatchContent.h"
+#include "battle/weapons/WeaponContent.h"
 #include "core/services/SoundBankFile.h"
 #include "engine/anim/Controller.h"
 #include "engine/assets/Assets.h"
@@ -40,7 +41,8 @@ void CheckNames(std::string_view file) {
 }  // namespace
 
 void CheckContent() {
-  for (const char* folder : {"Prefabs/Blueprints", "Prefabs/Enemies", "Prefabs/FirstLevels"})
+  for (const char* folder : {"Prefabs/Blueprints", "Prefabs/Enemies", "Prefabs/FirstLevels",
+                             "Prefabs/StrongEnemies", "Prefabs/StrongEnemiesNew", "Prefabs/Bosses"})
     for (const auto& file : Assets::List(folder, ".json"))
       battle::carts::CartTemplate::Load(WithoutExtension(file));
   for (const auto& file : Assets::List("arenas", ".json")) battle::arena::ArenaShape::Load(file);
@@ -53,6 +55,7 @@ void CheckContent() {
   battle::match::MatchContent::Load();
   battle::effects::FightEffectLooks::Load();
   meta::inventory::CartPartCatalog::Load();
+  battle::weapons::WeaponContent::Load();
   meta::offers::OfferService::LoadOffers();
   CheckNames("nicknames.json");
   progression::leagues::LeagueTable::Load();

@@ -48,6 +48,7 @@ VisualPresetManager& BuildLooks(Scene& scene, glm::vec3 origin) {
     LightPreset& preset = o.Add<LightPreset>();
     const glm::vec3 waterAt{origin.x, origin.y - 9, origin.z + kWaterNearZ + kWaterSize.y * 0.5f};
     preset.waterObject = &ArenaBuilder::BuildWater(scene, &o, look.waterColor, waterAt, kWaterSize);
+    preset.waterObject->SetActive(false);  // the chosen preset's shows at fight start; none on the drawing
     preset.look = std::move(look);
     presets.push_back(&preset);
   }
@@ -59,11 +60,19 @@ VisualPresetManager& BuildLooks(Scene& scene, glm::vec3 origin) {
   return manager;
 }
 
+// The fight camera of this scene stands close enough that two carts fill a phone's width, and narrows
+// its views to match; keeping every rider in view widens it again as the carts part. The victory
+// zoom's height still frames the winner from this depth.
 void BuildFightCameras(Object& mainCamera) {
   if (!mainCamera.Get<engine::render::Camera>()) mainCamera.Add<engine::render::Camera>();
   mainCamera.Add<battle::cameras::MatrixBlender>();
   mainCamera.Add<battle::cameras::PerspectiveSwitcher>();
-  mainCamera.Add<battle::cameras::MultipleTargetCamera>();
+  auto& fight = mainCamera.Add<battle::cameras::MultipleTargetCamera>();
+  fight.offset = {0, 9, -38};  // world units: height, and depth in front of the carts
+  fight.maxZoom = 28;          // degrees
+  fight.minZoom = 40;
+  fight.XZoom = 46;
+  fight.fitMargin = 3.5f;  // world units beside the outermost seats: a cart reaches past its seat
 }
 
 }  // namespace scenes

@@ -4,7 +4,10 @@
 #include "battle/cameras/MultipleTargetCamera.h"
 #include "battle/cameras/PerspectiveSwitcher.h"
 #include "battle/carts/Cart.h"
+#include "battle/carts/FightContext.h"
 #include "battle/drawing/Draw.h"
+#include "battle/match/BattleTimer.h"
+#include "battle/match/DestroyingWalls.h"
 #include "battle/match/LevelManager.h"
 #include "core/controller/GameController.h"
 #include "core/save/SessionCounter.h"
@@ -19,6 +22,8 @@
 #include "scenes/FightWorld.h"
 #include "scenes/Inventory.h"
 #include "scenes/Shell.h"
+#include "scenes/SuddenDeath.h"
+#include "scenes/TimerLink.h"
 
 namespace scenes {
 
@@ -67,6 +72,20 @@ void FrameDrawing(Scene& scene, battle::carts::Cart& cart) {
   camera->object().transform.localPosition = {at.x, at.y + kDrawViewRise, position.z};
 }
 
+// The battle timer is built in every fight scene; the controller arms it only with its feature on.
+void BindBattleTimer(Scene& scene, GameController& gc, BattleLink& battle) {
+  auto& timer = BuildBattleTimer(scene);
+  auto& link = gc.object().Add<TimerLink>();
+  link.timer = timer;
+  gc.hooks.timer.Bind(link);
+  timer.addWallsToCamera = [cam = battle.camera](battle::match::DestroyingWalls& walls) {
+    if (cam && walls.leftWall && walls.rightWall) cam->AddWallsAsTarget(*walls.leftWall, *walls.rightWall);
+  };
+  battle::carts::FightContext::Of(scene).isEnd = [gc = engine::scene::Ref<GameController>(gc)] {
+    return gc && gc->isEnd;
+  };
+}
+
 // The drawing is made on the player's cart once the level manager has built it (at the controller's
 // start-up), and follows a repaired cart.
 void BuildBattle(Scene& scene, GameController& gc) {
@@ -79,6 +98,7 @@ void BuildBattle(Scene& scene, GameController& gc) {
   link.camera = camera.Get<battle::cameras::MultipleTargetCamera>();
   link.projection = camera.Get<battle::cameras::PerspectiveSwitcher>();
   link.Connect(gc);
+  BindBattleTimer(scene, gc, link);
   level.hooks.playerChanged = [&scene,
                                linkRef = engine::scene::Ref<BattleLink>(link)](battle::carts::Cart& cart) {
     if (!linkRef) return;

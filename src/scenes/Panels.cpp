@@ -87,7 +87,8 @@ struct PlayerStatsManager : engine::scene::Comp<PlayerStatsManager> {
 
 }  // namespace
 
-void BuildStreakCounter(Object& winLayer, Object& gameoverLayer, core::controller::GameController& gc) {
+void BuildStreakCounter(Object& winLayer, Object& gameoverLayer, Object* rankUpLayer,
+                        core::controller::GameController& gc) {
   auto& counter = winLayer.Add<progression::panels::StreakCounter>();
   counter.winStreakObject =
       Ref<Object>(&StreakPill(winLayer, "WinStreak", "WIN STREAK", pal::coin, counter.winStreakText));
@@ -97,6 +98,7 @@ void BuildStreakCounter(Object& winLayer, Object& gameoverLayer, core::controlle
   counter.bestStreakText = Ref<Label>(&Caption(best, "Count", "0", 44, {1, 0.5f}, {120, 60}, {-20, 0}));
   counter.loseStreakObject = Ref<Object>(
       &StreakPill(gameoverLayer, "LoseStreak", "STREAK LOST", pal::enemy, counter.loseStreakText));
+  counter.rankUpLayer = Ref<Object>(rankUpLayer);
   counter.Connect(gc);
 }
 

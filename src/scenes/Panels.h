@@ -13,9 +13,10 @@ class StreakChestBooster;
 
 namespace scenes {
 
-// The win streak on the win screen and the lost streak on the game-over screen.
+// The win streak on the win screen (or the rank-up screen, when there is one) and the lost streak on the
+// game-over screen.
 void BuildStreakCounter(engine::scene::Object& winLayer, engine::scene::Object& gameoverLayer,
-                        core::controller::GameController& gc);
+                        engine::scene::Object* rankUpLayer, core::controller::GameController& gc);
 
 // The win-streak chest screen over `canvas`, offered first after a won round; returns its component,
 // whose reward calls the inventory binds.

@@ -148,17 +148,38 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
   Caption(cooling, "Done", "MISSION COMPLETE!", 56, {0, 0}, {460, 90}, {0, 30}, pal::go);
   element.cooldownCaption =
       Ref<Label>(&Caption(cooling, "Countdown", "", 44, {0, 1}, {460, 90}, {0, -50}, pal::night));
-  auto& skip = kit::Button(cooling, "SkipQuestButton_" + NameOf(def.type), "SKIP", kit::Style::video,
-                           [&host, e = Ref<QuestElement>(&element)] {
-                             host.BuyWithRV(
-                                 [e] {
-                                   if (e) e->Skip();
-                                 },
-                                 "skipQuest", {});
-                           },
-                           {{230, 130}, 50, "icons/video.svg"});
-  skip.object().Get<Rect>()->At({1, 0.5f}, {230, 130}, {-16, 0});
+  auto& ask = kit::Button(cooling, "SkipQuestButton_" + NameOf(def.type), "SKIP", kit::Style::video,
+                          [e = Ref<QuestElement>(&element)] {
+                            if (e) e->ShowSkipPrompt();
+                          },
+                          {{230, 130}, 50, "icons/video.svg"});
+  ask.object().Get<Rect>()->At({1, 0.5f}, {230, 130}, {-16, 0});
   cooling.SetActive(false);
+
+  Object& prompt = Place(row, "SkipPrompt", {0, 0.5f}, {720, 280}, {240, 0});
+  Caption(prompt, "Question", "WATCH A VIDEO FOR THE NEXT MISSION NOW?", 44, {0, 0.5f}, {440, 200}, {0, 0},
+          pal::night, true)
+      .horizontal = engine::ui::Align::start;
+  auto& watch = kit::Button(prompt, "SkipQuestVideoButton_" + NameOf(def.type), "SKIP", kit::Style::video,
+                            [&host, e = Ref<QuestElement>(&element)] {
+                              host.BuyWithRV(
+                                  [e] {
+                                    if (e) e->Skip();
+                                  },
+                                  "skipQuest", {});
+                            },
+                            {{230, 120}, 50, "icons/video.svg"});
+  watch.object().Get<Rect>()->At({1, 0}, {230, 120}, {-16, 16});
+  auto& back = kit::Button(prompt, "SkipQuestBackButton_" + NameOf(def.type), "BACK", kit::Style::paper,
+                           [e = Ref<QuestElement>(&element)] {
+                             if (e) e->HideSkipPrompt();
+                           },
+                           {{230, 110}, 50, ""});
+  back.object().Get<Rect>()->At({1, 1}, {230, 110}, {-16, -16});
+  prompt.SetActive(false);
+  element.resetPanel = Ref<Object>(&prompt);
+  element.btnSkip = Ref<engine::ui::Button>(&watch);
+  element.videoAvailable = [&host] { return host.RewardedVideoAvailable(); };
   element.claimedIcon = Ref<Object>(&cooling);
   row.SetActive(false);
   rows.rows.emplace_back(&element);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "battle/drawing/Draw.h"
+#include "battle/weapons/ActivateButton.h"
 #include "core/controller/GameController.h"
 #include "core/save/SaveGame.h"
 #include "core/services/AudioManager.h"
@@ -14,6 +15,7 @@
 #include "core/ui/ControllerShell.h"
 #include "core/ui/LevelLoader.h"
 #include "core/ui/SkipitButton.h"
+#include "core/ui/Tutorial.h"
 #include "core/ui/UIManager.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -23,6 +25,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Stack.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/offers/OfferService.h"
@@ -97,18 +100,31 @@ engine::ui::Slider& Bar(Object& parent, std::string name, glm::vec2 size, Color 
   return slider;
 }
 
-// Holds the drawing screen's ink pots: each holds a third of the ink and drains in turn.
+// Holds the drawing screen's ink pots: each holds a third of the ink and drains in turn. They shake when
+// the ink runs out or a stroke finds none.
 struct InkPots : engine::scene::Comp<InkPots> {
+  static constexpr float kShakeSeconds = 0.25f;
+  static constexpr float kShakeUnits = 50;  // design units
+  static constexpr float kShakeHz = 20;
   std::function<float()> fraction;  // ink left over the most ink, 0..1
   std::vector<Ref<Image>> pots;
   Ref<engine::ui::Slider> bar;
-  void Update(float) override {
+  void Shake() { shakeLeft_ = kShakeSeconds; }
+  void Update(float dt) override {
     const float f = fraction ? std::clamp(fraction(), 0.0f, 1.0f) : 1.0f;
     const float n = static_cast<float>(pots.size());
     for (size_t i = 0; i < pots.size(); ++i)
       if (pots[i]) pots[i]->color.a = 0.3f + 0.7f * std::clamp(f * n - static_cast<float>(i), 0.0f, 1.0f);
     if (bar) bar->Set(f, false);
+    shakeLeft_ = std::max(0.0f, shakeLeft_ - dt);
+    if (auto* rect = object().Get<Rect>()) {
+      const float fade = shakeLeft_ / kShakeSeconds;  // fades out to rest
+      rect->offset.x = kShakeUnits * fade * std::sin(shakeLeft_ * kShakeHz * 6.2832f);
+    }
   }
+
+ private:
+  float shakeLeft_ = 0;  // seconds
 };
 
 // The tutorial hand: on the very first drawing it traces a cart's outline until the drawing can fight.
@@ -274,6 +290,41 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   ui.draw.restartBtn = R(erase.object());
 }
 
+// The fight buttons, one per cart-part type that a press works, in a row above the restart button; a
+// part of that type on the player's cart shows its button. The first time, a hint says to hold them.
+void BuildActivateButtons(Object& screen, UIManager& ui) {
+  using meta::inventory::CartPartType;
+  constexpr std::array<std::pair<CartPartType, const char*>, 10> kButtons{{
+      {CartPartType::Jet, "icons/parts/Jet.svg"},
+      {CartPartType::Propeller, "icons/parts/Propeller.svg"},
+      {CartPartType::Cannon, "icons/parts/Cannon.svg"},
+      {CartPartType::Machinegun, "icons/parts/Machinegun.svg"},
+      {CartPartType::Pistol, "icons/parts/Pistol.svg"},
+      {CartPartType::RocketLauncher, "icons/parts/RocketLauncher.svg"},
+      {CartPartType::GrenadeLauncher, "icons/parts/GrenadeLauncher.svg"},
+      {CartPartType::Mortar, "icons/parts/Mortar.svg"},
+      {CartPartType::Rocket, "icons/parts/Rocket.svg"},
+      {CartPartType::Harpoon, "icons/parts/Harpoon.svg"},
+  }};
+  Object& row = Place(screen, "ActivateButtons", {0.5f, 1}, {1040, 230}, {0, -230});
+  auto& stack = row.Add<engine::ui::Row>();
+  stack.spacing = 24;
+  stack.along = engine::ui::Align::center;
+  for (auto& [type, icon] : kButtons) {
+    const std::string name = std::string("Activate") + meta::inventory::NameOf(type) + "Button";
+    auto& b = kit::Button(row, name, "", kit::Style::ink, {}, {{200, 200}, 40, {}});
+    Picture(Place(b.object(), "Icon", {0.5f, 0.5f}, {150, 150}, {0, -6}), icon);
+    b.object().Add<battle::weapons::ActivateButton>().type = type;
+    b.object().SetActive(false);
+    ui.play.activateBtns.push_back(R(b.object()));
+  }
+  Object& hint = Place(screen, "HoldToFireHint", {0.5f, 1}, {900, 110}, {0, -470});
+  Caption(hint, "Text", "HOLD TO FIRE!", 70, {0.5f, 0.5f}, {880, 100});
+  hint.SetActive(false);
+  if (auto* tutorial = screen.scene().FindComponent<core::ui::Tutorial>(true))
+    tutorial->lessons.push_back({.lessonID = battle::weapons::ActivateButton::kLesson, .objects = {R(hint)}});
+}
+
 void BuildFightScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& screen = kit::Screen(canvas, "GameplayLayer");
   ui.layers.gameplay = R(screen);
@@ -303,6 +354,7 @@ void BuildFightScreen(Object& canvas, UIManager& ui, ShellHost& host) {
                               [&host] { host.RestartRound(); }, {{360, 140}, 56, {}});
   restart.object().Get<Rect>()->At({0.5f, 1}, {360, 140}, {0, -60});
   ui.play.restartBtn = R(restart.object());
+  BuildActivateButtons(screen, ui);
 
   Object& welcome = kit::Screen(canvas, "WelcomeLayer");
   Label& go = Caption(welcome, "Go", "FIGHT!", 190, {0.5f, 0.3f}, {900, 260});
@@ -366,8 +418,8 @@ void BuildGameOverScreen(Object& canvas, UIManager& ui) {
   auto& revenge = kit::Button(card, "RevengeButton", "REVENGE", kit::Style::coin, [&ui] { ui.OnRevenge(); },
                               {{620, 180}, 72, "icons/coin.svg"});
   ui.over.revancheBtn = R(revenge.object());
-  // The price as a tag on the button's corner, clear of its caption.
-  Object& tag = Place(revenge.object(), "PriceTag", {1, 0}, {190, 84}, {24, -34});
+  // The price as a tag standing on the button's top edge at its right end, so it never covers the caption.
+  Object& tag = Place(revenge.object(), "PriceTag", {1, 0}, {180, 76}, {16, -70});
   Pill(tag, pal::night, 42);
   ui.over.revanchePrice = R(Caption(tag, "Price", "", 50, {0.5f, 0.5f}, {170, 70}));
   ui.over.giveupBtn = R(
@@ -514,7 +566,10 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
     Picture(lock, "icons/lock.svg");
     lock.SetActive(false);
     tab.lockedPanel = R(lock);
-    tab.lockedText = R(Caption(tabObject, "LockText", "", 36, {0.5f, 1}, {240, 50}, {0, -8}));
+    // Over the tab's own caption while locked, which it would otherwise overlap.
+    Object& tag = Place(lock, "LockTag", {0.5f, 1}, {186, 70}, {0, 24});
+    Pill(tag, engine::ui::Darker(pal::ink, 0.35f), 30).outlineWidth = 0;
+    tab.lockedText = R(Caption(tag, "LockText", "", 36, {0.5f, 0.5f}, {180, 50}));
     if (tab.panel) tab.Lock(0);
     tab.onActivate = [&ui, &bar, i](core::ui::TabButton& b) {
       ui.SwitchTab(b);
@@ -571,7 +626,7 @@ UIManager& BuildShellScreens(Scene& scene, ShellHost& host) {
   BuildUpgradesScreen(canvas, ui, host);
   BuildQuestWidget(*ui.layers.draw, host);
   Object& quests = BuildQuestsScreen(canvas, host);
-  Object& shop = BuildShopScreen(canvas);
+  Object& shop = BuildShopScreen(canvas, host);
   Object& bank = BuildBankScreen(canvas, host);
   Object& league = BuildLeagueScreen(scene, canvas);
   BuildOverlay(canvas, ui, quests, shop, bank, league);
@@ -601,7 +656,8 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   BindRewardBubble(gc, ui);
   if (Object* leagueTab = ui.overlay.tabsPanel ? ui.overlay.tabsPanel->Find("LeagueTab") : nullptr)
     BindLeague(scene, gc, ui, *leagueTab);
-  if (ui.layers.win && ui.layers.gameover) BuildStreakCounter(*ui.layers.win, *ui.layers.gameover, gc);
+  if (ui.layers.win && ui.layers.gameover)
+    BuildStreakCounter(*ui.layers.win, *ui.layers.gameover, ui.layers.rankUp.Get(), gc);
   BuildStreakChest(*ui.layers.win->parent(), gc);
   BindChestroom(scene, gc, ui, link);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
@@ -613,12 +669,20 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
       if (!g || g->hooks.draw->InkMax() <= 0) return 1;
       return g->hooks.draw->Ink() / g->hooks.draw->InkMax();
     };
-  // The level is chosen at the controller's first frame; its opponent then shows on the preview.
-  link.Listen(gc.OnInitialized, [g = Ref<core::controller::GameController>(&gc), u = Ref<UIManager>(&ui)] {
-    if (!g || !u) return;
-    const auto fight = g->hooks.level->Fight();
-    if (!fight.enemyName.empty()) u->SetEnemyWidget(fight.enemyName, fight.enemyFlag, fight.enemyIsBoss);
-  });
+  // The level is chosen at the controller's first frame; its opponent then shows on the preview, and the
+  // drawing made on its cart shakes the pots when the ink runs out.
+  link.Listen(gc.OnInitialized,
+              [&scene, g = Ref<core::controller::GameController>(&gc), u = Ref<UIManager>(&ui)] {
+                if (!g || !u) return;
+                if (auto* draw = scene.FindComponent<battle::drawing::Draw>())
+                  for (auto* pots : scene.FindComponents<InkPots>())
+                    pots->Listen(draw->onNoInk, [p = Ref<InkPots>(pots)] {
+                      if (p) p->Shake();
+                    });
+                const auto fight = g->hooks.level->Fight();
+                if (!fight.enemyName.empty())
+                  u->SetEnemyWidget(fight.enemyName, fight.enemyFlag, fight.enemyIsBoss);
+              });
   // The tracks are built over the record once the controller has loaded it.
   upgrades.Listen(gc.OnDataLoaded, [&gc, u = Ref<meta::upgrades::UpgradeService>(&upgrades)] {
     if (!u) return;

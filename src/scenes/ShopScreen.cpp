@@ -10,6 +10,7 @@
 #include "battle/carts/SkinCatalog.h"
 #include "battle/carts/SkinSet.h"
 #include "core/services/AudioManager.h"
+#include "core/ui/SkipitButton.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -119,6 +120,7 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
   std::vector<Tile> tiles;
   Ref<Label> itemName, actionText;
   Ref<Object> action, randomButton, overlay, overlayFace;
+  Ref<core::ui::SkipitButton> randomReward;  // pays for the random look before it is drawn
   Ref<Label> overlayTitle, overlayName, randomText;
   SkinType tab = SkinType::hat;
   int chosen = 0;  // the look tried on in the tab
@@ -171,8 +173,9 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
       Wear(tab, chosen);
   }
 
-  void BuyRandom() {
-    if (auto* shop = ShopService::inst.Get()) shop->BuyRandom(tab, false);
+  // The random button has already been paid in coins, a skipit or a video.
+  void UnlockRandom() {
+    if (auto* shop = ShopService::inst.Get()) shop->BuyRandom(tab, true);
   }
 
   void Wear(SkinType type, int index) {
@@ -210,14 +213,19 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
     if (!shop || !shop->manager) return;
     const auto& m = *shop->manager;
     const int coins = shop->Coins();
+    // With the random shop on, locked looks are won only at random: no prices, no buying one by one.
+    const bool randomOnly = m.config().randomShopEnabled;
     for (auto& tile : tiles) {
       const ShopItem* item = m.FindItemByIndex(tile.type, tile.index);
       if (!item) continue;
-      if (auto* l = tile.lock.Get()) l->SetActive(!item->unlocked);
+      if (auto* l = tile.lock.Get()) {
+        l->SetActive(!item->unlocked);
+        if (auto* coin = l->Find("Coin")) coin->SetActive(!randomOnly);
+      }
       if (auto* c = tile.check.Get()) c->SetActive(m.IsSelected(*item));
       if (auto* p = tile.price.Get()) {
-        p->text = item->unlocked ? "" : std::to_string(item->price);
-        p->color = coins >= item->price ? pal::white : pal::enemy;
+        p->text = item->unlocked ? "" : randomOnly ? "LOCKED" : std::to_string(item->price);
+        p->color = randomOnly || coins >= item->price ? pal::white : pal::enemy;
       }
       if (auto* f = tile.frame.Get())
         f->color =
@@ -227,18 +235,21 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
     if (item) {
       if (auto* n = itemName.Get()) n->text = item->name;
       if (auto* a = actionText.Get())
-        a->text = !item->unlocked       ? "BUY " + std::to_string(item->price)
+        a->text = !item->unlocked       ? (randomOnly ? "LOCKED" : "BUY " + std::to_string(item->price))
                   : m.IsSelected(*item) ? "WORN"
                                         : "WEAR";
       if (auto* b = action.Get()) {
         if (auto* button = b->Get<engine::ui::Button>())
-          button->interactable = !item->unlocked || !m.IsSelected(*item);
+          button->interactable = item->unlocked ? !m.IsSelected(*item) : !randomOnly;
       }
     }
-    if (auto* r = randomButton.Get())
-      r->SetActive(m.AnyLocked(tab) && shop->manager->config().randomShopEnabled);
-    if (auto* r = randomText.Get())
-      r->text = "RANDOM " + std::to_string(m.RandomPrice(static_cast<int>(tab)));
+    if (auto* r = randomButton.Get()) r->SetActive(m.AnyLocked(tab));
+    const int randomPrice = m.RandomPrice(static_cast<int>(tab));
+    if (auto* r = randomText.Get()) r->text = "RANDOM " + std::to_string(randomPrice);
+    if (auto* r = randomReward.Get()) {
+      r->def.ingameCurrencyCost = randomPrice;
+      r->UpdateMode();
+    }
   }
 
   // Scrolls the tab's list so that the chosen tile shows.
@@ -392,7 +403,7 @@ void AddShopTicker(Object& tab) {
   badge.SetActive(false);
 }
 
-Object& BuildShopScreen(Object& canvas) {
+Object& BuildShopScreen(Object& canvas, core::ui::ShellHost& host) {
   Object& screen = kit::Screen(canvas, "ShopLayer");
   auto& panel = screen.Add<ShopPanel>();
   // The top of the screen stays open: the drawing view shows the player's cart wearing the looks.
@@ -416,13 +427,18 @@ Object& BuildShopScreen(Object& canvas) {
   action.object().Get<Rect>()->At({0.5f, 1}, {560, 150}, {-150, -30});
   panel.action = Ref<Object>(&action.object());
   panel.actionText = Ref<Label>(action.object().GetInChildren<Label>());
-  auto& random = kit::Button(card, "ShopRandomButton", "RANDOM", kit::Style::video,
-                             [p = Ref<ShopPanel>(&panel)] {
-                               if (p) p->BuyRandom();
-                             },
+  auto& random = kit::Button(card, "ShopRandomButton", "RANDOM", kit::Style::video, {},
                              {{300, 150}, 48, "icons/dice.svg"});
   random.object().Get<Rect>()->At({1, 1}, {300, 150}, {-30, -30});
   panel.randomButton = Ref<Object>(&random.object());
+  auto& reward = random.object().Add<core::ui::SkipitButton>();
+  reward.host = &host;
+  reward.button = Ref<engine::ui::Button>(&random);
+  reward.def = {.oneShot = false, .tryIngameCurrency = true, .rewardId = "shopRandom"};
+  reward.Own(reward.OnReward.Subscribe([p = Ref<ShopPanel>(&panel)] {
+    if (p) p->UnlockRandom();
+  }));
+  panel.randomReward = Ref<core::ui::SkipitButton>(&reward);
   panel.randomText = Ref<Label>(random.object().GetInChildren<Label>());
   BuildOverlay(screen, panel);
   screen.SetActive(false);

@@ -7,6 +7,8 @@
 #include "core/save/SessionCounter.h"
 #include "engine/scene/Engine.h"
 #include "platform/sdk/Sdk.h"
+#include "progression/panels/StreakCounter.h"
+#include "support/FlagScope.h"
 #include "support/MemoryPreferences.h"
 
 namespace scenes {
@@ -54,6 +56,23 @@ TEST_F(GameSceneTest, TheControllerStartsFirstSoTheSessionCountsOnceAcrossRounds
   }
   ASSERT_NE(GameController::Inst(), nullptr);  // each round's new controller, on the cached record
   EXPECT_EQ(GameController::Inst()->data().session, 1);
+}
+
+TEST_F(GameSceneTest, TheBestStreakIsRecordedAfterAWinWhileTheStreakFeatureIsOff) {
+  support::FlagScope flags;  // StreakEnabled stays off
+  engine::scene::Engine::Get().LoadScene(kGameSceneName);
+  Frames(1);
+  GameController* gc = GameController::Inst();
+  ASSERT_NE(gc, nullptr);
+  gc->data().bestStreak = 2;
+  gc->data().winStreak = 6;
+  gc->OnWin.Raise();
+  EXPECT_EQ(gc->data().bestStreak, 6);
+  auto* counter =
+      engine::scene::Engine::Get().Active().FindComponent<progression::panels::StreakCounter>(true);
+  ASSERT_NE(counter, nullptr);
+  ASSERT_TRUE(counter->winStreakObject);
+  EXPECT_FALSE(counter->winStreakObject->activeSelf());
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ void DrawCart(Runner& r, glm::vec2 screen) {
 // The finger on the fight screen. A player who stops gaining on the enemy backs off and rams again, so
 // the bot does: after kStuck seconds without closing in by kGain metres it drives away for kBackOff seconds.
 struct Wheelman {
-  static constexpr double kStuck = 1.5, kBackOff = 0.8;
+  static constexpr double kStuck = 1.5, kBackOff = 2.0;
   static constexpr float kGain = 0.3f;
   glm::vec2 finger{0.5f, 0.75f};
   bool held = false;
@@ -237,6 +237,11 @@ std::string ReachDrawing(Runner& r) {
         tapped = true;
         break;
       }
+    // A tab that opened by itself (the league's end, say) is left for home, as a player would.
+    if (!tapped && State() == "menu" && Has(controls, "HomeTab")) {
+      r.Tap("HomeTab");
+      tapped = true;
+    }
     r.Wait(tapped ? 0.3 : 0.5);
     waited += tapped ? 0.33 : 0.5;
   }

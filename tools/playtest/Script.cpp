@@ -98,10 +98,7 @@ Runner::Runner(Driver& driver) : driver_(driver) {
     if (!error.empty()) return error;
     if (holds) return "";
     const auto reading = engine::base::Watch::Read(s.words[1]);
-    return "false: " + s.words[1] + " is " +
-           (reading && reading->number ? std::to_string(*reading->number)
-            : reading                  ? reading->text
-                                       : "");
+    return "false: it is " + (reading->number ? std::to_string(*reading->number) : "'" + reading->text + "'");
   });
   AddStep("tap", [](Runner& r, const Step& s) -> std::string {
     if (s.words.size() != 2) return "expected: tap NAME";

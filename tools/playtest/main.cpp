@@ -6,10 +6,12 @@
 #include "app/Options.h"
 #include "app/Session.h"
 #include "engine/time/DateTime.h"
+#include "platform/android/ArboPluginStandIn.h"
 #include "platform/sdk/Sdk.h"
 #include "playtest/Bot.h"
 #include "playtest/HeadlessDriver.h"
 #include "playtest/Monkey.h"
+#include "playtest/PluginSteps.h"
 #include "playtest/Script.h"
 
 namespace {
@@ -44,6 +46,7 @@ void AddDeviceSteps(playtest::Runner& runner) {
     bool on = true;
     if (!onOff(s, on)) return "expected: fill on|off";
     platform::sdk::Sdk::Get().ads.SetNoFill(!on);
+    platform::android::ArboPluginStandIn::Get().SetFill(on);  // the ad network's source, when it serves
     return {};
   });
 }
@@ -91,6 +94,7 @@ int main(int argc, char** argv) {
       playtest::AddMonkeyStep(runner, options.seed.value_or(1));
       playtest::AddRoundsStep(runner);
       AddDeviceSteps(runner);
+      playtest::AddPluginStep(runner);
       result = runner.Run(playtest::ParseScript(source));
     }
     session.reset();

@@ -13,6 +13,7 @@
 #include "battle/carts/SkinCatalog.h"
 #include "battle/carts/SkinLook.h"
 #include "battle/carts/SkinSet.h"
+#include "battle/effects/Props.h"
 #include "battle/weapons/Weapon.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/Collider2D.h"
@@ -168,6 +169,7 @@ Piece& CartBuilder::AddPiece(Cart& cart, const PieceDef& def, bool enemy) {
   const glm::vec3 bodyScale = ScaledBySize(def.kind) ? glm::vec3(1) : glm::vec3(def.size, 0.9f);
   auto& look = AddLook(o, "Body", BodyMesh(def, enemy), glm::vec3(0), bodyScale);
   look.blobShadow = def.kind != PieceKind::segment;
+  if (def.kind == PieceKind::wheel) look.object().Add<effects::WheelVisual>();
   o.Add<Body2D>(BodyDef2D{.type = BodyType::kinematic,
                           .mass = def.mass,
                           .linearDamping = 0.05f,

@@ -5,6 +5,9 @@
 #include "battle/carts/Flags.h"
 #include "battle/carts/Piece.h"
 #include "battle/carts/PlayerController.h"
+#include "battle/effects/Props.h"
+#include "battle/match/BattleTimer.h"
+#include "battle/match/Sprint1Container.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Body2D.h"
 #include "engine/scene/Scene.h"
@@ -14,11 +17,16 @@ namespace battle::carts {
 
 void EnemyController::Start() {
   cart = object().Get<Cart>();
+  wheels.clear();
+  for (auto* w : object().GetAllInChildren<effects::WheelVisual>(true)) wheels.emplace_back(*w);
   if (auto* player = FightContext::Of(scene()).player.Get())
     playerController = player->object().Get<PlayerController>();
   mult = 0.5f;
   if (agressive == 0) agressive = engine::base::Random::Game().Value() < 0.5f ? -1.0f : 1.0f;
   aggroEdge = Flag(&core::config::FeatureConfiguration::EnemiesAggroEdge);
+  if (auto* holder = scene().FindComponent<match::Sprint1Container>(true))
+    if (auto* t = holder->battleTimer ? holder->battleTimer->Get<match::BattleTimer>() : nullptr)
+      Listen(t->onDestroyStarted, [this] { OnDestroyStarted(); });
 }
 
 void EnemyController::onPlayerChangeDir() {
@@ -70,13 +78,14 @@ void EnemyController::Step(float dt) {
   if (!c) return;
   if (c->isHard) HardTimer(dt);
   EdgeRule();
-  if (goDir == 0) return;
   const glm::vec2 right(transform().Right());
   for (auto& ref : c->wheels) {
     Piece* w = ref.Get();
     auto* body = w ? w->rb() : nullptr;
-    if (w && w->hp > 0 && body) body->AddForce(goDir * right * c->thrust * mult);
+    if (goDir != 0 && w && w->hp > 0 && body) body->AddForce(goDir * right * c->thrust * mult);
   }
+  for (auto& w : wheels)
+    if (auto* visual = w.Get()) visual->RotateWheels(goDir * c->thrust * kWheelSpin);
 }
 
 }  // namespace battle::carts

@@ -1,5 +1,11 @@
 #pragma once
+#include <vector>
+
 #include "engine/scene/Component.h"
+
+namespace battle::effects {
+class WheelVisual;
+}
 
 namespace battle::carts {
 
@@ -13,6 +19,7 @@ class EnemyController : public engine::scene::Comp<EnemyController> {
  public:
   static constexpr float kLeftEdge = -4;
   static constexpr float kRightEdge = 20;
+  static constexpr float kWheelSpin = 5;  // degrees a step per unit of drive times thrust
 
   float agressive = 0;
   engine::scene::Ref<Cart> cart;
@@ -22,6 +29,7 @@ class EnemyController : public engine::scene::Comp<EnemyController> {
   float timer = 0;
   bool push = false;
   bool aggroEdge = false;  // the EnemiesAggroEdge flag, read at the first frame
+  std::vector<engine::scene::Ref<effects::WheelVisual>> wheels;  // found at the first frame
 
   void Start() override;
   void FixedUpdate(float dt) override;

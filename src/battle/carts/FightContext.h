@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "core/save/Quest.h"
+#include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 
@@ -42,6 +43,10 @@ class FightContext : public engine::scene::SceneService {
   std::function<void(core::save::Quest::Types, float, bool)> quest;
   std::function<float(core::save::Quest::Types)> questTarget;  // the active quest's target; 0 when none
   std::function<void(GameoverType)> enemyKilled;               // by ground, walls or water
+
+  // The round's fight start, and its result (a win or a loss), raised by the game scene.
+  engine::scene::Event<> fightStarted;
+  engine::scene::Event<> fightEnded;
 
   engine::scene::Ref<Cart> player;
   engine::scene::Ref<Cart> enemy;

@@ -9,10 +9,12 @@
 #include "battle/carts/Flags.h"
 #include "battle/carts/Rider.h"
 #include "core/services/Taptic.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/FixedJoint2D.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Transforms.h"
 #include "engine/tween/Tweens.h"
 
@@ -81,17 +83,27 @@ void Piece::OnContactEnter2D(const engine::physics::Contact2D& contact) {
   other->Hit(c * damage);
   const float d = c * damage;
   const bool ink = Flag(&FeatureConfiguration::SpawnInk);
-  if (!ink && d > 20) {
+  const bool sounded = ink ? d > 3 : d > 20;
+  if (sounded) {
     core::services::Taptic::Light();
-    PlaySound(Pick(Flag(&FeatureConfiguration::newCollisions) ? newBlockSound : standardBlockSound));
-  } else if (ink && d > 3) {
-    core::services::Taptic::Light();
-    PlaySound(Pick(inkBlockSound));
+    PlaySound(Pick(ink                                          ? inkBlockSound
+                   : Flag(&FeatureConfiguration::newCollisions) ? newBlockSound
+                                                                : standardBlockSound));
+    if (c > kShakeAbove && Flag(&FeatureConfiguration::cameraShake)) ShakeCamera(c);
   }
   if (c > 0.2f && c < 0.9f && collidePS) collidePS->Play();
   if (c >= 0.9f && collideStrongPS) collideStrongPS->Play();
   auto& fight = FightContext::Of(scene());
   if (fight.pieceHit && c > 0.2f) fight.pieceHit(*other, c);
+}
+
+void Piece::ShakeCamera(float c) {
+  auto* camera = engine::render::Camera::Main();
+  if (!camera) return;
+  const float strength = 2 * c + 3;
+  engine::tween::ShakePosition(camera->object().transform, kShakeSeconds, {strength, 0, 0},
+                               {.vibrato = 80, .randomness = 0});
+  engine::base::Log::Info("Camera shaken with strength: {}, hit intensity: {}", strength, c);
 }
 
 void Piece::OnTriggerEnter2D(engine::physics::Collider2D& /*other*/) {

@@ -35,6 +35,8 @@ class Piece : public engine::scene::Comp<Piece>, public engine::physics::Contact
   static constexpr float kLinkReach = 1.6f;
   static constexpr float kHitCooldown = 0.2f;    // seconds
   static constexpr float kFullImpactSpeed = 25;  // units per second for c = 1
+  static constexpr float kShakeAbove = 0.7f;     // impact factor c of a sounding hit that shakes the view
+  static constexpr float kShakeSeconds = 0.2f;
 
   engine::scene::Ref<engine::scene::Object> body;  // the visible body
   float hp = 100;
@@ -86,6 +88,8 @@ class Piece : public engine::scene::Comp<Piece>, public engine::physics::Contact
  private:
   void Break();
   void Tint();
+  // The main camera shakes sideways by 2c + 3 units.
+  static void ShakeCamera(float c);
 };
 
 }  // namespace battle::carts

@@ -9,6 +9,7 @@
 #include "battle/carts/FightContext.h"
 #include "battle/carts/Flags.h"
 #include "battle/carts/Piece.h"
+#include "battle/effects/Props.h"
 #include "core/services/AudioManager.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
@@ -23,6 +24,8 @@ using core::config::FeatureConfiguration;
 
 void PlayerController::Start() {
   cart = object().Get<Cart>();
+  wheels.clear();
+  for (auto* w : object().GetAllInChildren<effects::WheelVisual>(true)) wheels.emplace_back(*w);
   auto& fight = FightContext::Of(scene());
   if (auto* enemy = fight.enemy.Get()) enemyController = enemy->object().Get<EnemyController>();
   if (highSpeed) {
@@ -67,6 +70,8 @@ void PlayerController::PointerHeld(glm::vec2 px) {
   }
   speed = std::min(maxSpeed, std::abs(px.x - lastDirChangeMousePos.x) * controlMultiplier);
   prevMousePos = px;
+  for (auto& w : wheels)
+    if (auto* visual = w.Get()) visual->RotateWheels(speed * static_cast<float>(goDir) * kWheelSpin);
 }
 
 void PlayerController::PointerUp() {

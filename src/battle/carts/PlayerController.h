@@ -1,7 +1,13 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include <vector>
+
 #include "engine/scene/Component.h"
+
+namespace battle::effects {
+class WheelVisual;
+}
 
 namespace battle::carts {
 
@@ -13,6 +19,7 @@ class EnemyController;
 class PlayerController : public engine::scene::Comp<PlayerController> {
  public:
   static constexpr float kWheelBias = 20;  // extra thrust of the back and front wheels
+  static constexpr float kWheelSpin = 10;  // degrees a frame at full speed
 
   int goDir = 0;
   engine::scene::Ref<Cart> cart;
@@ -21,8 +28,9 @@ class PlayerController : public engine::scene::Comp<PlayerController> {
   glm::vec2 prevMousePos{0};
   float speed = 0;
   float maxSpeed = 1;
-  float controlMultiplier = 0.01f;  // drive factor per screen pixel
-  bool highSpeed = false;           // the scene's A/B switch
+  float controlMultiplier = 0.01f;                               // drive factor per screen pixel
+  bool highSpeed = false;                                        // the scene's A/B switch
+  std::vector<engine::scene::Ref<effects::WheelVisual>> wheels;  // found at the first frame
 
   void Start() override;
   void Update(float dt) override;

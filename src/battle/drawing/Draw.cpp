@@ -9,6 +9,7 @@
 #include "battle/carts/Flags.h"
 #include "battle/carts/Piece.h"
 #include "core/services/Taptic.h"
+#include "core/ui/Tutorial.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Body2D.h"
@@ -59,6 +60,7 @@ void Draw::Init() {
     engine::base::Log::Warning("Draw: no cart to draw on");
     return;
   }
+  tutorial_ = scene().FindComponent<core::ui::Tutorial>();
   builtinPieces.clear();
   for (auto& ref : cart->pieces)
     if (auto* p = ref.Get()) {
@@ -127,6 +129,7 @@ void Draw::FingerHeld(glm::vec2 world) {
   if (d <= kDrawStep) return;
   if (d < 0.5f) {
     l->AddPosition({world, kLineZ});
+    if (auto* t = tutorial_.Get()) t->Hide("drawHand");
   } else {
     const glm::vec2 u = (world - last) / d;
     const int n = std::min(static_cast<int>(std::floor(4 * d)), kMaxFillPoints);

@@ -15,6 +15,10 @@ class Cart;
 class Piece;
 }  // namespace battle::carts
 
+namespace core::ui {
+class Tutorial;
+}
+
 namespace battle::drawing {
 
 // The ink drawing of the player's cart. While the round is in the draw state a dragged finger leaves a
@@ -97,6 +101,7 @@ class Draw : public engine::scene::Comp<Draw> {
   void SchedulePopIns(const std::vector<carts::Piece*>& made);
   void StopDrawingFeedback();
 
+  engine::scene::Ref<core::ui::Tutorial> tutorial_;  // its "drawHand" lesson goes with the first points
   float ink_ = 0;
   bool locked_ = false;
   int nextStroke_ = 1;

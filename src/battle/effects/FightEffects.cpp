@@ -36,10 +36,11 @@ glm::vec2 ReadRange(const Reader& r, std::string_view key, glm::vec2 fallback) {
   return v;
 }
 
-EffectLook ReadLook(const Reader& r) {
+}  // namespace
+
+EffectLook EffectLook::Read(const Reader& r) {
   EffectLook look;
   ParticleSettings& p = look.particles;
-  p.loop = false;
   p.lifetime = ReadRange(r, "lifetime", p.lifetime);
   p.speed = ReadRange(r, "speed", p.speed);
   p.size = ReadRange(r, "size", p.size);
@@ -51,7 +52,10 @@ EffectLook ReadLook(const Reader& r) {
   p.spread = static_cast<float>(r.Number("spread", p.spread));
   p.burst = r.Int("burst");
   if (p.burst < 0 || p.burst > 400) r.Fail("burst", "expected 0 to 400");
-  p.maxParticles = std::max(p.burst, 1);
+  p.loop = r.Bool("loop", false);
+  p.rate = static_cast<float>(r.Number("rate", 0));
+  if (p.rate < 0 || p.rate > 400) r.Fail("rate", "expected 0 to 400 particles a second");
+  p.maxParticles = std::max(p.burst + static_cast<int>(p.rate * p.lifetime.y) + 1, 1);
   p.additive = r.Bool("additive", p.additive);
   look.debris = r.Int("debris", 0);
   if (look.debris < 0 || look.debris > 40) r.Fail("debris", "expected 0 to 40");
@@ -61,7 +65,9 @@ EffectLook ReadLook(const Reader& r) {
   return look;
 }
 
-void AddDebris(Scene& scene, Object& burst, const EffectLook& look, glm::vec4 color) {
+namespace {
+
+void AddDebris(Scene& scene, Object& burst, const EffectLook& look, glm::vec4 color, glm::vec3 inherited) {
   auto& random = engine::base::Random::Cosmetic();
   for (int i = 0; i < look.debris; ++i) {
     const uint64_t seed = 200 + static_cast<uint64_t>(i % 6);
@@ -75,7 +81,8 @@ void AddDebris(Scene& scene, Object& burst, const EffectLook& look, glm::vec4 co
     Debris& d = chunk.Add<Debris>();
     const float angle = random.Range(-1.2f, 1.2f);  // radians from straight up
     const float speed = look.debrisSpeed * random.Range(0.6f, 1.2f);
-    d.velocity = {std::sin(angle) * speed, std::cos(angle) * speed, random.Range(-2.0f, 2.0f)};
+    d.velocity =
+        inherited + glm::vec3(std::sin(angle) * speed, std::cos(angle) * speed, random.Range(-2.0f, 2.0f));
     d.spin = {random.Range(-400.0f, 400.0f), random.Range(-400.0f, 400.0f), random.Range(-400.0f, 400.0f)};
     d.lifetime = look.debrisLife * random.Range(0.8f, 1.2f);
     d.radius = size * 0.5f;
@@ -88,11 +95,12 @@ FightEffectLooks FightEffectLooks::Load(std::string_view file) {
   const auto json = engine::assets::Assets::ReadJson(file);
   const Reader r(std::string(file), json);
   FightEffectLooks looks;
-  looks.hit = ReadLook(r.Child("hit"));
-  looks.spark = ReadLook(r.Child("spark"));
-  looks.breakUp = ReadLook(r.Child("break"));
-  looks.splash = ReadLook(r.Child("splash"));
-  looks.win = ReadLook(r.Child("win"));
+  looks.hit = EffectLook::Read(r.Child("hit"));
+  looks.spark = EffectLook::Read(r.Child("spark"));
+  looks.breakUp = EffectLook::Read(r.Child("break"));
+  looks.splash = EffectLook::Read(r.Child("splash"));
+  looks.win = EffectLook::Read(r.Child("win"));
+  looks.inkSplat = EffectLook::Read(r.Child("inkSplat"));
   return looks;
 }
 
@@ -102,13 +110,13 @@ const FightEffectLooks& FightEffectLooks::Shared() {
 }
 
 Object& FightEffects::Burst(Scene& scene, std::string_view name, glm::vec3 at, const EffectLook& look,
-                            glm::vec4 color) {
+                            glm::vec4 color, glm::vec3 velocity) {
   Object& burst = scene.Create(std::string(name));
   burst.transform.localPosition = at;
   auto& system = burst.Add<engine::render::ParticleSystem>();
   system.settings = look.particles;
   system.Play();
-  AddDebris(scene, burst, look, color);
+  AddDebris(scene, burst, look, color, velocity);
   burst.Add<BurstLifetime>();
   return burst;
 }
@@ -121,8 +129,15 @@ Object& FightEffects::Spark(Scene& scene, glm::vec3 at) {
   return Burst(scene, "SparkEffect", at, FightEffectLooks::Shared().spark, glm::vec4(1));
 }
 
-Object& FightEffects::Break(Scene& scene, glm::vec3 at, glm::vec4 color) {
-  return Burst(scene, "BreakEffect", at, FightEffectLooks::Shared().breakUp, color);
+Object& FightEffects::Break(Scene& scene, glm::vec3 at, glm::vec4 color, glm::vec3 velocity) {
+  return Burst(scene, "BreakEffect", at, FightEffectLooks::Shared().breakUp, color, velocity);
+}
+
+Object& FightEffects::InkSplat(Scene& scene, glm::vec3 at, glm::vec4 ink) {
+  EffectLook look = FightEffectLooks::Shared().inkSplat;
+  look.particles.startColor = ink;
+  look.particles.endColor = glm::vec4(glm::vec3(ink), 0);
+  return Burst(scene, "InkSplat", at, look, ink);
 }
 
 Object& FightEffects::Splash(Scene& scene, glm::vec3 at, glm::vec4 waterColor) {

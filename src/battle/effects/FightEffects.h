@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/assets/Assets.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -17,14 +18,18 @@ struct EffectLook {
   float debrisSize = 0.4f;  // world units
   float debrisSpeed = 6;    // units per second
   float debrisLife = 2.5f;  // seconds
+
+  // One look of a content file; throws engine::assets::AssetError naming the file and key.
+  static EffectLook Read(const engine::assets::Reader& r);
 };
 
 struct FightEffectLooks {
-  EffectLook hit;      // a weapon or a hard knock on a piece
-  EffectLook spark;    // a glancing hit
-  EffectLook breakUp;  // a piece breaks off: chunks in the piece's colour
-  EffectLook splash;   // something falls into the water
-  EffectLook win;      // confetti over the winner
+  EffectLook hit;       // a weapon or a hard knock on a piece
+  EffectLook spark;     // a glancing hit
+  EffectLook breakUp;   // a piece breaks off: chunks in the piece's colour
+  EffectLook splash;    // something falls into the water
+  EffectLook win;       // confetti over the winner
+  EffectLook inkSplat;  // a piece bursts into ink (feature SpawnInk), tinted with the piece's ink
 
   static constexpr std::string_view kFile = "effects/fight.json";
   // Throws engine::assets::AssetError naming the file and key of a bad value.
@@ -39,12 +44,16 @@ class FightEffects {
  public:
   static engine::scene::Object& Hit(engine::scene::Scene& scene, glm::vec3 at, glm::vec4 color);
   static engine::scene::Object& Spark(engine::scene::Scene& scene, glm::vec3 at);
-  static engine::scene::Object& Break(engine::scene::Scene& scene, glm::vec3 at, glm::vec4 color);
+  // The chunks fly off with the broken piece's own velocity added to their scatter.
+  static engine::scene::Object& Break(engine::scene::Scene& scene, glm::vec3 at, glm::vec4 color,
+                                      glm::vec3 velocity = glm::vec3(0));
+  static engine::scene::Object& InkSplat(engine::scene::Scene& scene, glm::vec3 at, glm::vec4 ink);
   static engine::scene::Object& Splash(engine::scene::Scene& scene, glm::vec3 at, glm::vec4 waterColor);
   static engine::scene::Object& Win(engine::scene::Scene& scene, glm::vec3 at);
 
   static engine::scene::Object& Burst(engine::scene::Scene& scene, std::string_view name, glm::vec3 at,
-                                      const EffectLook& look, glm::vec4 color);
+                                      const EffectLook& look, glm::vec4 color,
+                                      glm::vec3 velocity = glm::vec3(0));
 };
 
 }  // namespace battle::effects

@@ -39,8 +39,12 @@ void ParticleMover::Attract(std::vector<engine::render::Particle>& particles, gl
   }
 }
 
+void WheelVisual::Start() {
+  if (!piece) piece = object().GetInParent<carts::Piece>();
+}
+
 void WheelVisual::RotateWheels(float speedDegrees) {
-  if (pieceAlive && !pieceAlive()) return;
+  if (!piece || !piece->alive) return;
   transform().localRotation =
       transform().localRotation * glm::angleAxis(glm::radians(-speedDegrees), glm::vec3(0, 0, 1));
 }

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "battle/carts/Piece.h"
 #include "engine/anim/StateBehaviour.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Component.h"
@@ -48,11 +49,18 @@ class ParticleMover : public engine::scene::Comp<ParticleMover> {
   void Attract(std::vector<engine::render::Particle>& particles, glm::vec3 to, float dt) const;
 };
 
-// Spins a wheel's look about its own z axis; the driving calls it every frame.
+// Spins a wheel's look about its own z axis while its piece holds together; the driving calls it every
+// frame (player) or physics step (enemy).
 class WheelVisual : public engine::scene::Comp<WheelVisual> {
  public:
-  // Whether the piece the wheel belongs to still holds together; the cart wires it.
-  std::function<bool()> pieceAlive;
+  engine::scene::Ref<carts::Piece> piece;  // the nearest piece among its parents, found at start
+
+  template <class V>
+  void Describe(V& v) {
+    v("piece", piece);
+  }
+
+  void Start() override;
   void RotateWheels(float speedDegrees);
 };
 

@@ -126,16 +126,73 @@ void LevelChoice::InitEnemySequence(int seqLength) {
   }
 }
 
-void LevelChoice::InitVeryFirstLevel() {
-  const auto& pairs = ActivePredefinedPairs();
-  if (!pairs.front().player.empty()) plan_.player = InitPlayer(pairs.front().player, 0);
-  // The first-level target looks for a row of the win-rate table; without a table nothing is matched and
-  // the completion step builds the predefined pair.
-  Log::Error("MatchMaker: CSV data not found");
+void LevelChoice::UseMatchData(const core::save::SaveGame* history, MatchMaker::TableSource table) {
+  history_ = history;
+  table_ = std::move(table);
 }
 
-void LevelChoice::TryMatchupForFirstLevels(int /*gamesWin*/) {
-  // No win-rate rows to pick from: the completion step builds the predefined pair.
+MatchMaker LevelChoice::Matcher() {
+  MatchMaker::Inputs in;
+  for (const std::string& path : ActiveBlueprintSet()) in.blueprints.push_back(TemplateName(path));
+  in.history = history_;
+  in.lastXFights = settings_.matchBasedOnLastXFights;
+  in.targetWinRate = settings_.matchTargetWinRate;
+  return MatchMaker(std::move(in), random_, table_);
+}
+
+std::optional<EnemyPlan> LevelChoice::InitMatchEnemy(const std::optional<std::string>& enemyId,
+                                                     std::string nickname) {
+  const std::string id = enemyId.value_or("");
+  if (id.empty() || !templates_.Exists(id)) {
+    Log::Warning("Matchmaker returned invalid enemyId: {}, fallback to random enemy", id);
+    return std::nullopt;
+  }
+  if (nickname.empty()) nickname = names_.RandomName(random_);
+  EnemyPlan e = InitEnemy(id, std::move(nickname), id, -1);
+  e.look = EnemyLook::asTemplate;
+  return e;
+}
+
+void LevelChoice::InitVeryFirstLevel() {
+  const auto& pairs = ActivePredefinedPairs();
+  if (pairs.empty()) return;
+  if (!pairs.front().player.empty()) plan_.player = InitPlayer(pairs.front().player, 0);
+  if (plan_.player.empty()) return;
+  MatchMaker matcher = Matcher();
+  const auto row = matcher.FindEnemyByWinRate(TemplateName(plan_.player.path),
+                                              settings_.matchFirstLevelsTargetWinrate, settings_.matchSpread);
+  if (!row) return;
+  if (auto e = InitMatchEnemy(row->enemyKey, pairs.front().enemyName)) {
+    plan_.enemies.push_back(std::move(*e));
+    Log::Info("Loaded special matchup for first level, enemyID: {}, playerIndex: {}", row->enemyKey,
+              plan_.player.index);
+  }
+}
+
+void LevelChoice::TryMatchupForFirstLevels(int gamesWin) {
+  const float target = settings_.matchFirstLevelsTargetWinrate;
+  const auto rows = Matcher().LoadFromCsv(target - 0.05f, target + 0.05f);
+  if (!rows || rows->empty()) return;
+  const Matchup& row = (*rows)[static_cast<size_t>(random_.Range(0, static_cast<int>(rows->size())))];
+  const auto& set = ActiveBlueprintSet();
+  int index = -1;
+  for (size_t i = 0; i < set.size(); ++i)
+    if (TemplateName(set[i]) == row.playerKey) index = static_cast<int>(i);
+  if (index < 0 || !templates_.Exists(row.enemyKey)) {
+    Log::Warning("Failed to generate matchup for target winrate: {} (playerKey: {}, enemyKey: {})", target,
+                 row.playerKey, row.enemyKey);
+    return;
+  }
+  const auto& pairs = ActivePredefinedPairs();
+  std::string name =
+      gamesWin < static_cast<int>(pairs.size()) ? pairs[static_cast<size_t>(gamesWin)].enemyName : "";
+  EnemyPlan e = InitEnemy(row.enemyKey, std::move(name), row.enemyKey, -1);
+  e.look = EnemyLook::asTemplate;
+  plan_.enemies.push_back(std::move(e));
+  plan_.player = InitPlayer(index);
+  Log::Info(
+      "Loaded special matchup for first {} levels with target winrate: {}, enemyID: {}, playerIndex: {}",
+      pairs.size(), target, row.enemyKey, index);
 }
 
 bool LevelChoice::InitBossLevel(int gamesWin) {
@@ -204,8 +261,14 @@ void LevelChoice::InitExtraBlueprint(int gamesWin) {
 void LevelChoice::InitMatchmakingLevel(int gamesWin) {
   plan_.arenas.push_back(InitDefaultArena(gamesWin));
   plan_.player = InitRandomPlayer();
-  // Matching by win rate needs the packaged win-rate table; without it the level takes a random enemy.
-  Log::Warning("Matchmaker returned invalid enemyId: , fallback to random enemy");
+  std::optional<std::string> key;
+  if (!plan_.player.empty())
+    key = Matcher().FindEnemyDDA(TemplateName(plan_.player.path), settings_.matchSpread);
+  if (auto e = InitMatchEnemy(key, "")) {
+    plan_.enemies.push_back(std::move(*e));
+    Log::Info("Loaded DDA enemy: enemyID: {}, playerIndex: {}", *key, plan_.player.index);
+    return;
+  }
   plan_.enemies.push_back(InitRandomEnemy(IsHardEnemyLevel(gamesWin)));
   Log::Info("DDA failed, loaded random enemy for level {}", gamesWin + 1);
 }

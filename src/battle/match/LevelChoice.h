@@ -5,6 +5,7 @@
 #include "battle/match/LevelPlan.h"
 #include "battle/match/LevelSettings.h"
 #include "battle/match/MatchContent.h"
+#include "battle/match/MatchMaker.h"
 #include "battle/match/OpponentNames.h"
 #include "battle/match/TemplateCatalog.h"
 #include "core/save/PairPlayerEnemy.h"
@@ -24,6 +25,10 @@ class LevelChoice {
   // gamesWin: rounds won so far (the level number is gamesWin + 1). revenge: the saved pending revenge,
   // or null.
   LevelPlan Choose(int gamesWin, const core::save::PairPlayerEnemy* revenge);
+  // The fight history that matchmaking leaves out recent opponents by, and the win-rate table; by default
+  // no history and the packaged table. The record must outlive the choice.
+  void UseMatchData(const core::save::SaveGame* history,
+                    MatchMaker::TableSource table = MatchMaker::PackagedTable());
 
   static bool BossFightCondition(int gamesWin, const LevelSettings& settings);
   bool IsHardEnemyLevel(int gamesWin) const;
@@ -53,6 +58,8 @@ class LevelChoice {
   PlayerPlan InitRandomPlayer();
   int ArenaSetIndex() const;
   int SequenceLength() const;
+  MatchMaker Matcher();
+  std::optional<EnemyPlan> InitMatchEnemy(const std::optional<std::string>& enemyId, std::string nickname);
 
   const MatchContent& content_;
   LevelSettings settings_;
@@ -60,6 +67,8 @@ class LevelChoice {
   const OpponentNames& names_;
   engine::base::Random& random_;
   LevelPlan plan_;
+  const core::save::SaveGame* history_ = nullptr;
+  MatchMaker::TableSource table_ = MatchMaker::PackagedTable();
 };
 
 }  // namespace battle::match

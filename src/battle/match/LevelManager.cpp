@@ -7,6 +7,7 @@
 #include "battle/carts/FightContext.h"
 #include "battle/carts/Piece.h"
 #include "battle/effects/FightEffects.h"
+#include "battle/effects/PieceEffects.h"
 #include "core/save/SaveManager.h"
 #include "core/ui/UIManager.h"
 #include "engine/assets/Assets.h"
@@ -57,7 +58,7 @@ void LevelManager::Init() {
   try {
     const MatchContent content = MatchContent::Load();
     const AssetTemplateCatalog templates;
-    Init(content, LevelSettings::FromFeatures(), templates, save->gamesWin, revenge);
+    Init(content, LevelSettings::FromFeatures(), templates, save->gamesWin, revenge, &*save);
   } catch (const engine::assets::AssetError& e) {
     Log::Error("The level cannot be built: {}", e.what());
   }
@@ -65,10 +66,11 @@ void LevelManager::Init() {
 
 void LevelManager::Init(const MatchContent& content, const LevelSettings& settings,
                         const TemplateCatalog& templates, int gamesWin,
-                        const core::save::PairPlayerEnemy* revenge) {
+                        const core::save::PairPlayerEnemy* revenge, const core::save::SaveGame* history) {
   allowSets = settings.setsEnabled;
   setsLength = settings.setsLength;
   LevelChoice choice(content, settings, templates, names_, engine::base::Random::Game());
+  choice.UseMatchData(history);
   plan_ = choice.Choose(gamesWin, revenge);
   Build(plan_);
   sequence_ = BattleSequence(static_cast<int>(enemies.size()));
@@ -185,6 +187,8 @@ void LevelManager::BindFight() {
   fight.waterSplash = [self](glm::vec3 at) {
     if (self) self->WaterSplash(at);
   };
+  fight.pieceHit = [](carts::Piece& struck, float c) { effects::PieceEffects::Hit(struck, c); };
+  fight.pieceBroken = [](carts::Piece& piece) { effects::PieceEffects::Break(piece); };
 }
 
 core::controller::FightFacts LevelManager::Fight() const {

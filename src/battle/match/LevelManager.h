@@ -85,7 +85,8 @@ class LevelManager : public engine::scene::Comp<LevelManager>, public core::cont
   void Init() override;
   // As Init with given data (tests and tools).
   void Init(const MatchContent& content, const LevelSettings& settings, const TemplateCatalog& templates,
-            int gamesWin, const core::save::PairPlayerEnemy* revenge);
+            int gamesWin, const core::save::PairPlayerEnemy* revenge,
+            const core::save::SaveGame* history = nullptr);
 
   Arena* arena() const;
   carts::Cart* enemy() const;

@@ -16,6 +16,8 @@ LevelSettings LevelSettings::FromFeatures() {
   s.overrideProbability = f->overrideProbability;
   s.matchFirstLevelsTargetWinrate = f->matchFirstLevelsTargetWinrate;
   s.matchSpread = f->matchSpread;
+  s.matchTargetWinRate = f->matchTargetWinRate;
+  s.matchBasedOnLastXFights = f->matchBasedOnLastXFights;
   s.revancheEnabled = f->RevancheEnabled;
   s.bossFight = f->BossFight;
   s.extraBlueprintsProbability = f->extraBlueprintsProbability;

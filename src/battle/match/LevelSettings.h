@@ -15,6 +15,8 @@ struct LevelSettings {
   float overrideProbability = 0;
   float matchFirstLevelsTargetWinrate = 0;  // 0 or less keeps the predefined pairs as they are
   float matchSpread = 0.025f;
+  float matchTargetWinRate = 0.7f;
+  int matchBasedOnLastXFights = 10;
   bool revancheEnabled = false;
   bool bossFight = true;
   float extraBlueprintsProbability = 0;

@@ -128,6 +128,7 @@ void GameController::LoadData() {
     record.firstTimeGameLaunched = engine::time::Clock::Now();
   ApplySound(!record.muted);
   ApplyVibro(!record.noVibro);
+  if (Flags().BattleTimer) hooks.timer->InstantDisable();
   OnDataLoaded.Raise();
   dataLoaded_ = true;
 }

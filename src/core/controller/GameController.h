@@ -48,6 +48,7 @@ class GameController : public engine::scene::Comp<GameController> {
   bool dataLoaded() const { return dataLoaded_; }
   int gamesToBoss = 10;
   bool isBoostMode = false;
+  bool isEnd = false;  // the battle timer was already stopped in this fight
 
   RoundHooks hooks;
   engine::scene::Ref<ui::Tutorial> tutorialManager;
@@ -138,6 +139,7 @@ class GameController : public engine::scene::Comp<GameController> {
   void OnSdkInitFinished();
   void RegisterWatches();
   void Slowmo();
+  void EndBattleTimer(bool win);
   void SendGameEnd(bool win);
   void UpdateWinQuests(const FightFacts& fight);
   void GameStarted();

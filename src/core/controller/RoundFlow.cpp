@@ -64,6 +64,10 @@ void GameController::StartWeaponBoost() {
 }
 
 void GameController::PlayGame() {
+  if (Flags().BattleTimer) {
+    isEnd = false;
+    hooks.timer->Begin(!hooks.level->IsBattle(), IsBoss());
+  }
   hooks.cameras->EnableSwitch();
   PlaySound("gas1");
   PlaySound(Flags().newWinLoseRank ? "drumRoll" + std::to_string(CosmeticPick(1, 4)) : "fightStart");
@@ -89,6 +93,7 @@ void GameController::RepairPlayer() { hooks.level->RepairPlayer(); }
 void GameController::Win() {
   if (ResultDecided()) return;
   state_ = States::win;
+  EndBattleTimer(true);
   const FightFacts fight = hooks.level->Fight();
   After(kResultDelay, [this] { hooks.cameras->GameOverWin(); });
   save::SaveGame& record = data();
@@ -121,6 +126,7 @@ void GameController::UpdateWinQuests(const FightFacts& fight) {
 
 void GameController::Lose() {
   if (ResultDecided()) return;
+  EndBattleTimer(false);
   const FightFacts fight = hooks.level->Fight();
   After(kResultDelay, [this] { hooks.cameras->GameOverLose(); });
   state_ = States::gameover;
@@ -146,6 +152,17 @@ void GameController::SendGameEnd(bool win) {
   auto& analytics = AnalyticsController::Instance();
   analytics.GameEnd(win, 0, fight.enemyId, fight.playerId, data().revengeCount, fight.arenaName);
   analytics.GameFinishIncremental(startCoins_, coins_);
+}
+
+void GameController::EndBattleTimer(bool win) {
+  if (!Flags().BattleTimer) return;
+  hooks.timer->StopWalls();
+  hooks.timer->HideCaptions(win);
+  if (!win) StopSound("coinHelicopter");
+  if (isEnd) return;
+  isEnd = true;
+  hooks.timer->FinishAndHide();
+  if (win) StopSound("coinHelicopter");
 }
 
 void GameController::Slowmo() {

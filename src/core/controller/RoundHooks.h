@@ -84,6 +84,19 @@ class CameraHooks {
   virtual void EnableSwitch() {}
 };
 
+// The battle timer and its closing walls.
+class TimerHooks {
+ public:
+  virtual ~TimerHooks() = default;
+  virtual void InstantDisable() {}  // stopped and hidden at once
+  // Shows the timer object; counting starts only when armed.
+  virtual void Begin(bool /*armed*/, bool /*isBoss*/) {}
+  virtual void StopWalls() {}  // the walls stay where they are
+  virtual void HideCaptions(bool /*oldDesignToo*/) {}
+  // Stopped now; the object hides a second of game time later.
+  virtual void FinishAndHide() {}
+};
+
 // The physics stepper's slow motion.
 class StepperHooks {
  public:
@@ -163,6 +176,7 @@ struct RoundHooks {
   Hook<DrawHooks> draw;
   Hook<CameraHooks> cameras;
   Hook<StepperHooks> stepper;
+  Hook<TimerHooks> timer;
   Hook<QuestHooks> quests;
   Hook<UpgradeHooks> upgrades;
   Hook<LeagueHooks> leagues;

@@ -37,7 +37,7 @@ std::string OrvanePellix::GetPlayerCohortName() {
 }
 
 void OrvanePellix::OnGameStarted(const std::string& levelNumber, const Properties& eventContextProperties) {
-  Sdk::Get().facts.RecordGame();
+  Sdk::Get().GameStarted();
   Value p = ToObject(eventContextProperties);
   p.Set("level", levelNumber);
   Sdk::Get().Track("game_started", p);
@@ -45,6 +45,7 @@ void OrvanePellix::OnGameStarted(const std::string& levelNumber, const Propertie
 
 void OrvanePellix::OnGameFinished(bool levelComplete, float score, const std::string& levelNumber,
                                   const Properties& eventContextProperties) {
+  Sdk::Get().GameFinished(levelComplete);
   Value p = ToObject(eventContextProperties);
   p.Set("level", levelNumber);
   p.Set("levelComplete", levelComplete);

@@ -45,6 +45,7 @@ struct PlayWidgets {
   ObjectRef restartBtn, bossBanner;
   LabelRef playerName, enemyName, moneyCaption;
   std::vector<ObjectRef> enemyFlags;
+  std::vector<ObjectRef> activateBtns;  // one fight button per cart-part type that a player works
 };
 struct WinWidgets {
   ObjectRef nextButton, rvButtons, coinsPS, xpReward;

@@ -67,7 +67,16 @@ void Body2D::Awake() {
   ApplyMass();
 }
 
-void Body2D::OnEnable() { Refresh(); }
+// An object moved while inactive takes its body along before its colliders are built on it again.
+void Body2D::OnEnable() {
+  if (body_) {
+    const glm::vec3 p = transform().Position();
+    writtenPosition_ = {p.x, p.y};
+    writtenAngle_ = ReadAngle();
+    body_->SetTransform({p.x, p.y}, glm::radians(writtenAngle_));
+  }
+  Refresh();
+}
 void Body2D::OnDisable() { Refresh(); }
 void Body2D::OnDestroy() { Release(); }
 

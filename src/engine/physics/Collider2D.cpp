@@ -1,9 +1,11 @@
 #include "engine/physics/Collider2D.h"
 
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/Log.h"
 #include "engine/physics/Body2D.h"
@@ -47,6 +49,26 @@ Body2D* Collider2D::AttachedBody() const { return fixture_ ? attached_.Get() : n
 
 bool Collider2D::OverlapPoint(glm::vec2 p) const { return fixture_ && fixture_->TestPoint({p.x, p.y}); }
 
+float Collider2D::Distance(const Collider2D& other) const {
+  if (!fixture_ || !other.fixture_) return std::numeric_limits<float>::infinity();
+  b2DistanceInput in;
+  in.proxyA.Set(fixture_->GetShape(), 0);
+  in.proxyB.Set(other.fixture_->GetShape(), 0);
+  in.transformA = fixture_->GetBody()->GetTransform();
+  in.transformB = other.fixture_->GetBody()->GetTransform();
+  in.useRadii = true;
+  b2SimplexCache cache;
+  cache.count = 0;
+  b2DistanceOutput out;
+  b2Distance(&out, &cache, &in);
+  if (out.distance > 0) return out.distance;
+  // Touching or overlapping: the cores' distance less both radii says how deep.
+  in.useRadii = false;
+  cache.count = 0;
+  b2Distance(&out, &cache, &in);
+  return out.distance - in.proxyA.m_radius - in.proxyB.m_radius;
+}
+
 bool Collider2D::UpdateLayer() {
   if (layer_ == object().layer) return false;
   layer_ = object().layer;
@@ -82,7 +104,13 @@ void Collider2D::Build() {
   }
   attached_ = body;
   builtScale_ = transform().LossyScale();
-  const b2Transform bodyXf = target->GetTransform();
+  // Relative to where the body's object stands: a body whose object moved since the last step is
+  // teleported there at the next one, and the shape must not keep the gap as its offset.
+  b2Transform bodyXf = target->GetTransform();
+  if (body) {
+    const glm::mat4 m = body->transform().WorldMatrix();
+    bodyXf.Set({m[3].x, m[3].y}, std::atan2(m[0].y, m[0].x));
+  }
   auto toBody = [&](glm::vec2 local) {
     const glm::vec3 w = transform().TransformPoint(glm::vec3(local + def_.offset, 0));
     return b2MulT(bodyXf, b2Vec2(w.x, w.y));

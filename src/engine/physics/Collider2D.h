@@ -48,6 +48,9 @@ class Collider2D : public scene::Comp<Collider2D> {
   // The body this collider moves with, or nullptr when it is static on its own.
   Body2D* AttachedBody() const;
   bool OverlapPoint(glm::vec2 worldPoint) const;
+  // The closest distance between the two shapes as they stand, in world units; negative (the depth
+  // estimated from the shapes' radii) when they overlap. Unbuilt shapes are infinitely far apart.
+  float Distance(const Collider2D& other) const;
 
   // For the physics layer.
   void Rebuild();

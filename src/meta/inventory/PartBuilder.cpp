@@ -8,6 +8,7 @@
 #include "battle/carts/Draggable.h"
 #include "battle/carts/Piece.h"
 #include "battle/drawing/Draw.h"
+#include "battle/weapons/PartBehaviours.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
@@ -67,6 +68,7 @@ Piece& PartBuilder::Place(Cart& cart, const CartPart& part, glm::vec3 world) {
   cart.AddPiece(piece, true);
   if (part.IsWeapon()) cart.weapons.emplace_back(piece);
   if (part.type == CartPartType::Wheel) cart.wheels.emplace_back(piece);
+  battle::weapons::PartBehaviours::Attach(piece, part.type, cart.isEnemy);
   auto& drag = piece.object().Add<battle::carts::Draggable>();
   drag.piece = piece;
   drag.SetInitialScale(piece.transform().localScale);

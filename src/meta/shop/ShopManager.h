@@ -41,6 +41,7 @@ class ShopManager {
 
   const std::vector<ShopItem>& items() const { return items_; }
   ShopConfig& config() { return config_; }
+  const ShopConfig& config() const { return config_; }
 
   // Locked items that are not flags, priced strictly below the coins.
   int CountAvailableShopItems(int coins) const;

@@ -27,6 +27,10 @@ void Bridge::Register(std::string className, JavaClass javaClass) {
   classes_[std::move(className)] = std::move(javaClass);
 }
 
+void Bridge::Unregister(std::string_view className) {
+  if (auto it = classes_.find(className); it != classes_.end()) classes_.erase(it);
+}
+
 void Bridge::Reset() {
   classes_.clear();
   RegisterDesktopClasses(*this);

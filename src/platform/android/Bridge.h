@@ -55,6 +55,7 @@ class Bridge {
 
   // Replaces any class of that name.
   void Register(std::string className, JavaClass javaClass);
+  void Unregister(std::string_view className);
   bool Has(std::string_view className) const { return classes_.count(className) > 0; }
 
   JavaValue CallStatic(std::string_view className, std::string_view method, const JavaArgs& args = {});

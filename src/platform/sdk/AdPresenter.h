@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace platform::sdk {
@@ -15,8 +16,9 @@ struct AdView {
   std::string label = "Test ad";
   float secondsLeft = 0;  // of the countdown
   bool canClose = false;
-  bool rewarded = false;  // closing after the countdown earns the reward
-  float x = 0, y = 0;     // native and rectangle: screen pixels, y from the top
+  bool rewarded = false;        // closing after the countdown earns the reward
+  float x = 0, y = 0;           // native and rectangle: screen pixels, y from the top
+  std::function<void()> close;  // the player's close; set by whoever shows the ad
 };
 
 // The seam for the screen that shows test ads. ShowAd is called when an ad appears and again on each

@@ -6,12 +6,24 @@ Ads::Ads() {
   for (int i = 0; i < kAdFormatCount; ++i) {
     const auto format = static_cast<AdFormat>(i);
     units_[i] = std::make_unique<AdUnit>(format, AdFormatSettings::For(format));
-    units_[i]->Load();
   }
 }
 
 void Ads::SetPresenter(AdPresenter* presenter) {
+  presenter_ = presenter;
   for (auto& u : units_) u->SetPresenter(presenter);
+}
+
+void Ads::SetSource(AdSource* source) {
+  for (AdFormat format : {AdFormat::interstitial, AdFormat::rewardedVideo}) Unit(format).UseSource(source);
+}
+
+void Ads::SetAnalytics(AnalyticsManager* analytics, const std::string& idPrefix) {
+  for (auto& u : units_) u->SetAnalytics(analytics, idPrefix);
+}
+
+void Ads::LoadAll() {
+  for (auto& u : units_) u->Load();
 }
 
 void Ads::SetNoFill(bool noFill) {

@@ -2,6 +2,16 @@
 
 namespace platform::sdk {
 
+MainThreadExecutor::MainThreadExecutor() : mainThread_(std::this_thread::get_id()) {}
+
+void MainThreadExecutor::Execute(std::function<void()> task) {
+  if (!task) return;
+  if (IsMainThread())
+    task();
+  else
+    Post(std::move(task));
+}
+
 void MainThreadExecutor::Post(std::function<void()> task) {
   if (!task) return;
   std::lock_guard lock(mutex_);

@@ -1,5 +1,8 @@
 #include "platform/sdk/Sdk.h"
 
+#include <algorithm>
+
+#include "engine/time/DateTime.h"
 #include "platform/android/Locale.h"
 
 namespace platform::sdk {
@@ -28,6 +31,16 @@ void Sdk::Start(SdkSettings settings) {
   crashReportData.clear();
   WireAds();
   facts.RecordLaunch();
+  preferences_ = settings.preferences;
+  adNetwork_ = nullptr;
+  adSourcesStarted_ = false;
+  sessionId_ = identity.UserId() + "-" + std::to_string(facts.AppLaunchCount());
+  gameStart_.reset();
+  frames_ = {};
+  sinceMetrics_ = 0;
+  analyticsManager.attributionLookup = [this] { return Attribution(); };
+  ads.SetAnalytics(&analyticsManager, sessionId_);
+  ads.LoadAll();
 
   initSeconds_ = settings.initSeconds;
   elapsed_ = 0;
@@ -52,10 +65,64 @@ bool Sdk::Track(std::string_view event, const engine::json::Value& properties) {
 
 void Sdk::Tick(float realSeconds) {
   executor.RunPending();
+  TrackFrame(realSeconds);
   ads.Tick(realSeconds);
-  if (initialized_) return;
+  if (initialized_) {
+    if (!adSourcesStarted_ && privacy.HasChosen()) StartAdSources();
+    return;
+  }
   elapsed_ += realSeconds;
   if (elapsed_ >= initSeconds_) FinishInit();
+}
+
+void Sdk::InstallAdNetwork(AdNetwork* network) {
+  adNetwork_ = network;
+  ads.SetSource(network ? network->Source() : nullptr);
+  if (adSourcesStarted_) {  // installed late: start it at once
+    adSourcesStarted_ = false;
+    StartAdSources();
+  }
+}
+
+void Sdk::StartAdSources() {
+  adSourcesStarted_ = true;
+  if (!adNetwork_) return;
+  adNetwork_->Start(privacy.Current().ads);
+  ads.LoadAll();
+  if (auto attribution = Attribution()) analyticsManager.OnAttributionChangedEvent.Raise(*attribution);
+}
+
+// Desktop installs are organic; the id exists only where consent and enforcement allow it.
+std::optional<AttributionAnalyticsInfo> Sdk::Attribution() {
+  const std::string id =
+      identity.AttributionId(privacy.Current().ads, privacy.IsAnalyticsEnforcementEnabled());
+  if (id.empty()) return std::nullopt;
+  AttributionAnalyticsInfo info;
+  info.Network = "Organic";
+  info.UserId = id;
+  return info;
+}
+
+void Sdk::TrackFrame(float realSeconds) {
+  if (realSeconds > 0.1f)
+    ++frames_.TerribleFrames;
+  else if (realSeconds > 0.05f)
+    ++frames_.BadFrames;
+  if ((sinceMetrics_ += realSeconds) < 30) return;  // reported twice a minute
+  sinceMetrics_ = 0;
+  analyticsManager.OnTrackPerformanceMetricsEvent.Raise(frames_);
+}
+
+void Sdk::GameStarted() {
+  facts.RecordGame();
+  gameStart_ = engine::time::Clock::Monotonic();
+}
+
+void Sdk::GameFinished(bool won) {
+  const double seconds = gameStart_ ? engine::time::Clock::Monotonic() - *gameStart_ : 0;
+  gameStart_.reset();
+  analyticsManager.OnGameFinishedEvent.Raise(
+      GameFinishedParameters{won, static_cast<int>(std::max(0.0, seconds) * 1000)});
 }
 
 void Sdk::FinishInit() {

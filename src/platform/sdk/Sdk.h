@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/sdk/AdSource.h"
 #include "platform/sdk/Ads.h"
 #include "platform/sdk/AnalyticsFacts.h"
 #include "platform/sdk/AnalyticsLog.h"
+#include "platform/sdk/AnalyticsManager.h"
 #include "platform/sdk/Identity.h"
 #include "platform/sdk/InitResult.h"
 #include "platform/sdk/MainThreadExecutor.h"
@@ -39,6 +41,7 @@ class Sdk {
   using InitSubscription = uint64_t;  // 0: the callback already ran
 
   static Sdk& Get();
+  static constexpr const char* kVersion = "3.2.0";
 
   // Starts afresh: forgets subscribers and readiness. Initialisation finishes on the Tick that reaches
   // settings.initSeconds, whatever else happens.
@@ -56,6 +59,20 @@ class Sdk {
 
   // Writes the event to the analytics log when the player consented to analytics.
   bool Track(std::string_view event, const engine::json::Value& properties);
+  // Counts a game and times it; GameFinished reports it to the analytics listeners.
+  void GameStarted();
+  void GameFinished(bool won);
+
+  // The ad network started with the ad sources: once initialised and the player has chosen, its Start
+  // runs and, when it has a source, the interstitial and rewarded units serve that source's ads.
+  // Null removes it. Set after Start (a start forgets it); it must outlive its use.
+  void InstallAdNetwork(AdNetwork* network);
+  bool AdSourcesStarted() const { return adSourcesStarted_; }
+
+  // This run: the analytics session's id and how many sessions there have been.
+  const std::string& SessionId() const { return sessionId_; }
+  int SessionCount() const { return facts.AppLaunchCount(); }
+  prefs::Preferences* Preferences() const { return preferences_; }
 
   // The app-open rewarded interstitial pays through these, set by the game.
   std::function<int()> currencyAmount;
@@ -75,10 +92,14 @@ class Sdk {
   AnalyticsLog analytics;
   Ads ads;
   Store store;
+  AnalyticsManager analyticsManager;  // kept across starts: its listeners live for the process
 
  private:
   void FinishInit();
   void WireAds();
+  void StartAdSources();
+  void TrackFrame(float realSeconds);
+  std::optional<AttributionAnalyticsInfo> Attribution();
 
   float initSeconds_ = 0;
   float elapsed_ = 0;
@@ -87,6 +108,13 @@ class Sdk {
   InitSubscription nextId_ = 1;
   std::map<InitSubscription, InitCallback> waiting_;
   std::vector<engine::scene::Subscription> adWiring_;  // ordered: subscribers run in subscription order
+  prefs::Preferences* preferences_ = nullptr;
+  AdNetwork* adNetwork_ = nullptr;
+  bool adSourcesStarted_ = false;
+  std::string sessionId_;
+  std::optional<double> gameStart_;  // monotonic seconds
+  PerformanceMetricsAnalyticsInfo frames_;
+  float sinceMetrics_ = 0;
 };
 
 }  // namespace platform::sdk

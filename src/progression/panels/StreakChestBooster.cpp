@@ -8,6 +8,7 @@
 #include "core/services/AudioManager.h"
 #include "core/services/Taptic.h"
 #include "engine/base/Log.h"
+#include "engine/tween/Transforms.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 
@@ -54,6 +55,7 @@ bool StreakChestBooster::Offer() {
 void StreakChestBooster::Setup(int winStreak) {
   chest_.emplace(winStreak, static_cast<int>(streakElements.size()));
   canContinue_ = false;
+  boostCount_ = 0;
   if (streakText) streakText->text = std::to_string(winStreak);
   Show(tapToBoostText, !chest_->OneTapLeft());
   Show(tapToOpenText, chest_->OneTapLeft());
@@ -86,13 +88,27 @@ void StreakChestBooster::Boost() {
   }
   if (!chest_->Boost()) return;
   core::services::Taptic::Light();
-  Play("itemConnected");
-  if (engine::scene::Object* c = chest.Get())
-    c->transform.localScale = glm::vec3(1 + 0.1f * static_cast<float>(chest_->ActiveIndex()));
+  ++boostCount_;
+  PlayBoostSound();
+  if (engine::scene::Object* c = chest.Get()) {
+    // Each tap swells the chest a little more, springing into its new size.
+    engine::tween::Tweens::Of(scene()).Kill(*c);
+    const float size = 1 + kChestGrowth * static_cast<float>(chest_->ActiveIndex());
+    engine::tween::Scale(c->transform, size, kChestGrowTime).SetEase(engine::tween::Ease::outElastic);
+  }
   Show(tapToOpenText, chest_->OneTapLeft());
   Show(tapToBoostText, !chest_->OneTapLeft() && !chest_->Open());
   Paint();
   if (chest_->Open()) OpenChest();
+}
+
+// Every tap's sound plays 10 % higher than the sound's own pitch per tap so far.
+void StreakChestBooster::PlayBoostSound() {
+  auto* audio = core::services::AudioManager::instance.Get();
+  if (!audio) return;
+  const core::services::Sound* sound = audio->Find(kBoostSound);
+  const float base = sound ? sound->pitch : 1;
+  audio->Play(kBoostSound, base * (1 + 0.1f * static_cast<float>(boostCount_)));
 }
 
 void StreakChestBooster::OpenChest() {

@@ -22,6 +22,8 @@ namespace progression::panels {
 class StreakChestBooster : public engine::scene::Comp<StreakChestBooster> {
  public:
   static constexpr float kContinueDelay = 1;  // seconds from the opening to "tap to continue"
+  static constexpr float kChestGrowth = 0.1f, kChestGrowTime = 0.8f;  // scale per tap; seconds
+  static constexpr const char* kBoostSound = "itemConnected";
 
   // The cart parts of a chest of `count` and their payment; both bound by the inventory. Without them
   // the chest is never offered, so it never opens empty.
@@ -47,10 +49,12 @@ class StreakChestBooster : public engine::scene::Comp<StreakChestBooster> {
   void Setup(int winStreak);
   void Paint();
   void OpenChest();
+  void PlayBoostSound();
 
   engine::scene::Ref<core::controller::GameController> gc_;
   std::optional<StreakChest> chest_;
   bool canContinue_ = false;
+  int boostCount_ = 0;  // taps since the screen was set up
 };
 
 }  // namespace progression::panels

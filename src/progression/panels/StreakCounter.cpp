@@ -6,6 +6,8 @@
 
 #include "core/controller/Flags.h"
 #include "core/controller/GameController.h"
+#include "core/ui/UIManager.h"
+#include "engine/tween/Transforms.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "progression/panels/PlayerStats.h"
@@ -47,6 +49,9 @@ void StreakCounter::OnWin() {
   RecordBestStreak(record);
   winStreak_ = record.winStreak;
   if (!Enabled()) return;
+  auto& shell = core::ui::UIManager::inst;
+  if (winStreakObject && rankUpLayer && shell && shell->RankUp())
+    winStreakObject->SetParent(rankUpLayer.Get(), false);
   Show(winStreakObject, true);
   Write(winStreakText, record.winStreak);
   Write(bestStreakText, record.bestStreak);
@@ -65,6 +70,11 @@ void StreakCounter::OnLose() {
   Show(loseStreakObject, true);
   Write(loseStreakText, lost);
   auto& tweens = engine::tween::Tweens::Of(scene());
+  tweens.DelayedCall(*this, kPunchDelay, [label = loseStreakText] {
+    if (label)
+      engine::tween::PunchScale(label->object().transform, glm::vec3(1.5f), kPunchTime,
+                                {.vibrato = 10, .elasticity = 1});
+  });
   tweens.DelayedCall(*this, kCountDelay, [this, lost] {
     engine::tween::Tweens::Of(scene()).Number(
         static_cast<float>(lost), 0.0f, kCountTime, [label = loseStreakText](float v) {

@@ -16,9 +16,12 @@ namespace progression::panels {
 class StreakCounter : public engine::scene::Comp<StreakCounter> {
  public:
   static constexpr float kCountDelay = 2.25f, kCountTime = 0.5f;  // seconds after a loss
+  static constexpr float kPunchDelay = 1.5f, kPunchTime = 0.25f;
 
   engine::scene::Ref<engine::scene::Object> winStreakObject, loseStreakObject;
   engine::scene::Ref<engine::ui::Label> winStreakText, bestStreakText, loseStreakText;
+  // Where the win streak moves when a won round ranks the player up, since the win screen then stays hidden.
+  engine::scene::Ref<engine::scene::Object> rankUpLayer;
 
   void Connect(core::controller::GameController& gc);
   int ShownStreak() const { return winStreak_; }

@@ -2,16 +2,22 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <boost/describe/enum_to_string.hpp>
 #include <cmath>
 
 #include "core/services/AudioManager.h"
 #include "core/services/Taptic.h"
+#include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
 #include "progression/quests/QuestService.h"
 
 namespace progression::quests {
+
+using engine::base::Log;
 
 namespace {
 void Show(const QuestElement::ObjectRef& o, bool shown) {
@@ -19,6 +25,9 @@ void Show(const QuestElement::ObjectRef& o, bool shown) {
 }
 void Write(const QuestElement::LabelRef& label, std::string text) {
   if (label) label->text = std::move(text);
+}
+void PlayClick() {
+  if (auto* audio = core::services::AudioManager::instance.Get()) audio->Play("clickPop");
 }
 }  // namespace
 
@@ -43,7 +52,10 @@ void QuestElement::UpdateData() {
     shown_ = false;
     return;
   }
-  if (!shown_) PopIn();
+  if (!shown_) {
+    Show(resetPanel, false);
+    PopIn();
+  }
   shown_ = true;
   cooldown_ = q->isClaimed ? q->cooldownTime.SecondsSince(s->Now()) : 0;
   Write(caption, QuestCatalogue::Caption(captionFormat.empty() ? q->caption : captionFormat, q->targetValue));
@@ -63,9 +75,11 @@ void QuestElement::UpdateData() {
     s->FinishCooldown(kind);  // refreshes every row, this one included
     return;
   }
-  Show(infoPanel, !q->isClaimed);
-  Show(cooldownPanel, q->isClaimed);
-  Show(claimedIcon, q->isClaimed);
+  const bool cooling = q->isClaimed && !sliding_;
+  const bool prompting = resetPanel && resetPanel->activeSelf();
+  Show(infoPanel, !cooling && !prompting);
+  Show(cooldownPanel, cooling && !prompting);
+  Show(claimedIcon, cooling);
   if (q->isClaimed) Write(cooldownCaption, CooldownText(cooldown_));
 }
 
@@ -74,11 +88,80 @@ void QuestElement::Claim() {
   if (!s || s->Claim(kind) <= 0) return;
   if (auto* audio = core::services::AudioManager::instance.Get()) audio->Play("earningsUpgrade");
   core::services::Taptic::Light();
+  sliding_ = infoPanel && infoPanel->Get<engine::ui::Rect>();
+  UpdateData();
+  if (sliding_) SlideOutInfo();
+}
+
+void QuestElement::SlideOutInfo() {
+  auto* rect = infoPanel->Get<engine::ui::Rect>();
+  engine::scene::Ref<engine::ui::Rect> ref(rect);
+  engine::scene::Ref<QuestElement> self(this);
+  engine::tween::Tweens::Of(scene())
+      .FromTo<float>(
+          [ref](float x) {
+            if (ref) ref->offset.x = x;
+          },
+          0.0f, kSlideDistance, kSlideTime)
+      .SetDelay(kSlideDelay)
+      .SetEase(engine::tween::Ease::inBack)
+      .SetTarget(*this)
+      .OnComplete([ref, self] {
+        if (ref) ref->offset.x = 0;
+        if (!self) return;
+        self->sliding_ = false;
+        self->UpdateData();
+      });
+}
+
+void QuestElement::ShowSkipPrompt() {
+  if (!resetPanel) return;
+  if (resetPanel->activeSelf()) {
+    HideSkipPrompt();
+    return;
+  }
+  Show(infoPanel, false);
+  Show(cooldownPanel, false);
+  Show(resetPanel, true);
+  if (auto* b = btnSkip.Get()) b->interactable = videoAvailable && videoAvailable();
+  PlayClick();
+}
+
+void QuestElement::HideSkipPrompt() {
+  PlayClick();
+  Show(resetPanel, false);
   UpdateData();
 }
 
 void QuestElement::Skip() {
-  if (QuestService* s = service.Get()) s->FinishCooldown(kind);
+  const QuestKind k = kind;
+  engine::tween::Tweens::Of(scene()).DelayedCall(*this, kSkipDelay, [s = service, k] {
+    Log::Info("skip quest {} after RV", boost::describe::enum_to_string(k, "unknown"));
+    if (s) s->FinishCooldown(k);
+  });
+}
+
+void QuestElement::FoldAndFinish() {
+  const QuestKind k = kind;
+  engine::scene::Object* o = row.Get();
+  if (!o) {
+    if (QuestService* s = service.Get()) s->FinishCooldown(k);
+    return;
+  }
+  engine::scene::Ref<engine::scene::Object> ref(o);
+  engine::tween::Tweens::Of(scene())
+      .FromTo<float>(
+          [ref](float y) {
+            if (ref) ref->transform.localScale.y = y;
+          },
+          1.0f, 0.0f, kFoldTime)
+      .SetEase(engine::tween::Ease::inBack)
+      .SetTarget(*this)
+      .OnComplete([s = service, k, ref] {
+        if (ref) ref->transform.localScale.y = 1;
+        Log::Info("quest {} cooldown ended", boost::describe::enum_to_string(k, "unknown"));
+        if (s) s->FinishCooldown(k);
+      });
 }
 
 void QuestElement::Update(float /*dt*/) {
@@ -88,7 +171,9 @@ void QuestElement::Update(float /*dt*/) {
   if (!q || !q->isClaimed) return;
   cooldown_ = q->cooldownTime.SecondsSince(s->Now());
   Write(cooldownCaption, CooldownText(cooldown_));
-  if (cooldown_ <= 0) s->FinishCooldown(kind);
+  if (cooldown_ > 0) return;
+  cooldown_ = 0;  // counted down once: the fold finishes it
+  FoldAndFinish();
 }
 
 void QuestElement::PopIn() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -6,6 +7,7 @@
 #include "progression/quests/QuestCatalogue.h"
 
 namespace engine::ui {
+class Button;
 class Label;
 class Slider;
 }  // namespace engine::ui
@@ -29,13 +31,25 @@ class QuestElement : public engine::scene::Comp<QuestElement> {
   engine::scene::Ref<engine::ui::Slider> progressBar;
   ObjectRef row;  // shown while the quest is active
   ObjectRef btnActive, btnInactive, infoPanel, cooldownPanel, claimedIcon, checkmark;
+  // The skip prompt over the countdown, and its video button, enabled only while a video is ready.
+  ObjectRef resetPanel;
+  engine::scene::Ref<engine::ui::Button> btnSkip;
+  std::function<bool()> videoAvailable;
 
   // Refreshes the row from its record; a cooldown already over replaces the quest.
   void UpdateData();
   // The claim button's handler.
   void Claim();
-  // The skip control after a watched video: the next quest without waiting.
+  // The countdown's skip control: shows the prompt, or hides it when it is already shown.
+  void ShowSkipPrompt();
+  void HideSkipPrompt();
+  // The skip control after a watched video: the next quest a moment later, without waiting out the rest.
   void Skip();
+
+  // Seconds: the claimed row's info slides out after kSlideDelay over kSlideTime; an ended countdown
+  // folds the row over kFoldTime before the next quest; a skip replaces the quest after kSkipDelay.
+  static constexpr float kSlideDelay = 1.5f, kSlideTime = 0.5f, kSlideDistance = 1000;
+  static constexpr float kFoldTime = 0.5f, kSkipDelay = 1;
 
   // "3 / 5": the progress, capped at the target.
   static std::string ProgressText(float current, float target);
@@ -46,8 +60,11 @@ class QuestElement : public engine::scene::Comp<QuestElement> {
 
  private:
   void PopIn();
+  void SlideOutInfo();
+  void FoldAndFinish();
   double cooldown_ = 0;  // seconds left at the last refresh
   bool shown_ = false;
+  bool sliding_ = false;  // a claim's info panel is still on its way out
 };
 
 }  // namespace progression::quests

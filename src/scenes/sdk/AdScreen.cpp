@@ -130,9 +130,9 @@ Object& AdScreen::BuildFullScreen(Object& slot, const AdView& view) {
   kit::Text(card, view.placement.empty() ? "Placement: none" : "Placement: " + view.placement);
   Named(kit::Title(card, "", {.size = 260, .height = 300, .color = kit::palette::coin}), "Countdown");
   Named(kit::Text(card, ""), "AdNote");
-  platform::sdk::Ads* ads = ads_;
-  kit::Button(card, "AdCloseButton", "CLOSE", kit::Style::go,
-              [ads, format = view.format] { ads->Unit(format).Close(); });
+  kit::Button(card, "AdCloseButton", "CLOSE", kit::Style::go, [close = view.close] {
+    if (close) close();
+  });
   UpdateFullScreen(root, view);
   return root;
 }

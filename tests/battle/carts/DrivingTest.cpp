@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "battle/BattleFixture.h"
 #include "battle/carts/EnemyController.h"
 #include "battle/carts/Piece.h"
 #include "battle/carts/PlayerController.h"
+#include "battle/effects/Props.h"
 #include "engine/physics/Body2D.h"
 
 namespace battle::carts {
@@ -124,6 +127,27 @@ TEST_F(DrivingTest, AHardEnemyCyclesOnItsOwnTimer) {
   enemyDriver->timer = -0.01f;
   enemyDriver->HardTimer(0.02f);
   EXPECT_EQ(enemyDriver->goDir, -3);
+}
+
+TEST_F(DrivingTest, WheelLooksSpinWithTheDriveWhileTheirPieceHoldsTogether) {
+  ASSERT_EQ(driver->wheels.size(), player->wheels.size());
+  ASSERT_EQ(enemyDriver->wheels.size(), enemy->wheels.size());
+  auto angle = [](effects::WheelVisual* w) {
+    return glm::degrees(glm::eulerAngles(w->transform().localRotation).z);
+  };
+  effects::WheelVisual* look = driver->wheels.front().Get();
+  driver->PointerDown({100, 500});
+  driver->PointerHeld({150, 500});
+  driver->PointerHeld({200, 500});  // speed 0.5 to the right: 5 degrees a frame, clockwise
+  EXPECT_NEAR(angle(look), -5, 1e-3f);
+  look->piece->alive = false;
+  driver->PointerHeld({250, 500});
+  EXPECT_NEAR(angle(look), -5, 1e-3f) << "a broken wheel's look stands still";
+
+  effects::WheelVisual* enemyLook = enemyDriver->wheels.front().Get();
+  enemyDriver->goDir = 1;
+  enemyDriver->Step(0.02f);  // 1 x thrust 15 x 5 degrees a step
+  EXPECT_NEAR(angle(enemyLook), -75, 1e-2f);
 }
 
 }  // namespace

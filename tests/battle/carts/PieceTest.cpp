@@ -8,6 +8,8 @@
 #include "core/config/RemoteConfigsLoader.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/FixedJoint2D.h"
+#include "engine/render/Camera.h"
+#include "support/FlagScope.h"
 
 namespace battle::carts {
 namespace {
@@ -96,6 +98,27 @@ TEST_F(PieceTest, PlayerDamageMultipliersScaleDealtAndTakenImpacts) {
   EXPECT_FLOAT_EQ(Piece::ImpactFactor(12.5f, false, true), 0.25f);
   EXPECT_FLOAT_EQ(Piece::ImpactFactor(12.5f, false, false), 0.5f);
   core::config::RemoteConfigsLoader::ResetToDefaults();
+}
+
+TEST_F(PieceTest, AHardSoundingHitShakesTheMainCameraSidewaysThenLetsItRest) {
+  support::FlagScope flags;
+  auto& camera = scene().Create("Main Camera");
+  camera.tag = "MainCamera";
+  camera.Add<engine::render::Camera>();
+  camera.transform.localPosition = {1, 2, -50};
+  for (bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    flags.Set<core::config::FightConfig>([on](auto& c) { c.cameraShake = on; });
+    Piece& wheel = EnemyWheel();
+    wheel.hp = 100;
+    wheel.cooldown = 0;
+    PlayerWeapon().OnContactEnter2D(Touch(wheel, 25));  // the sword's 30 sounds; c = 1
+    Run(0.05f);
+    EXPECT_EQ(camera.transform.localPosition.x != 1, on);
+    EXPECT_FLOAT_EQ(camera.transform.localPosition.y, 2);
+    Run(0.25f);
+    EXPECT_NEAR(camera.transform.localPosition.x, 1, 1e-4f);
+  }
 }
 
 }  // namespace

@@ -254,3 +254,40 @@ TEST_F(LevelChoiceTest, OverrideArenaForItsLevel) {
 
 }  // namespace
 }  // namespace battle::match
+
+namespace battle::match {
+namespace {
+
+TEST_F(LevelChoiceTest, MatchedLevelsTakeTheirEnemyFromTheWinRateTable) {
+  templates.paths.insert("Prefabs/Enemies/EnemyCart_1");
+  const std::string table = "Bus\tPrefabs/Enemies/EnemyCart_1\t0.7\nTank\tPrefabs/Enemies/EnemyCart_1\t0.7\n";
+  core::save::SaveGame history;
+  auto choose = [&](int gamesWin) {
+    LevelChoice choice(content, settings, templates, names, random);
+    choice.UseMatchData(&history, [table] { return std::optional<std::string>(table); });
+    return choice.Choose(gamesWin, nullptr);
+  };
+  settings.matchEnabled = true;
+  LevelPlan plan = choose(4);
+  EXPECT_EQ(plan.kind, LevelKind::matchmaking);
+  ASSERT_EQ(plan.enemies.size(), 1u);
+  EXPECT_EQ(plan.enemies[0].id, "Prefabs/Enemies/EnemyCart_1");
+  EXPECT_EQ(plan.enemies[0].flag, -1);
+  EXPECT_EQ(plan.enemies[0].nickname, "Wobbles");
+
+  history.lastEnemies = {"Prefabs/Enemies/EnemyCart_1"};  // just met: matchmaking falls back
+  EXPECT_GE(choose(4).enemies[0].flag, 0) << "a random enemy, with a flag";
+  history.lastEnemies.clear();
+
+  settings.matchFirstLevelsTargetWinrate = 0.7f;
+  plan = choose(0);
+  EXPECT_EQ(plan.player.path, "carts/player/Bus");
+  EXPECT_EQ(plan.enemies[0].id, "Prefabs/Enemies/EnemyCart_1");
+  EXPECT_EQ(plan.enemies[0].nickname, "Rolly") << "the first pair's name";
+  plan = choose(1);
+  EXPECT_EQ(plan.enemies[0].id, "Prefabs/Enemies/EnemyCart_1");
+  EXPECT_EQ(plan.enemies[0].nickname, "Ghost");
+}
+
+}  // namespace
+}  // namespace battle::match

@@ -7,6 +7,8 @@
 #include "battle/BattleFixture.h"
 #include "battle/arena/VisualPresetManager.h"
 #include "battle/carts/Piece.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -90,6 +92,37 @@ TEST_F(LevelManagerTest, RepairReplacesTheCartAndTheCameraDropsTheOldOneByIdenti
     Run(0.1f);
   }
   EXPECT_TRUE(level.repairTemplate) << "the template serves every repair";
+}
+
+TEST_F(LevelManagerTest, ARepairedCartCastsItsBlobShadowsAgain) {
+  auto& floor = scene().Create("Floor");
+  floor.transform.localPosition = {8, -5.5f, 0};
+  floor
+      .Add<engine::render::MeshRenderer>(
+          std::make_shared<engine::render::Mesh>(engine::render::MeshBuilder::Box({80, 1, 20})),
+          engine::render::Material{})
+      .receivesShadows = true;
+  auto& level = Level();
+  carts::Cart& cart = *level.player;
+  auto local = [&cart](carts::Piece* p) { return glm::vec2(p->transform().localPosition); };
+  auto* draw =
+      &DrawOn(cart, {{local(cart.wheels[0].Get()), local(cart.seat.Get()), local(cart.wheels[1].Get())}});
+  draw->Activate();
+  level.OnStartFight();
+  level.CreatePlayerRepairTemplate();
+  Run(0.5f);
+  auto casters = [this] {
+    std::vector<std::string> names;
+    for (auto& d : engine::render::DrawList::Gather({&scene()}).meshes)
+      if (d.renderer->blobShadow && d.renderer->object().GetInParent<carts::Cart>() == fight().player.Get())
+        names.push_back(d.renderer->object().parent()->name);
+    return names;
+  };
+  const auto before = casters();
+  ASSERT_FALSE(before.empty());
+  level.RepairPlayer();
+  Run(0.1f);
+  EXPECT_EQ(casters(), before);
 }
 
 TEST_F(LevelManagerTest, EnemyPreviewIsAPictureOnly) {

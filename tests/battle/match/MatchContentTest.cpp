@@ -1,4 +1,5 @@
 #include "battle/match/MatchContent.h"
+#include "battle/match/TemplateCatalog.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +36,12 @@ TEST(MatchContentTest, PackagedLevelsLoadWithEveryReference) {
   EXPECT_EQ(c.enemyPrefabCount, 24);
   ASSERT_EQ(c.predefinedPairsSets.size(), 1u);
   EXPECT_EQ(c.predefinedPairsSets[0].size(), 9u);
-  EXPECT_EQ(c.arenaSets.at(0).size(), battle::arena::ArenaShape::List().size());
+  std::set<std::string> arenas(c.arenaSets.at(0).begin(), c.arenaSets.at(0).end());
+  for (const auto& a : c.bossArenas) EXPECT_TRUE(arenas.insert(a).second) << a << " is no ordinary arena";
+  EXPECT_GE(c.bossArenas.size(), 4u);
+  EXPECT_EQ(arenas.size(), battle::arena::ArenaShape::List().size()) << "every arena is met";
+  EXPECT_EQ(c.enemyStrongPrefabCount, 8);
+  EXPECT_EQ(c.enemyStrongNewPrefabCount, 8);
   EXPECT_FALSE(c.blueprintSets.at(0).empty());
   for (const auto& pair : c.predefinedPairsSets[0]) {
     EXPECT_NO_THROW(CartTemplate::Load(pair.enemy)) << pair.enemy;
@@ -59,6 +65,26 @@ TEST(MatchContentTest, RegularEnemiesAreArmedAndAllDifferent) {
     shapes.insert(Shape(t));
   }
   EXPECT_EQ(shapes.size(), 24u);
+}
+
+TEST(MatchContentTest, BossesAreArmedNamedAndEachADesignOfItsOwn) {
+  const MatchContent c = MatchContent::Load();
+  const AssetTemplateCatalog catalog;
+  std::set<std::string> shapes, names;
+  for (int i = 0; i < 22; ++i) {
+    const std::string path = "Prefabs/Bosses/boss_" + std::to_string(i);
+    const auto boss = catalog.Boss(path);
+    ASSERT_TRUE(boss) << path;
+    EXPECT_LT(boss->arenaID, static_cast<int>(c.bossArenas.size())) << path;
+    names.insert(boss->name);
+    const CartTemplate t = CartTemplate::Load(path);
+    int weapons = 0;
+    for (const auto& p : t.pieces) weapons += p.kind == PieceKind::weapon;
+    EXPECT_GE(weapons, 1) << path;
+    shapes.insert(Shape(t));
+  }
+  EXPECT_EQ(shapes.size(), 22u);
+  EXPECT_EQ(names.size(), 22u);
 }
 
 TEST(MatchContentTest, EveryArenaHasGatesForASequence) {

@@ -200,3 +200,20 @@ TEST_F(Body2DTest, SameStepsGiveTheSamePositions) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+TEST_F(Body2DTest, AnObjectMovedWhileInactiveTakesItsColliderAlong) {
+  Object& o = Piece({0, 0}, {.type = BodyType::kinematic});
+  o.SetActive(false);
+  o.transform.SetPosition({-15, -12, 0});
+  o.SetActive(true);
+  world().Step(0.02f);
+  const auto* collider = o.Get<Collider2D>();
+  EXPECT_TRUE(collider->OverlapPoint({-15, -12}));
+  EXPECT_FALSE(collider->OverlapPoint({-30, -24})) << "not offset by the move a second time";
+}
+
+}  // namespace
+}  // namespace physics_test

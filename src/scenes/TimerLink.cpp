@@ -1,0 +1,46 @@
+#include "scenes/TimerLink.h"
+
+#include "battle/match/BattleTimer.h"
+#include "battle/match/Sprint1Container.h"
+#include "engine/scene/Scene.h"
+
+namespace scenes {
+
+using battle::match::Sprint1Container;
+
+void TimerLink::InstantDisable() {
+  if (disableTimer_) StopRoutine(disableTimer_);
+  disableTimer_ = 0;
+  if (!timer) return;
+  timer->object().SetActive(false);
+  timer->InstantDisableTimer();
+}
+
+void TimerLink::Begin(bool armed, bool isBoss) {
+  if (!timer) return;
+  timer->object().SetActive(true);
+  if (armed) timer->EnableTimer(isBoss);
+}
+
+void TimerLink::StopWalls() {
+  if (timer) timer->StopWalls();
+}
+
+void TimerLink::HideCaptions(bool oldDesignToo) {
+  auto& holder = Sprint1Container::Of(scene());
+  if (holder.timerUI) holder.timerUI->SetActive(false);
+  if (oldDesignToo && holder.timerUIOld) holder.timerUIOld->SetActive(false);
+}
+
+void TimerLink::FinishAndHide() {
+  if (disableTimer_) StopRoutine(disableTimer_);
+  disableTimer_ = StartRoutine(DisableTimer());
+}
+
+engine::scene::Routine TimerLink::DisableTimer() {
+  if (timer) timer->DisableTimer();
+  co_await engine::scene::Seconds{kHideAfter};
+  if (timer) timer->object().SetActive(false);
+}
+
+}  // namespace scenes

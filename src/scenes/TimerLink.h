@@ -1,0 +1,33 @@
+#pragma once
+#include "core/controller/RoundHooks.h"
+#include "engine/scene/Component.h"
+
+namespace battle::match {
+class BattleTimer;
+}
+
+namespace scenes {
+
+// The controller's timer hooks over the scene's battle timer. Lives on the controller's object, so its
+// routine outlives the timer object it hides.
+class TimerLink : public engine::scene::Comp<TimerLink>, public core::controller::TimerHooks {
+ public:
+  static constexpr float kHideAfter = 1;  // seconds of game time
+
+  TimerLink() = default;
+  TimerLink(const TimerLink&) = delete;
+
+  engine::scene::Ref<battle::match::BattleTimer> timer;
+
+  void InstantDisable() override;
+  void Begin(bool armed, bool isBoss) override;
+  void StopWalls() override;
+  void HideCaptions(bool oldDesignToo) override;
+  void FinishAndHide() override;
+
+ private:
+  engine::scene::Routine DisableTimer();
+  uint64_t disableTimer_ = 0;
+};
+
+}  // namespace scenes
