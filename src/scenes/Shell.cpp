@@ -34,8 +34,12 @@
 #include "meta/upgrades/UpgradeService.h"
 #include "progression/quests/QuestService.h"
 #include "scenes/BankScreen.h"
+<<<<<<< HEAD
 #include "scenes/DebugPanel.h"
 #include "scenes/LanguageScreen.h"
+=======
+#include "scenes/ChestroomScreen.h"
+>>>>>>> offers
 #include "scenes/LeagueScreen.h"
 #include "scenes/MultiplierPanel.h"
 #include "scenes/Panels.h"
@@ -683,6 +687,7 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   if (ui.layers.win && ui.layers.gameover)
     BuildStreakCounter(*ui.layers.win, *ui.layers.gameover, ui.layers.rankUp.Get(), gc);
   BuildStreakChest(*ui.layers.win->parent(), gc);
+  BindChestroom(scene, gc, ui, link);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
   link.erase = [&scene] {
     for (auto* draw : scene.FindComponents<battle::drawing::Draw>()) draw->ClrScr();

@@ -161,9 +161,22 @@ const char* const kGoOn[] = {"NextButton",
                              "ChestTapArea",
                              "StarterCloseButton",
                              "GunsCloseButton",
+<<<<<<< HEAD
                              "SeasonalOfferCloseButton",
                              "SeasonalBoardCloseButton",
                              "SeasonalIntroCloseButton"};
+=======
+                             "Chest0",
+                             "Chest1",
+                             "Chest2",
+                             "Chest3",
+                             "Chest4",
+                             "Chest5",
+                             "Chest6",
+                             "Chest7",
+                             "Chest8",
+                             "ChestroomBackButton"};
+>>>>>>> offers
 
 // Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
 struct LevelTally {
@@ -383,14 +396,17 @@ void AddRoundsStep(Runner& runner) {
     return {};
   });
   runner.AddStep("fight", [](Runner& r, const Step& s) -> std::string {
-    if (s.words.size() != 1) return "expected: fight";
+    const bool untilWin = s.words.size() == 2 && s.words[1] == "win";
+    if (s.words.size() != 1 && !untilWin) return "expected: fight [win]";
     Tally tally;
     std::string error;
-    // A stalled fight is restarted, as `rounds` does; the step ends on the first real result.
-    for (int attempt = 0; attempt < 3 && error.empty(); ++attempt) {
+    // A stalled fight is restarted, as `rounds` does; the step ends on the first result, or with `win`
+    // on the first won one, playing on through losses.
+    for (int attempt = 0; attempt < 8 && error.empty(); ++attempt) {
       error = PlayRound(r, tally, false);
       if (error.empty()) error = r.driver().PendingFailure();
-      if (State() == "win" || State() == "gameover") break;
+      if (State() == "win" || (State() == "gameover" && !untilWin)) break;
+      if (error.empty() && State() == "gameover") error = ReachDrawing(r);
     }
     Print(tally);
     return error;
