@@ -9,11 +9,11 @@
 #include "platform/android/ArboPluginStandIn.h"
 #include "platform/sdk/Sdk.h"
 #include "playtest/Bot.h"
-#include "playtest/TextChecks.h"
 #include "playtest/HeadlessDriver.h"
 #include "playtest/Monkey.h"
 #include "playtest/PluginSteps.h"
 #include "playtest/Script.h"
+#include "playtest/TextChecks.h"
 
 namespace {
 
