@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/config/ItemReader.h"
+#include "engine/json/Json.h"
 #include "seasonal/adapters/SeasonalEventsConfig.h"
+#include "seasonal/core/SeasonalEventCalendar.h"
 #include "support/LogCapture.h"
 #include "support/MemoryPreferences.h"
 
@@ -76,6 +79,30 @@ TEST(StoreService, SellsThePackagedProducts) {
   bool result = true;
   store.Purchase("nothing", "p", [&](bool ok) { result = ok; });
   EXPECT_FALSE(result);
+}
+
+}  // namespace
+}  // namespace seasonal::adapters
+
+namespace seasonal::adapters {
+namespace {
+
+TEST(SeasonalEventsConfig, AMalformedItemWarnsAndStillMakesAnEvent) {
+  std::string why;
+  auto json = engine::json::TryParse(
+      R"({"enabled": true, "eventId": "e", "eventStartDate": "2026-12-29", "eventEndDate": "2027-01-02",
+          "streakDays": "three", "dailyTokenGoal": 4, "offers": 12})",
+      &why);
+  ASSERT_TRUE(json) << why;
+  std::vector<std::string> warnings;
+  const auto item = ::core::config::ReadItem<::core::config::SeasonalEventsConfig>(&*json, warnings);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[0].find("SeasonalEventsConfig.streakDays"), std::string::npos);
+  const auto c = ToPackageConfig(item);
+  EXPECT_EQ(c.streak->streakDays, 3);
+  EXPECT_EQ(c.streak->dailyTokenGoal, 4);
+  EXPECT_EQ(core::SeasonalEventCalendar::GetPhase(&c, engine::time::DateTime::FromCivil(2026, 12, 30)),
+            core::SeasonalEventPhase::Active);
 }
 
 }  // namespace
