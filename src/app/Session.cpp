@@ -4,6 +4,7 @@
 
 #include "core/config/FeatureManager.h"
 #include "core/config/RemoteConfigsLoader.h"
+#include "core/debug/ArboDebuggerScreen.h"
 #include "core/save/SaveManager.h"
 #include "core/services/SdkStartup.h"
 #include "engine/audio/AudioSystem.h"
@@ -91,6 +92,7 @@ bool Session::StartAdNetwork(std::string& error) {
     return false;
   }
   platform::sdk::Sdk::Get().InstallAdNetwork(adNetwork_.get());
+  core::debug::AddArboDebuggerScreens();
   return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "battle/drawing/Draw.h"
 #include "battle/weapons/ActivateButton.h"
+#include "battle/weapons/Sprint2Controller.h"
 #include "core/controller/GameController.h"
 #include "core/save/SaveGame.h"
 #include "core/services/AudioManager.h"
@@ -33,8 +34,12 @@
 #include "meta/upgrades/UpgradeService.h"
 #include "progression/quests/QuestService.h"
 #include "scenes/BankScreen.h"
+<<<<<<< HEAD
 #include "scenes/DebugPanel.h"
 #include "scenes/LanguageScreen.h"
+=======
+#include "scenes/ChestroomScreen.h"
+>>>>>>> offers
 #include "scenes/LeagueScreen.h"
 #include "scenes/MultiplierPanel.h"
 #include "scenes/Panels.h"
@@ -274,9 +279,15 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
 
   // Fight buttons along the bottom, above the tab bar; one shows once the drawing can fight.
   Object& bottom = Place(screen, "FightRow", {0.5f, 1}, {1040, 200}, {0, -250});
+  // The boost button is the drawing's only fight button while the boost is offered, so it starts the
+  // boosted fight at once.
+  auto start = [&host](bool boost) {
+    if (!boost) return host.StartFight(false);
+    if (auto* b = battle::weapons::Sprint2Controller::Instance()) b->StartFightWithRV();
+  };
   auto fight = [&](const char* name, const char* text, kit::Style style, const char* icon, bool boost) {
-    auto& b = kit::Button(bottom, name, text, style, [&host, boost] { host.StartFight(boost); },
-                          {{600, 190}, 80, icon});
+    auto& b =
+        kit::Button(bottom, name, text, style, [start, boost] { start(boost); }, {{600, 190}, 80, icon});
     b.object().Get<Rect>()->At({0.5f, 0.5f}, {600, 190});
     b.object().SetActive(false);
     return R(b.object());
@@ -676,6 +687,7 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   if (ui.layers.win && ui.layers.gameover)
     BuildStreakCounter(*ui.layers.win, *ui.layers.gameover, ui.layers.rankUp.Get(), gc);
   BuildStreakChest(*ui.layers.win->parent(), gc);
+  BindChestroom(scene, gc, ui, link);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
   link.erase = [&scene] {
     for (auto* draw : scene.FindComponents<battle::drawing::Draw>()) draw->ClrScr();

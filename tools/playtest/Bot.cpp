@@ -7,6 +7,7 @@
 #include <optional>
 
 #include <cstdlib>
+#include <functional>
 #include "battle/carts/Cart.h"
 #include "battle/carts/EnemyController.h"
 #include "battle/carts/FightContext.h"
@@ -91,8 +92,9 @@ void DrawCart(Runner& r, glm::vec2 screen) {
 
 // The finger on the fight screen. A player who stops gaining on the enemy backs off and rams again, so
 // the bot does: after kStuck seconds without closing in by kGain metres it drives away for kBackOff seconds.
+// Turning back from a back-off takes time, so the first kTurn seconds after one are not counted as stuck.
 struct Wheelman {
-  static constexpr double kStuck = 1.5, kBackOff = 2.0;
+  static constexpr double kStuck = 1.5, kBackOff = 2.0, kTurn = 1.2;
   static constexpr float kGain = 0.3f;
   glm::vec2 finger{0.5f, 0.75f};
   bool held = false;
@@ -124,7 +126,7 @@ struct Wheelman {
       stuck = 0;
     } else if ((stuck += dt) > kStuck) {
       backing = kBackOff;
-      stuck = 0;
+      stuck = -kTurn;
       closest = 1e9f;
     }
     float dir = theirs.x > mine.x ? 1.f : -1.f;
@@ -159,9 +161,22 @@ const char* const kGoOn[] = {"NextButton",
                              "ChestTapArea",
                              "StarterCloseButton",
                              "GunsCloseButton",
+<<<<<<< HEAD
                              "SeasonalOfferCloseButton",
                              "SeasonalBoardCloseButton",
                              "SeasonalIntroCloseButton"};
+=======
+                             "Chest0",
+                             "Chest1",
+                             "Chest2",
+                             "Chest3",
+                             "Chest4",
+                             "Chest5",
+                             "Chest6",
+                             "Chest7",
+                             "Chest8",
+                             "ChestroomBackButton"};
+>>>>>>> offers
 
 // Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
 struct LevelTally {
@@ -314,9 +329,51 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
   return {};
 }
 
+// Share of fights won on levels lo..hi (0 when none was fought there).
+double WinRate(const Tally& tally, int lo, int hi) {
+  int won = 0, fought = 0;
+  for (const auto& [level, t] : tally.levels)
+    if (level >= lo && level <= hi) {
+      won += t.wins;
+      fought += t.wins + t.losses;
+    }
+  return fought ? static_cast<double>(won) / fought : 0;
+}
+
+int Endings(const Tally& tally, battle::carts::GameoverType type) {
+  int n = 0;
+  for (const auto& [level, t] : tally.levels) n += t.endings[static_cast<size_t>(type)];
+  return n;
+}
+
+// The last `rounds` step's figures as read-outs, so a script can `expect` on them.
+struct Readouts {
+  Tally last;
+  std::vector<engine::base::Watch::Handle> handles;
+
+  void Add(std::string name, std::function<double(const Tally&)> figure) {
+    handles.push_back(
+        engine::base::Watch::Number("bot." + std::move(name), [this, figure] { return figure(last); }));
+  }
+
+  Readouts() {
+    using battle::carts::GameoverType;
+    Add("won", [](const Tally& t) { return t.wins; });
+    Add("lost", [](const Tally& t) { return t.losses; });
+    Add("restarted", [](const Tally& t) { return t.restarted; });
+    Add("medianFight", [](const Tally& t) { return Median(t.fights); });
+    Add("winRate.first", [](const Tally& t) { return WinRate(t, 1, 3); });
+    Add("winRate.later", [](const Tally& t) { return WinRate(t, 4, 1 << 30); });
+    Add("endings.weapon", [](const Tally& t) { return Endings(t, GameoverType::kill); });
+    Add("endings.ground", [](const Tally& t) { return Endings(t, GameoverType::ground); });
+    Add("endings.water", [](const Tally& t) { return Endings(t, GameoverType::water); });
+  }
+};
+
 }  // namespace
 
 void AddRoundsStep(Runner& runner) {
+  static Readouts readouts;
   runner.AddStep("rounds", [](Runner& r, const Step& s) -> std::string {
     char* end = nullptr;
     const size_t count = s.words.size();
@@ -330,21 +387,26 @@ void AddRoundsStep(Runner& runner) {
       if (error.empty()) error = r.driver().PendingFailure();
       if (!error.empty()) {
         Print(tally);
+        readouts.last = tally;
         return "round " + std::to_string(i + 1) + ": " + error;
       }
     }
     Print(tally);
+    readouts.last = tally;
     return {};
   });
   runner.AddStep("fight", [](Runner& r, const Step& s) -> std::string {
-    if (s.words.size() != 1) return "expected: fight";
+    const bool untilWin = s.words.size() == 2 && s.words[1] == "win";
+    if (s.words.size() != 1 && !untilWin) return "expected: fight [win]";
     Tally tally;
     std::string error;
-    // A stalled fight is restarted, as `rounds` does; the step ends on the first real result.
-    for (int attempt = 0; attempt < 3 && error.empty(); ++attempt) {
+    // A stalled fight is restarted, as `rounds` does; the step ends on the first result, or with `win`
+    // on the first won one, playing on through losses.
+    for (int attempt = 0; attempt < 8 && error.empty(); ++attempt) {
       error = PlayRound(r, tally, false);
       if (error.empty()) error = r.driver().PendingFailure();
-      if (State() == "win" || State() == "gameover") break;
+      if (State() == "win" || (State() == "gameover" && !untilWin)) break;
+      if (error.empty() && State() == "gameover") error = ReachDrawing(r);
     }
     Print(tally);
     return error;
