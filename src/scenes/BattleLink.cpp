@@ -106,10 +106,6 @@ void BattleLink::ApplyBoostedWeapon() {
 
 float BattleLink::Ink() const { return draw ? draw->Ink() : 0; }
 
-void BattleLink::ApplyBoostedWeapon() {
-  if (auto* cart = draw ? draw->cart.Get() : nullptr) cart->ApplyBoostedWeapon();
-}
-
 float BattleLink::InkMax() const { return draw ? static_cast<float>(draw->inkMax) : 0; }
 
 void BattleLink::StartFightCamera() {

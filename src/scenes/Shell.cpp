@@ -34,12 +34,9 @@
 #include "meta/upgrades/UpgradeService.h"
 #include "progression/quests/QuestService.h"
 #include "scenes/BankScreen.h"
-<<<<<<< HEAD
+#include "scenes/ChestroomScreen.h"
 #include "scenes/DebugPanel.h"
 #include "scenes/LanguageScreen.h"
-=======
-#include "scenes/ChestroomScreen.h"
->>>>>>> offers
 #include "scenes/LeagueScreen.h"
 #include "scenes/MultiplierPanel.h"
 #include "scenes/Panels.h"

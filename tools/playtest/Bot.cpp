@@ -161,11 +161,9 @@ const char* const kGoOn[] = {"NextButton",
                              "ChestTapArea",
                              "StarterCloseButton",
                              "GunsCloseButton",
-<<<<<<< HEAD
                              "SeasonalOfferCloseButton",
                              "SeasonalBoardCloseButton",
-                             "SeasonalIntroCloseButton"};
-=======
+                             "SeasonalIntroCloseButton",
                              "Chest0",
                              "Chest1",
                              "Chest2",
@@ -176,7 +174,6 @@ const char* const kGoOn[] = {"NextButton",
                              "Chest7",
                              "Chest8",
                              "ChestroomBackButton"};
->>>>>>> offers
 
 // Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
 struct LevelTally {
