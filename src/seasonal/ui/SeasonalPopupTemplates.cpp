@@ -41,15 +41,7 @@ Object& Place(Object& parent, std::string name, glm::vec2 anchor, glm::vec2 size
   return o;
 }
 
-Image& Fill(Object& o, Color color, float radius, float outline = 0) {
-  auto& image = o.Add<Image>();
-  image.color = color;
-  image.cornerRadius = radius;
-  image.outlineWidth = outline;
-  image.outlineColor = pal::outline;
-  image.raycastTarget = false;
-  return image;
-}
+using kit::Fill;
 
 Image& Picture(Object& o, const std::string& texture, Role role) {
   auto& image = o.Add<Image>();
