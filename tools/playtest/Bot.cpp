@@ -375,10 +375,13 @@ void AddRoundsStep(Runner& runner) {
     char* end = nullptr;
     const size_t count = s.words.size();
     const bool sloppy = count == 3 && s.words[2] == "sloppy";
-    const long n = count == 2 || sloppy ? std::strtol(s.words[1].c_str(), &end, 10) : -1;
-    if (n < 0 || !end || *end) return "expected: rounds COUNT [sloppy]";
+    const bool wins = count == 3 && s.words[2] == "wins";
+    const long n = count == 2 || sloppy || wins ? std::strtol(s.words[1].c_str(), &end, 10) : -1;
+    if (n < 0 || !end || *end) return "expected: rounds COUNT [sloppy|wins]";
     Tally tally;
-    for (long i = 0; i < n; ++i) {
+    // With `wins`, rounds go on until COUNT of them are won, at most four times as many in all.
+    const long most = wins ? 4 * n : n;
+    for (long i = 0; i < most && !(wins && tally.wins >= n); ++i) {
       std::string error = PlayRound(r, tally, sloppy);
       if (error.empty()) error = ReachDrawing(r);
       if (error.empty()) error = r.driver().PendingFailure();
