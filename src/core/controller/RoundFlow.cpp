@@ -95,7 +95,10 @@ void GameController::Win() {
   state_ = States::win;
   EndBattleTimer(true);
   const FightFacts fight = hooks.level->Fight();
-  After(kResultDelay, [this] { hooks.cameras->GameOverWin(); });
+  if (Flags().newCamera)
+    hooks.cameras->RemoveWalls();
+  else
+    After(kResultDelay, [this] { hooks.cameras->GameOverWin(); });
   save::SaveGame& record = data();
   record.revancheData.reset();
   record.winStreak += 1;
@@ -128,7 +131,10 @@ void GameController::Lose() {
   if (ResultDecided()) return;
   EndBattleTimer(false);
   const FightFacts fight = hooks.level->Fight();
-  After(kResultDelay, [this] { hooks.cameras->GameOverLose(); });
+  if (Flags().newCamera)
+    hooks.cameras->RemoveWalls();
+  else
+    After(kResultDelay, [this] { hooks.cameras->GameOverLose(); });
   state_ = States::gameover;
   hooks.shell->HideGameplayLayer();
   save::SaveGame& record = data();

@@ -81,6 +81,7 @@ class CameraHooks {
   virtual void StartFightCamera() {}
   virtual void GameOverWin() {}
   virtual void GameOverLose() {}
+  virtual void RemoveWalls() {}  // the orbit camera lets the closing walls go
   virtual void EnableSwitch() {}
 };
 
