@@ -9,6 +9,7 @@
 #include "battle/drawing/Draw.h"
 #include "battle/match/LevelManager.h"
 #include "battle/physics/Physics2DSimulationManager.h"
+#include "battle/weapons/Sprint2Controller.h"
 #include "core/controller/GameController.h"
 #include "core/ui/UIManager.h"
 
@@ -25,6 +26,16 @@ void BattleLink::Connect(GameController& controller) {
   controller.hooks.stepper.Bind(*this);
   BindFightContext(controller);
   BindMatch(controller);
+  BindBoost(controller);
+}
+
+void BattleLink::BindBoost(GameController& controller) {
+  auto& boost = scene().Create("Sprint2Controller").Add<battle::weapons::Sprint2Controller>();
+  Ref<GameController> gc(controller);
+  boost.startWeaponBoost = [gc] {
+    if (gc) gc->StartWeaponBoost();
+  };
+  boost.skipits = [gc] { return gc ? gc->Skipits() : 0; };
 }
 
 void BattleLink::BindFightContext(GameController& controller) {
@@ -90,6 +101,10 @@ void BattleLink::BindMatch(GameController& controller) {
 
 void BattleLink::Activate() {
   if (draw) draw->Activate();
+}
+
+void BattleLink::ApplyBoostedWeapon() {
+  if (auto* cart = draw ? draw->cart.Get() : nullptr) cart->ApplyBoostedWeapon();
 }
 
 float BattleLink::Ink() const { return draw ? draw->Ink() : 0; }

@@ -18,6 +18,7 @@
 #include "meta/offers/OfferService.h"
 #include "progression/leagues/LeagueTable.h"
 #include "progression/quests/QuestCatalogue.h"
+#include "seasonal/adapters/SeasonalContent.h"
 
 namespace scenes {
 namespace {
@@ -63,6 +64,7 @@ void CheckContent() {
   CheckNames("nicknames.json");
   progression::leagues::LeagueTable::Load();
   progression::quests::QuestCatalogue::Load();
+  seasonal::adapters::CheckSeasonalContent();
 }
 
 }  // namespace scenes
