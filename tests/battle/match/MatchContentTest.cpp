@@ -36,7 +36,8 @@ TEST(MatchContentTest, PackagedLevelsLoadWithEveryReference) {
   EXPECT_EQ(c.enemyPrefabCount, 24);
   ASSERT_EQ(c.predefinedPairsSets.size(), 1u);
   EXPECT_EQ(c.predefinedPairsSets[0].size(), 9u);
-  std::set<std::string> arenas(c.arenaSets.at(0).begin(), c.arenaSets.at(0).end());
+  // The fullest set (standard's) holds every arena but the bosses'.
+  std::set<std::string> arenas(c.arenaSets.back().begin(), c.arenaSets.back().end());
   for (const auto& a : c.bossArenas) EXPECT_TRUE(arenas.insert(a).second) << a << " is no ordinary arena";
   EXPECT_GE(c.bossArenas.size(), 4u);
   EXPECT_EQ(arenas.size(), battle::arena::ArenaShape::List().size()) << "every arena is met";
