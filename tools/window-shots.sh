@@ -34,7 +34,8 @@ sleep 1
 # Starts the game on a data folder; the log tells the script how each fight ended.
 start_game() {
   : >"$log"
-  ./build/bin/inkcart --data-dir "$1" --seed 3 --size ${width}x${height} >"$log" 2>&1 &
+  ./build/bin/inkcart --data-dir "$1" --remote-config "${2:-standard}" --seed 3 --size ${width}x${height} \
+    >"$log" 2>&1 &
   game=$!
   sleep 4
 }
@@ -128,15 +129,20 @@ sleep 3
 shot 6-game-over
 stop_game
 
-# A player one win short of the next rank.
+# A player one win short of the next rank. Every tenth level is a boss's; the boss fights are switched off
+# here, so that the plain strokes of this script can win the round that ranks up.
 mkdir -p "$work/ranked"
+sed 's/"BossFight": true/"BossFight": false/' assets/remote-configs/standard.json >"$work/no-boss.json"
 cat >"$work/ranked/preferences.json" <<'JSON'
 {"sdk.privacy.chosen": 1, "MySettings": "{\"gamesWin\": 9, \"gamesPlayed\": 12}"}
 JSON
-start_game "$work/ranked"
+start_game "$work/ranked" "$work/no-boss.json"
 sleep 2
 draw_and_fight
-win_round
-sleep 3
-shot 7-rank-up
+if win_round; then
+  sleep 3
+  shot 7-rank-up
+else
+  echo "the round that ranks up was not won: no 7-rank-up shot" >&2
+fi
 echo "screenshots in $out"
