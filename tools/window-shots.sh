@@ -35,7 +35,7 @@ sleep 1
 start_game() {
   : >"$log"
   ./build/bin/inkcart --data-dir "$1" --remote-config "${2:-standard}" --seed 3 --size ${width}x${height} \
-    >"$log" 2>&1 &
+    >>"$log" 2>&1 &
   game=$!
   sleep 4
 }
@@ -83,12 +83,20 @@ drive_until() {
   echo "no '$2' after $3 sweeps" >&2
   return 1
 }
-# Draws, fights and drives until the round is won; a fight that stalls is restarted, as a player would.
+# Drives until the round is won; a lost fight is taken again as the free revenge, a stalled one restarted,
+# as a player would. The log is emptied for each try (the game appends to it).
 win_round() {
-  for attempt in 1 2 3 4; do
+  for attempt in 1 2 3 4 5; do
     [ "$attempt" = 1 ] || draw_and_fight
-    drive_until 1 "The whole battle won" 50 && return 0
-    click 0.5 0.927 # RESTART
+    : >"$log"
+    drive_until 1 "The whole battle won|LOSE" 50 || true
+    grep -q "The whole battle won" "$log" && return 0
+    if grep -q "LOSE" "$log"; then
+      sleep 3
+      click 0.5 0.54 # REVENGE
+    else
+      click 0.5 0.927 # RESTART
+    fi
     sleep 4
     click 0.5 0.735 # close a test ad, if one shows
     sleep 3
