@@ -343,7 +343,28 @@ void AddRoundsStep(Runner& runner) {
   });
   runner.AddStep("fight", [](Runner& r, const Step& s) -> std::string {
     const bool untilWin = s.words.size() == 2 && s.words[1] == "win";
-    if (s.words.size() != 1 && !untilWin) return "expected: fight [win]";
+    const bool untilHolds = s.words.size() == 5 && s.words[1] == "until";
+    if (s.words.size() != 1 && !untilWin && !untilHolds) return "expected: fight [win | until NAME OP VALUE]";
+    if (untilHolds) {
+      // Plays whole rounds until, on a result screen, the condition holds; stops there.
+      Tally tally;
+      for (int round = 0; round < 40; ++round) {
+        std::string error = PlayRound(r, tally, false);
+        if (error.empty()) error = r.driver().PendingFailure();
+        bool holds = false;
+        if (error.empty()) {
+          r.Wait(3);  // what the round's end brings in (a key picked up late) is counted
+          error = r.Evaluate(s.words, 2, holds);
+        }
+        if (!error.empty() || holds) {
+          Print(tally);
+          return error;
+        }
+        if (auto e = ReachDrawing(r); !e.empty()) return e;
+      }
+      Print(tally);
+      return "still false after 40 rounds";
+    }
     Tally tally;
     std::string error;
     // A stalled fight is restarted, as `rounds` does; the step ends on the first result, or with `win`

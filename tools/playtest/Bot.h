@@ -10,7 +10,8 @@ namespace playtest {
 // Prints the wins, losses and the median fight length at the end, then each level's results and how its
 // fights ended. `rounds N sloppy` draws a stroke that joins nothing, to compare with a well-drawn cart.
 // `fight` plays one round the same way and stops on its result screen, for a script to go on by hand;
-// `fight win` plays on through lost rounds until one is won.
+// `fight win` plays on through lost rounds until one is won; `fight until NAME OP VALUE` plays rounds
+// until the condition holds on a result screen.
 void AddRoundsStep(Runner& runner);
 
 }  // namespace playtest
