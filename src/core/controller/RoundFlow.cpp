@@ -60,7 +60,6 @@ void GameController::StartFight() {
 
 void GameController::StartWeaponBoost() {
   isBoostMode = true;  // for the rest of this round
-  if (!fightRequested_ && state_ == States::draw) hooks.quests->UpdateQuest(QuestType::boostXweapons, 1);
   services::Taptic::Success();
   StartFight();
   hooks.draw->ApplyBoostedWeapon();
