@@ -395,6 +395,22 @@ void AddRoundsStep(Runner& runner) {
     readouts.last = tally;
     return {};
   });
+  runner.AddStep("goon", [](Runner& r, const Step& s) -> std::string {
+    if (s.words.size() != 5 || s.words[1] != "until") return "expected: goon until NAME OP VALUE";
+    // Taps on from a result as `rounds` does, but never a chest of the chest room, until the condition holds.
+    for (double waited = 0; waited < 60; waited += 0.5) {
+      bool holds = false;
+      if (auto e = r.Evaluate(s.words, 2, holds); !e.empty() || holds) return e;
+      const auto controls = r.driver().Controls();
+      for (const char* name : kGoOn)
+        if (std::string_view(name).substr(0, 5) != "Chest" && Has(controls, name)) {
+          r.Tap(name);
+          break;
+        }
+      r.Wait(0.5);
+    }
+    return "still false after 60 s";
+  });
   runner.AddStep("fight", [](Runner& r, const Step& s) -> std::string {
     const bool untilWin = s.words.size() == 2 && s.words[1] == "win";
     const bool untilHolds = s.words.size() == 5 && s.words[1] == "until";
