@@ -197,10 +197,13 @@ struct StarterWidgets : engine::scene::Comp<StarterWidgets> {
     const auto now = engine::time::Clock::Now();
     const bool running = pack && pack->CountdownRunning(now);
     const double left = running ? *pack->Remaining(now) : 0;
-    const bool buttonShown = pack && pack->ButtonAllowed() && running &&
+    // A showing whose time ran out takes the button away; without a showing it just has no countdown.
+    const auto remaining = pack ? pack->Remaining(now) : std::nullopt;
+    const bool expired = remaining && *remaining <= 0;
+    const bool buttonShown = pack && pack->ButtonAllowed() && !expired &&
                              shownFor >= static_cast<float>(pack->config().offerButtonShowDelay);
     if (button && button->activeSelf() != buttonShown) button->SetActive(buttonShown);
-    if (buttonTimer) buttonTimer->text = Clock(left);
+    if (buttonTimer) buttonTimer->text = running ? Clock(left) : "";
     if (popupTimer) {
       popupTimer->object().SetActive(running);
       popupTimer->text = "TIME REMAINING " + Clock(left);
@@ -321,14 +324,16 @@ void BindOffers(engine::scene::Scene& scene, core::controller::GameController& g
         g->SetActive(true);
       });
   if (ui.layers.draw) {
-    Object& slot = Place(*ui.layers.draw, "StarterSlot", {1, 0}, {170, 220}, {-30, 360});
+    // Top left, beside the enemy preview and above the ink pots; the countdown sits on the button's foot.
+    Object& slot = Place(*ui.layers.draw, "StarterSlot", {0, 0}, {170, 170}, {24, 182});
     auto& button = kit::Button(slot, "StarterOfferButton", "", kit::Style::coin,
                                [w = Ref<StarterWidgets>(&widgets)] {
                                  if (w) w->Open();
                                },
                                {{170, 170}, 40, "icons/gift.svg"});
     button.object().Get<engine::ui::Rect>()->At({0.5f, 0}, {170, 170});
-    widgets.buttonTimer = Ref<Label>(&TextBox(slot, "Timer", "", 40, {0.5f, 1}, {200, 50}, {}, pal::white));
+    widgets.buttonTimer =
+        Ref<Label>(&TextBox(slot, "Timer", "", 36, {0.5f, 1}, {160, 44}, {0, -6}, pal::white));
     widgets.button = Ref<Object>(&slot);
     ui.draw.starterButton = Ref<Object>(&slot);
     slot.SetActive(false);
