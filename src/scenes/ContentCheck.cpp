@@ -17,6 +17,7 @@
 #include "meta/offers/OfferService.h"
 #include "progression/leagues/LeagueTable.h"
 #include "progression/quests/QuestCatalogue.h"
+#include "progression/ranking/CountryCodes.h"
 
 namespace scenes {
 namespace {
@@ -60,6 +61,7 @@ void CheckContent() {
   CheckNames("nicknames.json");
   progression::leagues::LeagueTable::Load();
   progression::quests::QuestCatalogue::Load();
+  progression::ranking::CountryCodes::Load();
 }
 
 }  // namespace scenes

@@ -147,10 +147,10 @@ struct Wheelman {
 };
 
 // The controls that lead on from a result or panel, most wanted first.
-const char* const kGoOn[] = {"NextButton",   "RankUpNextButton",   "TryAgainButton",
-                             "GiveUpButton", "ContinueButton",     "ClaimButton",
-                             "CloseButton",  "AdCloseButton",      "PrivacyAcceptButton",
-                             "ChestTapArea", "StarterCloseButton", "GunsCloseButton"};
+const char* const kGoOn[] = {
+    "NextButton",         "RankUpNextButton", "TryAgainButton",       "GiveUpButton",        "ContinueButton",
+    "ClaimButton",        "CloseButton",      "AdCloseButton",        "PrivacyAcceptButton", "ChestTapArea",
+    "StarterCloseButton", "GunsCloseButton",  "RankingContinueButton"};
 
 // Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
 struct LevelTally {
