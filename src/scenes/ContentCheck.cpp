@@ -15,7 +15,9 @@
 #include "engine/audio/Recipe.h"
 #include "meta/inventory/CartPart.h"
 #include "meta/offers/OfferService.h"
+#include "progression/base/BuildingsDatabase.h"
 #include "progression/leagues/LeagueTable.h"
+#include "progression/maps/EventMapContent.h"
 #include "progression/quests/QuestCatalogue.h"
 #include "progression/ranking/CountryCodes.h"
 
@@ -62,6 +64,8 @@ void CheckContent() {
   progression::leagues::LeagueTable::Load();
   progression::quests::QuestCatalogue::Load();
   progression::ranking::CountryCodes::Load();
+  progression::maps::EventMapContent::Load();
+  progression::base::BuildingsDatabase::Load();
 }
 
 }  // namespace scenes

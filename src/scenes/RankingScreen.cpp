@@ -4,7 +4,7 @@
 #include <string>
 
 #include "battle/carts/FightContext.h"
-#include "battle/match/LevelManager.h"
+#include "battle/match/OpponentNames.h"
 #include "core/controller/GameController.h"
 #include "core/services/PrivacyUtils.h"
 #include "core/ui/UIManager.h"
@@ -273,9 +273,9 @@ void BuildRanking(engine::scene::Scene& scene, GameController& gc, core::ui::UIM
   auto& ranking = canvas.Add<ScrollerController>();
   ranking.countries = progression::ranking::CountryCodes::Load();
   ranking.playerCountry = core::services::PrivacyUtils::GetLocale();
-  ranking.randomName = [&scene] {
-    auto* level = scene.FindComponent<battle::match::LevelManager>(true);
-    return level ? level->RandomName() : std::string("Player");
+  // Drawn from the cosmetic generator: the list must not change the game.
+  ranking.randomName = [names = battle::match::OpponentNames(battle::match::NameLoader::GetNames())] {
+    return names.RandomName(engine::base::Random::Cosmetic());
   };
   BuildRankingScreen(canvas, ranking);
   ranking.Connect(gc);

@@ -33,7 +33,9 @@
 #include "meta/upgrades/UpgradeService.h"
 #include "progression/quests/QuestService.h"
 #include "scenes/BankScreen.h"
+#include "scenes/BaseScreen.h"
 #include "scenes/LeagueScreen.h"
+#include "scenes/MapScreen.h"
 #include "scenes/MultiplierPanel.h"
 #include "scenes/Panels.h"
 #include "scenes/Quests.h"
@@ -659,6 +661,8 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   if (ui.layers.win && ui.layers.gameover)
     BuildStreakCounter(*ui.layers.win, *ui.layers.gameover, ui.layers.rankUp.Get(), gc);
   BuildStreakChest(*ui.layers.win->parent(), gc);
+  BuildMaps(scene, gc, ui);
+  BuildBase(scene, gc, ui);
   BuildRanking(scene, gc, ui);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
   link.erase = [&scene] {

@@ -147,10 +147,21 @@ struct Wheelman {
 };
 
 // The controls that lead on from a result or panel, most wanted first.
-const char* const kGoOn[] = {
-    "NextButton",         "RankUpNextButton", "TryAgainButton",       "GiveUpButton",        "ContinueButton",
-    "ClaimButton",        "CloseButton",      "AdCloseButton",        "PrivacyAcceptButton", "ChestTapArea",
-    "StarterCloseButton", "GunsCloseButton",  "RankingContinueButton"};
+const char* const kGoOn[] = {"NextButton",
+                             "RankUpNextButton",
+                             "TryAgainButton",
+                             "GiveUpButton",
+                             "ContinueButton",
+                             "ClaimButton",
+                             "CloseButton",
+                             "AdCloseButton",
+                             "PrivacyAcceptButton",
+                             "ChestTapArea",
+                             "StarterCloseButton",
+                             "GunsCloseButton",
+                             "RankingContinueButton",
+                             "MapWelcomeButton",
+                             "MapFinishButton"};
 
 // Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
 struct LevelTally {
@@ -207,7 +218,8 @@ std::string ReachDrawing(Runner& r) {
   // Offers that pop up over the drawing screen are closed as a player would, before drawing under them.
   auto popup = [&d] {
     const auto shown = d.Controls();
-    return Has(shown, "StarterCloseButton") || Has(shown, "GunsCloseButton");
+    return Has(shown, "StarterCloseButton") || Has(shown, "GunsCloseButton") ||
+           Has(shown, "MapWelcomeButton");
   };
   while (!(State() == "draw" && PlayerCart() && RecordLoaded()) || popup()) {
     if (waited > 120) return "no way on from state '" + State() + "' after 120 s";
@@ -317,6 +329,11 @@ void AddRoundsStep(Runner& runner) {
     }
     Print(tally);
     return {};
+  });
+  // Taps what leads on (offers, panels, ads) until the drawing screen is up, as `rounds` does between rounds.
+  runner.AddStep("home", [](Runner& r, const Step& s) -> std::string {
+    if (s.words.size() != 1) return "expected: home";
+    return ReachDrawing(r);
   });
   runner.AddStep("fight", [](Runner& r, const Step& s) -> std::string {
     if (s.words.size() != 1) return "expected: fight";

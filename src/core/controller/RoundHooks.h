@@ -140,6 +140,22 @@ class InventoryHooks {
   virtual void Init() {}
 };
 
+// The level map between rounds.
+class MapHooks {
+ public:
+  virtual ~MapHooks() = default;
+  // The event has just begun: its welcome panel.
+  virtual void ShowWelcome() {}
+};
+
+// The base between rounds: its camera and layer.
+class BaseHooks {
+ public:
+  virtual ~BaseHooks() = default;
+  // Showing: the base camera and layer in place of the drawing's; hiding: the reverse.
+  virtual void Show(bool /*showBase*/) {}
+};
+
 // A bound collaborator, or the do-nothing default. A component is held through a Ref, so a destroyed one
 // reads as unbound; a plain object must outlive the hook.
 template <class I>
@@ -181,6 +197,8 @@ struct RoundHooks {
   Hook<UpgradeHooks> upgrades;
   Hook<LeagueHooks> leagues;
   Hook<InventoryHooks> inventory;
+  Hook<MapHooks> maps;
+  Hook<BaseHooks> base;
 };
 
 }  // namespace core::controller
