@@ -4,6 +4,7 @@
 
 #include "core/config/FeatureManager.h"
 #include "core/config/RemoteConfigsLoader.h"
+#include "core/debug/ArboDebuggerScreen.h"
 #include "core/save/SaveManager.h"
 #include "core/services/SdkStartup.h"
 #include "engine/audio/AudioSystem.h"
@@ -14,12 +15,15 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/android/ArboPluginStandIn.h"
+#include "platform/android/IconSwitcher.h"
 #include "platform/device/DataFolder.h"
 #include "platform/prefs/FilePreferences.h"
 #include "platform/sdk/Sdk.h"
 #include "scenes/ContentCheck.h"
+#include "scenes/LanguageScreen.h"
 #include "scenes/Scenes.h"
 #include "scenes/sdk/SdkScreens.h"
+#include "seasonal/adapters/SeasonalEventsInstaller.h"
 
 namespace app {
 
@@ -65,7 +69,9 @@ std::unique_ptr<Session> Session::Start(const Options& given, std::string& error
   }
   auto& engine = engine::scene::Engine::Get();
   scenes::RegisterAll();
+  scenes::ApplyStartLanguage();
   engine.LoadScene(scenes::FirstScene());
+  seasonal::adapters::SeasonalEventsInstaller::AutoBootstrap();
   return session;
 }
 
@@ -86,6 +92,7 @@ bool Session::StartAdNetwork(std::string& error) {
     return false;
   }
   platform::sdk::Sdk::Get().InstallAdNetwork(adNetwork_.get());
+  core::debug::AddArboDebuggerScreens();
   return true;
 }
 
@@ -105,6 +112,7 @@ void Session::Frame(float realSeconds, glm::ivec2 screenPx) {
   input.SetScreenSize(glm::vec2(screenPx));
   engine::ui::EventSystem::Get().Process(engine::ui::EngineScenes(), input);
   platform::sdk::Sdk::Get().Tick(realSeconds);
+  platform::android::IconSwitcher::Get().Poll(engine::time::Clock::Monotonic());
   platform::android::ArboPluginStandIn::Get().Tick(realSeconds);  // the plug-in's own loop on a phone
   engine::scene::Engine::Get().Frame(realSeconds);
   input.EndFrame();

@@ -8,6 +8,7 @@
 #include "battle/drawing/Draw.h"
 #include "battle/match/LevelManager.h"
 #include "battle/physics/Physics2DSimulationManager.h"
+#include "battle/weapons/Sprint2Controller.h"
 #include "core/controller/GameController.h"
 #include "core/ui/UIManager.h"
 
@@ -24,6 +25,16 @@ void BattleLink::Connect(GameController& controller) {
   controller.hooks.stepper.Bind(*this);
   BindFightContext(controller);
   BindMatch(controller);
+  BindBoost(controller);
+}
+
+void BattleLink::BindBoost(GameController& controller) {
+  auto& boost = scene().Create("Sprint2Controller").Add<battle::weapons::Sprint2Controller>();
+  Ref<GameController> gc(controller);
+  boost.startWeaponBoost = [gc] {
+    if (gc) gc->StartWeaponBoost();
+  };
+  boost.skipits = [gc] { return gc ? gc->Skipits() : 0; };
 }
 
 void BattleLink::BindFightContext(GameController& controller) {
@@ -49,6 +60,9 @@ void BattleLink::BindFightContext(GameController& controller) {
     if (how == battle::carts::GameoverType::ground) gc->RegisterEnemyKilledByGround(1);
     if (how == battle::carts::GameoverType::walls) gc->RegisterEnemyKilledBySpikes(1);
     if (how == battle::carts::GameoverType::water) gc->RegisterEnemyDrowned(1);
+  };
+  fight.payCoin = [gc] {
+    if (gc) gc->SetCoins(gc->Coins() + 1);
   };
   // The fight's own events follow the controller's, for the weapons and active parts.
   controller.Listen(controller.OnFightStart, [&fight] { fight.fightStarted.Raise(); });
@@ -84,6 +98,10 @@ void BattleLink::BindMatch(GameController& controller) {
 
 void BattleLink::Activate() {
   if (draw) draw->Activate();
+}
+
+void BattleLink::ApplyBoostedWeapon() {
+  if (auto* cart = draw ? draw->cart.Get() : nullptr) cart->ApplyBoostedWeapon();
 }
 
 float BattleLink::Ink() const { return draw ? draw->Ink() : 0; }

@@ -41,6 +41,7 @@ class BattleLink : public engine::scene::Comp<BattleLink>,
   void Activate() override;
   float Ink() const override;
   float InkMax() const override;
+  void ApplyBoostedWeapon() override;
   // CameraHooks
   void StartFightCamera() override;
   void GameOverWin() override;
@@ -52,6 +53,7 @@ class BattleLink : public engine::scene::Comp<BattleLink>,
  private:
   void BindFightContext(core::controller::GameController& controller);
   void BindMatch(core::controller::GameController& controller);
+  void BindBoost(core::controller::GameController& controller);
 };
 
 }  // namespace scenes

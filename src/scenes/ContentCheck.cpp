@@ -8,6 +8,7 @@
 #include "battle/carts/CartTemplate.h"
 #include "battle/effects/FightEffects.h"
 #include "battle/match/MatchContent.h"
+#include "battle/match/MatchMaker.h"
 #include "battle/weapons/WeaponContent.h"
 #include "core/services/SoundBankFile.h"
 #include "engine/anim/Controller.h"
@@ -20,6 +21,7 @@
 #include "progression/maps/EventMapContent.h"
 #include "progression/quests/QuestCatalogue.h"
 #include "progression/ranking/CountryCodes.h"
+#include "seasonal/adapters/SeasonalContent.h"
 
 namespace scenes {
 namespace {
@@ -56,6 +58,8 @@ void CheckContent() {
   std::string group;
   core::services::LoadSoundBank("sounds/banks/game.json", group);
   battle::match::MatchContent::Load();
+  if (Assets::Exists(battle::match::MatchMaker::kPath))
+    battle::match::MatchMaker::Parse(Assets::ReadText(battle::match::MatchMaker::kPath));
   battle::effects::FightEffectLooks::Load();
   meta::inventory::CartPartCatalog::Load();
   battle::weapons::WeaponContent::Load();
@@ -66,6 +70,7 @@ void CheckContent() {
   progression::ranking::CountryCodes::Load();
   progression::maps::EventMapContent::Load();
   progression::base::BuildingsDatabase::Load();
+  seasonal::adapters::CheckSeasonalContent();
 }
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 
 #include "battle/drawing/Draw.h"
 #include "battle/weapons/ActivateButton.h"
+#include "battle/weapons/Sprint2Controller.h"
 #include "core/controller/GameController.h"
 #include "core/save/SaveGame.h"
 #include "core/services/AudioManager.h"
@@ -34,6 +35,9 @@
 #include "progression/quests/QuestService.h"
 #include "scenes/BankScreen.h"
 #include "scenes/BaseScreen.h"
+#include "scenes/ChestroomScreen.h"
+#include "scenes/DebugPanel.h"
+#include "scenes/LanguageScreen.h"
 #include "scenes/LeagueScreen.h"
 #include "scenes/MapScreen.h"
 #include "scenes/MultiplierPanel.h"
@@ -41,6 +45,7 @@
 #include "scenes/Quests.h"
 #include "scenes/RankingScreen.h"
 #include "scenes/RewardBubble.h"
+#include "scenes/SeasonalEntry.h"
 #include "scenes/ShopScreen.h"
 
 namespace scenes {
@@ -260,6 +265,7 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
       kit::Button(Place(screen, "SettingsSlot", {1, 0}, {140, 140}, {-24, 190}), "SettingsButton", "",
                   kit::Style::night, [&ui] { ui.ShowSettings(); }, {{140, 140}, 40, "icons/settings.svg"});
   (void)settings;
+  BuildSeasonalEntryButton(screen);
 
   // The first drawing's hint and hand.
   Object& hint = Place(screen, "UpgradePanel", {0.5f, 1}, {900, 160}, {0, -300});
@@ -273,9 +279,15 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
 
   // Fight buttons along the bottom, above the tab bar; one shows once the drawing can fight.
   Object& bottom = Place(screen, "FightRow", {0.5f, 1}, {1040, 200}, {0, -250});
+  // The boost button is the drawing's only fight button while the boost is offered, so it starts the
+  // boosted fight at once.
+  auto start = [&host](bool boost) {
+    if (!boost) return host.StartFight(false);
+    if (auto* b = battle::weapons::Sprint2Controller::Instance()) b->StartFightWithRV();
+  };
   auto fight = [&](const char* name, const char* text, kit::Style style, const char* icon, bool boost) {
-    auto& b = kit::Button(bottom, name, text, style, [&host, boost] { host.StartFight(boost); },
-                          {{600, 190}, 80, icon});
+    auto& b =
+        kit::Button(bottom, name, text, style, [start, boost] { start(boost); }, {{600, 190}, 80, icon});
     b.object().Get<Rect>()->At({0.5f, 0.5f}, {600, 190});
     b.object().SetActive(false);
     return R(b.object());
@@ -467,8 +479,22 @@ void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
     if (in && !ui.playerName.empty() && ui.playerName != "NO_NAME") in->SetText(ui.playerName);
   });
   input.Own(input.onSubmit.Subscribe([&ui](const std::string& text) { ui.SubmitName(text); }));
+  auto& language = kit::Button(card, "LanguageButton", "", kit::Style::ink, [&ui] {
+    if (ui.layers.language) ui.layers.language->SetActive(true);
+  });
+  language.object().GetInChildren<Label>()->key = "settings.language";
+  const ObjectRef debugPanel = R(BuildDebugPanel(canvas));
+  kit::Button(card, "DebugPanelButton", "", kit::Style::night,
+              [debugPanel] {
+                if (debugPanel) debugPanel->SetActive(true);
+              },
+              {{620, 130}, 48, {}})
+      .object()
+      .GetInChildren<Label>()
+      ->key = "settings.debug";
   kit::Button(card, "CloseSettingsButton", "CLOSE", kit::Style::go, [&ui] { ui.HideSettings(); });
   ui.layers.settings = R(settings);
+  ui.layers.language = R(BuildLanguageScreen(canvas));
 }
 
 void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
@@ -663,6 +689,7 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   BuildStreakChest(*ui.layers.win->parent(), gc);
   BuildMaps(scene, gc, ui);
   BuildBase(scene, gc, ui);
+  BindChestroom(scene, gc, ui, link);
   BuildRanking(scene, gc, ui);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
   link.erase = [&scene] {

@@ -45,6 +45,7 @@ class FightContext : public engine::scene::SceneService {
   std::function<void(GameoverType)> enemyKilled;               // by ground, walls or water
   // A damage-score award: points, where its floating text starts, and that text's size factor.
   std::function<void(int, glm::vec3, float)> damagePoints;
+  std::function<void()> payCoin;  // a boss coin reached the seat: one coin
 
   // The round's fight start, and its result (a win or a loss), raised by the game scene.
   engine::scene::Event<> fightStarted;

@@ -8,6 +8,7 @@
 #include "battle/carts/FightContext.h"
 #include "battle/carts/Flags.h"
 #include "battle/carts/Rider.h"
+#include "battle/weapons/Coin.h"
 #include "core/services/Taptic.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -153,6 +154,21 @@ void Piece::Break() {
     fight.ReportQuest(QuestKind::destroyXsegments, 1);
     fight.ReportDamage(1, transform().Position(), 1);
   }
+  if (!isSeat && !isPlayer && cart && cart->isBoss) {
+    engine::scene::Ref<Piece> self(this);
+    engine::tween::Tweens::Of(scene()).DelayedCall(
+        *this, weapons::Coin::kPickUpDelay,
+        [self] {
+          if (self) self->Monetize();
+        },
+        true);
+  }
+}
+
+void Piece::Monetize() {
+  if (!cart || !cart->isBoss) return;
+  weapons::Coin::Throw(scene(), transform().Position());
+  object().SetActive(false);
 }
 
 bool Piece::CheckLink() const {
