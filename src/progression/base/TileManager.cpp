@@ -281,7 +281,9 @@ void TileManager::Tap(glm::vec2 screenPx) {
 
 void TileManager::Update(float) {
   const auto& in = engine::input::Input::Get();
-  if (built_ && in.PressedThisFrame() && !in.overInterface) Tap(in.PressPosition());
+  // Taps count only while the base is on screen: its camera is on then.
+  const bool shown = camera && camera->object().ActiveInHierarchy();
+  if (built_ && shown && in.PressedThisFrame() && !in.overInterface) Tap(in.PressPosition());
 }
 
 }  // namespace progression::base
