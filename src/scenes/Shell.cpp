@@ -41,6 +41,7 @@
 #include "scenes/LeagueScreen.h"
 #include "scenes/MapScreen.h"
 #include "scenes/MultiplierPanel.h"
+#include "scenes/OfflinePopup.h"
 #include "scenes/Panels.h"
 #include "scenes/Quests.h"
 #include "scenes/RankingScreen.h"
@@ -691,6 +692,7 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   BuildBase(scene, gc, ui);
   BindChestroom(scene, gc, ui, link);
   BuildRanking(scene, gc, ui);
+  BindOfflineGate(scene, gc);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
   link.erase = [&scene] {
     for (auto* draw : scene.FindComponents<battle::drawing::Draw>()) draw->ClrScr();
