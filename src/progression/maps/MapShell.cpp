@@ -30,6 +30,8 @@ void MapShell::Connect(GameController& gc) {
 bool MapShell::Offer() {
   IMapManager* map = MapManagerFactory::inst();
   if (!core::controller::Flags().mapEnabled || !map || map->isEventFinished()) return false;
+  // The win step walks from the level just won: after a loss there is none.
+  if (!gc_ || gc_->State() != States::win) return false;
   if (SaveManager::Flags.Get(MapManager::kShownFlag, true)) return false;
   ShowMapWin();
   SaveManager::Flags.Set(MapManager::kShownFlag, true);
