@@ -108,6 +108,8 @@ void GameController::Win() {
   record.gamesPlayed += 1;
   record.AddFightResult(true, fight.enemyId, fight.playerName);
   if (auto* bubble = emojiBubble.Get()) bubble->SetActive(true);
+  if (Flags().mapEnabled && save::SaveManager::Ints.Get(kMapStartKey, -1) != -1)
+    save::SaveManager::Flags.Set(kMapShownFlag, false);
   After(kResultDelay, [] { PlaySound(Flags().newWinLoseRank ? "newWinSound" : "victory"); });
   After(2.0f, [] { PlaySound("earningsUpgrade"); });
   if (Flags().slowmoFinish) Slowmo();

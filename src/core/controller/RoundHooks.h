@@ -142,6 +142,22 @@ class InventoryHooks {
   virtual void Init() {}
 };
 
+// The level map between rounds.
+class MapHooks {
+ public:
+  virtual ~MapHooks() = default;
+  // The event has just begun: its welcome panel.
+  virtual void ShowWelcome() {}
+};
+
+// The base between rounds: its camera and layer.
+class BaseHooks {
+ public:
+  virtual ~BaseHooks() = default;
+  // Showing: the base camera and layer in place of the drawing's; hiding: the reverse.
+  virtual void Show(bool /*showBase*/) {}
+};
+
 // The web page that may take an interstitial's place. Open returns false when there is no page to show
 // (none built, switched off, or not working), so the round never waits on it.
 class WebPageHooks {
@@ -204,6 +220,8 @@ struct RoundHooks {
   Hook<UpgradeHooks> upgrades;
   Hook<LeagueHooks> leagues;
   Hook<InventoryHooks> inventory;
+  Hook<MapHooks> maps;
+  Hook<BaseHooks> base;
   Hook<WebPageHooks> webPage;
   Hook<GateHooks> gate;
 };
