@@ -8,6 +8,7 @@
 #include "battle/drawing/Draw.h"
 #include "battle/weapons/ActivateButton.h"
 #include "core/controller/GameController.h"
+#include "core/debug/SaveView.h"
 #include "core/save/SaveGame.h"
 #include "core/services/AudioManager.h"
 #include "core/services/OrvanePellix.h"
@@ -17,6 +18,7 @@
 #include "core/ui/SkipitButton.h"
 #include "core/ui/Tutorial.h"
 #include "core/ui/UIManager.h"
+#include "core/ui/helpers/VersionDisplay.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -481,7 +483,14 @@ void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
       .object()
       .GetInChildren<Label>()
       ->key = "settings.debug";
+  kit::Button(card, "SavePanelButton", "TRANSFER SAVE", kit::Style::night,
+              [c = R(canvas)] {
+                if (auto* view = c ? c->GetInChildren<core::debug::SaveView>(true) : nullptr) view->Show();
+              },
+              {{620, 130}, 48, {}});
   kit::Button(card, "CloseSettingsButton", "CLOSE", kit::Style::go, [&ui] { ui.HideSettings(); });
+  auto& version = kit::Text(card, "", {36, 50, 0, engine::ui::Darker(pal::paper, 0.4f), 0, false});
+  card.Add<core::ui::helpers::VersionDisplay>().versionText = Ref<Label>(&version);
   ui.layers.settings = R(settings);
   ui.layers.language = R(BuildLanguageScreen(canvas));
 }

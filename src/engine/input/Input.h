@@ -33,6 +33,7 @@ class Input {
   const std::vector<PointerEvent>& Events() const { return events_; }
 
   bool KeyDown(const std::string& key) const;  // pressed this frame; for test tools and text fields
+  bool KeyHeld(const std::string& key) const;  // down now, from its press to its release
 
   // Text entry: typed UTF-8 text arrives with FeedText while it is on. Turning it on starts the window's
   // text events (and an on-screen keyboard where there is one); without a window it only records it.
@@ -55,6 +56,7 @@ class Input {
   std::string text_;
   std::vector<PointerEvent> events_;
   std::vector<std::string> keysDown_;
+  std::vector<std::string> keysHeld_;
 };
 
 }  // namespace engine::input
