@@ -8,6 +8,7 @@
 #include "battle/drawing/Draw.h"
 #include "battle/match/LevelManager.h"
 #include "battle/physics/Physics2DSimulationManager.h"
+#include "battle/weapons/Sprint2Controller.h"
 #include "core/controller/GameController.h"
 #include "core/ui/UIManager.h"
 
@@ -24,6 +25,16 @@ void BattleLink::Connect(GameController& controller) {
   controller.hooks.stepper.Bind(*this);
   BindFightContext(controller);
   BindMatch(controller);
+  BindBoost(controller);
+}
+
+void BattleLink::BindBoost(GameController& controller) {
+  auto& boost = scene().Create("Sprint2Controller").Add<battle::weapons::Sprint2Controller>();
+  Ref<GameController> gc(controller);
+  boost.startWeaponBoost = [gc] {
+    if (gc) gc->StartWeaponBoost();
+  };
+  boost.skipits = [gc] { return gc ? gc->Skipits() : 0; };
 }
 
 void BattleLink::BindFightContext(GameController& controller) {

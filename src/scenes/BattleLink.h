@@ -53,6 +53,7 @@ class BattleLink : public engine::scene::Comp<BattleLink>,
  private:
   void BindFightContext(core::controller::GameController& controller);
   void BindMatch(core::controller::GameController& controller);
+  void BindBoost(core::controller::GameController& controller);
 };
 
 }  // namespace scenes

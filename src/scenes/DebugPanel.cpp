@@ -231,11 +231,11 @@ Object& BuildDebugPanel(Object& canvas) {
   // Two tabs a row, as many rows as there are screens.
   const auto screens = CustomDebugger::Screens();
   const float tabRows = static_cast<float>((screens.size() + 1) / 2);
-  const float tabsHeight = std::max(1.0f, tabRows) * 126;
+  const float tabsHeight = std::max(1.0f, tabRows) * 106 - 10;
   Object& tabs = Place(layer, "DebugTabs", {0.5f, 0}, {kWidth, tabsHeight}, {0, 30});
   auto& grid = tabs.Add<engine::ui::Grid>();
-  grid.cellSize = {470, 110};
-  grid.spacing = {20, 16};
+  grid.cellSize = {470, 96};
+  grid.spacing = {20, 10};
   grid.columns = 2;
   const Ref<DebugPanelView> self(&view);
   for (auto* screen : screens)
@@ -243,9 +243,9 @@ Object& BuildDebugPanel(Object& canvas) {
                 [self, screen] {
                   if (self) self->Show(screen);
                 },
-                {{470, 110}, 36, {}});
-  const float top = 30 + tabsHeight + 20;
-  Object& scroll = Place(layer, "DebugScroll", {0.5f, 0}, {kWidth, 1660 - top}, {0, top});
+                {{470, 96}, 36, {}});
+  const float top = 30 + tabsHeight + 12;
+  Object& scroll = Place(layer, "DebugScroll", {0.5f, 0}, {kWidth, 1700 - top}, {0, top});
   auto& sv = scroll.Add<engine::ui::ScrollView>();
   scroll.Add<engine::ui::Image>().color = {0, 0, 0, 0};
   auto& content = scroll.CreateChild("Content");

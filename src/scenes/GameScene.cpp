@@ -6,6 +6,7 @@
 #include "battle/cameras/PerspectiveSwitcher.h"
 #include "battle/carts/Cart.h"
 #include "battle/carts/FightContext.h"
+#include "battle/carts/PlayerController.h"
 #include "battle/drawing/Draw.h"
 #include "battle/match/BattleTimer.h"
 #include "battle/match/DestroyingWalls.h"
@@ -22,6 +23,7 @@
 #include "scenes/Drawing.h"
 #include "scenes/FightWorld.h"
 #include "scenes/Inventory.h"
+#include "scenes/PowerUps.h"
 #include "scenes/Shell.h"
 #include "scenes/SuddenDeath.h"
 #include "scenes/TimerLink.h"
@@ -111,6 +113,7 @@ void BuildBattle(Scene& scene, GameController& gc) {
     auto& draw = BuildDrawing(scene, cart);
     linkRef->draw = draw;
     draw.Init();
+    if (auto* driver = cart.object().Get<battle::carts::PlayerController>()) driver->CreatePowerUpCard();
   };
 }
 
@@ -120,7 +123,10 @@ void Build(Scene& scene) {
   BuildBattle(scene, gc);
   BuildShell(scene, gc);
   if (auto* canvas = scene.Find("ShellCanvas")) BuildDebugTools(scene, *canvas);
-  if (auto* ui = scene.FindComponent<core::ui::UIManager>(true)) BuildInventory(scene, gc, *ui);
+  if (auto* ui = scene.FindComponent<core::ui::UIManager>(true)) {
+    BuildInventory(scene, gc, *ui);
+    BuildPowerUpCard(scene, *ui);
+  }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "battle/drawing/Draw.h"
 #include "battle/weapons/ActivateButton.h"
+#include "battle/weapons/Sprint2Controller.h"
+#include "core/config/ABTestRefReplacer.h"
 #include "core/controller/GameController.h"
 #include "core/debug/SaveView.h"
 #include "core/save/SaveGame.h"
@@ -35,6 +37,7 @@
 #include "meta/upgrades/UpgradeService.h"
 #include "progression/quests/QuestService.h"
 #include "scenes/BankScreen.h"
+#include "scenes/ChestroomScreen.h"
 #include "scenes/DebugPanel.h"
 #include "scenes/LanguageScreen.h"
 #include "scenes/LeagueScreen.h"
@@ -276,9 +279,15 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
 
   // Fight buttons along the bottom, above the tab bar; one shows once the drawing can fight.
   Object& bottom = Place(screen, "FightRow", {0.5f, 1}, {1040, 200}, {0, -250});
+  // The boost button is the drawing's only fight button while the boost is offered, so it starts the
+  // boosted fight at once.
+  auto start = [&host](bool boost) {
+    if (!boost) return host.StartFight(false);
+    if (auto* b = battle::weapons::Sprint2Controller::Instance()) b->StartFightWithRV();
+  };
   auto fight = [&](const char* name, const char* text, kit::Style style, const char* icon, bool boost) {
-    auto& b = kit::Button(bottom, name, text, style, [&host, boost] { host.StartFight(boost); },
-                          {{600, 190}, 80, icon});
+    auto& b =
+        kit::Button(bottom, name, text, style, [start, boost] { start(boost); }, {{600, 190}, 80, icon});
     b.object().Get<Rect>()->At({0.5f, 0.5f}, {600, 190});
     b.object().SetActive(false);
     return R(b.object());
@@ -293,6 +302,17 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   erase.object().Get<Rect>()->At({0, 0.5f}, {170, 170}, {10, 0});
   erase.object().SetActive(false);
   ui.draw.restartBtn = R(erase.object());
+  // With the remote switch RedrawButton on, the worded button stands in for the erase icon: the replacer
+  // points the shell's reference at it when the scene is made.
+  auto& redraw = kit::Button(bottom, "RedrawButton", "REDRAW", kit::Style::paper,
+                             [&host] { host.EraseDrawing(); }, {{200, 150}, 44, {}});
+  redraw.object().Get<Rect>()->At({0, 0.5f}, {200, 150}, {10, 0});
+  redraw.object().SetActive(false);
+  Object& variants = screen.CreateChild("Variants");
+  variants.SetActive(false);
+  variants.Add<core::config::ABTestRefReplacer>().abTestRefs.push_back(
+      {"RedrawButton", {{R(erase.object()), R(redraw.object())}}});
+  variants.SetActive(true);
 }
 
 // The fight buttons, one per cart-part type that a press works, in a row above the restart button; a
@@ -685,6 +705,7 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   if (ui.layers.win && ui.layers.gameover)
     BuildStreakCounter(*ui.layers.win, *ui.layers.gameover, ui.layers.rankUp.Get(), gc);
   BuildStreakChest(*ui.layers.win->parent(), gc);
+  BindChestroom(scene, gc, ui, link);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
   link.erase = [&scene] {
     for (auto* draw : scene.FindComponents<battle::drawing::Draw>()) draw->ClrScr();

@@ -163,7 +163,17 @@ const char* const kGoOn[] = {"NextButton",
                              "GunsCloseButton",
                              "SeasonalOfferCloseButton",
                              "SeasonalBoardCloseButton",
-                             "SeasonalIntroCloseButton"};
+                             "SeasonalIntroCloseButton",
+                             "Chest0",
+                             "Chest1",
+                             "Chest2",
+                             "Chest3",
+                             "Chest4",
+                             "Chest5",
+                             "Chest6",
+                             "Chest7",
+                             "Chest8",
+                             "ChestroomBackButton"};
 
 // Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
 struct LevelTally {
@@ -365,10 +375,13 @@ void AddRoundsStep(Runner& runner) {
     char* end = nullptr;
     const size_t count = s.words.size();
     const bool sloppy = count == 3 && s.words[2] == "sloppy";
-    const long n = count == 2 || sloppy ? std::strtol(s.words[1].c_str(), &end, 10) : -1;
-    if (n < 0 || !end || *end) return "expected: rounds COUNT [sloppy]";
+    const bool wins = count == 3 && s.words[2] == "wins";
+    const long n = count == 2 || sloppy || wins ? std::strtol(s.words[1].c_str(), &end, 10) : -1;
+    if (n < 0 || !end || *end) return "expected: rounds COUNT [sloppy|wins]";
     Tally tally;
-    for (long i = 0; i < n; ++i) {
+    // With `wins`, rounds go on until COUNT of them are won, at most four times as many in all.
+    const long most = wins ? 4 * n : n;
+    for (long i = 0; i < most && !(wins && tally.wins >= n); ++i) {
       std::string error = PlayRound(r, tally, sloppy);
       if (error.empty()) error = ReachDrawing(r);
       if (error.empty()) error = r.driver().PendingFailure();
@@ -383,14 +396,17 @@ void AddRoundsStep(Runner& runner) {
     return {};
   });
   runner.AddStep("fight", [](Runner& r, const Step& s) -> std::string {
-    if (s.words.size() != 1) return "expected: fight";
+    const bool untilWin = s.words.size() == 2 && s.words[1] == "win";
+    if (s.words.size() != 1 && !untilWin) return "expected: fight [win]";
     Tally tally;
     std::string error;
-    // A stalled fight is restarted, as `rounds` does; the step ends on the first real result.
-    for (int attempt = 0; attempt < 3 && error.empty(); ++attempt) {
+    // A stalled fight is restarted, as `rounds` does; the step ends on the first result, or with `win`
+    // on the first won one, playing on through losses.
+    for (int attempt = 0; attempt < 8 && error.empty(); ++attempt) {
       error = PlayRound(r, tally, false);
       if (error.empty()) error = r.driver().PendingFailure();
-      if (State() == "win" || State() == "gameover") break;
+      if (State() == "win" || (State() == "gameover" && !untilWin)) break;
+      if (error.empty() && State() == "gameover") error = ReachDrawing(r);
     }
     Print(tally);
     return error;

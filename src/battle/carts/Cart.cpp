@@ -8,12 +8,14 @@
 #include "battle/carts/Piece.h"
 #include "battle/carts/Rider.h"
 #include "battle/drawing/Draw.h"
+#include "battle/weapons/Sprint2Controller.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Transforms.h"
+#include "engine/tween/Tweens.h"
 
 namespace battle::carts {
 
@@ -60,13 +62,31 @@ void Cart::ApplyWeaponSize() {
 }
 
 void Cart::ApplyBoostedWeapon() {
+  auto* boost = weapons::Sprint2Controller::Instance();
+  const float delay = boost ? boost->boostFxDelay : 0;
+  auto& tweens = engine::tween::Tweens::Of(scene());
   for (size_t i = 0; i < weapons.size(); ++i) {
     Piece* w = weapons[i].Get();
     if (!w) continue;
     engine::tween::Scale(w->transform(), w->transform().localScale + glm::vec3(1), kBoostGrowSeconds)
         .SetEase(engine::tween::Ease::outBounce)
-        .SetDelay(kBoostGrowDelay + kBoostGrowStagger * static_cast<float>(i));
+        .SetDelay(delay + kBoostGrowDelay + kBoostGrowStagger * static_cast<float>(i))
+        .SetTarget(w->object());
+    tweens.DelayedCall(*w, delay, [ref = engine::scene::Ref<Piece>(w)] {
+      if (!ref) return;
+      if (auto* b = weapons::Sprint2Controller::Instance()) b->BoostEffect(ref->transform().Position());
+      if (auto* o = ref->object().Find("BoostParticle"))
+        if (auto* ps = o->Get<engine::render::ParticleSystem>()) ps->Play();
+    });
   }
+  tweens.DelayedCall(*this, delay, [this] {
+    auto* b = weapons::Sprint2Controller::Instance();
+    if (!b) return;
+    const glm::vec3 at = transform().Position();
+    b->BgEffect(at);
+    const Piece* wheel = wheels.empty() ? nullptr : wheels.front().Get();
+    b->FloorEffect({at.x, wheel ? wheel->transform().Position().y : at.y, at.z});
+  });
 }
 
 void Cart::Activate() {

@@ -52,8 +52,9 @@ class Cart : public engine::scene::Comp<Cart> {
   void ApplyUpgrades(float hpMult, float atkMult);
   // Scales the weapons by the weapon size multiplier, once per cart; the player's cart only.
   void ApplyWeaponSize();
-  // The weapon boost: each weapon grows by one in every axis (0.9 s, bouncing), the first after
-  // kBoostGrowDelay seconds and each next one kBoostGrowStagger later; on game time.
+  // The weapon boost, with its effects after the boost's delay: each weapon grows by one in every axis
+  // (kBoostGrowSeconds, bouncing), the first kBoostGrowDelay seconds later and each next one
+  // kBoostGrowStagger after; on game time.
   void ApplyBoostedWeapon();
   void GenerateLook();
   void SaveLookData(std::vector<int>& skinIndices, std::vector<SkinType>& skinTypes) const;

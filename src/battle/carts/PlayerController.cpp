@@ -10,6 +10,7 @@
 #include "battle/carts/Flags.h"
 #include "battle/carts/Piece.h"
 #include "battle/effects/Props.h"
+#include "battle/weapons/RewardedPowerUp.h"
 #include "core/config/ABTestManager.h"
 #include "core/services/AudioManager.h"
 #include "engine/base/Random.h"
@@ -21,6 +22,13 @@ namespace battle::carts {
 
 namespace {
 using core::config::FeatureConfiguration;
+}
+
+void PlayerController::CreatePowerUpCard() {
+  auto* rewarded = scene().FindComponent<weapons::RewardedPowerUp>(true);
+  auto* cart = object().Get<Cart>();
+  if (!rewarded || !cart) return;
+  rewarded->CreatePowerUpCard(*cart, weapons::PowerUpLocationData::NumberIn(object().name));
 }
 
 void PlayerController::Start() {

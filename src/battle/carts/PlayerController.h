@@ -41,6 +41,8 @@ class PlayerController : public engine::scene::Comp<PlayerController> {
   void PointerHeld(glm::vec2 px);
   void PointerUp();
   void ApplyForces();
+  // Offers the power-up card of this cart's blueprint (the number in the object's name; 0 without one).
+  void CreatePowerUpCard();
   // The force factor of a wheel: thrust, biased for the back and front wheels, halved in win.
   float WheelThrust(const class Piece& wheel, bool win) const;
 

@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Body2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
@@ -174,8 +175,6 @@ void CannonLauncherScript::LaunchProjectile() {
     p = &NewProjectile();
     projectilePool[index] = *p;
   }
-  // Re-armed where it is, then moved: a collider rebuilt after the move would keep the distance from
-  // the body's old place as its offset.
   Rearm(*p, projHP, projLayer, projectile.damage);
   Object* at = shootingPoint.Get();
   const glm::vec2 right = at ? RightOf(*at) : glm::vec2(1, 0);
@@ -183,6 +182,10 @@ void CannonLauncherScript::LaunchProjectile() {
     p->transform.SetPosition(at->transform.Position());
     p->transform.localRotation = FacingAlong(right);
   }
+  // The body goes to the muzzle now and its shape is rebuilt there: a shape built while the body still
+  // stood where the projectile last was would keep that gap as its offset.
+  if (auto* body = p->Get<Body2D>()) body->SyncFromTransform(0);
+  for (auto* collider : p->GetAll<engine::physics::Collider2D>()) collider->Rebuild();
   core::services::Taptic::Medium();
   poolIndex = static_cast<int>((index + 1) % projectilePool.size());
   if (auto* harpoon = p->Get<HarpoonPulling>(); harpoon && at) harpoon->Initialize(*at);

@@ -153,6 +153,9 @@ WeaponContent WeaponContent::Load(std::string_view file) {
   content.flame = effects::EffectLook::Read(fx.Child("flame"));
   content.trail = effects::EffectLook::Read(fx.Child("trail"));
   content.charge = effects::EffectLook::Read(fx.Child("charge"));
+  content.boost = effects::EffectLook::Read(fx.Child("boost"));
+  content.boostBackground = effects::EffectLook::Read(fx.Child("boostBackground"));
+  content.boostFloor = effects::EffectLook::Read(fx.Child("boostFloor"));
   return content;
 }
 

@@ -83,11 +83,14 @@ struct WeaponContent {
   static constexpr std::string_view kFile = "weapons/weapons.json";
 
   std::map<CartPartType, PartBehaviourDef> parts;
-  effects::EffectLook muzzle;     // a shot's flash
-  effects::EffectLook explosion;  // a rocket's or grenade's blast
-  effects::EffectLook flame;      // a jet's exhaust, emitted while it fires
-  effects::EffectLook trail;      // a rocket's smoke
-  effects::EffectLook charge;     // a railgun gathering its shot
+  effects::EffectLook muzzle;           // a shot's flash
+  effects::EffectLook explosion;        // a rocket's or grenade's blast
+  effects::EffectLook flame;            // a jet's exhaust, emitted while it fires
+  effects::EffectLook trail;            // a rocket's smoke
+  effects::EffectLook charge;           // a railgun gathering its shot
+  effects::EffectLook boost;            // a weapon of the weapon boost grows
+  effects::EffectLook boostBackground;  // behind the boosted cart
+  effects::EffectLook boostFloor;       // on the ground under it
 
   const PartBehaviourDef* Find(CartPartType type) const;
 

@@ -12,7 +12,8 @@ class CoinTest : public BattleFixture {
  protected:
   carts::Cart& Boss() {
     auto t = carts::CartTemplate::Load("Prefabs/Bosses/boss_1");
-    auto& cart = carts::CartBuilder::Build(scene(), t, {.position = {10, -3}, .enemy = true, .withDriver = false});
+    auto& cart =
+        carts::CartBuilder::Build(scene(), t, {.position = {10, -3}, .enemy = true, .withDriver = false});
     cart.isBoss = true;
     fight().enemy = cart;
     return cart;

@@ -1,0 +1,128 @@
+#include "battle/weapons/PowerUpCard.h"
+
+#include <cmath>
+
+#include "battle/carts/FightContext.h"
+#include "battle/drawing/Draw.h"
+#include "battle/weapons/RewardedPowerUp.h"
+#include "core/services/OrvanePellix.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
+
+namespace battle::weapons {
+
+using ItemType = CartInfo::ItemType;
+
+void PowerUpCard::Start() {
+  if (!draw) draw = scene().FindComponent<drawing::Draw>(true);
+  auto* button = card ? card->Get<engine::ui::Button>() : nullptr;
+  if (!button) return;
+  Listen(button->onDown, [this] { Press(); });
+  Listen(button->onUp, [this] { Release(); });
+}
+
+bool PowerUpCard::Drawing() const {
+  return carts::FightContext::Of(scene()).State() == carts::GameState::draw;
+}
+
+void PowerUpCard::SetCardArt(const CartInfo& info) {
+  cartInfo = info;
+  ownerCartNumber = info.ownerCartNumber;
+  auto* art = cardArt.Get();
+  if (!art) return;
+  switch (info.itemType) {
+    case ItemType::None: art->texture.clear(); break;
+    case ItemType::Cannon:
+    case ItemType::Harpoon: art->texture = rangedWeaponSprite; break;
+    case ItemType::Shield: art->texture = shieldSprite; break;
+    case ItemType::Axe:
+    case ItemType::Sword:
+    case ItemType::Hammer:
+    case ItemType::Spear: art->texture = meleeWeaponSprite; break;
+  }
+}
+
+void PowerUpCard::Update(float dt) {
+  bob_ += dt;
+  AvailableControl();
+}
+
+void PowerUpCard::AvailableControl() {
+  if (!anchor) {
+    if (!isHidden) HidePowerUpCard();
+    return;
+  }
+  const float ink = draw ? draw->Ink() : 0;
+  if (ink <= kMinInk || !Drawing()) {
+    if (!isHidden) HidePowerUpCard();
+  } else if (isAvailableVideo) {
+    if (isHidden && !isUsed) ShowPowerUpCard();
+  } else if (!isHidden) {
+    HidePowerUpCard();
+  }
+}
+
+void PowerUpCard::ShowPowerUpCard() {
+  isHidden = false;
+  if (auto* c = card.Get()) c->SetActive(true);
+  Follow();
+}
+
+void PowerUpCard::HidePowerUpCard() {
+  isHidden = true;
+  if (auto* c = card.Get()) c->SetActive(false);
+}
+
+void PowerUpCard::LateUpdate(float /*dt*/) {
+  if (!isHidden) Follow();
+}
+
+// The card's box is placed where the player sees its point, bobbing a little.
+void PowerUpCard::Follow() {
+  auto* point = anchor.Get();
+  auto* camera = engine::render::Camera::Main();
+  auto* rect = object().Get<engine::ui::Rect>();
+  auto* canvas = object().GetInParent<engine::ui::Canvas>();
+  if (!point || !camera || !rect || !canvas || canvas->scale() <= 0) return;
+  const glm::vec2 screen = engine::input::Input::Get().ScreenSize();
+  const glm::vec3 px = camera->WorldToScreen(point->transform.Position(), glm::ivec2(screen));
+  // Kept whole on the screen, whatever the cart's place.
+  const glm::vec2 half = rect->size / 2.0f, room = canvas->designSize();
+  const glm::vec2 at = glm::vec2(px) / canvas->scale() + glm::vec2(0, 12 * std::sin(bob_ * 3));
+  rect->position = glm::clamp(at, half + 20.0f, room - half - 20.0f);
+}
+
+void PowerUpCard::Press() {
+  if (isUsed || isHidden || !Drawing()) return;
+  if (auto* art = cardArt.Get()) art->color = pressedColor;
+  if (!core::services::OrvanePellix::IsRewardedVideoAvailable(false)) return;
+  core::services::OrvanePellix::ShowRewardedVideo(
+      [self = engine::scene::Ref<PowerUpCard>(this)](bool success) {
+        if (auto* c = self.Get()) c->OnVideo(success);
+      },
+      "");
+}
+
+void PowerUpCard::Release() {
+  if (auto* art = cardArt.Get()) art->color = glm::vec4(1);
+}
+
+void PowerUpCard::OnVideo(bool success) {
+  if (!success || isUsed || !Drawing()) return;
+  isUsed = true;
+  HidePowerUpCard();
+  auto* owner = rewardedPowerUp.Get();
+  auto* point = anchor.Get();
+  if (!owner || !point) return;
+  // The card's first child marks where its part goes.
+  const auto& children = point->children();
+  const glm::vec3 at =
+      children.empty() ? point->transform.Position() : children.front()->transform.Position();
+  owner->AddPowerUpRV(cartInfo.itemType, at);
+}
+
+}  // namespace battle::weapons

@@ -1,0 +1,66 @@
+#include "scenes/PowerUps.h"
+
+#include "battle/carts/Cart.h"
+#include "battle/carts/Piece.h"
+#include "battle/drawing/Draw.h"
+#include "battle/weapons/PowerUpCard.h"
+#include "battle/weapons/RewardedPowerUp.h"
+#include "core/services/OrvanePellix.h"
+#include "core/ui/UIManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/kit/Kit.h"
+#include "meta/inventory/PartBuilder.h"
+#include "scenes/ScreenParts.h"
+
+namespace scenes {
+
+namespace {
+
+namespace kit = engine::ui::kit;
+using engine::scene::Object;
+using engine::scene::Ref;
+
+constexpr glm::vec2 kCardSize{230, 290};
+
+// A violet card with the offered part above a video mark, as the rewarded offers look everywhere.
+battle::weapons::PowerUpCard& BuildCard(Object& layer) {
+  Object& slot = Place(layer, "PowerUpCardSlot", {0, 0}, kCardSize);
+  auto& button = kit::Button(slot, "PowerUpCard", "", kit::Style::video, {}, {kCardSize, 40, {}});
+  Object& card = button.object();
+  card.Get<engine::ui::Rect>()->At({0.5f, 0.5f}, kCardSize);
+  auto& art = Picture(Place(card, "Art", {0.5f, 0}, {170, 170}, {0, 20}), "icons/parts/Cannon.svg");
+  Object& video = Place(card, "Video", {0.5f, 1}, {200, 80}, {0, -24});
+  Picture(Place(video, "Icon", {0, 0.5f}, {70, 70}, {6, 0}), "icons/video.svg");
+  auto& free = Place(video, "Text", {1, 0.5f}, {120, 70}).Add<engine::ui::Label>("FREE", 50);
+  free.color = kit::palette::white;
+  free.outlineWidth = 6;
+  free.outlineColor = kit::palette::outline;
+  free.shrinkToFit = true;
+  card.SetActive(false);
+  auto& component = slot.Add<battle::weapons::PowerUpCard>();
+  component.card = card;
+  component.cardArt = art;
+  component.isHidden = true;
+  return component;
+}
+
+}  // namespace
+
+void BuildPowerUpCard(engine::scene::Scene& scene, core::ui::UIManager& ui) {
+  Object* layer = ui.layers.draw.Get();
+  if (!layer) return;
+  auto& card = BuildCard(*layer);
+  auto& rewarded = scene.Create("RewardedPowerUp").Add<battle::weapons::RewardedPowerUp>();
+  rewarded.powerUpCardObj = card;
+  rewarded.videoAvailable = [] { return core::services::OrvanePellix::IsRewardedVideoAvailable(false); };
+  rewarded.placePart = [](battle::carts::Cart& cart, const std::string& id,
+                          glm::vec3 at) -> battle::carts::Piece* {
+    const auto* part = meta::inventory::CartPartCatalog::Packaged().Find(id);
+    if (!part) return nullptr;
+    return &meta::inventory::PartBuilder::Place(cart, *part, at);
+  };
+}
+
+}  // namespace scenes
