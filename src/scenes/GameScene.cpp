@@ -1,4 +1,5 @@
 #include "scenes/GameScene.h"
+#include "scenes/DebugTools.h"
 
 #include "battle/cameras/CamController.h"
 #include "battle/cameras/CameraUtilities.h"
@@ -139,6 +140,7 @@ void Build(Scene& scene) {
   BuildServices(scene, gc);
   BuildBattle(scene, gc);
   BuildShell(scene, gc);
+  if (auto* canvas = scene.Find("ShellCanvas")) BuildDebugTools(scene, *canvas);
   if (auto* ui = scene.FindComponent<core::ui::UIManager>(true)) {
     BuildInventory(scene, gc, *ui);
     BuildPowerUpCard(scene, *ui);

@@ -46,6 +46,7 @@ class Input {
   const std::vector<Touch>& Touches() const { return touches_; }
 
   bool KeyDown(const std::string& key) const;  // pressed this frame; for test tools and text fields
+  bool KeyHeld(const std::string& key) const;  // down now, from its press to its release
 
   // Text entry: typed UTF-8 text arrives with FeedText while it is on. Turning it on starts the window's
   // text events (and an on-screen keyboard where there is one); without a window it only records it.
@@ -70,6 +71,7 @@ class Input {
   std::vector<Touch> touches_;
   float wheel_ = 0;
   std::vector<std::string> keysDown_;
+  std::vector<std::string> keysHeld_;
 };
 
 }  // namespace engine::input
