@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Plays a round in the real window under a virtual X display, with the mouse, and saves what it shows:
+# Plays rounds in the real window under a virtual X display, with the mouse, and saves what it shows:
+# the drawing, the fight, a win, a loss and a rank-up (a second run from a record one win short of it).
 #   tools/window-shots.sh [OUT_DIR]      (default docs/screenshots)
 # Needs Xvfb, xdotool, xwd and ImageMagick's convert; builds nothing: run ./play or tools/build.sh first.
 set -euo pipefail
@@ -8,22 +9,35 @@ out=${1:-docs/screenshots}
 mkdir -p "$out"
 width=540 height=960
 display=:$((90 + RANDOM % 100))
-data=$(mktemp -d)
+work=$(mktemp -d)
+log=$work/game.log
 
 Xvfb "$display" -screen 0 ${width}x${height}x24 >/dev/null 2>&1 &
 xvfb=$!
 game=""
+stop_game() {
+  if [ -n "$game" ]; then
+    kill "$game" 2>/dev/null || true
+    wait "$game" 2>/dev/null || true
+  fi
+  game=""
+}
 cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null || true
+  stop_game
   kill "$xvfb" 2>/dev/null || true
-  rm -rf "$data"
+  rm -rf "$work"
 }
 trap cleanup EXIT
 export DISPLAY=$display
 sleep 1
-./build/bin/inkcart --data-dir "$data" --seed 3 --size ${width}x${height} >/dev/null 2>&1 &
-game=$!
-sleep 4
+
+# Starts the game on a data folder; the log tells the script how each fight ended.
+start_game() {
+  : >"$log"
+  ./build/bin/inkcart --data-dir "$1" --seed 3 --size ${width}x${height} >"$log" 2>&1 &
+  game=$!
+  sleep 4
+}
 
 # Fractions of the window to pixels.
 at() { echo "$(awk "BEGIN{print int($1*$width)}") $(awk "BEGIN{print int($2*$height)}")"; }
@@ -46,27 +60,83 @@ stroke() {
   done
   xdotool mouseup 1
 }
-
-click 0.5 0.62           # accept the privacy choice
-sleep 3
-shot 1-drawing
-stroke 0.2 0.62 0.35 0.5 0.65 0.5 0.8 0.62
-sleep 1.5
-shot 2-drawn
-click 0.5 0.81           # FIGHT!
-sleep 0.5
-shot 3-fight-start
-# Drive at the enemy: hold and drag right, again and again.
-for round in 1 2 3 4 5 6; do
-  move 0.3 0.75
+# One held drag across the lower screen in direction $1 (1 right, -1 left), over $2 steps.
+sweep() {
+  local from
+  from=$(awk "BEGIN{print 0.5-($1)*0.4}")
+  move "$from" 0.75
   xdotool mousedown 1
-  for s in $(seq 1 20); do
-    move "$(awk "BEGIN{print 0.3+0.03*$s}")" 0.75
-    sleep 0.1
+  for s in $(seq 1 "$2"); do
+    move "$(awk "BEGIN{print $from+($1)*0.8*$s/$2}")" 0.75
+    sleep 0.02
   done
   xdotool mouseup 1
-  [ "$round" = 2 ] && shot 4-fight
-done
+}
+# Drives in direction $1 until the log shows pattern $2, backing off now and then as a player does when
+# the carts lock together; gives up after $3 sweeps.
+drive_until() {
+  for n in $(seq 1 "$3"); do
+    if [ $((n % 5)) = 0 ]; then sweep $((-$1)) 12; else sweep "$1" 40; fi
+    grep -qE "$2" "$log" && return 0
+  done
+  echo "no '$2' after $3 sweeps" >&2
+  return 1
+}
+# Draws, fights and drives until the round is won; a fight that stalls is restarted, as a player would.
+win_round() {
+  for attempt in 1 2 3 4; do
+    [ "$attempt" = 1 ] || draw_and_fight
+    drive_until 1 "The whole battle won" 50 && return 0
+    click 0.5 0.927 # RESTART
+    sleep 4
+    click 0.5 0.735 # close a test ad, if one shows
+    sleep 3
+  done
+  return 1
+}
+draw_and_fight() {
+  stroke 0.2 0.62 0.35 0.5 0.65 0.5 0.8 0.62
+  sleep 1.5
+  [ "${1:-}" = shots ] && shot 2-drawn
+  click 0.5 0.81 # FIGHT!
+  sleep 0.5
+}
+
+# A new player: the first round is won, the second lost.
+start_game "$work/new"
+click 0.5 0.62 # accept the privacy choice
 sleep 3
-shot 5-later   # the result, once the fight has ended by then
+shot 1-drawing
+draw_and_fight shots
+shot 3-fight-start
+sweep 1 30
+sweep 1 30
+shot 4-fight
+win_round
+sleep 2.5
+shot 5-win
+click 0.5 0.68 # NEXT
+sleep 4
+click 0.5 0.735 # close the test ad between rounds
+sleep 3
+# A stroke that touches nothing of the cart: its wheels fall off and the rider hits the ground.
+stroke 0.55 0.3 0.85 0.3
+sleep 1.5
+click 0.5 0.81 # FIGHT!
+for _ in $(seq 1 20); do grep -q "LOSE" "$log" && break; sleep 0.5; done
+sleep 3
+shot 6-game-over
+stop_game
+
+# A player one win short of the next rank.
+mkdir -p "$work/ranked"
+cat >"$work/ranked/preferences.json" <<'JSON'
+{"sdk.privacy.chosen": 1, "MySettings": "{\"gamesWin\": 9, \"gamesPlayed\": 12}"}
+JSON
+start_game "$work/ranked"
+sleep 2
+draw_and_fight
+win_round
+sleep 3
+shot 7-rank-up
 echo "screenshots in $out"

@@ -4,6 +4,7 @@
 
 #include "core/config/FeatureManager.h"
 #include "core/config/RemoteConfigsLoader.h"
+#include "core/debug/ArboDebuggerScreen.h"
 #include "core/save/SaveManager.h"
 #include "core/services/SdkStartup.h"
 #include "engine/audio/AudioSystem.h"
@@ -18,8 +19,10 @@
 #include "platform/prefs/FilePreferences.h"
 #include "platform/sdk/Sdk.h"
 #include "scenes/ContentCheck.h"
+#include "scenes/LanguageScreen.h"
 #include "scenes/Scenes.h"
 #include "scenes/sdk/SdkScreens.h"
+#include "seasonal/adapters/SeasonalEventsInstaller.h"
 
 namespace app {
 
@@ -65,7 +68,9 @@ std::unique_ptr<Session> Session::Start(const Options& given, std::string& error
   }
   auto& engine = engine::scene::Engine::Get();
   scenes::RegisterAll();
+  scenes::ApplyStartLanguage();
   engine.LoadScene(scenes::FirstScene());
+  seasonal::adapters::SeasonalEventsInstaller::AutoBootstrap();
   return session;
 }
 
@@ -86,6 +91,7 @@ bool Session::StartAdNetwork(std::string& error) {
     return false;
   }
   platform::sdk::Sdk::Get().InstallAdNetwork(adNetwork_.get());
+  core::debug::AddArboDebuggerScreens();
   return true;
 }
 

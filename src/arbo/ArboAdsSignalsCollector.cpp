@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "arbo/ArboLogger.h"
 #include "arbo/ArboSignalsConstants.h"
@@ -21,7 +22,18 @@ std::string Lower(std::string text) {
 
 OptText TextOrNull(const std::string& text) { return text.empty() ? OptText() : OptText(text); }
 
-std::string Now() { return ArboSignalsHelper::ToIsoFormat(engine::time::Clock::UtcNow()); }
+// A record of this moment.
+ArboAdData NewRecord(const std::string& placement, const std::string& id, const std::string& network,
+                     const std::string& creative, bool shown) {
+  ArboAdData ad;
+  ad.Id = id;
+  ad.Placement = placement;
+  ad.AdNetwork = TextOrNull(network);
+  ad.CreativeId = TextOrNull(creative);
+  ad.IsShown = shown;
+  ad.Date = ArboSignalsHelper::ToIsoFormat(engine::time::Clock::UtcNow());
+  return ad;
+}
 
 }  // namespace
 
@@ -49,13 +61,7 @@ void ArboAdsSignalsCollector::UpdateLoadRequestInfo(const std::string& placement
 
 void ArboAdsSignalsCollector::UpdateAdLoadedInfo(const std::string& placement,
                                                  const platform::sdk::AdLoadedEventAnalyticsInfo& info) {
-  ArboAdData ad;
-  ad.Id = info.ImpressionId;
-  ad.Placement = placement;
-  ad.AdNetwork = TextOrNull(info.AdNetworkName);
-  ad.CreativeId = TextOrNull(info.Creative);
-  ad.IsShown = false;
-  ad.Date = Now();
+  ArboAdData ad = NewRecord(placement, info.ImpressionId, info.AdNetworkName, info.Creative, false);
   std::lock_guard lock(syncRoot_);
   if (placement == "fs") {
     ad.Cpm = info.InterstitialCpm;
@@ -111,38 +117,24 @@ void ArboAdsSignalsCollector::UpdateAdIncidentInfo(const platform::sdk::AdIncide
 
 void ArboAdsSignalsCollector::UpdateAdCloseInfo(const std::string& placement,
                                                 const platform::sdk::AdClosedEventAnalyticsInfo& info) {
-  ArboAdData ad;
-  ad.Id = info.ImpressionId;
-  ad.Placement = placement;
-  ad.AdNetwork = TextOrNull(info.AdNetworkName);
-  ad.CreativeId = TextOrNull(info.Creative);
-  ad.IsShown = true;
-  ad.Duration = info.AdDuration / 1000;
-  ad.Date = Now();
+  ArboAdData ad = NewRecord(placement, info.ImpressionId, info.AdNetworkName, info.Creative, true);
+  ad.Duration = info.AdDuration / 1000;  // whole seconds
   std::lock_guard lock(syncRoot_);
-  if (placement == "fs") {
-    ad.IsSkipped = false;
-    ad.IsClicked = lastAdsInfo_.IsFsClicked;
-    ad.Cpm = lastAdsInfo_.FsCpm;
-    ad.ReviewCreativeId = lastAdsInfo_.FsReviewCreativeId;
-    ad.PromotedAppId = lastAdsInfo_.FsPromotedAppId;
-    sessionRevenue_.FsAmount += lastAdsInfo_.FsCpm;
-    totalRevenue_.FsAmount += lastAdsInfo_.FsCpm;
-    lastAdsInfo_.FsPromotedAppId.reset();
-    storage_.SaveAdsCount(FS_CLICK_COUNT_KEY, adClickCount_.FsCount);
-  } else if (placement == "rv") {
-    // Only a rewarded close tells whether the reward was skipped; an interstitial's leaves it be.
-    lastAdsInfo_.IsRvSkipped = !info.AdReward.value_or(false);
-    ad.IsSkipped = lastAdsInfo_.IsRvSkipped;
-    ad.IsClicked = lastAdsInfo_.IsRvClicked;
-    ad.Cpm = lastAdsInfo_.RvCpm;
-    ad.ReviewCreativeId = lastAdsInfo_.RvReviewCreativeId;
-    ad.PromotedAppId = lastAdsInfo_.RvPromotedAppId;
-    sessionRevenue_.RvAmount += lastAdsInfo_.RvCpm;
-    totalRevenue_.RvAmount += lastAdsInfo_.RvCpm;
-    lastAdsInfo_.RvPromotedAppId.reset();
-    storage_.SaveAdsCount(RV_CLICK_COUNT_KEY, adClickCount_.RvCount);
-  }
+  const bool fs = placement == "fs";
+  if (!fs && placement != "rv") return;
+  if (!fs) lastAdsInfo_.IsRvSkipped = !info.AdReward.value_or(false);  // an interstitial's close leaves it be
+  const bool clicked = fs ? lastAdsInfo_.IsFsClicked : lastAdsInfo_.IsRvClicked;
+  const double cpm = fs ? lastAdsInfo_.FsCpm : lastAdsInfo_.RvCpm;
+  OptText& promoted = fs ? lastAdsInfo_.FsPromotedAppId : lastAdsInfo_.RvPromotedAppId;
+  ad.IsSkipped = fs ? false : lastAdsInfo_.IsRvSkipped;
+  ad.IsClicked = clicked;
+  ad.Cpm = cpm;
+  ad.ReviewCreativeId = fs ? lastAdsInfo_.FsReviewCreativeId : lastAdsInfo_.RvReviewCreativeId;
+  ad.PromotedAppId = std::exchange(promoted, std::nullopt);
+  (fs ? sessionRevenue_.FsAmount : sessionRevenue_.RvAmount) += cpm;
+  (fs ? totalRevenue_.FsAmount : totalRevenue_.RvAmount) += cpm;
+  storage_.SaveAdsCount(fs ? FS_CLICK_COUNT_KEY : RV_CLICK_COUNT_KEY,
+                        fs ? adClickCount_.FsCount : adClickCount_.RvCount);
   AddToSessionQueue(ad);
   AddToFirstAds(ad);
   storage_.SaveAdsRevenue(TOTAL_ADS_REVENUE_KEY, totalRevenue_);

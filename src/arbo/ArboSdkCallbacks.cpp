@@ -12,6 +12,11 @@ void ArboSdkCallbacks::HandleEventBackgroundCallback(std::string_view propsStr) 
   }
 }
 
+void ArboSdkCallbacks::LogInvoke(std::string_view eventName, bool flag, const ArboAdInfo& ad) {
+  ArboLogger::LogDebug("Invoking event: " + std::string(eventName) +
+                       ". Params: " + (flag ? "True" : "False") + ", " + ad.ToString());
+}
+
 void ArboSdkCallbacks::ForwardEvent(std::string_view eventPropsStr) {
   const engine::json::Value event = engine::json::Parse(eventPropsStr);
   if (!event.IsObject()) {
@@ -53,10 +58,8 @@ void ArboSdkCallbacks::ForwardEvent(std::string_view eventPropsStr) {
   } else if (name == "OnRewardedAdImpressionEvent") {
     InvokeEvent(Rewarded.OnAdImpression, name, true, ad);
   } else if (name == "OnRewardedAdHiddenEvent") {
-    const bool rewardUser = ArboSdkUtils::GetBoolFromDictionary(event, "rewardUser", true);
-    ArboLogger::LogDebug("Invoking event: " + name + ". Params: " + (rewardUser ? "True" : "False") + ", " +
-                         ad.ToString());
-    InvokeEvent(Rewarded.OnAdHidden, name, false, rewardUser, ad);
+    InvokeEvent(Rewarded.OnAdHidden, name, false,
+                ArboSdkUtils::GetBoolFromDictionary(event, "rewardUser", true), ad);
   } else {
     ArboLogger::LogWarning("Unknown ARBO Ads event fired: " + name);
   }

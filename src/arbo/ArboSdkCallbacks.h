@@ -42,6 +42,7 @@ class ArboSdkCallbacks {
  private:
   template <class List>
   static bool CanInvokeEvent(const List& list);
+  static void LogInvoke(std::string_view eventName, bool flag, const ArboAdInfo& ad);
 };
 
 }  // namespace arbo

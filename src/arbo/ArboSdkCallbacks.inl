@@ -19,6 +19,7 @@ void ArboSdkCallbacks::InvokeEvent(platform::sdk::SharedEvent<A...>& evt, std::s
                                    bool invokeInBackground, P&&... params) {
   auto list = evt.Snapshot();
   if (!CanInvokeEvent(list)) return;
+  if constexpr (sizeof...(P) == 2) LogInvoke(eventName, params...);
   if (invokeInBackground) {
     for (const auto& entry : *list) {
       try {

@@ -60,13 +60,18 @@ Value ArboSignalsHelper::ToDictionaryList(const std::vector<ArboAdData>& list) {
   return out;
 }
 
-ArboAdsAmount ArboSignalsHelper::GetAdsRevenue(const std::string& key) const {
-  ArboAdsAmount amount;
+template <class T>
+T ArboSignalsHelper::ReadRecord(const std::string& key) const {
+  T record;
   if (const auto json = ReadJson(key); json && json->IsObject()) {
-    engine::json::Issues issues;
-    engine::json::FromValue(*json, amount, issues);
+    engine::json::Issues issues;  // a mistyped member keeps its default
+    engine::json::FromValue(*json, record, issues);
   }
-  return amount;
+  return record;
+}
+
+ArboAdsAmount ArboSignalsHelper::GetAdsRevenue(const std::string& key) const {
+  return ReadRecord<ArboAdsAmount>(key);
 }
 
 void ArboSignalsHelper::SaveAdsRevenue(const std::string& key, const ArboAdsAmount& amount) const {
@@ -81,12 +86,7 @@ void ArboSignalsHelper::SaveAdsCount(const std::string& key, int count) const {
 }
 
 ArboAttributionData ArboSignalsHelper::GetAttributionData(const std::string& key) const {
-  ArboAttributionData data;
-  if (const auto json = ReadJson(key); json && json->IsObject()) {
-    engine::json::Issues issues;
-    engine::json::FromValue(*json, data, issues);
-  }
-  return data;
+  return ReadRecord<ArboAttributionData>(key);
 }
 
 void ArboSignalsHelper::SaveAttributionData(const std::string& key, const ArboAttributionData& data) const {

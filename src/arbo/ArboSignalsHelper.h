@@ -44,6 +44,8 @@ class ArboSignalsHelper {
 
  private:
   std::optional<engine::json::Value> ReadJson(const std::string& key) const;
+  template <class T>
+  T ReadRecord(const std::string& key) const;
   void Write(std::function<void(platform::prefs::Preferences&)> write) const;
 
   platform::prefs::Preferences* store_;

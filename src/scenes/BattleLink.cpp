@@ -61,6 +61,9 @@ void BattleLink::BindFightContext(GameController& controller) {
     if (how == battle::carts::GameoverType::walls) gc->RegisterEnemyKilledBySpikes(1);
     if (how == battle::carts::GameoverType::water) gc->RegisterEnemyDrowned(1);
   };
+  fight.payCoin = [gc] {
+    if (gc) gc->SetCoins(gc->Coins() + 1);
+  };
   // The fight's own events follow the controller's, for the weapons and active parts.
   controller.Listen(controller.OnFightStart, [&fight] { fight.fightStarted.Raise(); });
   controller.Listen(controller.OnWin, [&fight] { fight.fightEnded.Raise(); });
@@ -97,11 +100,11 @@ void BattleLink::Activate() {
   if (draw) draw->Activate();
 }
 
-float BattleLink::Ink() const { return draw ? draw->Ink() : 0; }
-
 void BattleLink::ApplyBoostedWeapon() {
   if (auto* cart = draw ? draw->cart.Get() : nullptr) cart->ApplyBoostedWeapon();
 }
+
+float BattleLink::Ink() const { return draw ? draw->Ink() : 0; }
 
 float BattleLink::InkMax() const { return draw ? static_cast<float>(draw->inkMax) : 0; }
 

@@ -8,6 +8,7 @@
 #include "battle/carts/CartTemplate.h"
 #include "battle/effects/FightEffects.h"
 #include "battle/match/MatchContent.h"
+#include "battle/match/MatchMaker.h"
 #include "battle/weapons/WeaponContent.h"
 #include "core/services/SoundBankFile.h"
 #include "engine/anim/Controller.h"
@@ -17,6 +18,7 @@
 #include "meta/offers/OfferService.h"
 #include "progression/leagues/LeagueTable.h"
 #include "progression/quests/QuestCatalogue.h"
+#include "seasonal/adapters/SeasonalContent.h"
 
 namespace scenes {
 namespace {
@@ -53,6 +55,8 @@ void CheckContent() {
   std::string group;
   core::services::LoadSoundBank("sounds/banks/game.json", group);
   battle::match::MatchContent::Load();
+  if (Assets::Exists(battle::match::MatchMaker::kPath))
+    battle::match::MatchMaker::Parse(Assets::ReadText(battle::match::MatchMaker::kPath));
   battle::effects::FightEffectLooks::Load();
   meta::inventory::CartPartCatalog::Load();
   battle::weapons::WeaponContent::Load();
@@ -60,6 +64,7 @@ void CheckContent() {
   CheckNames("nicknames.json");
   progression::leagues::LeagueTable::Load();
   progression::quests::QuestCatalogue::Load();
+  seasonal::adapters::CheckSeasonalContent();
 }
 
 }  // namespace scenes

@@ -58,6 +58,7 @@ class MultiplierPanel : public engine::scene::Comp<MultiplierPanel> {
   bool armed = false, shown = false, stopped = false, rewarded = false, skipTracked = false;
   bool declineShown = false;
   float t = 0, sinceShown = 0, mult = 1;
+  int paid = 0;  // extra coins of the reward
   std::string payment = "rv";
 
   void Arm(core::controller::GameController& gc) {
@@ -76,6 +77,7 @@ class MultiplierPanel : public engine::scene::Comp<MultiplierPanel> {
     }
     watch_ = engine::base::Watch::Number("multiplier.shown", [this]() -> double { return shown ? 1 : 0; });
     multWatch_ = engine::base::Watch::Number("multiplier.mult", [this]() -> double { return mult; });
+    paidWatch_ = engine::base::Watch::Number("multiplier.paid", [this]() -> double { return paid; });
   }
 
   void Show() {
@@ -144,7 +146,9 @@ class MultiplierPanel : public engine::scene::Comp<MultiplierPanel> {
     rewarded = true;
     AnalyticsController::Instance().WinMultiplierRewarded(mult, payment);
     engine::base::Log::Info("Reward multiplier received: {}", mult);
+    const int before = host ? host->Coins() : 0;
     if (ui) ui->MultReward(mult);
+    paid = host ? host->Coins() - before : 0;
     if (host) host->Save();  // the extra coins stand even if the game ends on the next screen
     if (accept) accept->object().SetActive(false);
     if (auto* box = container ? container->Get<engine::ui::Rect>() : nullptr) box->size.y = kPaidHeight;
@@ -161,7 +165,7 @@ class MultiplierPanel : public engine::scene::Comp<MultiplierPanel> {
   static void SetShown(const Ref<Object>& o, bool on) {
     if (o && o->activeSelf() != on) o->SetActive(on);
   }
-  engine::base::Watch::Handle watch_, multWatch_;
+  engine::base::Watch::Handle watch_, multWatch_, paidWatch_;
 };
 
 Object& BuildPanel(Object& parent, MultiplierPanel& panel, core::ui::ShellHost& host) {

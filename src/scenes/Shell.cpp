@@ -34,11 +34,15 @@
 #include "meta/upgrades/UpgradeService.h"
 #include "progression/quests/QuestService.h"
 #include "scenes/BankScreen.h"
+#include "scenes/ChestroomScreen.h"
+#include "scenes/DebugPanel.h"
+#include "scenes/LanguageScreen.h"
 #include "scenes/LeagueScreen.h"
 #include "scenes/MultiplierPanel.h"
 #include "scenes/Panels.h"
 #include "scenes/Quests.h"
 #include "scenes/RewardBubble.h"
+#include "scenes/SeasonalEntry.h"
 #include "scenes/ShopScreen.h"
 
 namespace scenes {
@@ -258,6 +262,7 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
       kit::Button(Place(screen, "SettingsSlot", {1, 0}, {140, 140}, {-24, 190}), "SettingsButton", "",
                   kit::Style::night, [&ui] { ui.ShowSettings(); }, {{140, 140}, 40, "icons/settings.svg"});
   (void)settings;
+  BuildSeasonalEntryButton(screen);
 
   // The first drawing's hint and hand.
   Object& hint = Place(screen, "UpgradePanel", {0.5f, 1}, {900, 160}, {0, -300});
@@ -471,8 +476,22 @@ void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
     if (in && !ui.playerName.empty() && ui.playerName != "NO_NAME") in->SetText(ui.playerName);
   });
   input.Own(input.onSubmit.Subscribe([&ui](const std::string& text) { ui.SubmitName(text); }));
+  auto& language = kit::Button(card, "LanguageButton", "", kit::Style::ink, [&ui] {
+    if (ui.layers.language) ui.layers.language->SetActive(true);
+  });
+  language.object().GetInChildren<Label>()->key = "settings.language";
+  const ObjectRef debugPanel = R(BuildDebugPanel(canvas));
+  kit::Button(card, "DebugPanelButton", "", kit::Style::night,
+              [debugPanel] {
+                if (debugPanel) debugPanel->SetActive(true);
+              },
+              {{620, 130}, 48, {}})
+      .object()
+      .GetInChildren<Label>()
+      ->key = "settings.debug";
   kit::Button(card, "CloseSettingsButton", "CLOSE", kit::Style::go, [&ui] { ui.HideSettings(); });
   ui.layers.settings = R(settings);
+  ui.layers.language = R(BuildLanguageScreen(canvas));
 }
 
 void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
@@ -665,6 +684,7 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   if (ui.layers.win && ui.layers.gameover)
     BuildStreakCounter(*ui.layers.win, *ui.layers.gameover, ui.layers.rankUp.Get(), gc);
   BuildStreakChest(*ui.layers.win->parent(), gc);
+  BindChestroom(scene, gc, ui, link);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
   link.erase = [&scene] {
     for (auto* draw : scene.FindComponents<battle::drawing::Draw>()) draw->ClrScr();

@@ -109,6 +109,10 @@ battle::match::BattleTimer& BuildBattleTimer(Scene& scene) {
   auto& walls = o.Add<battle::match::DestroyingWalls>();
   walls.leftWall = BuildWall(o, "LeftWall", 1);
   walls.rightWall = BuildWall(o, "RightWall", -1);
+  // The walls' start markers; an arena may move them when its fight starts.
+  for (auto [marker, at] : {std::pair{&walls.leftWallPosName, walls.leftWallPos},
+                            std::pair{&walls.rightWallPosName, walls.rightWallPos}})
+    scene.Create(*marker).transform.SetPosition(kWallsOrigin + at);
   auto& holder = battle::match::Sprint1Container::Of(scene);
   holder.battleTimer = o;
   BuildCaptions(scene, timer, holder);

@@ -8,6 +8,14 @@ namespace scenes {
 
 using battle::match::Sprint1Container;
 
+void TimerLink::Start() {
+  using engine::base::Watch;
+  engine::scene::Ref<battle::match::BattleTimer> t = timer;
+  watches_.push_back(Watch::Number("timer.seconds", [t] { return t ? t->currentTime : 0.0; }));
+  watches_.push_back(
+      Watch::Number("timer.suddenDeath", [t] { return t && t->isDestroyStarted ? 1.0 : 0.0; }));
+}
+
 void TimerLink::InstantDisable() {
   if (disableTimer_) StopRoutine(disableTimer_);
   disableTimer_ = 0;

@@ -1,5 +1,8 @@
 #pragma once
+#include <vector>
 #include "core/controller/RoundHooks.h"
+
+#include "engine/base/Watch.h"
 #include "engine/scene/Component.h"
 
 namespace battle::match {
@@ -19,6 +22,8 @@ class TimerLink : public engine::scene::Comp<TimerLink>, public core::controller
 
   engine::scene::Ref<battle::match::BattleTimer> timer;
 
+  void Start() override;  // read-outs for test tools: "timer.seconds", "timer.suddenDeath"
+
   void InstantDisable() override;
   void Begin(bool armed, bool isBoss) override;
   void StopWalls() override;
@@ -28,6 +33,7 @@ class TimerLink : public engine::scene::Comp<TimerLink>, public core::controller
  private:
   engine::scene::Routine DisableTimer();
   uint64_t disableTimer_ = 0;
+  std::vector<engine::base::Watch::Handle> watches_;
 };
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include <cstdlib>
+#include <functional>
 #include "battle/carts/Cart.h"
 #include "battle/carts/EnemyController.h"
 #include "battle/carts/FightContext.h"
@@ -91,8 +92,9 @@ void DrawCart(Runner& r, glm::vec2 screen) {
 
 // The finger on the fight screen. A player who stops gaining on the enemy backs off and rams again, so
 // the bot does: after kStuck seconds without closing in by kGain metres it drives away for kBackOff seconds.
+// Turning back from a back-off takes time, so the first kTurn seconds after one are not counted as stuck.
 struct Wheelman {
-  static constexpr double kStuck = 1.5, kBackOff = 2.0;
+  static constexpr double kStuck = 1.5, kBackOff = 2.0, kTurn = 1.2;
   static constexpr float kGain = 0.3f;
   glm::vec2 finger{0.5f, 0.75f};
   bool held = false;
@@ -124,7 +126,7 @@ struct Wheelman {
       stuck = 0;
     } else if ((stuck += dt) > kStuck) {
       backing = kBackOff;
-      stuck = 0;
+      stuck = -kTurn;
       closest = 1e9f;
     }
     float dir = theirs.x > mine.x ? 1.f : -1.f;
@@ -147,10 +149,31 @@ struct Wheelman {
 };
 
 // The controls that lead on from a result or panel, most wanted first.
-const char* const kGoOn[] = {"NextButton",   "RankUpNextButton",   "TryAgainButton",
-                             "GiveUpButton", "ContinueButton",     "ClaimButton",
-                             "CloseButton",  "AdCloseButton",      "PrivacyAcceptButton",
-                             "ChestTapArea", "StarterCloseButton", "GunsCloseButton"};
+const char* const kGoOn[] = {"NextButton",
+                             "RankUpNextButton",
+                             "TryAgainButton",
+                             "GiveUpButton",
+                             "ContinueButton",
+                             "ClaimButton",
+                             "CloseButton",
+                             "AdCloseButton",
+                             "PrivacyAcceptButton",
+                             "ChestTapArea",
+                             "StarterCloseButton",
+                             "GunsCloseButton",
+                             "SeasonalOfferCloseButton",
+                             "SeasonalBoardCloseButton",
+                             "SeasonalIntroCloseButton",
+                             "Chest0",
+                             "Chest1",
+                             "Chest2",
+                             "Chest3",
+                             "Chest4",
+                             "Chest5",
+                             "Chest6",
+                             "Chest7",
+                             "Chest8",
+                             "ChestroomBackButton"};
 
 // Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
 struct LevelTally {
@@ -207,7 +230,9 @@ std::string ReachDrawing(Runner& r) {
   // Offers that pop up over the drawing screen are closed as a player would, before drawing under them.
   auto popup = [&d] {
     const auto shown = d.Controls();
-    return Has(shown, "StarterCloseButton") || Has(shown, "GunsCloseButton");
+    return Has(shown, "StarterCloseButton") || Has(shown, "GunsCloseButton") ||
+           Has(shown, "SeasonalOfferCloseButton") || Has(shown, "SeasonalBoardCloseButton") ||
+           Has(shown, "SeasonalIntroCloseButton");
   };
   while (!(State() == "draw" && PlayerCart() && RecordLoaded()) || popup()) {
     if (waited > 120) return "no way on from state '" + State() + "' after 120 s";
@@ -301,37 +326,87 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
   return {};
 }
 
+// Share of fights won on levels lo..hi (0 when none was fought there).
+double WinRate(const Tally& tally, int lo, int hi) {
+  int won = 0, fought = 0;
+  for (const auto& [level, t] : tally.levels)
+    if (level >= lo && level <= hi) {
+      won += t.wins;
+      fought += t.wins + t.losses;
+    }
+  return fought ? static_cast<double>(won) / fought : 0;
+}
+
+int Endings(const Tally& tally, battle::carts::GameoverType type) {
+  int n = 0;
+  for (const auto& [level, t] : tally.levels) n += t.endings[static_cast<size_t>(type)];
+  return n;
+}
+
+// The last `rounds` step's figures as read-outs, so a script can `expect` on them.
+struct Readouts {
+  Tally last;
+  std::vector<engine::base::Watch::Handle> handles;
+
+  void Add(std::string name, std::function<double(const Tally&)> figure) {
+    handles.push_back(
+        engine::base::Watch::Number("bot." + std::move(name), [this, figure] { return figure(last); }));
+  }
+
+  Readouts() {
+    using battle::carts::GameoverType;
+    Add("won", [](const Tally& t) { return t.wins; });
+    Add("lost", [](const Tally& t) { return t.losses; });
+    Add("restarted", [](const Tally& t) { return t.restarted; });
+    Add("medianFight", [](const Tally& t) { return Median(t.fights); });
+    Add("winRate.first", [](const Tally& t) { return WinRate(t, 1, 3); });
+    Add("winRate.later", [](const Tally& t) { return WinRate(t, 4, 1 << 30); });
+    Add("endings.weapon", [](const Tally& t) { return Endings(t, GameoverType::kill); });
+    Add("endings.ground", [](const Tally& t) { return Endings(t, GameoverType::ground); });
+    Add("endings.water", [](const Tally& t) { return Endings(t, GameoverType::water); });
+  }
+};
+
 }  // namespace
 
 void AddRoundsStep(Runner& runner) {
+  static Readouts readouts;
   runner.AddStep("rounds", [](Runner& r, const Step& s) -> std::string {
     char* end = nullptr;
     const size_t count = s.words.size();
     const bool sloppy = count == 3 && s.words[2] == "sloppy";
-    const long n = count == 2 || sloppy ? std::strtol(s.words[1].c_str(), &end, 10) : -1;
-    if (n < 0 || !end || *end) return "expected: rounds COUNT [sloppy]";
+    const bool wins = count == 3 && s.words[2] == "wins";
+    const long n = count == 2 || sloppy || wins ? std::strtol(s.words[1].c_str(), &end, 10) : -1;
+    if (n < 0 || !end || *end) return "expected: rounds COUNT [sloppy|wins]";
     Tally tally;
-    for (long i = 0; i < n; ++i) {
+    // With `wins`, rounds go on until COUNT of them are won, at most four times as many in all.
+    const long most = wins ? 4 * n : n;
+    for (long i = 0; i < most && !(wins && tally.wins >= n); ++i) {
       std::string error = PlayRound(r, tally, sloppy);
       if (error.empty()) error = ReachDrawing(r);
       if (error.empty()) error = r.driver().PendingFailure();
       if (!error.empty()) {
         Print(tally);
+        readouts.last = tally;
         return "round " + std::to_string(i + 1) + ": " + error;
       }
     }
     Print(tally);
+    readouts.last = tally;
     return {};
   });
   runner.AddStep("fight", [](Runner& r, const Step& s) -> std::string {
-    if (s.words.size() != 1) return "expected: fight";
+    const bool untilWin = s.words.size() == 2 && s.words[1] == "win";
+    if (s.words.size() != 1 && !untilWin) return "expected: fight [win]";
     Tally tally;
     std::string error;
-    // A stalled fight is restarted, as `rounds` does; the step ends on the first real result.
-    for (int attempt = 0; attempt < 3 && error.empty(); ++attempt) {
+    // A stalled fight is restarted, as `rounds` does; the step ends on the first result, or with `win`
+    // on the first won one, playing on through losses.
+    for (int attempt = 0; attempt < 8 && error.empty(); ++attempt) {
       error = PlayRound(r, tally, false);
       if (error.empty()) error = r.driver().PendingFailure();
-      if (State() == "win" || State() == "gameover") break;
+      if (State() == "win" || (State() == "gameover" && !untilWin)) break;
+      if (error.empty() && State() == "gameover") error = ReachDrawing(r);
     }
     Print(tally);
     return error;

@@ -13,6 +13,7 @@
 #include "playtest/Monkey.h"
 #include "playtest/PluginSteps.h"
 #include "playtest/Script.h"
+#include "playtest/TextChecks.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ int main(int argc, char** argv) {
     }
     {
       playtest::HeadlessDriver driver(*session);
+      const auto textChecks = playtest::RegisterTextChecks();
       playtest::Runner runner(driver);
       playtest::AddMonkeyStep(runner, options.seed.value_or(1));
       playtest::AddRoundsStep(runner);

@@ -68,9 +68,9 @@ void Cart::ApplyBoostedWeapon() {
   for (size_t i = 0; i < weapons.size(); ++i) {
     Piece* w = weapons[i].Get();
     if (!w) continue;
-    engine::tween::Scale(w->transform(), w->transform().localScale + glm::vec3(1), 0.9f)
+    engine::tween::Scale(w->transform(), w->transform().localScale + glm::vec3(1), kBoostGrowSeconds)
         .SetEase(engine::tween::Ease::outBounce)
-        .SetDelay(delay + 0.2f + 0.5f * static_cast<float>(i))
+        .SetDelay(delay + kBoostGrowDelay + kBoostGrowStagger * static_cast<float>(i))
         .SetTarget(w->object());
     tweens.DelayedCall(*w, delay, [ref = engine::scene::Ref<Piece>(w)] {
       if (!ref) return;

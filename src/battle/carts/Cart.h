@@ -17,6 +17,9 @@ class Cart : public engine::scene::Comp<Cart> {
  public:
   static constexpr float kWheelBreakDistance = 10;
   static constexpr float kBossWheelBreakDistance = 60;
+  static constexpr float kBoostGrowDelay = 0.2f;    // seconds
+  static constexpr float kBoostGrowStagger = 0.5f;  // seconds between weapons
+  static constexpr float kBoostGrowSeconds = 0.9f;
 
   float thrust = 15;
   PieceDef segment;  // what the player's stroke is made of
@@ -49,7 +52,9 @@ class Cart : public engine::scene::Comp<Cart> {
   void ApplyUpgrades(float hpMult, float atkMult);
   // Scales the weapons by the weapon size multiplier, once per cart; the player's cart only.
   void ApplyWeaponSize();
-  // The weapon boost: each weapon grows by 1 in turn with a bounce, with the boost's effects.
+  // The weapon boost, with its effects after the boost's delay: each weapon grows by one in every axis
+  // (kBoostGrowSeconds, bouncing), the first kBoostGrowDelay seconds later and each next one
+  // kBoostGrowStagger after; on game time.
   void ApplyBoostedWeapon();
   void GenerateLook();
   void SaveLookData(std::vector<int>& skinIndices, std::vector<SkinType>& skinTypes) const;

@@ -7,6 +7,7 @@
 #include "battle/carts/CartLayers.h"
 #include "battle/carts/CartLook.h"
 #include "battle/carts/EnemyController.h"
+#include "battle/carts/Flags.h"
 #include "battle/carts/Piece.h"
 #include "battle/carts/PlayerController.h"
 #include "battle/carts/Rider.h"
@@ -19,6 +20,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/World2D.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 
 namespace battle::carts {
@@ -145,6 +147,27 @@ void AddSkins(Object& o, MeshRenderer& body, const PieceDef& def, bool enemy) {
   }
 }
 
+// The tyre smoke that the player's drive switches on the back or front wheel; named as the driver looks it
+// up, by feature NewWheelSmoke. Local to the wheel, whose scale is its size: it puffs at the tyre's foot.
+void AddTyreSmoke(Object& wheel) {
+  const bool bright = Flag(&core::config::FeatureConfiguration::NewWheelSmoke);
+  Object& smoke = wheel.CreateChild(bright ? "BrightSmokeTrailSoft" : "SmokeWheels");
+  smoke.transform.localPosition = {0, -0.5f, -0.3f};
+  auto& ps = smoke.Add<engine::render::ParticleSystem>();
+  engine::render::ParticleSettings& s = ps.settings;
+  s.rate = 22;
+  s.maxParticles = 40;
+  s.lifetime = {0.35f, 0.7f};
+  s.speed = {0.8f, 2.2f};
+  s.size = {0.3f, 0.55f};
+  s.endSize = 1.8f;  // puffs swell as they fade
+  s.startColor = bright ? glm::vec4(1, 0.98f, 0.94f, 0.8f) : glm::vec4(0.86f, 0.84f, 0.8f, 0.7f);
+  s.endColor = glm::vec4(glm::vec3(s.startColor), 0);
+  s.gravity = {0, 1.5f, 0};
+  s.drag = 1.5f;
+  s.spread = 55;
+}
+
 void AddOutline(Piece& piece, const PieceDef& def) {
   const bool weapon = def.kind == PieceKind::weapon;
   const float across = weapon                   ? 1.05f
@@ -169,7 +192,10 @@ Piece& CartBuilder::AddPiece(Cart& cart, const PieceDef& def, bool enemy) {
   const glm::vec3 bodyScale = ScaledBySize(def.kind) ? glm::vec3(1) : glm::vec3(def.size, 0.9f);
   auto& look = AddLook(o, "Body", BodyMesh(def, enemy), glm::vec3(0), bodyScale);
   look.blobShadow = def.kind != PieceKind::segment;
-  if (def.kind == PieceKind::wheel) look.object().Add<effects::WheelVisual>();
+  if (def.kind == PieceKind::wheel) {
+    look.object().Add<effects::WheelVisual>();
+    if (!enemy) AddTyreSmoke(o);
+  }
   o.Add<Body2D>(BodyDef2D{.type = BodyType::kinematic,
                           .mass = def.mass,
                           .linearDamping = 0.05f,

@@ -16,6 +16,7 @@ void CartLayers::Setup(engine::physics::World2D& world) {
   world.SetLayerName(kEnemyWeapon, "EnemyWeaponLayer");
   world.SetLayerName(kEnemyRider, "EnemyRider");
   world.SetLayerName(kDeadParts, "DeadParts");
+  world.SetLayerName(kCoin, "Coins");
   const std::initializer_list<int> player{kPlayer, kPlayerWheel, kPlayerWeapon, kPlayerRider};
   const std::initializer_list<int> enemy{kEnemy, kEnemyWheel, kEnemyWeapon, kEnemyRider};
   for (std::initializer_list<int> side : {player, enemy}) {
@@ -28,6 +29,8 @@ void CartLayers::Setup(engine::physics::World2D& world) {
     for (int other : enemy) world.SetLayersCollide(layer, other, true);
   for (int layer = 0; layer < engine::physics::kLayerCount; ++layer)
     world.SetLayersCollide(kDeadParts, layer, layer == kDeadParts || layer == kGround);
+  for (int layer = 0; layer < engine::physics::kLayerCount; ++layer)
+    world.SetLayersCollide(kCoin, layer, layer == kGround || layer == kPlayerWheel);
 }
 
 }  // namespace battle::carts

@@ -20,6 +20,7 @@ struct CartLayers {
   static constexpr int kDeadParts = 14;
   static constexpr int kPlayerRider = 15;
   static constexpr int kEnemyRider = 16;
+  static constexpr int kCoin = 19;  // boss coins: meet only the ground and the player's wheels
 
   // Names the layers and sets which collide; safe to call again.
   static void Setup(engine::physics::World2D& world);

@@ -43,6 +43,7 @@ class FightContext : public engine::scene::SceneService {
   std::function<void(core::save::Quest::Types, float, bool)> quest;
   std::function<float(core::save::Quest::Types)> questTarget;  // the active quest's target; 0 when none
   std::function<void(GameoverType)> enemyKilled;               // by ground, walls or water
+  std::function<void()> payCoin;                               // a boss coin reached the seat: one coin
 
   // The round's fight start, and its result (a win or a loss), raised by the game scene.
   engine::scene::Event<> fightStarted;

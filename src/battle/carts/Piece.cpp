@@ -8,6 +8,7 @@
 #include "battle/carts/FightContext.h"
 #include "battle/carts/Flags.h"
 #include "battle/carts/Rider.h"
+#include "battle/weapons/Coin.h"
 #include "core/services/Taptic.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -150,6 +151,21 @@ void Piece::Break() {
   if (fight.pieceBroken) fight.pieceBroken(*this);
   // Read from the cart, not `isPlayer`: every piece of the enemy's cart counts, whatever placed it.
   if (!isSeat && cart && cart->isEnemy) fight.ReportQuest(QuestKind::destroyXsegments, 1);
+  if (!isSeat && !isPlayer && cart && cart->isBoss) {
+    engine::scene::Ref<Piece> self(this);
+    engine::tween::Tweens::Of(scene()).DelayedCall(
+        *this, weapons::Coin::kPickUpDelay,
+        [self] {
+          if (self) self->Monetize();
+        },
+        true);
+  }
+}
+
+void Piece::Monetize() {
+  if (!cart || !cart->isBoss) return;
+  weapons::Coin::Throw(scene(), transform().Position());
+  object().SetActive(false);
 }
 
 bool Piece::CheckLink() const {

@@ -67,6 +67,8 @@ class Piece : public engine::scene::Comp<Piece>, public engine::physics::Contact
   engine::physics::Body2D* rb() const;
   void Hit(float damage);
   void DeadlyHit() { Hit(hp + 1); }
+  // A broken boss piece turns into a coin.
+  void Monetize();
   bool CheckLink() const;
   void MarkLink(bool conn);
   void Join(Piece& to);

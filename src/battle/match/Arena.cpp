@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "battle/arena/ArenaBuilder.h"
+#include "battle/arena/ArenaModifiers.h"
 #include "battle/arena/ArenaShape.h"
 #include "core/config/FeatureManager.h"
 #include "engine/assets/Assets.h"
@@ -144,6 +145,8 @@ Arena& BuildArena(engine::scene::Scene& scene, std::string_view file, glm::vec3 
   const ArenaGates gates = ArenaGates::FromJson(engine::assets::Assets::ReadJson(file), file, shape);
   const arena::ArenaObjects objects = arena::ArenaBuilder::Build(scene, shape, position);
   Object& root = *objects.root;
+  arena::ArenaModifiers::Build(
+      root, engine::assets::Reader(std::string(file), engine::assets::Assets::ReadJson(file)));
   Arena& arena = root.Add<Arena>();
   arena.path = std::string(file);
   arena.playerSpawnPoint = objects.playerSpawnPoint;

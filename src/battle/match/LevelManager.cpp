@@ -33,7 +33,12 @@ namespace {
 constexpr const char* kFallbackEnemy = "Prefabs/Enemies/EnemyCart_0";
 }
 
-void LevelManager::Awake() { names_ = OpponentNames(NameLoader::GetNames()); }
+void LevelManager::Awake() {
+  names_ = OpponentNames(NameLoader::GetNames());
+  using engine::base::Watch;
+  watches_.push_back(Watch::Number("fight.piecesHit", [this] { return piecesHit; }));
+  watches_.push_back(Watch::Number("fight.piecesBroken", [this] { return piecesBroken; }));
+}
 
 std::string LevelManager::RandomName() { return names_.RandomName(engine::base::Random::Game()); }
 
@@ -187,8 +192,14 @@ void LevelManager::BindFight() {
   fight.waterSplash = [self](glm::vec3 at) {
     if (self) self->WaterSplash(at);
   };
-  fight.pieceHit = [](carts::Piece& struck, float c) { effects::PieceEffects::Hit(struck, c); };
-  fight.pieceBroken = [](carts::Piece& piece) { effects::PieceEffects::Break(piece); };
+  fight.pieceHit = [self](carts::Piece& struck, float c) {
+    effects::PieceEffects::Hit(struck, c);
+    if (self) ++self->piecesHit;
+  };
+  fight.pieceBroken = [self](carts::Piece& piece) {
+    effects::PieceEffects::Break(piece);
+    if (self) ++self->piecesBroken;
+  };
 }
 
 core::controller::FightFacts LevelManager::Fight() const {

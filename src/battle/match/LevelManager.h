@@ -12,6 +12,7 @@
 #include "battle/match/OpponentNames.h"
 #include "core/controller/RoundHooks.h"
 #include "core/save/PairPlayerEnemy.h"
+#include "engine/base/Watch.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 
@@ -50,6 +51,9 @@ class LevelManager : public engine::scene::Comp<LevelManager>, public core::cont
   static constexpr float kDecorRaiseY = 55;  // world height the draw-screen decor leaves to
   static constexpr glm::vec3 kCriticalSplashOffset{1.8f, 1.2f, -1.8f};
 
+  LevelManager() = default;
+  LevelManager(const LevelManager&) = delete;  // one per scene; its read-outs cannot be shared
+
   MatchHooks hooks;
   engine::scene::Ref<engine::scene::Object> arenaSpawnPoint;
   engine::scene::Ref<engine::scene::Object> enemyThumb;  // children "Loading" and "OpponentName"
@@ -63,6 +67,8 @@ class LevelManager : public engine::scene::Comp<LevelManager>, public core::cont
   std::vector<engine::scene::Ref<carts::Cart>> enemies;
   std::vector<engine::scene::Ref<Arena>> arenaSequence;
   int currEnemy = 0;
+  int piecesHit = 0;     // hits that sparked or flashed in this scene ("fight.piecesHit")
+  int piecesBroken = 0;  // pieces of either cart broken in this scene ("fight.piecesBroken")
   bool allowSets = false;
   int setsLength = 3;
   bool isBossLevel = false;
@@ -78,7 +84,7 @@ class LevelManager : public engine::scene::Comp<LevelManager>, public core::cont
     v("repairTemplate", repairTemplate);
   }
 
-  void Awake() override;  // loads the names list
+  void Awake() override;  // loads the names list and shows the effect counts to test tools
 
   // The whole set-up at scene start from the save record and the features in force: chooses and builds
   // the level, hides the enemy and starts its preview. A bad level file is logged and builds nothing.
@@ -117,6 +123,7 @@ class LevelManager : public engine::scene::Comp<LevelManager>, public core::cont
   void NextArena();
   glm::vec3 ArenaOrigin() const;
 
+  std::vector<engine::base::Watch::Handle> watches_;
   OpponentNames names_;
   LevelPlan plan_;
   BattleSequence sequence_;

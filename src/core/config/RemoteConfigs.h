@@ -640,6 +640,65 @@ struct AlmediaConfig {
   }
 };
 
+// The seasonal event, flat: every list is carried as JSON text whose objects use the seasonal
+// package's field names; seasonal::adapters::ToPackageConfig reads them. The pop-up cadence is not
+// carried and keeps the package's defaults. Read straight from the SDK, not held by the loader.
+struct SeasonalEventsConfig {
+  static constexpr std::string_view kName = "SeasonalEventsConfig";
+  bool enabled = false;
+  std::string eventId;
+  int tier = 1;
+  std::string eventStartDate, eventEndDate, iconLiveDate;
+  bool useLocalTime = false;
+  std::string themeId;
+  bool useAlternateIcon = true;
+  std::string eventRemoveDate;
+  bool entryButtonEnabled = true;
+  int comingSoonLeadDays = 3;
+  float autoPopupDelaySeconds = 2.0f;
+  int streakDays = 3;
+  int dailyTokenGoal = 10;
+  std::string dailyTokenGoals = "[]";
+  int tokensPerObjectives = 1;
+  int winBonusTokens = 0;
+  int maxRecoveries = 1;
+  bool recoveryByRv = true;
+  std::string dailyRewards = "[]";
+  std::string grandPrizeRewards = "[]";
+  bool bundleOfferEnabled = true;
+  std::string offers = "[]";
+  std::string eventTexts = "[]";
+
+  template <class V>
+  void Describe(V& v) {
+    v("enabled", enabled);
+    v("eventId", eventId);
+    v("tier", tier);
+    v("eventStartDate", eventStartDate);
+    v("eventEndDate", eventEndDate);
+    v("iconLiveDate", iconLiveDate);
+    v("useLocalTime", useLocalTime);
+    v("themeId", themeId);
+    v("useAlternateIcon", useAlternateIcon);
+    v("eventRemoveDate", eventRemoveDate);
+    v("entryButtonEnabled", entryButtonEnabled);
+    v("comingSoonLeadDays", comingSoonLeadDays);
+    v("autoPopupDelaySeconds", autoPopupDelaySeconds);
+    v("streakDays", streakDays);
+    v("dailyTokenGoal", dailyTokenGoal);
+    v("dailyTokenGoals", dailyTokenGoals);
+    v("tokensPerObjectives", tokensPerObjectives);
+    v("winBonusTokens", winBonusTokens);
+    v("maxRecoveries", maxRecoveries);
+    v("recoveryByRv", recoveryByRv);
+    v("dailyRewards", dailyRewards);
+    v("grandPrizeRewards", grandPrizeRewards);
+    v("bundleOfferEnabled", bundleOfferEnabled);
+    v("offers", offers);
+    v("eventTexts", eventTexts);
+  }
+};
+
 // Every item type, in the order in which the loader fetches them.
 // clang-format off
 #define INKCART_REMOTE_ITEMS(X) \

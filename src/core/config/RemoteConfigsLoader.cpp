@@ -76,7 +76,8 @@ std::vector<std::string> RemoteConfigsLoader::UnknownItems(const engine::json::V
         warnings.push_back(std::string("cohort: expected text, found ") + value.TypeName());
     } else if (name == platform::sdk::RemoteConfig::kPromotionTextsKey) {
       if (!value.IsArray()) warnings.push_back(name + ": expected a list, found " + value.TypeName());
-    } else if (std::find(kItemNames.begin(), kItemNames.end(), name) == kItemNames.end()) {
+    } else if (std::find(kItemNames.begin(), kItemNames.end(), name) == kItemNames.end() &&
+               name != SeasonalEventsConfig::kName) {
       warnings.push_back(name + ": unknown item, ignored");
     }
   }
@@ -88,6 +89,7 @@ std::vector<std::string> RemoteConfigsLoader::Check(const engine::json::Value& r
   if (!root.IsObject()) return {std::string("expected an object, found ") + root.TypeName()};
 #define INKCART_CHECK(T) ReadItem<T>(root.Find(T::kName), warnings);
   INKCART_REMOTE_ITEMS(INKCART_CHECK)
+  INKCART_CHECK(SeasonalEventsConfig)  // read by its own adapter, checked with the rest
 #undef INKCART_CHECK
   auto unknown = UnknownItems(root);
   warnings.insert(warnings.end(), unknown.begin(), unknown.end());

@@ -118,8 +118,9 @@ class GameController : public engine::scene::Comp<GameController> {
   // A panel offered after a round, before the next one. `offer` shows its panel and returns true, or
   // returns false when it has nothing to show now; a shown panel calls PreNextLevel when it closes.
   using PostRoundStep = std::function<bool()>;
-  // Steps are offered in the order they were added.
-  void AddPostRoundStep(std::string name, PostRoundStep offer);
+  // Steps are offered in the order they were added; one `afterLoss` is also offered before the round
+  // that follows a loss.
+  void AddPostRoundStep(std::string name, PostRoundStep offer, bool afterLoss = false);
   // Offers the first step that shows a panel, else goes on to the next round.
   void PreNextLevel();
   void PreRestart(bool revanche);
@@ -157,7 +158,12 @@ class GameController : public engine::scene::Comp<GameController> {
   bool live_ = false;            // published as the instance
   bool fightRequested_ = false;  // the fight button acts once per round
   bool leaving_ = false;         // the next round is on its way
-  std::vector<std::pair<std::string, PostRoundStep>> postRound_;
+  struct PostRound {
+    std::string name;
+    PostRoundStep offer;
+    bool afterLoss = false;
+  };
+  std::vector<PostRound> postRound_;
 };
 
 }  // namespace core::controller

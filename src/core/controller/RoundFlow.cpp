@@ -169,14 +169,14 @@ void GameController::Slowmo() {
   Log::Info("Slowmo activated");
 }
 
-void GameController::AddPostRoundStep(std::string name, PostRoundStep offer) {
-  postRound_.emplace_back(std::move(name), std::move(offer));
+void GameController::AddPostRoundStep(std::string name, PostRoundStep offer, bool afterLoss) {
+  postRound_.push_back({std::move(name), std::move(offer), afterLoss});
 }
 
 void GameController::PreNextLevel() {
-  for (auto& [name, offer] : postRound_)
-    if (offer && offer()) {
-      Log::Info("After the round: {}", name);
+  for (auto& step : postRound_)
+    if (step.offer && step.offer()) {
+      Log::Info("After the round: {}", step.name);
       return;
     }
   NextLevel();
@@ -211,6 +211,11 @@ void GameController::PreRestart(bool revanche) {
                                   save::SaveManager::Ints.Get("free_revanches_used", 0) + 1);
     Save();
   }
+  for (auto& step : postRound_)
+    if (step.afterLoss && step.offer && step.offer()) {
+      Log::Info("After the loss: {}", step.name);
+      return;  // the step's panel goes on with PreNextLevel
+    }
   NextLevel();
 }
 

@@ -61,8 +61,9 @@ std::optional<DateTime> TrustedTimeProvider::ParseHttpDate(std::string_view text
 
 engine::scene::Routine TrustedTimeProvider::GetTimeFromUrl(std::string url,
                                                            std::function<void(DateTime)> onSuccess,
-                                                           std::function<void(const std::string&)> onError) {
-  auto call = HttpClient::Send({.method = "HEAD", .url = url});
+                                                           std::function<void(const std::string&)> onError,
+                                                           double timeoutSeconds) {
+  auto call = HttpClient::Send({.method = "HEAD", .url = url, .timeoutSeconds = timeoutSeconds});
   co_await DoneOf(call.get());
   const auto& response = call->Response();
   if (!response.ok()) {
@@ -80,8 +81,9 @@ engine::scene::Routine TrustedTimeProvider::GetTimeFromUrl(std::string url,
 
 engine::scene::Routine TrustedTimeProvider::GetOrvaneTime(std::string url,
                                                           std::function<void(int64_t)> onSuccess,
-                                                          std::function<void(const std::string&)> onError) {
-  auto call = HttpClient::Send({.method = "GET", .url = url});
+                                                          std::function<void(const std::string&)> onError,
+                                                          double timeoutSeconds) {
+  auto call = HttpClient::Send({.method = "GET", .url = url, .timeoutSeconds = timeoutSeconds});
   co_await DoneOf(call.get());
   const auto& response = call->Response();
   if (!response.ok()) {

@@ -82,6 +82,12 @@ static void RegisterWatches() {
         total += std::max(0, m->Count(part.id));
     return static_cast<double>(total);
   }));
+  // One read-out a part as well ("inventory.held.Sword7"), so a script needs no sums.
+  for (const CartPart& part : CartPartCatalog::Packaged().parts())
+    watches.push_back(Watch::Number("inventory.held." + part.id, [id = part.id] {
+      auto* m = InventoryManager::Inst();
+      return m ? static_cast<double>(std::max(0, m->Count(id))) : 0.0;
+    }));
   watches.push_back(Watch::Number("inventory.placed", [] {
     auto* m = InventoryManager::Inst();
     return m ? static_cast<double>(m->PlacedCount()) : 0.0;

@@ -122,7 +122,7 @@ void ArboPluginStandIn::Show(Format& f) {
   const double revenue = AdFormatSettings::For(f.format).testCpm;
   const bool rewarded = f.format == AdFormat::rewardedVideo;
   Value hidden = AdEvent(f, "HiddenEvent");
-  f.unit->Show(rewarded ? "rv" : "fs", [this, rewarded, hidden](bool completed) mutable {
+  f.unit->Show("ARBO network", [this, rewarded, hidden](bool completed) mutable {
     if (rewarded) hidden.Set("rewardUser", completed);
     Send(hidden);
   });

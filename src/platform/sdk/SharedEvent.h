@@ -56,7 +56,8 @@ class SharedEvent {
   // Calls every handler on this thread, in subscription order.
   template <class... P>
   void Raise(P&&... args) const {
-    for (const auto& entry : *Snapshot()) entry.handler(args...);
+    const List list = Snapshot();  // named: a temporary in the loop's range would die before the loop
+    for (const auto& entry : *list) entry.handler(args...);
   }
 
   List Snapshot() const {

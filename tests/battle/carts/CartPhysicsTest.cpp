@@ -5,6 +5,7 @@
 #include "battle/carts/PlayerController.h"
 #include "battle/carts/Rider.h"
 #include "battle/drawing/Draw.h"
+#include "engine/assets/Assets.h"
 #include "engine/physics/Body2D.h"
 
 namespace battle {
@@ -64,6 +65,40 @@ TEST_F(CartPhysicsTest, AWellDrawnCartBeatsABadlyDrawnOne) {
   }
   EXPECT_EQ(result, "win ");
   EXPECT_TRUE(player.seat->alive);
+}
+
+// Every enemy and first-level template, set on the ground and started: nothing flies apart, no part
+// breaks, its own weapons leave its rider alone, and it settles still.
+TEST_F(CartPhysicsTest, EveryEnemyTemplateStartsWholeAndRests) {
+  for (const char* folder : {"Prefabs/Enemies", "Prefabs/FirstLevels"})
+    for (std::string file : engine::assets::Assets::List(folder, ".json")) {
+      SetUp();
+      const std::string path = file.substr(0, file.size() - 5);
+      const auto t = carts::CartTemplate::Load(path);
+      float lowest = 0;  // the template's lowest round piece's bottom, below its origin
+      for (const auto& p : t.pieces)
+        if (p.kind == carts::PieceKind::wheel || p.kind == carts::PieceKind::segment)
+          lowest = std::min(lowest, p.position.y - p.size.x / 2);
+      Cart& cart = carts::CartBuilder::Build(scene(), t, {.position = {8, -5.0f - lowest}, .enemy = true});
+      fight().enemy = cart;
+      StartFight(nullptr);
+      float fastest = 0;
+      for (int frame = 0; frame < 30; ++frame) {
+        Run(1 / 60.0f);
+        for (auto& ref : cart.pieces) fastest = std::max(fastest, glm::length(ref->rb()->Velocity()));
+      }
+      EXPECT_LT(fastest, 3.0f) << path;
+      Run(2.0f);
+      float settled = 0;
+      for (auto& ref : cart.pieces) {
+        ASSERT_TRUE(ref) << path;
+        EXPECT_TRUE(ref->alive) << path << " " << ref->object().name;
+        settled = std::max(settled, glm::length(ref->rb()->Velocity()));
+      }
+      EXPECT_LT(settled, 0.1f) << path;
+      EXPECT_FALSE(fight().decided) << path;
+      TearDown();
+    }
 }
 
 }  // namespace

@@ -150,5 +150,25 @@ TEST_F(DrivingTest, WheelLooksSpinWithTheDriveWhileTheirPieceHoldsTogether) {
   EXPECT_NEAR(angle(enemyLook), -75, 1e-2f);
 }
 
+TEST_F(DrivingTest, TheTrailingWheelSmokesWhileTheDriveHolds) {
+  auto smoke = [](Piece* wheel) {
+    engine::scene::Object* o = wheel->object().Find("SmokeWheels");
+    return o ? o->Get<engine::render::ParticleSystem>() : nullptr;
+  };
+  auto* back = smoke(player->backWheel.Get());
+  auto* front = smoke(player->frontWheel.Get());
+  ASSERT_TRUE(back && front);
+  EXPECT_EQ(smoke(enemy->wheels[0].Get()), nullptr) << "only the player's drive smokes";
+  driver->PointerDown({100, 500});
+  driver->PointerHeld({150, 500});
+  EXPECT_TRUE(back->IsPlaying());
+  EXPECT_FALSE(front->IsPlaying());
+  driver->PointerHeld({140, 500});
+  EXPECT_FALSE(back->IsPlaying());
+  EXPECT_TRUE(front->IsPlaying());
+  driver->PointerUp();
+  EXPECT_FALSE(back->IsPlaying() || front->IsPlaying());
+}
+
 }  // namespace
 }  // namespace battle::carts

@@ -102,3 +102,83 @@ TEST(AdUnitTest, WithoutAScreenAFullScreenAdPlaysOutUnseen) {
 
 }  // namespace
 }  // namespace platform::sdk
+
+namespace platform::sdk {
+namespace {
+
+// The analytics moments of one unit, in order.
+struct AnalyticsLog {
+  explicit AnalyticsLog(AnalyticsManager& m) {
+    auto note = [this](std::string what) { return [this, what](const auto&) { steps.push_back(what); }; };
+    subs.push_back(m.OnRewardedVideoLoadRequestEvent.Subscribe(note("request")));
+    subs.push_back(m.OnRewardedVideoLoadedEvent.Subscribe(note("loaded")));
+    subs.push_back(m.OnRewardedVideoShownEvent.Subscribe(note("shown")));
+    subs.push_back(m.OnRewardedVideoShowFailedEvent.Subscribe(note("failed")));
+    subs.push_back(m.OnImpressionTrackedEvent.Subscribe(note("impression")));
+    subs.push_back(m.OnRewardedVideoClosedEvent.Subscribe([this](const AdClosedEventAnalyticsInfo& c) {
+      steps.push_back(c.AdReward == true ? "rewarded" : "skipped");
+      closed = c;
+    }));
+  }
+  std::vector<std::string> steps;
+  AdClosedEventAnalyticsInfo closed;
+  std::vector<SharedSubscription> subs;
+};
+
+struct FakeSource : AdSource {
+  AdSourceListener* listener = nullptr;
+  int loads = 0, shows = 0;
+  void SetListener(AdFormat, AdSourceListener* l) override { listener = l; }
+  void Load(AdFormat) override { ++loads; }
+  bool IsReady(AdFormat) override { return true; }
+  void Show(AdFormat) override { ++shows; }
+};
+
+TEST(AdUnitTest, ATestAdReportsEachStepWithOneImpressionIdAndItsTimeOnScreen) {
+  AnalyticsManager analytics;
+  AnalyticsLog log(analytics);
+  AdUnit unit(AdFormat::rewardedVideo, AdFormatSettings::For(AdFormat::rewardedVideo));
+  unit.SetAnalytics(&analytics, "run7");
+  EXPECT_FALSE(unit.Show("p", {})) << "nothing ready";
+  unit.Load();
+  unit.Tick(1.0f);
+  ASSERT_TRUE(unit.Show("p", {}));
+  unit.Tick(2.0f);
+  unit.Close();  // skipped during the countdown
+  EXPECT_EQ(log.steps, (std::vector<std::string>{"failed", "request", "loaded", "shown", "impression",
+                                                 "skipped", "request"}))
+      << "a closed ad loads the next";
+  EXPECT_EQ(log.closed.ImpressionId, "run7-rv-1");
+  EXPECT_EQ(log.closed.AdDuration, 2000);
+}
+
+TEST(AdUnitTest, WithASourceTheUnitAsksItAndFollowsItsAnswers) {
+  AnalyticsManager analytics;
+  AnalyticsLog log(analytics);
+  FakeSource source;
+  AdUnit unit(AdFormat::rewardedVideo, AdFormatSettings::For(AdFormat::rewardedVideo));
+  unit.SetAnalytics(&analytics, "run1");
+  unit.UseSource(&source);
+  unit.Load();
+  EXPECT_EQ(source.loads, 1);
+  source.listener->OnSourceLoadFailed(204, "No fill");
+  unit.Tick(AdFormatSettings::For(AdFormat::rewardedVideo).retrySeconds);
+  EXPECT_EQ(source.loads, 2) << "asked again after no fill";
+  source.listener->OnSourceLoaded({"net", "crea", 0.5});
+  ASSERT_TRUE(unit.IsReady());
+  std::optional<bool> earned;
+  ASSERT_TRUE(unit.Show("p", [&](bool e) { earned = e; }));
+  EXPECT_EQ(source.shows, 1);
+  unit.Close();  // the source's own screen closes its ads
+  EXPECT_FALSE(earned);
+  source.listener->OnSourceDisplayed();
+  source.listener->OnSourceImpression({"net", "crea", 0.01});
+  source.listener->OnSourceHidden(true);
+  EXPECT_EQ(earned, true);
+  EXPECT_EQ(log.steps, (std::vector<std::string>{"request", "request", "loaded", "shown", "impression",
+                                                 "rewarded", "request"}));
+  EXPECT_EQ(log.closed.AdNetworkName, "net");
+}
+
+}  // namespace
+}  // namespace platform::sdk

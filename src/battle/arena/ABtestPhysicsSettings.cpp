@@ -1,0 +1,37 @@
+#include "battle/arena/ABtestPhysicsSettings.h"
+
+#include "battle/physics/Physics2DSimulationManager.h"
+#include "core/config/FeatureManager.h"
+#include "core/config/RemoteConfigs.h"
+#include "core/config/RemoteConfigsLoader.h"
+#include "engine/base/Log.h"
+#include "engine/physics/World2D.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+
+namespace battle::arena {
+
+void ABtestPhysicsSettings::Start() {
+  const auto* features = core::config::FeatureManager::Config();
+  if (!features || !features->moddedPhysics) return;
+  Apply(core::config::RemoteConfigsLoader::Get<core::config::PhysicsConfig>());
+}
+
+bool ABtestPhysicsSettings::Apply(const core::config::PhysicsConfig& c) {
+  auto& settings = scene().Service<engine::physics::World2D>().settings;
+  settings.gravity = {0, c.gravityY};
+  settings.velocityIterations = c.VelocityIterations;
+  settings.positionIterations = c.PositionIterations;
+  settings.maxTranslationPerStep = c.MaxTranslationSpeed;
+  settings.maxRotationPerStep = c.MaxRotationSpeed;
+  if (!(c.fixedTimestep > 0)) {
+    engine::base::Log::Warning("PhysicsConfig fixedTimestep {} is not above 0; keeping {} s", c.fixedTimestep,
+                               engine::time::Frame().fixedDeltaTime);
+    return false;
+  }
+  engine::time::Frame().fixedDeltaTime = c.fixedTimestep;
+  if (auto* stepper = physics::Physics2DSimulationManager::Instance()) stepper->fixedStep = c.fixedTimestep;
+  return true;
+}
+
+}  // namespace battle::arena

@@ -1,0 +1,69 @@
+#include "core/debug/ArboDebuggerScreen.h"
+
+#include "arbo/ArboContextSDK.h"
+#include "arbo/ArboSdk.h"
+#include "platform/device/Clipboard.h"
+
+namespace core::debug {
+namespace {
+
+const char* YesNo(bool on) { return on ? "Yes" : "No"; }
+
+}  // namespace
+
+void ArboDebuggerScreen::SetupScreen(services::Screen& screen) {
+  arbo::ArboSdk* sdk = arbo::ArboSdk::Instance();
+  if (!sdk) {
+    screen.Label("Status", "The ad network is not set up", true);
+    return;
+  }
+  isTestAdsEnabled = sdk->Preferences().IsTestAdsEnabled();
+  isDebugModeEnabled = sdk->Preferences().IsDebugModeEnabled();
+  screen.Label("Status");
+  screen.Label("ARBO Initialized", YesNo(sdk->IsSdkInitialized()));
+  screen.Label("Debug Settings");
+  screen.Toggle("Enable Test Ads", isTestAdsEnabled, [this](bool v) {
+    isTestAdsEnabled = v;
+    if (auto* s = arbo::ArboSdk::Instance()) {
+      s->Preferences().SetTestAdsEnabled(v);
+      s->SetTestAdsEnabled(v);
+    }
+  });
+  screen.Toggle("Enable Debug Mode", isDebugModeEnabled, [this](bool v) {
+    isDebugModeEnabled = v;
+    if (auto* s = arbo::ArboSdk::Instance()) {
+      s->Preferences().SetDebugModeEnabled(v);
+      s->SetDebugModeEnabled(v);  // switching on also sends the sampling parameter
+    }
+  });
+  screen.Button("Copy SDK Info", [] {
+    auto* s = arbo::ArboSdk::Instance();
+    if (auto text = s ? s->LogSdkStateSnapshot() : std::nullopt) platform::device::Clipboard::SetText(*text);
+  });
+}
+
+void ArboContextSDKDebuggerScreen::SetupScreen(services::Screen& screen) {
+  using arbo::ArboContextSDK;
+  screen.Label("Status");
+  screen.Label("Initialized", YesNo(ArboContextSDK::IsSdkInitialized));
+  screen.Label("OrvaneTune Settings");
+  const arbo::ArboContextSDKConfiguration config = ArboContextSDK::LoadedContextSDKConfiguration();
+  screen.Label("Enabled", YesNo(config.enabled));
+  screen.Label("Delay", std::to_string(config.delay) + " ms");
+  screen.Label("Infos");
+  screen.Label("SDK Version", ArboContextSDK::SDKVersion);
+  screen.Label("Golden Signals", engine::json::Dump(ArboContextSDK::LatestSignals()));
+  screen.Button("Copy Golden Signals", [] {
+    platform::device::Clipboard::SetText(engine::json::Dump(ArboContextSDK::LatestSignals(), 2));
+  });
+}
+
+void AddArboDebuggerScreens() {
+  static bool added = false;
+  if (added) return;
+  added = true;
+  services::CustomDebugger::Add(std::make_unique<ArboDebuggerScreen>());
+  services::CustomDebugger::Add(std::make_unique<ArboContextSDKDebuggerScreen>());
+}
+
+}  // namespace core::debug

@@ -1,0 +1,370 @@
+#include "scenes/ChestroomScreen.h"
+#include "scenes/ScreenParts.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "battle/carts/Cart.h"
+#include "battle/carts/Piece.h"
+#include "battle/carts/SkinCatalog.h"
+#include "battle/match/LevelManager.h"
+#include "core/controller/Flags.h"
+#include "core/controller/GameController.h"
+#include "core/services/OrvanePellix.h"
+#include "core/ui/SkipitButton.h"
+#include "core/ui/UIManager.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Grid.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/kit/Kit.h"
+#include "meta/chestroom/ChestroomController.h"
+
+namespace scenes {
+
+namespace {
+
+namespace kit = engine::ui::kit;
+namespace pal = engine::ui::kit::palette;
+using battle::carts::SkinType;
+using core::services::OrvanePellix;
+using engine::scene::Object;
+using engine::scene::Ref;
+using engine::ui::Image;
+using engine::ui::Label;
+using meta::chestroom::ChestroomController;
+using meta::chestroom::ChestroomPrize;
+
+constexpr float kPickupRadius = 1.1f;  // world units from a piece of the player's cart to the key
+constexpr float kKeyLift = 1.0f;       // world units above the cart's lowest piece
+constexpr float kKeyScale = 1.6f;
+constexpr float kRevealDelay = 0.6f;  // seconds from a chest's click to its prize showing
+constexpr float kBackAfterVideo = 6;  // seconds the back button waits beside the video button
+constexpr glm::vec2 kChestCell{290, 230};
+constexpr const char* kVideoPlacement = "chestroom";
+
+// The chooser's kinds (0 hats, 1 balls, 2 wheels) as the catalogue's.
+constexpr std::array<SkinType, 3> kPrizeKinds{SkinType::hat, SkinType::ball, SkinType::wheel};
+constexpr std::array<const char*, 3> kKindIcons{"icons/hat.svg", "icons/ball.svg", "icons/wheel.svg"};
+
+engine::render::MeshPtr KeyMesh() {
+  using engine::render::Mesh;
+  using engine::render::MeshBuilder;
+  return Mesh::Shared("chest-room key", [] {
+    Mesh m;
+    const glm::vec4 gold{1.0f, 0.77f, 0.15f, 1};
+    auto add = [&m, gold](Mesh part, glm::mat4 at) {
+      part.SetColor(gold);
+      part.Facet();
+      m.Append(part, at);
+    };
+    const auto flat = glm::rotate(glm::mat4(1), glm::radians(90.0f), glm::vec3{1, 0, 0});
+    add(MeshBuilder::Cylinder(0.32f, 0.12f, 12), glm::translate(glm::mat4(1), {0, 0.45f, 0}) * flat);
+    add(MeshBuilder::Box({0.14f, 0.7f, 0.12f}), glm::translate(glm::mat4(1), {0, -0.15f, 0}));
+    add(MeshBuilder::Box({0.26f, 0.1f, 0.12f}), glm::translate(glm::mat4(1), {0.1f, -0.35f, 0}));
+    add(MeshBuilder::Box({0.2f, 0.1f, 0.12f}), glm::translate(glm::mat4(1), {0.08f, -0.16f, 0}));
+    return m;
+  });
+}
+
+Label& Text(Object& parent, std::string name, std::string text, float size, glm::vec2 anchor, glm::vec2 box,
+            glm::vec2 position = {}, engine::ui::Color color = pal::white) {
+  auto& o = Place(parent, std::move(name), anchor, box, position);
+  auto& label = o.Add<Label>(std::move(text), size);
+  label.color = color;
+  label.outlineWidth = color == pal::white ? 8 : 0;
+  label.outlineColor = pal::outline;
+  label.shrinkToFit = true;
+  label.minFontSize = size * 0.4f;
+  return label;
+}
+
+Image& Fill(Object& o, engine::ui::Color color, float radius, float outline = 6) {
+  auto& image = o.Add<Image>();
+  image.color = color;
+  image.cornerRadius = radius;
+  image.outlineWidth = outline;
+  image.outlineColor = pal::outline;
+  image.raycastTarget = false;
+  return image;
+}
+
+// The key in the arena: spins where the fight start put it until a piece of the player's cart reaches it.
+class ArenaKey : public engine::scene::Comp<ArenaKey> {
+ public:
+  Ref<battle::match::LevelManager> level;
+  bool armed = false;
+  float t = 0;
+
+  void Place(glm::vec3 at) {
+    auto* cart = level ? level->player.Get() : nullptr;
+    if (!cart) return;
+    float low = cart->transform().Position().y, z = cart->transform().Position().z;
+    for (const auto& piece : cart->pieces)
+      if (piece) low = std::min(low, piece->transform().Position().y);
+    object().transform.localPosition = {at.x, low + kKeyLift, z};
+    object().transform.localScale = glm::vec3(kKeyScale);
+    object().SetActive(true);
+    armed = true;
+  }
+  void Update(float dt) override {
+    if (!armed) return;
+    t += dt;
+    object().transform.localRotation = glm::angleAxis(t * 2.5f, glm::vec3{0, 1, 0});
+    auto* cart = level ? level->player.Get() : nullptr;
+    auto* room = ChestroomController::inst.Get();
+    if (!cart || !room) return;
+    const glm::vec3 at = object().transform.Position();
+    for (const auto& piece : cart->pieces)
+      if (piece && glm::distance(piece->transform().Position(), at) < kPickupRadius) {
+        armed = false;  // one key per match
+        object().SetActive(false);
+        OrvanePellix::TrackCustomEventWithContext("ChestroomKeyCollected");
+        room->CollectKey(at, true, 1);
+        return;
+      }
+  }
+};
+
+// The keys held, beside the drawing; a new key pops in.
+struct KeysPanel : engine::scene::Comp<KeysPanel> {
+  std::array<Ref<engine::ui::Rect>, 3> keys;
+  float pop = 1;  // seconds since the last key arrived
+
+  void Show(int held) {
+    for (size_t i = 0; i < keys.size(); ++i)
+      if (keys[i]) keys[i]->object().Get<Image>()->color.a = static_cast<int>(i) < held ? 1.0f : 0.25f;
+  }
+  void Update(float dt) override {
+    pop += dt;
+    auto* room = ChestroomController::inst.Get();
+    const int held = room ? room->KeysCount() : 0;
+    Show(held);
+    if (held > 0 && keys[static_cast<size_t>(held - 1)]) {
+      const float s = pop < 0.4f ? 1 + 0.6f * std::sin(pop / 0.4f * 3.1416f) : 1;
+      keys[static_cast<size_t>(held - 1)]->size = glm::vec2(80 * s);
+    }
+  }
+};
+
+struct ChestSlot {
+  Ref<Object> chest, prize;
+  Ref<Image> face, icon;
+  Ref<Label> amount;
+  Ref<engine::ui::Button> button;
+  bool redeemed = false;
+};
+
+// The room of nine chests: each key opens one, the top prize shows above, a video gives three more keys.
+class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
+ public:
+  Ref<Object> layer, back, video;
+  std::array<ChestSlot, ChestroomController::kChests> slots;
+  std::array<Ref<Image>, 3> keyIcons;
+  Ref<Image> topFace, topIcon;
+  Ref<Label> topAmount;
+  float sinceVideoShown = -1;
+
+  void Bind(ChestroomController& room) {
+    Listen(room.OnRoomShown, [this] { Open(); });
+    Listen(room.OnRoomHidden, [this] {
+      if (layer) layer->SetActive(false);
+    });
+    Listen(room.OnKeysRefilled, [this] { Refresh(); });
+  }
+
+  void Open() {
+    auto* room = ChestroomController::inst.Get();
+    if (!room || !layer) return;
+    for (ChestSlot& s : slots) {
+      s.redeemed = false;
+      if (s.prize) s.prize->SetActive(false);
+      if (s.chest) s.chest->SetActive(true);
+      if (s.button) s.button->interactable = true;
+    }
+    ShowTop(room->TopPrize(), room->skin());
+    layer->SetActive(true);
+    Refresh();
+  }
+
+  void Click(size_t i) {
+    auto* room = ChestroomController::inst.Get();
+    ChestSlot& slot = slots[i];
+    if (!room || slot.redeemed) return;
+    const auto prize = room->OpenChest();  // paid and saved here; the reveal only shows it
+    if (!prize) return;
+    slot.redeemed = true;
+    if (slot.button) slot.button->interactable = false;
+    core::controller::PlaySound("clickPop");
+    engine::tween::Tweens::Of(scene()).DelayedCall(
+        *this, kRevealDelay, [this, i, p = *prize] { Reveal(i, p); }, true);
+    Refresh();
+  }
+
+  void Update(float dt) override {
+    if (sinceVideoShown < 0) return;
+    sinceVideoShown += dt;
+    if (sinceVideoShown >= kBackAfterVideo && back && !back->activeSelf()) back->SetActive(true);
+  }
+
+  void Refresh() {
+    auto* room = ChestroomController::inst.Get();
+    if (!room) return;
+    const int keys = room->KeysCount();
+    for (ChestSlot& slot : slots)  // a closed chest answers only while a key is held
+      if (slot.button) slot.button->interactable = !slot.redeemed && keys > 0;
+    for (size_t i = 0; i < keyIcons.size(); ++i)
+      if (keyIcons[i]) keyIcons[i]->color.a = static_cast<int>(i) < keys ? 1.0f : 0.25f;
+    const bool offerVideo = keys == 0 && room->ClosedChests() > 2 && OrvanePellix::IsRewardedVideoAvailable();
+    if (video) video->SetActive(offerVideo);
+    sinceVideoShown = offerVideo ? 0 : -1;
+    if (back) back->SetActive(keys == 0 && !offerVideo);
+  }
+
+ private:
+  void ShowTop(const ChestroomPrize& top, const meta::chestroom::SkinChoice& skin) {
+    const bool isSkin = top.isSkin;
+    if (topAmount) topAmount->object().SetActive(!isSkin);
+    if (topAmount) topAmount->text = std::to_string(top.currencyValue);
+    Dress(topFace, topIcon, isSkin, skin);
+  }
+  static void Dress(const Ref<Image>& face, const Ref<Image>& icon, bool isSkin,
+                    const meta::chestroom::SkinChoice& skin) {
+    const auto kind = static_cast<size_t>(std::clamp(skin.typeIndex, 0, 2));
+    const auto* def = battle::carts::SkinCatalog::Get().Find(kPrizeKinds[kind], skin.skinIndex);
+    if (face)
+      face->color =
+          isSkin && def ? engine::ui::Color{def->color.r, def->color.g, def->color.b, 1} : pal::coin;
+    if (icon) icon->texture = isSkin ? kKindIcons[kind] : "icons/coin.svg";
+  }
+  void Reveal(size_t i, const ChestroomPrize& prize) {
+    ChestSlot& slot = slots[i];
+    auto* room = ChestroomController::inst.Get();
+    if (slot.chest) slot.chest->SetActive(false);
+    if (slot.prize) slot.prize->SetActive(true);
+    if (slot.amount) {
+      slot.amount->text = "+" + std::to_string(prize.currencyValue);
+      slot.amount->object().SetActive(!prize.isSkin);
+    }
+    if (room) Dress(slot.face, slot.icon, prize.isSkin, room->skin());
+    core::controller::PlaySound(prize.isSkin ? "unlockChest" : "chestOpening");
+  }
+};
+
+Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& host) {
+  Object& layer = kit::Screen(canvas, "ChestroomLayer");
+  Dim(layer);
+  layer.Find("Dim")->Get<Image>()->color.a = 1;  // a room of its own: nothing of the round shows through
+  kit::Title(Place(layer, "TitleSlot", {0.5f, 0}, {900, 150}, {0, 40}), "CHEST ROOM", {120, 150, 900});
+  Object& top = Place(layer, "TopPrize", {0.5f, 0}, {520, 280}, {0, 230});
+  Fill(top, pal::paper, 44, 8);
+  Text(top, "Caption", "TOP PRIZE", 52, {0.5f, 0}, {480, 70}, {0, 14}, pal::night);
+  Object& face = Place(top, "Face", {0.5f, 0}, {170, 170}, {0, 90});
+  panel.topFace = Ref<Image>(&Fill(face, pal::coin, 40));
+  panel.topIcon = Ref<Image>(&Picture(Place(face, "Icon", {0.5f, 0.5f}, {120, 120}), "icons/coin.svg"));
+  panel.topAmount = Ref<Label>(&Text(top, "Amount", "0", 56, {1, 0.5f}, {150, 70}, {-10, 40}, pal::night));
+  Object& keys = Place(layer, "Keys", {0.5f, 0}, {380, 120}, {0, 540});
+  Fill(keys, engine::ui::Darker(pal::night, -0.35f), 60, 0);
+  for (int i = 0; i < 3; ++i)
+    panel.keyIcons[static_cast<size_t>(i)] = Ref<Image>(
+        &Picture(Place(keys, "Key" + std::to_string(i), {0, 0.5f}, {100, 100}, {10.0f + 120 * i, 0}),
+                 "icons/key.svg"));
+  Object& grid = Place(layer, "Chests", {0.5f, 0}, {3 * kChestCell.x + 40, 3 * kChestCell.y + 40}, {0, 680});
+  auto& g = grid.Add<engine::ui::Grid>();
+  g.cellSize = kChestCell;
+  g.spacing = {20, 20};
+  for (size_t i = 0; i < panel.slots.size(); ++i) {
+    Object& cell = grid.CreateChild("Chest" + std::to_string(i));
+    cell.Add<engine::ui::Rect>().size = kChestCell;
+    Fill(cell, engine::ui::Darker(pal::night, -0.2f), 36, 6).raycastTarget = true;
+    auto& button = cell.Add<engine::ui::Button>();
+    button.Own(button.onClick.Subscribe([p = Ref<ChestroomPanel>(&panel), i] {
+      if (p) p->Click(i);
+    }));
+    ChestSlot& slot = panel.slots[i];
+    slot.button = Ref<engine::ui::Button>(&button);
+    Object& chest = Place(cell, "Closed", {0.5f, 0.5f}, {180, 180});
+    Picture(chest, "icons/chest.svg");
+    slot.chest = Ref<Object>(&chest);
+    Object& prize = Place(cell, "Prize", {0.5f, 0.5f}, kChestCell);
+    Object& prizeFace = Place(prize, "Face", {0.5f, 0}, {130, 130}, {0, 18});
+    slot.face = Ref<Image>(&Fill(prizeFace, pal::coin, 32));
+    slot.icon = Ref<Image>(&Picture(Place(prizeFace, "Icon", {0.5f, 0.5f}, {96, 96}), "icons/coin.svg"));
+    slot.amount = Ref<Label>(&Text(prize, "Amount", "", 54, {0.5f, 1}, {260, 70}, {0, -10}));
+    prize.SetActive(false);
+    slot.prize = Ref<Object>(&prize);
+  }
+  Object& buttons = Place(layer, "Buttons", {0.5f, 1}, {1000, 200}, {0, -90});
+  auto& video = kit::Button(buttons, "ChestroomVideoButton", "+3 KEYS", kit::Style::video, {},
+                            {{520, 180}, 70, "icons/video.svg"});
+  video.object().Get<engine::ui::Rect>()->At({0, 0.5f}, {520, 180});
+  auto& reward = video.object().Add<core::ui::SkipitButton>();
+  reward.host = &host;
+  reward.button = Ref<engine::ui::Button>(&video);
+  reward.def = {.oneShot = false, .rewardId = kVideoPlacement};
+  reward.Own(reward.OnReward.Subscribe([] {
+    if (auto* room = ChestroomController::inst.Get()) room->OnUserRewarded();
+  }));
+  panel.video = Ref<Object>(&video.object());
+  auto& back = kit::Button(buttons, "ChestroomBackButton", "CONTINUE", kit::Style::go,
+                           [] {
+                             if (auto* room = ChestroomController::inst.Get()) room->Exit();
+                           },
+                           {{440, 180}, 66, {}});
+  back.object().Get<engine::ui::Rect>()->At({1, 0.5f}, {440, 180});
+  panel.back = Ref<Object>(&back.object());
+  layer.SetActive(false);
+  return layer;
+}
+
+void BuildKeysPanel(Object& draw) {
+  Object& panel = Place(draw, "ChestroomKeys", {0, 0}, {130, 310}, {34, 880});
+  Fill(panel, engine::ui::Darker(pal::night, 0.1f), 44, 0).color.a = 0.75f;
+  auto& keys = panel.Add<KeysPanel>();
+  for (int i = 0; i < 3; ++i) {
+    Object& key = Place(panel, "Key" + std::to_string(i), {0.5f, 0}, {80, 80}, {0, 20.0f + 95 * i});
+    Picture(key, "icons/key.svg");
+    keys.keys[static_cast<size_t>(i)] = Ref<engine::ui::Rect>(key.Get<engine::ui::Rect>());
+  }
+  if (auto* room = ChestroomController::inst.Get())
+    keys.Listen(room->OnKeyAdded, [k = Ref<KeysPanel>(&keys)](int) {
+      if (k) k->pop = 0;
+    });
+  panel.SetActive(ChestroomController::Enabled());
+}
+
+}  // namespace
+
+void BindChestroom(engine::scene::Scene& scene, core::controller::GameController& gc, core::ui::UIManager& ui,
+                   core::ui::ShellHost& host) {
+  auto& room = scene.Create("ChestroomController").Add<ChestroomController>();
+  const auto& skins = battle::carts::SkinCatalog::Get();
+  for (size_t k = 0; k < kPrizeKinds.size(); ++k) room.skinCounts[k] = skins.Count(kPrizeKinds[k]);
+  room.Connect(gc);
+  Object& canvas = ui.object();
+  auto& panel = canvas.Add<ChestroomPanel>();
+  panel.layer = Ref<Object>(&BuildRoom(canvas, panel, host));
+  panel.Bind(room);
+  if (ui.layers.draw) BuildKeysPanel(*ui.layers.draw);
+
+  Object& key = scene.Create("ChestroomKey");
+  key.tag = "Key";
+  key.Add<engine::render::MeshRenderer>(KeyMesh(), engine::render::Material{.color = glm::vec4(1)})
+      .blobShadow = true;
+  auto& arenaKey = key.Add<ArenaKey>();
+  arenaKey.level = Ref<battle::match::LevelManager>(scene.FindComponent<battle::match::LevelManager>(true));
+  key.SetActive(false);
+  room.Listen(room.OnKeyPlaced, [k = Ref<ArenaKey>(&arenaKey)](glm::vec3 at) {
+    if (k) k->Place(at);
+  });
+}
+
+}  // namespace scenes

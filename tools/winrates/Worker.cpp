@@ -1,0 +1,101 @@
+#include "winrates/Worker.h"
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <iostream>
+
+#include "app/Options.h"
+#include "app/Session.h"
+#include "core/controller/GameController.h"
+#include "core/save/SaveManager.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Engine.h"
+#include "engine/time/DateTime.h"
+#include "platform/sdk/Sdk.h"
+#include "playtest/Bot.h"
+#include "playtest/HeadlessDriver.h"
+#include "playtest/Script.h"
+
+namespace winrates {
+
+namespace {
+
+using core::controller::GameController;
+
+// Past the predefined first levels, and neither a boss nor a hard-enemy level.
+constexpr int kGamesWin = 10;
+
+void Send(int fd, const Pairing& p, int result) {
+  const std::string line = fmt::format("{}\t{}\t{}\n", p.blueprint, p.enemy, result);
+  if (write(fd, line.data(), line.size()) < 0) std::exit(1);
+}
+
+// Names the pairing as the pending revenge and reloads the round, so the level choice builds it.
+bool LoadPairing(playtest::Runner& runner, const Pairing& p) {
+  auto record = core::save::SaveManager::Get().Load();
+  record->gamesWin = kGamesWin;
+  core::save::PairPlayerEnemy pair;
+  pair.enemyId = p.enemy;
+  pair.enemyName = "Rival";
+  pair.playerIndex = p.blueprintIndex;
+  record->revancheData = pair;
+  GameController* gc = GameController::Inst();
+  if (!gc) return false;
+  bool loaded = false;
+  auto subscription = engine::scene::Engine::Get().sceneLoaded.Subscribe([&](auto&) { loaded = true; });
+  gc->Save();
+  gc->ReloadScene();
+  return runner.WaitUntil(
+      [&] {
+        const GameController* now = GameController::Inst();
+        return loaded && now && now->dataLoaded() && now->State() == core::controller::States::draw;
+      },
+      30);
+}
+
+int FightResult(const Pairing& p) {
+  const auto record = core::save::SaveManager::Get().Load();
+  if (record->lastEnemies.empty() || record->lastEnemies.back() != p.enemy) return -1;
+  if (record->lastPlayers.empty() || record->lastPlayers.back() != p.blueprint) return -1;
+  return record->lastFights.back() ? 1 : 0;
+}
+
+}  // namespace
+
+int RunWorker(const WorkerDef& def, const std::vector<Pairing>& pairings) {
+  engine::base::Log::SetSink([](engine::base::LogLevel, std::string_view) {});
+  std::cout.setstate(std::ios::failbit);  // the bot's own tallies
+  engine::time::Clock::SetVirtual(*engine::time::DateTime::ParseIso("2026-12-29T10:00:00"));
+  platform::sdk::Sdk::Get().reachability.SetOverride(true);
+  app::Options options;
+  options.dataDir = def.dataDir;
+  options.remoteConfig = "standard";
+  options.seed = def.seed;
+  std::string error;
+  auto session = app::Session::Start(options, error);
+  if (!session) {
+    std::cerr << "winrates: " << error << "\n";
+    return 1;
+  }
+  {
+    playtest::HeadlessDriver driver(*session);
+    playtest::Runner runner(driver);
+    playtest::AddRoundsStep(runner);
+    if (runner.Run(playtest::ParseScript("wait 2\ntap PrivacyAcceptButton\nwait 3\n")) != 0) return 1;
+    const auto round = playtest::ParseScript("rounds 1\n");
+    for (const Pairing& p : pairings)
+      for (int f = 0; f < def.fights; ++f) {
+        const bool ok = LoadPairing(runner, p);
+        if (!ok || runner.Run(round) != 0) {
+          Send(def.outFd, p, -1);
+          continue;
+        }
+        Send(def.outFd, p, FightResult(p));
+      }
+  }
+  session.reset();
+  return 0;
+}
+
+}  // namespace winrates
