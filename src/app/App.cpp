@@ -16,6 +16,7 @@
 #include "engine/time/DateTime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawInterface.h"
+#include "platform/android/IconSwitcher.h"
 
 namespace app {
 
@@ -77,6 +78,9 @@ int Run(const Options& given) {
   }
   try {
     engine::render::Window window({.size = given.size});
+    platform::android::IconSwitcher::Get().apply = [&window](const std::string& picture) {
+      window.SetIcon(picture);
+    };
     engine::render::Renderer renderer;
     renderer.SetOverlay([](glm::ivec2 size) { engine::ui::DrawInterface(engine::ui::EngineScenes(), size); });
     std::string error;

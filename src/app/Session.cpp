@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/android/ArboPluginStandIn.h"
+#include "platform/android/IconSwitcher.h"
 #include "platform/device/DataFolder.h"
 #include "platform/prefs/FilePreferences.h"
 #include "platform/sdk/Sdk.h"
@@ -111,6 +112,7 @@ void Session::Frame(float realSeconds, glm::ivec2 screenPx) {
   input.SetScreenSize(glm::vec2(screenPx));
   engine::ui::EventSystem::Get().Process(engine::ui::EngineScenes(), input);
   platform::sdk::Sdk::Get().Tick(realSeconds);
+  platform::android::IconSwitcher::Get().Poll(engine::time::Clock::Monotonic());
   platform::android::ArboPluginStandIn::Get().Tick(realSeconds);  // the plug-in's own loop on a phone
   engine::scene::Engine::Get().Frame(realSeconds);
   input.EndFrame();

@@ -1,5 +1,6 @@
 #include "scenes/DebugPanel.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -185,12 +186,15 @@ Object& BuildDebugPanel(Object& canvas) {
   auto& row = tabs.Add<engine::ui::Row>();
   row.spacing = 16;
   const Ref<DebugPanelView> self(&view);
-  for (auto* screen : CustomDebugger::Screens())
+  const auto screens = CustomDebugger::Screens();
+  const float tabWidth = std::min(620.0f, (kWidth - row.spacing * (std::max<size_t>(screens.size(), 1) - 1)) /
+                                              std::max<size_t>(screens.size(), 1));
+  for (auto* screen : screens)
     kit::Button(tabs, NameOf(screen->GetTitle()) + "Tab", screen->GetTitle(), kit::Style::coin,
                 [self, screen] {
                   if (self) self->Show(screen);
                 },
-                {{std::min(kWidth, 620.0f), 120}, 40, {}});
+                {{tabWidth, 120}, 36, {}});
   Object& scroll = Place(layer, "DebugScroll", {0.5f, 0}, {kWidth, 1480}, {0, 180});
   auto& sv = scroll.Add<engine::ui::ScrollView>();
   scroll.Add<engine::ui::Image>().color = {0, 0, 0, 0};

@@ -186,8 +186,9 @@ struct Tally {
   int wins = 0, losses = 0;
   std::vector<double> fights;
   std::map<int, LevelTally> levels;
-  int undecided = 0;  // rounds whose result came before any fight frame; not counted above
-  int restarted = 0;  // stalled fights the bot restarted; not counted above
+  int undecided = 0;          // rounds whose result came before any fight frame; not counted above
+  int restarted = 0;          // stalled fights the bot restarted; not counted above
+  int restartedOrdinary = 0;  // those of them on levels that are not boss levels (every tenth)
 };
 
 int Level() {
@@ -299,6 +300,7 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
       wheel.Lift(d);
       r.Tap("FightRestartButton");
       tally.restarted++;
+      if (level % 10 != 0) tally.restartedOrdinary++;
       r.WaitUntil([] { return State() != "play"; }, 5);
       return {};
     }
@@ -358,6 +360,7 @@ struct Readouts {
     Add("won", [](const Tally& t) { return t.wins; });
     Add("lost", [](const Tally& t) { return t.losses; });
     Add("restarted", [](const Tally& t) { return t.restarted; });
+    Add("restarted.ordinary", [](const Tally& t) { return t.restartedOrdinary; });
     Add("medianFight", [](const Tally& t) { return Median(t.fights); });
     Add("winRate.first", [](const Tally& t) { return WinRate(t, 1, 3); });
     Add("winRate.later", [](const Tally& t) { return WinRate(t, 4, 1 << 30); });

@@ -1,6 +1,9 @@
 #include "engine/render/Window.h"
 
+#include "engine/assets/Assets.h"
+
 #include <SDL.h>
+#include <SDL_image.h>
 #include <malloc.h>
 
 #include <cctype>
@@ -167,5 +170,18 @@ void Window::PumpEvents() {
 void Window::WaitEvents(double seconds) { SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000)); }
 
 void Window::Swap() { SDL_GL_SwapWindow(handles_->window); }
+
+bool Window::SetIcon(const std::string& assetPath) {
+  const std::string path = assets::Assets::PathOf(assetPath).string();
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  if (!rw) return false;
+  const bool svg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
+  SDL_Surface* icon = svg ? IMG_LoadSizedSVG_RW(rw, 128, 128) : IMG_Load_RW(rw, 0);
+  SDL_RWclose(rw);
+  if (!icon) return false;
+  SDL_SetWindowIcon(handles_->window, icon);
+  SDL_FreeSurface(icon);
+  return true;
+}
 
 }  // namespace engine::render

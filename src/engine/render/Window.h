@@ -34,6 +34,8 @@ class Window {
   void Swap();
 
   glm::ivec2 DrawableSize() const;
+  // The window's icon from a packaged picture (PNG or SVG); false, and the icon kept, when it cannot load.
+  bool SetIcon(const std::string& assetPath);
   bool Minimised() const { return minimised_; }
   int MsaaSamples() const { return msaa_; }  // as the context got it
 

@@ -1,5 +1,6 @@
 // The desktop's answers to the platform classes that the game calls through the bridge.
 #include "platform/android/Bridge.h"
+#include "platform/android/IconSwitcher.h"
 #include "platform/android/Locale.h"
 #include "platform/android/Vibrator.h"
 
@@ -85,9 +86,28 @@ JavaClass LocaleClass() {
   return c;
 }
 
+JavaClass IconSwitcherClass() {
+  JavaClass c;
+  c.staticMethods["current"] = [](const JavaArgs& args) -> JavaValue {
+    AsObject(Arg(args, 0));  // the activity
+    return IconSwitcher::Get().Current();
+  };
+  c.staticMethods["schedule"] = [](const JavaArgs& args) -> JavaValue {
+    AsObject(Arg(args, 0));
+    IconSwitcher::Get().Schedule(AsString(Arg(args, 1)), AsInt(Arg(args, 2)));
+    return {};
+  };
+  c.staticMethods["cancel"] = [](const JavaArgs&) -> JavaValue {
+    IconSwitcher::Get().Cancel();
+    return {};
+  };
+  return c;
+}
+
 }  // namespace
 
 void RegisterDesktopClasses(Bridge& bridge) {
+  bridge.Register(IconSwitcher::JavaClass, IconSwitcherClass());
   bridge.Register("java.util.Locale", LocaleClass());
   bridge.Register("app.inkcart.GameActivity", ActivityClass());
   bridge.Register("android.os.VibrationEffect", VibrationEffectClass());

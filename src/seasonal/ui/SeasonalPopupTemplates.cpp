@@ -41,15 +41,7 @@ Object& Place(Object& parent, std::string name, glm::vec2 anchor, glm::vec2 size
   return o;
 }
 
-Image& Fill(Object& o, Color color, float radius, float outline = 0) {
-  auto& image = o.Add<Image>();
-  image.color = color;
-  image.cornerRadius = radius;
-  image.outlineWidth = outline;
-  image.outlineColor = pal::outline;
-  image.raycastTarget = false;
-  return image;
-}
+using kit::Fill;
 
 Image& Picture(Object& o, const std::string& texture, Role role) {
   auto& image = o.Add<Image>();
@@ -225,7 +217,7 @@ void BuildBoard(Object& root) {
                          {-140, 1000}, "icons/video.svg");
   recover.object().Add<ThemedElement>(Role::RecoverButton);
   view.recoverButton = &recover;
-  auto& chest = Button(active, "SeasonalChestButton", kit::Style::coin, {0.5f, 0}, {260, 230}, {290, 960});
+  auto& chest = Button(active, "SeasonalChestButton", kit::Style::coin, {0.5f, 0}, {260, 230}, {0, 960});
   chest.object().Get<Image>()->color = {0, 0, 0, 0};
   chest.object().Get<Image>()->outlineWidth = 0;
   chest.object().Get<Image>()->edgeDepth = 0;
@@ -233,6 +225,7 @@ void BuildBoard(Object& root) {
   view.chestImage = &Picture(chestPicture, "seasonal/art/chest-closed-frost.svg", Role::ChestClosed);
   chestPicture.Add<SeasonalPulse>();
   view.chestButton = &chest;
+  view.chestOffsetBesideRecover = 290;
   view.chestClosedSprite = "seasonal/art/chest-closed-frost.svg";
   view.chestOpenSprite = "seasonal/art/chest-open-frost.svg";
   view.footerLabel = &Text(active, "Footer", 44, {0.5f, 1}, {860, 80}, {0, 0}, pal::night);

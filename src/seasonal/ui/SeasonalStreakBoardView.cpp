@@ -249,6 +249,10 @@ void SeasonalStreakBoardView::PlaceRecoverButton() {
     show = row.Size().y <= 0 || inside >= row.Size().y / 2;
   }
   Show(&recoverButton->object(), show);
+  // The chest makes room beside the button, and stands in the middle without it.
+  if (chestButton)
+    if (auto* rect = chestButton->object().Get<engine::ui::Rect>())
+      rect->position.x = show ? chestOffsetBesideRecover : 0;
 }
 
 void SeasonalStreakBoardView::OnChestClicked() {

@@ -30,7 +30,8 @@ class SeasonalStreakBoardView : public engine::scene::Comp<SeasonalStreakBoardVi
   engine::scene::Ref<engine::ui::Button> recoverButton;
   int visibleRows = 3;
   float peekFraction = 0.3f;
-  float rowSpacing = 0;  // design units between rows
+  float rowSpacing = 0;                // design units between rows
+  float chestOffsetBesideRecover = 0;  // design units the chest moves aside while the button shows
   engine::scene::Ref<engine::ui::Button> closeButton, chestButton;
   engine::scene::Ref<engine::ui::Image> chestImage;
   std::string chestClosedSprite, chestOpenSprite;

@@ -68,6 +68,16 @@ Color ColorOf(Style style) {
   return palette::paper;
 }
 
+Image& Fill(scene::Object& o, Color color, float radius, float outline) {
+  auto& image = o.Add<Image>();
+  image.color = color;
+  image.cornerRadius = radius;
+  image.outlineWidth = outline;
+  image.outlineColor = palette::outline;
+  image.raycastTarget = false;
+  return image;
+}
+
 scene::Object& Screen(scene::Object& canvas, std::string name) {
   auto& o = canvas.CreateChild(std::move(name));
   o.Add<Rect>().Fill();

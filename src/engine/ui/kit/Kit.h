@@ -12,6 +12,7 @@ class Object;
 }
 namespace engine::ui {
 class Button;
+class Image;
 class Label;
 }  // namespace engine::ui
 
@@ -38,6 +39,9 @@ enum class Style { go, video, coin, ink, enemy, night, paper };
 Color ColorOf(Style style);
 
 constexpr float kMinTap = 120;  // nothing tappable is smaller either way
+
+// A rounded shape of one colour with an outline, that lets taps through to what lies under it.
+Image& Fill(scene::Object& o, Color color, float radius, float outline = 0);
 
 // A full-screen root inside the safe area, for one screen.
 scene::Object& Screen(scene::Object& canvas, std::string name);

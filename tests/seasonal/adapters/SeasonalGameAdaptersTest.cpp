@@ -1,0 +1,109 @@
+#include "seasonal/adapters/SeasonalGameAdapters.h"
+
+#include <gtest/gtest.h>
+
+#include "core/config/ItemReader.h"
+#include "engine/json/Json.h"
+#include "seasonal/adapters/SeasonalEventsConfig.h"
+#include "seasonal/core/SeasonalEventCalendar.h"
+#include "support/LogCapture.h"
+#include "support/MemoryPreferences.h"
+
+namespace seasonal::adapters {
+namespace {
+
+TEST(SeasonalEventsConfig, OneBadListNeverSpoilsTheOthers) {
+  support::LogCapture log;
+  ::core::config::SeasonalEventsConfig item;
+  item.enabled = true;
+  item.eventId = "e";
+  item.dailyRewards = R"([{"currencyId": "coins", "amo)";
+  item.grandPrizeRewards = R"([{"currencyId": "gems", "amount": 5}])";
+  item.dailyTokenGoals = "null";
+  item.offers = R"([{"discountProductId": "d", "baseProductId": "b", "eventTokens": 3}])";
+  const auto c = ToPackageConfig(item);
+  EXPECT_TRUE(c.streak->dailyRewards.empty());
+  ASSERT_EQ(c.streak->grandPrizeRewards.size(), 1u);
+  EXPECT_EQ(c.streak->grandPrizeRewards[0].amount, 5);
+  EXPECT_TRUE(c.streak->dailyTokenGoals.empty());
+  ASSERT_EQ(c.bundleOffer->offers.size(), 1u);
+  EXPECT_EQ(c.bundleOffer->offers[0].offerType, "bundle");
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_TRUE(log.Contains("'dailyRewards'"));
+  // No item: the package's defaults, which describe no event.
+  const auto none = ToPackageConfig({});
+  EXPECT_FALSE(none.enabled);
+  EXPECT_EQ(none.streak->streakDays, 3);
+  EXPECT_EQ(none.streak->dailyTokenGoal, 10);
+}
+
+TEST(SeasonalSaveService, AnUnreadableRecordIsSetAsideAndStartsAfresh) {
+  support::MemoryPreferences prefs;
+  platform::prefs::Preferences::Set(&prefs);
+  SeasonalSaveService save;
+  core::SeasonalEventSaveData d;
+  d.eventId = "winter";
+  d.daysCompleted = 2;
+  save.Save(d);
+  EXPECT_EQ(save.LoadOrCreate()->daysCompleted, 2);
+  prefs.SetString(SeasonalSaveService::Key, "{not json");
+  support::LogCapture log;
+  EXPECT_EQ(save.LoadOrCreate()->daysCompleted, 0);
+  EXPECT_TRUE(log.Contains("Corrupt save, resetting"));
+  EXPECT_FALSE(prefs.HasKey(SeasonalSaveService::Key));
+  EXPECT_EQ(prefs.GetText(SeasonalSaveService::UnreadableKey), "{not json");
+  platform::prefs::Preferences::Set(nullptr);
+}
+
+TEST(CurrencyService, GrantsWaitForALoadedGameInsteadOfBeingLost) {
+  support::LogCapture log;
+  CurrencyService currency;  // no game controller: the package started during the preloader
+  currency.Grant("gems", 30, "seasonal_grand_prize");
+  currency.Grant("coins", 1000, "seasonal_grand_prize");
+  EXPECT_EQ(currency.HeldCount(), 2u);
+  currency.FlushHeld();
+  EXPECT_EQ(currency.HeldCount(), 2u);
+  currency.Grant("stars", 5, "seasonal_daily_reward");
+  currency.Grant("coins", 0, "seasonal_daily_reward");
+  EXPECT_EQ(currency.HeldCount(), 2u);
+  EXPECT_TRUE(log.Contains("Unknown currency 'stars'"));
+  EXPECT_EQ(currency.GetIcon("gems"), "icons/gem.svg");
+  EXPECT_EQ(currency.GetIcon("stars"), "");
+}
+
+TEST(StoreService, SellsThePackagedProducts) {
+  StoreService store(std::make_shared<CurrencyService>());
+  EXPECT_TRUE(store.HasProduct("seasonal_frost_bundle"));
+  EXPECT_EQ(store.GetLocalisedPrice("seasonal_frost_bundle"), "$1.99");
+  EXPECT_FALSE(store.HasProduct("nothing"));
+  bool result = true;
+  store.Purchase("nothing", "p", [&](bool ok) { result = ok; });
+  EXPECT_FALSE(result);
+}
+
+}  // namespace
+}  // namespace seasonal::adapters
+
+namespace seasonal::adapters {
+namespace {
+
+TEST(SeasonalEventsConfig, AMalformedItemWarnsAndStillMakesAnEvent) {
+  std::string why;
+  auto json = engine::json::TryParse(
+      R"({"enabled": true, "eventId": "e", "eventStartDate": "2026-12-29", "eventEndDate": "2027-01-02",
+          "streakDays": "three", "dailyTokenGoal": 4, "offers": 12})",
+      &why);
+  ASSERT_TRUE(json) << why;
+  std::vector<std::string> warnings;
+  const auto item = ::core::config::ReadItem<::core::config::SeasonalEventsConfig>(&*json, warnings);
+  ASSERT_EQ(warnings.size(), 2u);
+  EXPECT_NE(warnings[0].find("SeasonalEventsConfig.streakDays"), std::string::npos);
+  const auto c = ToPackageConfig(item);
+  EXPECT_EQ(c.streak->streakDays, 3);
+  EXPECT_EQ(c.streak->dailyTokenGoal, 4);
+  EXPECT_EQ(core::SeasonalEventCalendar::GetPhase(&c, engine::time::DateTime::FromCivil(2026, 12, 30)),
+            core::SeasonalEventPhase::Active);
+}
+
+}  // namespace
+}  // namespace seasonal::adapters

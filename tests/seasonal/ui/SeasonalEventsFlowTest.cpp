@@ -1,0 +1,125 @@
+#include "seasonal/ui/SeasonalEventsFlow.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/Engine.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Rect.h"
+#include "seasonal/SeasonalFakes.h"
+#include "seasonal/core/SeasonalEventManager.h"
+#include "seasonal/ui/SeasonalEventIntroView.h"
+#include "seasonal/ui/SeasonalPopupTemplates.h"
+#include "support/LogCapture.h"
+
+namespace seasonal::testing {
+namespace {
+
+using engine::scene::Engine;
+using engine::scene::Object;
+using engine::scene::Ref;
+using ui::SeasonalEventsFlow;
+
+// Shows pop-ups under one root of the scene and hides them at once.
+struct FakePresenter : IPopupPresenter {
+  Ref<Object> root;
+  std::vector<Ref<Object>> shown;
+  bool IsAnyPopupOpen() override {
+    for (auto& p : shown)
+      if (p && p->activeSelf()) return true;
+    return false;
+  }
+  Ref<Object> ShowPopup(const PopupTemplate& t) override {
+    Object& o = root->CreateChild(t.path);
+    o.SetActive(false);
+    t.build(o);
+    o.SetActive(true);
+    shown.emplace_back(&o);
+    return &o;
+  }
+  void HidePopup(Ref<Object> p) override {
+    if (p) p->SetActive(false);
+  }
+};
+
+class SeasonalEventsFlowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Engine::Get().Reset();
+    Engine::Get().RegisterScene("F", [](engine::scene::Scene&) {});
+    Engine::Get().LoadScene("F");
+    Engine::Get().Frame(0.02f);
+    auto& root = Engine::Get().Active().Create("Canvas");
+    root.Add<engine::ui::Rect>();
+    presenter->root = &root;
+    auto c = EventConfig();
+    c.bundleOffer->offers = {{"bundle", "base", "deal", 2}};
+    rig.config->config = c;
+    rig.iap->prices = {{"base", "$4.99"}, {"deal", "$1.99"}};
+  }
+  void TearDown() override {
+    ui::SeasonalPopupTemplates::ResetForTests();
+    Engine::Get().Reset();
+  }
+  SeasonalEventsFlow& Boot() {
+    auto bundle = rig.Bundle();
+    bundle.Popups = presenter;
+    core::SeasonalEventManager::Bootstrap(bundle);
+    auto& flow = Engine::Get().Persistent().Create("Installer").Add<SeasonalEventsFlow>();
+    flow.Initialise(presenter);
+    return flow;
+  }
+  void Run(float seconds) {
+    for (float t = 0; t < seconds; t += 0.05f) Engine::Get().Frame(0.05f);
+  }
+  Rig rig;
+  std::shared_ptr<FakePresenter> presenter = std::make_shared<FakePresenter>();
+};
+
+TEST_F(SeasonalEventsFlowTest, TheFirstSessionOpensTheIntroAndDropsTheOffer) {
+  Boot();
+  Run(3);
+  EXPECT_EQ(SeasonalEventsFlow::LastAutoPopup, "Welcome");
+  ASSERT_EQ(presenter->shown.size(), 1u);
+  EXPECT_EQ(presenter->shown[0]->name, SeasonalEventsFlow::IntroPath);
+  Run(5);
+  EXPECT_EQ(presenter->shown.size(), 1u);
+}
+
+TEST_F(SeasonalEventsFlowTest, AnIntroThatCannotOpenLeavesRoomForTheOffer) {
+  ui::SeasonalPopupTemplates::Remove(SeasonalEventsFlow::IntroPath);
+  support::LogCapture log;
+  Boot();
+  Run(3);
+  EXPECT_EQ(SeasonalEventsFlow::LastAutoPopup, "BundleOffer");
+  ASSERT_EQ(presenter->shown.size(), 1u);
+  EXPECT_EQ(presenter->shown[0]->name, SeasonalEventsFlow::OfferPath);
+  EXPECT_EQ(rig.analytics->Value<std::string>("seasonal_integration_error", "error"), "missing_intro_prefab");
+}
+
+TEST_F(SeasonalEventsFlowTest, AClosedPopUpHidesItselfNotTheNewestOne) {
+  auto& flow = Boot();
+  ASSERT_TRUE(flow.ShowIntro());
+  Ref<Object> first = flow.Intro();
+  ASSERT_TRUE(flow.ShowIntro());
+  Ref<Object> second = flow.Intro();
+  first->GetInChildren<ui::SeasonalEventIntroView>(true)->OnCloseClicked();
+  EXPECT_FALSE(first->activeSelf());
+  EXPECT_TRUE(second->activeSelf());
+}
+
+TEST_F(SeasonalEventsFlowTest, GetInOpensTheBoardWhichIsShownAgainNotRebuilt) {
+  auto& flow = Boot();
+  flow.ShowIntro();
+  flow.Intro()->GetInChildren<ui::SeasonalEventIntroView>(true)->OnGetInClicked();
+  ASSERT_TRUE(flow.Board());
+  EXPECT_TRUE(core::SeasonalEventManager::Service()->Save()->introShown);
+  EXPECT_EQ(rig.analytics->Value<std::string>("seasonal_board_opened", "source"), "intro_get_in");
+  Ref<Object> board = flow.Board();
+  presenter->HidePopup(board);
+  flow.ShowBoard();
+  EXPECT_EQ(flow.Board().Get(), board.Get());
+  EXPECT_TRUE(board->activeSelf());
+}
+
+}  // namespace
+}  // namespace seasonal::testing
