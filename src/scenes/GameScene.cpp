@@ -144,6 +144,7 @@ void Build(Scene& scene) {
   if (auto* ui = scene.FindComponent<core::ui::UIManager>(true)) {
     BuildInventory(scene, gc, *ui);
     BuildPowerUpCard(scene, *ui);
+    BuildEmojiBubble(*ui, gc);
   }
 }
 
