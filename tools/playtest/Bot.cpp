@@ -161,6 +161,9 @@ const char* const kGoOn[] = {"NextButton",
                              "ChestTapArea",
                              "StarterCloseButton",
                              "GunsCloseButton",
+                             "RankingContinueButton",
+                             "MapWelcomeButton",
+                             "MapFinishButton",
                              "SeasonalOfferCloseButton",
                              "SeasonalBoardCloseButton",
                              "SeasonalIntroCloseButton",
@@ -232,8 +235,8 @@ std::string ReachDrawing(Runner& r) {
   auto popup = [&d] {
     const auto shown = d.Controls();
     return Has(shown, "StarterCloseButton") || Has(shown, "GunsCloseButton") ||
-           Has(shown, "SeasonalOfferCloseButton") || Has(shown, "SeasonalBoardCloseButton") ||
-           Has(shown, "SeasonalIntroCloseButton");
+           Has(shown, "MapWelcomeButton") || Has(shown, "SeasonalOfferCloseButton") ||
+           Has(shown, "SeasonalBoardCloseButton") || Has(shown, "SeasonalIntroCloseButton");
   };
   while (!(State() == "draw" && PlayerCart() && RecordLoaded()) || popup()) {
     if (waited > 120) return "no way on from state '" + State() + "' after 120 s";
@@ -398,9 +401,51 @@ void AddRoundsStep(Runner& runner) {
     readouts.last = tally;
     return {};
   });
+  // Taps what leads on (offers, panels, ads) until the drawing screen is up, as `rounds` does between rounds.
+  runner.AddStep("home", [](Runner& r, const Step& s) -> std::string {
+    if (s.words.size() != 1) return "expected: home";
+    return ReachDrawing(r);
+  });
+  runner.AddStep("goon", [](Runner& r, const Step& s) -> std::string {
+    if (s.words.size() != 5 || s.words[1] != "until") return "expected: goon until NAME OP VALUE";
+    // Taps on from a result as `rounds` does, but never a chest of the chest room, until the condition holds.
+    for (double waited = 0; waited < 60; waited += 0.5) {
+      bool holds = false;
+      if (auto e = r.Evaluate(s.words, 2, holds); !e.empty() || holds) return e;
+      const auto controls = r.driver().Controls();
+      for (const char* name : kGoOn)
+        if (std::string_view(name).substr(0, 5) != "Chest" && Has(controls, name)) {
+          r.Tap(name);
+          break;
+        }
+      r.Wait(0.5);
+    }
+    return "still false after 60 s";
+  });
   runner.AddStep("fight", [](Runner& r, const Step& s) -> std::string {
     const bool untilWin = s.words.size() == 2 && s.words[1] == "win";
-    if (s.words.size() != 1 && !untilWin) return "expected: fight [win]";
+    const bool untilHolds = s.words.size() == 5 && s.words[1] == "until";
+    if (s.words.size() != 1 && !untilWin && !untilHolds) return "expected: fight [win | until NAME OP VALUE]";
+    if (untilHolds) {
+      // Plays whole rounds until, on a result screen, the condition holds; stops there.
+      Tally tally;
+      for (int round = 0; round < 40; ++round) {
+        std::string error = PlayRound(r, tally, false);
+        if (error.empty()) error = r.driver().PendingFailure();
+        bool holds = false;
+        if (error.empty()) {
+          r.Wait(3);  // what the round's end brings in (a key picked up late) is counted
+          error = r.Evaluate(s.words, 2, holds);
+        }
+        if (!error.empty() || holds) {
+          Print(tally);
+          return error;
+        }
+        if (auto e = ReachDrawing(r); !e.empty()) return e;
+      }
+      Print(tally);
+      return "still false after 40 rounds";
+    }
     Tally tally;
     std::string error;
     // A stalled fight is restarted, as `rounds` does; the step ends on the first result, or with `win`

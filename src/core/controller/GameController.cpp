@@ -14,6 +14,7 @@
 #include "engine/base/Watch.h"
 #include "engine/scene/Engine.h"
 #include "engine/time/DateTime.h"
+#include "engine/time/Time.h"
 
 namespace core::controller {
 
@@ -98,12 +99,19 @@ void GameController::Start() {
   OrvanePellix::OnGameInteractable();
   if (Flags().BannerEnabled && data().session >= Flags().BannerFirstTimeAppearance)
     OrvanePellix::ShowBanner();
+  // The offline gate freezes the whole game while the network is gone.
+  hooks.gate->RegisterToInGameDisconnection([] { engine::time::Frame().timeScale = 0; },
+                                            [] { engine::time::Frame().timeScale = 1; });
   OrvanePellix::SetAppOpenRewardedInterstitial(
       [self = engine::scene::Ref<GameController>(this)] { return self ? self->coins_ : 0; },
       [self = engine::scene::Ref<GameController>(this)](int amount) {
         if (auto* gc = self.Get()) gc->GiveCoins(amount, true);
       });
   OnInitialized.Raise();
+}
+
+void GameController::OnDestroy() {
+  if (live_) hooks.gate->UnregisterFromInGameDisconnection();
 }
 
 void GameController::LoadData() {
@@ -136,7 +144,25 @@ void GameController::LoadData() {
 void GameController::OnSdkInitFinished() {
   hooks.leagues->Init();
   hooks.inventory->Init();
+  StartMapEvent();
   if (Flags().CartCustomizerEnabled) save::SaveManager::Flags.Set("chest_shown", false);
+}
+
+// The event map begins at a boss interval once the player has reached its level; while it runs, the map
+// is offered after the next round.
+void GameController::StartMapEvent() {
+  const auto& flags = Flags();
+  const int wins = data().gamesWin;
+  if (!flags.mapEnabled || wins + 1 < flags.mapShowStartingFromLevel) return;
+  if (save::SaveManager::Ints.Get(kMapStartKey, -1) == -1) {
+    if (gamesToBoss <= 0 || wins % gamesToBoss != 0) return;
+    Log::Info("Event 01 start!");
+    save::SaveManager::Ints.Set(kMapStartKey, wins + 1);
+    hooks.maps->ShowWelcome();
+    save::SaveManager::Flags.Set(kMapShownFlag, true);
+  } else {
+    save::SaveManager::Flags.Set(kMapShownFlag, false);
+  }
 }
 
 void GameController::Save() {
@@ -161,6 +187,14 @@ void GameController::MuteVibro(bool vibroOn) {
   data().noVibro = !vibroOn;
   ApplyVibro(vibroOn);
   if (vibroOn) services::Taptic::Success();
+}
+
+void GameController::SwitchBase(bool showBase) {
+  if (!Flags().baseEnabled) return;
+  if (showBase && state_ != States::draw) return;
+  if (!showBase && state_ != States::basebuild) return;
+  state_ = showBase ? States::basebuild : States::draw;
+  hooks.base->Show(showBase);
 }
 
 void GameController::ShowGDPR() {

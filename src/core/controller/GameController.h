@@ -37,6 +37,8 @@ class GameController : public engine::scene::Comp<GameController> {
   static constexpr float kReloadDelay = 0.45f;  // real seconds from the closing transition to the load
   static constexpr int kRoomKeyMinX = 8;        // the chest-room key's x, both ends included
   static constexpr int kRoomKeyMaxX = 23;
+  static constexpr const char* kMapStartKey = "event_01_startLevel";  // the event map's first level
+  static constexpr const char* kMapShownFlag = "map_shown";           // the map was shown since the last win
 
   // --- state and record (GameController.cpp)
   States State() const { return state_; }
@@ -69,6 +71,8 @@ class GameController : public engine::scene::Comp<GameController> {
   void Mute(bool soundOn);
   void MuteVibro(bool vibroOn);
   void ShowGDPR();
+  // Between the drawing screen and the base (state basebuild); only with the base's feature on.
+  void SwitchBase(bool showBase);
 
   // --- currencies and rewards (Currencies.cpp)
   int Coins() const { return coins_; }
@@ -126,17 +130,29 @@ class GameController : public engine::scene::Comp<GameController> {
   void PreRestart(bool revanche);
   int RevanchePrice() const;
   void RestartFight() { NextLevel(); }
+  // An ad point of the round: the web page, an interstitial or nothing, then onComplete(true), once.
+  void ShowInterstitialOrLQ(std::function<void(bool)> onComplete, bool ignoreAdBlocker,
+                            const std::string& analyticsType);
+  void ShowInterstitialOrCallback(std::function<void(bool)> onComplete, bool ignoreAdBlocker,
+                                  const std::string& analyticsType);
+  bool IsLQEligible();
+  bool PreferInterstitialOverLQ();
+  // The page closed: the pending callback runs once.
+  void OnLQWebViewClosed();
+  bool LQPending() const { return static_cast<bool>(currentLQCallback_); }
   void NextLevel();
   void ReloadScene();
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
   void LoadData();
   void ApplySound(bool soundOn);
   void ApplyVibro(bool vibroOn);
   void OnSdkInitFinished();
+  void StartMapEvent();
   void RegisterWatches();
   void Slowmo();
   void EndBattleTimer(bool win);
@@ -144,6 +160,7 @@ class GameController : public engine::scene::Comp<GameController> {
   void UpdateWinQuests(const FightFacts& fight);
   void GameStarted();
   void ShowInterstitial(const std::string& placement, std::function<void()> then);
+  std::function<void(bool)> currentLQCallback_;  // while the page is open
   bool ResultDecided() const { return state_ == States::win || state_ == States::gameover; }
   void After(float realSeconds, std::function<void()> call);
 

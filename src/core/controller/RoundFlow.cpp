@@ -32,8 +32,8 @@ void GameController::After(float realSeconds, std::function<void()> call) {
 }
 
 void GameController::ShowInterstitial(const std::string& placement, std::function<void()> then) {
-  // The callback runs whatever the ad did, so a missing ad never holds the round.
-  OrvanePellix::ShowInterstitial(
+  // The callback runs whatever the ad or page did, so neither ever holds the round.
+  ShowInterstitialOrLQ(
       [self = engine::scene::Ref<GameController>(this), then = std::move(then)](bool) {
         if (self) then();
       },
@@ -45,12 +45,15 @@ void GameController::AllowFight() { hooks.shell->AllowFight(); }
 void GameController::StartFight() {
   if (fightRequested_ || state_ != States::draw) return;
   fightRequested_ = true;
+  auto play = [self = engine::scene::Ref<GameController>(this)] {
+    if (self) self->PlayGame();
+  };
   if (ShowInterAfterDraw() <= 0 || skipitWasSpent_) {
-    PlayGame();
+    hooks.gate->TryStartGame(play);
   } else {
     AnalyticsController::Instance().InterstitialOpportunity(AnalyticsController::FSType::fightStart, "none",
                                                             data().gamesWin);
-    ShowInterstitial("fightStart", [this] { PlayGame(); });
+    ShowInterstitial("fightStart", [this, play] { hooks.gate->TryStartGame(play); });
   }
   hooks.shell->HideTabs();
 }
@@ -94,7 +97,10 @@ void GameController::Win() {
   state_ = States::win;
   EndBattleTimer(true);
   const FightFacts fight = hooks.level->Fight();
-  After(kResultDelay, [this] { hooks.cameras->GameOverWin(); });
+  if (Flags().newCamera)
+    hooks.cameras->RemoveWalls();
+  else
+    After(kResultDelay, [this] { hooks.cameras->GameOverWin(); });
   save::SaveGame& record = data();
   record.revancheData.reset();
   record.winStreak += 1;
@@ -102,6 +108,8 @@ void GameController::Win() {
   record.gamesPlayed += 1;
   record.AddFightResult(true, fight.enemyId, fight.playerName);
   if (auto* bubble = emojiBubble.Get()) bubble->SetActive(true);
+  if (Flags().mapEnabled && save::SaveManager::Ints.Get(kMapStartKey, -1) != -1)
+    save::SaveManager::Flags.Set(kMapShownFlag, false);
   After(kResultDelay, [] { PlaySound(Flags().newWinLoseRank ? "newWinSound" : "victory"); });
   After(2.0f, [] { PlaySound("earningsUpgrade"); });
   if (Flags().slowmoFinish) Slowmo();
@@ -127,7 +135,10 @@ void GameController::Lose() {
   if (ResultDecided()) return;
   EndBattleTimer(false);
   const FightFacts fight = hooks.level->Fight();
-  After(kResultDelay, [this] { hooks.cameras->GameOverLose(); });
+  if (Flags().newCamera)
+    hooks.cameras->RemoveWalls();
+  else
+    After(kResultDelay, [this] { hooks.cameras->GameOverLose(); });
   state_ = States::gameover;
   hooks.shell->HideGameplayLayer();
   save::SaveGame& record = data();

@@ -1,5 +1,6 @@
 #pragma once
 #include <concepts>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,7 @@ class CameraHooks {
   virtual void StartFightCamera() {}
   virtual void GameOverWin() {}
   virtual void GameOverLose() {}
+  virtual void RemoveWalls() {}  // the orbit camera lets the closing walls go
   virtual void EnableSwitch() {}
 };
 
@@ -140,6 +142,43 @@ class InventoryHooks {
   virtual void Init() {}
 };
 
+// The level map between rounds.
+class MapHooks {
+ public:
+  virtual ~MapHooks() = default;
+  // The event has just begun: its welcome panel.
+  virtual void ShowWelcome() {}
+};
+
+// The base between rounds: its camera and layer.
+class BaseHooks {
+ public:
+  virtual ~BaseHooks() = default;
+  // Showing: the base camera and layer in place of the drawing's; hiding: the reverse.
+  virtual void Show(bool /*showBase*/) {}
+};
+
+// The web page that may take an interstitial's place. Open returns false when there is no page to show
+// (none built, switched off, or not working), so the round never waits on it.
+class WebPageHooks {
+ public:
+  virtual ~WebPageHooks() = default;
+  virtual bool Open() { return false; }
+};
+
+// The offline gate: fight starts wait while the device is offline, and the round freezes when the
+// network drops during it. Unbound, everything passes.
+class GateHooks {
+ public:
+  virtual ~GateHooks() = default;
+  virtual void TryStartGame(std::function<void()> onStart) {
+    if (onStart) onStart();
+  }
+  virtual void RegisterToInGameDisconnection(std::function<void()> /*onDisconnected*/,
+                                             std::function<void()> /*onReconnected*/) {}
+  virtual void UnregisterFromInGameDisconnection() {}
+};
+
 // A bound collaborator, or the do-nothing default. A component is held through a Ref, so a destroyed one
 // reads as unbound; a plain object must outlive the hook.
 template <class I>
@@ -181,6 +220,10 @@ struct RoundHooks {
   Hook<UpgradeHooks> upgrades;
   Hook<LeagueHooks> leagues;
   Hook<InventoryHooks> inventory;
+  Hook<MapHooks> maps;
+  Hook<BaseHooks> base;
+  Hook<WebPageHooks> webPage;
+  Hook<GateHooks> gate;
 };
 
 }  // namespace core::controller
