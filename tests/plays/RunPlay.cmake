@@ -7,11 +7,12 @@
 #                      with relative paths land in WORK, which all of them share
 cmake_minimum_required(VERSION 3.20)
 
-function(play_one folder script)
+# Runs one script on a data folder, from the folder `where` (its screenshots and files land there).
+function(play_one folder script where)
   execute_process(
     COMMAND ${PLAYTEST} --data-dir ${folder} --remote-config ${CONFIG} --seed 3 --now 2026-12-29T10:00:00
             ${script}
-    WORKING_DIRECTORY ${WORK}
+    WORKING_DIRECTORY ${where}
     RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${script} failed under ${CONFIG}")
@@ -22,7 +23,7 @@ function(play folder)
   file(REMOVE_RECURSE ${folder})
   file(MAKE_DIRECTORY ${folder})
   foreach(script IN LISTS SCRIPTS)
-    play_one(${folder} ${script})
+    play_one(${folder} ${script} ${folder})  # screenshots that a script takes stay with its data
   endforeach()
 endfunction()
 
@@ -49,7 +50,7 @@ elseif(MODE STREQUAL "apart")
     math(EXPR device "${device} + 1")
     file(REMOVE_RECURSE ${WORK}/device${device})
     file(MAKE_DIRECTORY ${WORK}/device${device})
-    play_one(${WORK}/device${device} ${script})
+    play_one(${WORK}/device${device} ${script} ${WORK})
   endforeach()
 else()
   message(FATAL_ERROR "unknown MODE '${MODE}'")
