@@ -37,14 +37,17 @@
 #include "meta/upgrades/UpgradeService.h"
 #include "progression/quests/QuestService.h"
 #include "scenes/BankScreen.h"
+#include "scenes/BaseScreen.h"
 #include "scenes/ChestroomScreen.h"
 #include "scenes/DebugPanel.h"
 #include "scenes/LanguageScreen.h"
 #include "scenes/LeagueScreen.h"
+#include "scenes/MapScreen.h"
 #include "scenes/MultiplierPanel.h"
 #include "scenes/OfflinePopup.h"
 #include "scenes/Panels.h"
 #include "scenes/Quests.h"
+#include "scenes/RankingScreen.h"
 #include "scenes/RewardBubble.h"
 #include "scenes/SeasonalEntry.h"
 #include "scenes/ShopScreen.h"
@@ -706,7 +709,10 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   if (ui.layers.win && ui.layers.gameover)
     BuildStreakCounter(*ui.layers.win, *ui.layers.gameover, ui.layers.rankUp.Get(), gc);
   BuildStreakChest(*ui.layers.win->parent(), gc);
+  BuildMaps(scene, gc, ui);
+  BuildBase(scene, gc, ui);
   BindChestroom(scene, gc, ui, link);
+  BuildRanking(scene, gc, ui);
   BindOfflineGate(scene, gc);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
   link.erase = [&scene] {

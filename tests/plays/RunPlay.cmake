@@ -7,12 +7,11 @@
 #                      with relative paths land in WORK, which all of them share
 cmake_minimum_required(VERSION 3.20)
 
-# Runs one script on a data folder, from the folder `where` (its screenshots and files land there).
-function(play_one folder script where)
+function(play_one folder script)
   execute_process(
     COMMAND ${PLAYTEST} --data-dir ${folder} --remote-config ${CONFIG} --seed 3 --now 2026-12-29T10:00:00
             ${script}
-    WORKING_DIRECTORY ${where}
+    WORKING_DIRECTORY ${WORK}  # screenshots and files that a script writes stay with its test
     RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${script} failed under ${CONFIG}")
@@ -23,7 +22,7 @@ function(play folder)
   file(REMOVE_RECURSE ${folder})
   file(MAKE_DIRECTORY ${folder})
   foreach(script IN LISTS SCRIPTS)
-    play_one(${folder} ${script} ${folder})  # screenshots that a script takes stay with its data
+    play_one(${folder} ${script})
   endforeach()
 endfunction()
 
@@ -50,7 +49,7 @@ elseif(MODE STREQUAL "apart")
     math(EXPR device "${device} + 1")
     file(REMOVE_RECURSE ${WORK}/device${device})
     file(MAKE_DIRECTORY ${WORK}/device${device})
-    play_one(${WORK}/device${device} ${script} ${WORK})
+    play_one(${WORK}/device${device} ${script})
   endforeach()
 else()
   message(FATAL_ERROR "unknown MODE '${MODE}'")

@@ -60,6 +60,8 @@ void Input::EndFrame() {
   released_ = false;
   events_.clear();
   keysDown_.clear();
+  wheel_ = 0;
+  for (auto& touch : touches_) touch.delta = {0, 0};
   if (!held_) overInterface = false;
 }
 

@@ -12,6 +12,12 @@ struct PointerEvent {
   glm::vec2 position;
 };
 
+// A finger of a multi-touch gesture: where it is and how far it moved this frame, in window pixels.
+struct Touch {
+  glm::vec2 position{0};
+  glm::vec2 delta{0};
+};
+
 // The pointer as the game reads it during a frame. The host (or playtest) feeds events before the
 // frame; EndFrame clears the per-frame edges. Main thread only.
 class Input {
@@ -31,6 +37,13 @@ class Input {
   glm::vec2 PressPosition() const { return pressPosition_; }
   // The events of this frame in order (a quick tap can press and release within one frame).
   const std::vector<PointerEvent>& Events() const { return events_; }
+
+  // The mouse wheel's vertical turn this frame (positive away from the user).
+  void FeedWheel(float delta) { wheel_ += delta; }
+  float WheelDelta() const { return wheel_; }
+  // The fingers down now; the host sets them whenever they change. Their deltas count for one frame.
+  void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+  const std::vector<Touch>& Touches() const { return touches_; }
 
   bool KeyDown(const std::string& key) const;  // pressed this frame; for test tools and text fields
   bool KeyHeld(const std::string& key) const;  // down now, from its press to its release
@@ -55,6 +68,8 @@ class Input {
   bool textInput_ = false;
   std::string text_;
   std::vector<PointerEvent> events_;
+  std::vector<Touch> touches_;
+  float wheel_ = 0;
   std::vector<std::string> keysDown_;
   std::vector<std::string> keysHeld_;
 };
