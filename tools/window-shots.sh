@@ -34,7 +34,8 @@ sleep 1
 # Starts the game on a data folder; the log tells the script how each fight ended.
 start_game() {
   : >"$log"
-  ./build/bin/inkcart --data-dir "$1" --seed 3 --size ${width}x${height} >"$log" 2>&1 &
+  ./build/bin/inkcart --data-dir "$1" --remote-config "${2:-standard}" --seed 3 --size ${width}x${height} \
+    >>"$log" 2>&1 &
   game=$!
   sleep 4
 }
@@ -82,12 +83,20 @@ drive_until() {
   echo "no '$2' after $3 sweeps" >&2
   return 1
 }
-# Draws, fights and drives until the round is won; a fight that stalls is restarted, as a player would.
+# Drives until the round is won; a lost fight is taken again as the free revenge, a stalled one restarted,
+# as a player would. The log is emptied for each try (the game appends to it).
 win_round() {
-  for attempt in 1 2 3 4; do
+  for attempt in 1 2 3 4 5; do
     [ "$attempt" = 1 ] || draw_and_fight
-    drive_until 1 "The whole battle won" 50 && return 0
-    click 0.5 0.927 # RESTART
+    : >"$log"
+    drive_until 1 "The whole battle won|LOSE" 50 || true
+    grep -q "The whole battle won" "$log" && return 0
+    if grep -q "LOSE" "$log"; then
+      sleep 3
+      click 0.5 0.54 # REVENGE
+    else
+      click 0.5 0.927 # RESTART
+    fi
     sleep 4
     click 0.5 0.735 # close a test ad, if one shows
     sleep 3
@@ -128,15 +137,20 @@ sleep 3
 shot 6-game-over
 stop_game
 
-# A player one win short of the next rank.
+# A player one win short of the next rank. Every tenth level is a boss's; the boss fights are switched off
+# here, so that the plain strokes of this script can win the round that ranks up.
 mkdir -p "$work/ranked"
+sed 's/"BossFight": true/"BossFight": false/' assets/remote-configs/standard.json >"$work/no-boss.json"
 cat >"$work/ranked/preferences.json" <<'JSON'
 {"sdk.privacy.chosen": 1, "MySettings": "{\"gamesWin\": 9, \"gamesPlayed\": 12}"}
 JSON
-start_game "$work/ranked"
+start_game "$work/ranked" "$work/no-boss.json"
 sleep 2
 draw_and_fight
-win_round
-sleep 3
-shot 7-rank-up
+if win_round; then
+  sleep 3
+  shot 7-rank-up
+else
+  echo "the round that ranks up was not won: no 7-rank-up shot" >&2
+fi
 echo "screenshots in $out"

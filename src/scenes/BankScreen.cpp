@@ -41,28 +41,6 @@ using meta::offers::OfferService;
 constexpr const char* kGiftTimer = "bank_gift";
 constexpr glm::vec2 kRow{840, 170};
 
-Image& Panel(Object& o, Color color, float radius, float outline = 0) {
-  auto& image = o.Add<Image>();
-  image.color = color;
-  image.cornerRadius = radius;
-  image.outlineWidth = outline;
-  image.outlineColor = pal::outline;
-  image.raycastTarget = false;
-  return image;
-}
-
-Label& Line(Object& parent, std::string name, std::string text, float size, glm::vec2 anchor, glm::vec2 box,
-            glm::vec2 position = {}, Color color = pal::night) {
-  auto& o = Place(parent, std::move(name), anchor, box, position);
-  auto& label = o.Add<Label>(std::move(text), size);
-  label.color = color;
-  label.outlineWidth = color == pal::white ? 8 : 0;
-  label.outlineColor = pal::outline;
-  label.shrinkToFit = true;
-  label.minFontSize = size * 0.4f;
-  return label;
-}
-
 // One offer of the bank: its icon, its title and what it holds, and a button on the right.
 struct BankRow {
   Object* row = nullptr;
@@ -76,10 +54,10 @@ BankRow Row(Object& card, const std::string& name, const std::string& icon, cons
   BankRow r;
   r.row = &card.CreateChild(name);
   r.row->Add<engine::ui::Rect>().size = kRow;
-  Panel(*r.row, engine::ui::Darker(pal::paper, 0.06f), 40);
+  Backing(*r.row, engine::ui::Darker(pal::paper, 0.06f), 40);
   Picture(Place(*r.row, "Icon", {0, 0.5f}, {120, 120}, {20, 0}), icon);
-  Line(*r.row, "Title", title, 52, {0, 0.5f}, {330, 70}, {160, -34});
-  r.detail = &Line(*r.row, "Detail", "", 46, {0, 0.5f}, {330, 64}, {160, 36}, pal::ink);
+  TextBox(*r.row, "Title", title, 52, {0, 0.5f}, {330, 70}, {160, -34}, pal::night);
+  r.detail = &TextBox(*r.row, "Detail", "", 46, {0, 0.5f}, {330, 64}, {160, 36}, pal::ink);
   r.button = &kit::Button(*r.row, buttonName, buttonText, style, {}, {{300, 140}, 56, buttonIcon});
   r.button->object().Get<engine::ui::Rect>()->At({1, 0.5f}, {300, 140}, {-16, -4});
   return r;
@@ -219,10 +197,13 @@ struct StarterWidgets : engine::scene::Comp<StarterWidgets> {
     const auto now = engine::time::Clock::Now();
     const bool running = pack && pack->CountdownRunning(now);
     const double left = running ? *pack->Remaining(now) : 0;
-    const bool buttonShown = pack && pack->ButtonAllowed() && running &&
+    // A showing whose time ran out takes the button away; without a showing it just has no countdown.
+    const auto remaining = pack ? pack->Remaining(now) : std::nullopt;
+    const bool expired = remaining && *remaining <= 0;
+    const bool buttonShown = pack && pack->ButtonAllowed() && !expired &&
                              shownFor >= static_cast<float>(pack->config().offerButtonShowDelay);
     if (button && button->activeSelf() != buttonShown) button->SetActive(buttonShown);
-    if (buttonTimer) buttonTimer->text = Clock(left);
+    if (buttonTimer) buttonTimer->text = running ? Clock(left) : "";
     if (popupTimer) {
       popupTimer->object().SetActive(running);
       popupTimer->text = "TIME REMAINING " + Clock(left);
@@ -289,15 +270,15 @@ Object& BuildGunsPanel(Object& canvas, core::ui::UIManager& ui) {
     }
     Object& tile = grid.CreateChild("Tile_" + id);
     tile.Add<engine::ui::Rect>().size = {250, 240};
-    Panel(tile, pal::white, 36, 6);
+    Backing(tile, pal::white, 36, 6);
     Picture(Place(tile, "Icon", {0.5f, 0}, {150, 150}, {0, 14}), part->icon);
-    Line(tile, "Name", part->name, 40, {0.5f, 1}, {230, 56}, {0, -12});
+    TextBox(tile, "Name", part->name, 40, {0.5f, 1}, {230, 56}, {0, -12}, pal::night);
     if (count > 1)
-      Line(tile, "Count", "x" + std::to_string(count), 50, {1, 0}, {90, 60}, {-6, 6}, pal::white);
+      TextBox(tile, "Count", "x" + std::to_string(count), 50, {1, 0}, {90, 60}, {-6, 6}, pal::white);
   }
   Object& thanks = card.CreateChild("Thanks");
   thanks.Add<engine::ui::Rect>().size = {800, 90};
-  Line(thanks, "Text", "ADDED TO YOUR PARTS!", 60, {0.5f, 0.5f}, {780, 80}, {}, pal::go);
+  TextBox(thanks, "Text", "ADDED TO YOUR PARTS!", 60, {0.5f, 0.5f}, {780, 80}, {}, pal::go);
   thanks.SetActive(false);
   kit::Button(card, "GunsBuyButton", offers ? offers->gunsOffer.price : "", kit::Style::go, [] {
     if (auto* o = OfferService::inst.Get()) o->Buy(o->gunsOffer);
@@ -343,14 +324,16 @@ void BindOffers(engine::scene::Scene& scene, core::controller::GameController& g
         g->SetActive(true);
       });
   if (ui.layers.draw) {
-    Object& slot = Place(*ui.layers.draw, "StarterSlot", {1, 0}, {170, 220}, {-30, 360});
+    // Top left, beside the enemy preview and above the ink pots; the countdown sits on the button's foot.
+    Object& slot = Place(*ui.layers.draw, "StarterSlot", {0, 0}, {170, 170}, {24, 182});
     auto& button = kit::Button(slot, "StarterOfferButton", "", kit::Style::coin,
                                [w = Ref<StarterWidgets>(&widgets)] {
                                  if (w) w->Open();
                                },
                                {{170, 170}, 40, "icons/gift.svg"});
     button.object().Get<engine::ui::Rect>()->At({0.5f, 0}, {170, 170});
-    widgets.buttonTimer = Ref<Label>(&Line(slot, "Timer", "", 40, {0.5f, 1}, {200, 50}, {}, pal::white));
+    widgets.buttonTimer =
+        Ref<Label>(&TextBox(slot, "Timer", "", 36, {0.5f, 1}, {160, 44}, {0, -6}, pal::white));
     widgets.button = Ref<Object>(&slot);
     ui.draw.starterButton = Ref<Object>(&slot);
     slot.SetActive(false);

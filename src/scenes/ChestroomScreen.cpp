@@ -75,28 +75,6 @@ engine::render::MeshPtr KeyMesh() {
   });
 }
 
-Label& Text(Object& parent, std::string name, std::string text, float size, glm::vec2 anchor, glm::vec2 box,
-            glm::vec2 position = {}, engine::ui::Color color = pal::white) {
-  auto& o = Place(parent, std::move(name), anchor, box, position);
-  auto& label = o.Add<Label>(std::move(text), size);
-  label.color = color;
-  label.outlineWidth = color == pal::white ? 8 : 0;
-  label.outlineColor = pal::outline;
-  label.shrinkToFit = true;
-  label.minFontSize = size * 0.4f;
-  return label;
-}
-
-Image& Fill(Object& o, engine::ui::Color color, float radius, float outline = 6) {
-  auto& image = o.Add<Image>();
-  image.color = color;
-  image.cornerRadius = radius;
-  image.outlineWidth = outline;
-  image.outlineColor = pal::outline;
-  image.raycastTarget = false;
-  return image;
-}
-
 // The key in the arena: spins where the fight start put it until a piece of the player's cart reaches it.
 class ArenaKey : public engine::scene::Comp<ArenaKey> {
  public:
@@ -265,14 +243,14 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
   layer.Find("Dim")->Get<Image>()->color.a = 1;  // a room of its own: nothing of the round shows through
   kit::Title(Place(layer, "TitleSlot", {0.5f, 0}, {900, 150}, {0, 40}), "CHEST ROOM", {120, 150, 900});
   Object& top = Place(layer, "TopPrize", {0.5f, 0}, {520, 280}, {0, 230});
-  Fill(top, pal::paper, 44, 8);
-  Text(top, "Caption", "TOP PRIZE", 52, {0.5f, 0}, {480, 70}, {0, 14}, pal::night);
+  Backing(top, pal::paper, 44, 8);
+  TextBox(top, "Caption", "TOP PRIZE", 52, {0.5f, 0}, {480, 70}, {0, 14}, pal::night);
   Object& face = Place(top, "Face", {0.5f, 0}, {170, 170}, {0, 90});
-  panel.topFace = Ref<Image>(&Fill(face, pal::coin, 40));
+  panel.topFace = Ref<Image>(&Backing(face, pal::coin, 40, 6));
   panel.topIcon = Ref<Image>(&Picture(Place(face, "Icon", {0.5f, 0.5f}, {120, 120}), "icons/coin.svg"));
-  panel.topAmount = Ref<Label>(&Text(top, "Amount", "0", 56, {1, 0.5f}, {150, 70}, {-10, 40}, pal::night));
+  panel.topAmount = Ref<Label>(&TextBox(top, "Amount", "0", 56, {1, 0.5f}, {150, 70}, {-10, 40}, pal::night));
   Object& keys = Place(layer, "Keys", {0.5f, 0}, {380, 120}, {0, 540});
-  Fill(keys, engine::ui::Darker(pal::night, -0.35f), 60, 0);
+  Backing(keys, engine::ui::Darker(pal::night, -0.35f), 60, 0);
   for (int i = 0; i < 3; ++i)
     panel.keyIcons[static_cast<size_t>(i)] = Ref<Image>(
         &Picture(Place(keys, "Key" + std::to_string(i), {0, 0.5f}, {100, 100}, {10.0f + 120 * i, 0}),
@@ -284,7 +262,7 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
   for (size_t i = 0; i < panel.slots.size(); ++i) {
     Object& cell = grid.CreateChild("Chest" + std::to_string(i));
     cell.Add<engine::ui::Rect>().size = kChestCell;
-    Fill(cell, engine::ui::Darker(pal::night, -0.2f), 36, 6).raycastTarget = true;
+    Backing(cell, engine::ui::Darker(pal::night, -0.2f), 36, 6).raycastTarget = true;
     auto& button = cell.Add<engine::ui::Button>();
     button.Own(button.onClick.Subscribe([p = Ref<ChestroomPanel>(&panel), i] {
       if (p) p->Click(i);
@@ -296,9 +274,9 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
     slot.chest = Ref<Object>(&chest);
     Object& prize = Place(cell, "Prize", {0.5f, 0.5f}, kChestCell);
     Object& prizeFace = Place(prize, "Face", {0.5f, 0}, {130, 130}, {0, 18});
-    slot.face = Ref<Image>(&Fill(prizeFace, pal::coin, 32));
+    slot.face = Ref<Image>(&Backing(prizeFace, pal::coin, 32, 6));
     slot.icon = Ref<Image>(&Picture(Place(prizeFace, "Icon", {0.5f, 0.5f}, {96, 96}), "icons/coin.svg"));
-    slot.amount = Ref<Label>(&Text(prize, "Amount", "", 54, {0.5f, 1}, {260, 70}, {0, -10}));
+    slot.amount = Ref<Label>(&TextBox(prize, "Amount", "", 54, {0.5f, 1}, {260, 70}, {0, -10}));
     prize.SetActive(false);
     slot.prize = Ref<Object>(&prize);
   }
@@ -327,7 +305,7 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
 
 void BuildKeysPanel(Object& draw) {
   Object& panel = Place(draw, "ChestroomKeys", {0, 0}, {130, 310}, {34, 880});
-  Fill(panel, engine::ui::Darker(pal::night, 0.1f), 44, 0).color.a = 0.75f;
+  Backing(panel, engine::ui::Darker(pal::night, 0.1f), 44, 0).color.a = 0.75f;
   auto& keys = panel.Add<KeysPanel>();
   for (int i = 0; i < 3; ++i) {
     Object& key = Place(panel, "Key" + std::to_string(i), {0.5f, 0}, {80, 80}, {0, 20.0f + 95 * i});

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/kit/Kit.h"
 
@@ -24,6 +25,32 @@ inline engine::ui::Image& Picture(engine::scene::Object& o, const std::string& i
   image.texture = icon;
   image.raycastTarget = false;
   return image;
+}
+
+// A rounded backing that lets taps through, with an outline when `outline` is above 0.
+inline engine::ui::Image& Backing(engine::scene::Object& o, engine::ui::Color color, float radius,
+                                  float outline = 0) {
+  auto& image = o.Add<engine::ui::Image>();
+  image.color = color;
+  image.cornerRadius = radius;
+  image.outlineWidth = outline;
+  image.outlineColor = engine::ui::kit::palette::outline;
+  image.raycastTarget = false;
+  return image;
+}
+
+// One line of type in its own box, shrunk to fit; white type gets the heavy outline.
+inline engine::ui::Label& TextBox(engine::scene::Object& parent, std::string name, std::string text,
+                                  float size, glm::vec2 anchor, glm::vec2 box, glm::vec2 position = {},
+                                  engine::ui::Color color = engine::ui::kit::palette::white) {
+  auto& o = Place(parent, std::move(name), anchor, box, position);
+  auto& label = o.Add<engine::ui::Label>(std::move(text), size);
+  label.color = color;
+  label.outlineWidth = color == engine::ui::kit::palette::white ? 8 : 0;
+  label.outlineColor = engine::ui::kit::palette::outline;
+  label.shrinkToFit = true;
+  label.minFontSize = size * 0.4f;
+  return label;
 }
 
 // A full-screen dim that swallows presses behind a dialog.

@@ -39,6 +39,7 @@
 #include "scenes/LanguageScreen.h"
 #include "scenes/LeagueScreen.h"
 #include "scenes/MultiplierPanel.h"
+#include "scenes/OfflinePopup.h"
 #include "scenes/Panels.h"
 #include "scenes/Quests.h"
 #include "scenes/RewardBubble.h"
@@ -685,6 +686,7 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
     BuildStreakCounter(*ui.layers.win, *ui.layers.gameover, ui.layers.rankUp.Get(), gc);
   BuildStreakChest(*ui.layers.win->parent(), gc);
   BindChestroom(scene, gc, ui, link);
+  BindOfflineGate(scene, gc);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
   link.erase = [&scene] {
     for (auto* draw : scene.FindComponents<battle::drawing::Draw>()) draw->ClrScr();

@@ -12,6 +12,7 @@ function(play folder)
     execute_process(
       COMMAND ${PLAYTEST} --data-dir ${folder} --remote-config ${CONFIG} --seed 3 --now 2026-12-29T10:00:00
               ${script}
+      WORKING_DIRECTORY ${folder}  # screenshots that a script takes stay with its data
       RESULT_VARIABLE result)
     if(NOT result EQUAL 0)
       message(FATAL_ERROR "${script} failed under ${CONFIG}")

@@ -186,8 +186,9 @@ struct Tally {
   int wins = 0, losses = 0;
   std::vector<double> fights;
   std::map<int, LevelTally> levels;
-  int undecided = 0;  // rounds whose result came before any fight frame; not counted above
-  int restarted = 0;  // stalled fights the bot restarted; not counted above
+  int undecided = 0;          // rounds whose result came before any fight frame; not counted above
+  int restarted = 0;          // stalled fights the bot restarted; not counted above
+  int restartedOrdinary = 0;  // those of them on levels that are not boss levels (every tenth)
 };
 
 int Level() {
@@ -299,6 +300,7 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
       wheel.Lift(d);
       r.Tap("FightRestartButton");
       tally.restarted++;
+      if (level % 10 != 0) tally.restartedOrdinary++;
       r.WaitUntil([] { return State() != "play"; }, 5);
       return {};
     }
@@ -358,6 +360,7 @@ struct Readouts {
     Add("won", [](const Tally& t) { return t.wins; });
     Add("lost", [](const Tally& t) { return t.losses; });
     Add("restarted", [](const Tally& t) { return t.restarted; });
+    Add("restarted.ordinary", [](const Tally& t) { return t.restartedOrdinary; });
     Add("medianFight", [](const Tally& t) { return Median(t.fights); });
     Add("winRate.first", [](const Tally& t) { return WinRate(t, 1, 3); });
     Add("winRate.later", [](const Tally& t) { return WinRate(t, 4, 1 << 30); });
@@ -395,9 +398,46 @@ void AddRoundsStep(Runner& runner) {
     readouts.last = tally;
     return {};
   });
+  runner.AddStep("goon", [](Runner& r, const Step& s) -> std::string {
+    if (s.words.size() != 5 || s.words[1] != "until") return "expected: goon until NAME OP VALUE";
+    // Taps on from a result as `rounds` does, but never a chest of the chest room, until the condition holds.
+    for (double waited = 0; waited < 60; waited += 0.5) {
+      bool holds = false;
+      if (auto e = r.Evaluate(s.words, 2, holds); !e.empty() || holds) return e;
+      const auto controls = r.driver().Controls();
+      for (const char* name : kGoOn)
+        if (std::string_view(name).substr(0, 5) != "Chest" && Has(controls, name)) {
+          r.Tap(name);
+          break;
+        }
+      r.Wait(0.5);
+    }
+    return "still false after 60 s";
+  });
   runner.AddStep("fight", [](Runner& r, const Step& s) -> std::string {
     const bool untilWin = s.words.size() == 2 && s.words[1] == "win";
-    if (s.words.size() != 1 && !untilWin) return "expected: fight [win]";
+    const bool untilHolds = s.words.size() == 5 && s.words[1] == "until";
+    if (s.words.size() != 1 && !untilWin && !untilHolds) return "expected: fight [win | until NAME OP VALUE]";
+    if (untilHolds) {
+      // Plays whole rounds until, on a result screen, the condition holds; stops there.
+      Tally tally;
+      for (int round = 0; round < 40; ++round) {
+        std::string error = PlayRound(r, tally, false);
+        if (error.empty()) error = r.driver().PendingFailure();
+        bool holds = false;
+        if (error.empty()) {
+          r.Wait(3);  // what the round's end brings in (a key picked up late) is counted
+          error = r.Evaluate(s.words, 2, holds);
+        }
+        if (!error.empty() || holds) {
+          Print(tally);
+          return error;
+        }
+        if (auto e = ReachDrawing(r); !e.empty()) return e;
+      }
+      Print(tally);
+      return "still false after 40 rounds";
+    }
     Tally tally;
     std::string error;
     // A stalled fight is restarted, as `rounds` does; the step ends on the first result, or with `win`

@@ -11,10 +11,12 @@ namespace playtest {
 // fights ended. `rounds N sloppy` draws a stroke that joins nothing, to compare with a well-drawn cart;
 // `rounds N wins` plays on until N rounds are won (at most 4N rounds).
 // The last step's figures stay readable for `expect`: bot.won, bot.lost, bot.restarted (stalled fights),
-// bot.medianFight (seconds), bot.winRate.first (levels 1 to 3), bot.winRate.later (level 4 on), and
-// bot.endings.weapon, bot.endings.ground, bot.endings.water.
-// `fight` plays one round the same way and stops on its result screen, for a script to go on by hand;
-// `fight win` plays on through lost rounds until one is won.
+// bot.restarted.ordinary (those off boss levels), bot.medianFight (seconds), bot.winRate.first (levels 1 to
+// 3), bot.winRate.later (level 4 on), and bot.endings.weapon, bot.endings.ground, bot.endings.water. `fight`
+// plays one round the same way and stops on its result screen, for a script to go on by hand; `fight win`
+// plays on through lost rounds until one is won.
+// `fight until NAME OP VALUE` plays rounds until the condition holds on a result screen; `goon until NAME
+// OP VALUE` taps on from a result, as a round's end does, but never a chest of the chest room.
 void AddRoundsStep(Runner& runner);
 
 }  // namespace playtest

@@ -14,6 +14,7 @@
 #include "engine/base/Watch.h"
 #include "engine/scene/Engine.h"
 #include "engine/time/DateTime.h"
+#include "engine/time/Time.h"
 
 namespace core::controller {
 
@@ -98,12 +99,19 @@ void GameController::Start() {
   OrvanePellix::OnGameInteractable();
   if (Flags().BannerEnabled && data().session >= Flags().BannerFirstTimeAppearance)
     OrvanePellix::ShowBanner();
+  // The offline gate freezes the whole game while the network is gone.
+  hooks.gate->RegisterToInGameDisconnection([] { engine::time::Frame().timeScale = 0; },
+                                            [] { engine::time::Frame().timeScale = 1; });
   OrvanePellix::SetAppOpenRewardedInterstitial(
       [self = engine::scene::Ref<GameController>(this)] { return self ? self->coins_ : 0; },
       [self = engine::scene::Ref<GameController>(this)](int amount) {
         if (auto* gc = self.Get()) gc->GiveCoins(amount, true);
       });
   OnInitialized.Raise();
+}
+
+void GameController::OnDestroy() {
+  if (live_) hooks.gate->UnregisterFromInGameDisconnection();
 }
 
 void GameController::LoadData() {

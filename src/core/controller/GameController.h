@@ -126,11 +126,22 @@ class GameController : public engine::scene::Comp<GameController> {
   void PreRestart(bool revanche);
   int RevanchePrice() const;
   void RestartFight() { NextLevel(); }
+  // An ad point of the round: the web page, an interstitial or nothing, then onComplete(true), once.
+  void ShowInterstitialOrLQ(std::function<void(bool)> onComplete, bool ignoreAdBlocker,
+                            const std::string& analyticsType);
+  void ShowInterstitialOrCallback(std::function<void(bool)> onComplete, bool ignoreAdBlocker,
+                                  const std::string& analyticsType);
+  bool IsLQEligible();
+  bool PreferInterstitialOverLQ();
+  // The page closed: the pending callback runs once.
+  void OnLQWebViewClosed();
+  bool LQPending() const { return static_cast<bool>(currentLQCallback_); }
   void NextLevel();
   void ReloadScene();
 
   void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
   void LoadData();
@@ -144,6 +155,7 @@ class GameController : public engine::scene::Comp<GameController> {
   void UpdateWinQuests(const FightFacts& fight);
   void GameStarted();
   void ShowInterstitial(const std::string& placement, std::function<void()> then);
+  std::function<void(bool)> currentLQCallback_;  // while the page is open
   bool ResultDecided() const { return state_ == States::win || state_ == States::gameover; }
   void After(float realSeconds, std::function<void()> call);
 

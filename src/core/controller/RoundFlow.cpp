@@ -32,8 +32,8 @@ void GameController::After(float realSeconds, std::function<void()> call) {
 }
 
 void GameController::ShowInterstitial(const std::string& placement, std::function<void()> then) {
-  // The callback runs whatever the ad did, so a missing ad never holds the round.
-  OrvanePellix::ShowInterstitial(
+  // The callback runs whatever the ad or page did, so neither ever holds the round.
+  ShowInterstitialOrLQ(
       [self = engine::scene::Ref<GameController>(this), then = std::move(then)](bool) {
         if (self) then();
       },
@@ -45,12 +45,15 @@ void GameController::AllowFight() { hooks.shell->AllowFight(); }
 void GameController::StartFight() {
   if (fightRequested_ || state_ != States::draw) return;
   fightRequested_ = true;
+  auto play = [self = engine::scene::Ref<GameController>(this)] {
+    if (self) self->PlayGame();
+  };
   if (ShowInterAfterDraw() <= 0 || skipitWasSpent_) {
-    PlayGame();
+    hooks.gate->TryStartGame(play);
   } else {
     AnalyticsController::Instance().InterstitialOpportunity(AnalyticsController::FSType::fightStart, "none",
                                                             data().gamesWin);
-    ShowInterstitial("fightStart", [this] { PlayGame(); });
+    ShowInterstitial("fightStart", [this, play] { hooks.gate->TryStartGame(play); });
   }
   hooks.shell->HideTabs();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <concepts>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,27 @@ class InventoryHooks {
   virtual void Init() {}
 };
 
+// The web page that may take an interstitial's place. Open returns false when there is no page to show
+// (none built, switched off, or not working), so the round never waits on it.
+class WebPageHooks {
+ public:
+  virtual ~WebPageHooks() = default;
+  virtual bool Open() { return false; }
+};
+
+// The offline gate: fight starts wait while the device is offline, and the round freezes when the
+// network drops during it. Unbound, everything passes.
+class GateHooks {
+ public:
+  virtual ~GateHooks() = default;
+  virtual void TryStartGame(std::function<void()> onStart) {
+    if (onStart) onStart();
+  }
+  virtual void RegisterToInGameDisconnection(std::function<void()> /*onDisconnected*/,
+                                             std::function<void()> /*onReconnected*/) {}
+  virtual void UnregisterFromInGameDisconnection() {}
+};
+
 // A bound collaborator, or the do-nothing default. A component is held through a Ref, so a destroyed one
 // reads as unbound; a plain object must outlive the hook.
 template <class I>
@@ -181,6 +203,8 @@ struct RoundHooks {
   Hook<UpgradeHooks> upgrades;
   Hook<LeagueHooks> leagues;
   Hook<InventoryHooks> inventory;
+  Hook<WebPageHooks> webPage;
+  Hook<GateHooks> gate;
 };
 
 }  // namespace core::controller

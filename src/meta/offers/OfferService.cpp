@@ -234,6 +234,10 @@ void OfferService::RegisterWatches() {
     return gc && gc->loadedData() ? gc->data().starterState : -1;
   }));
   watches_.push_back(Watch::Number("offers.gift", [this]() -> double { return coinsRV_; }));
+  // Coins held but not yet in the record: 0 right after every grant's save.
+  watches_.push_back(Watch::Number("offers.coinsUnsaved", [this]() -> double {
+    return gc && gc->loadedData() ? gc->Coins() - gc->data().Coins : 0;
+  }));
   watches_.push_back(
       Watch::Number("offers.purchaseOpen", [this]() -> double { return purchasing_ ? 1 : 0; }));
 }

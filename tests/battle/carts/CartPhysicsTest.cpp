@@ -70,7 +70,8 @@ TEST_F(CartPhysicsTest, AWellDrawnCartBeatsABadlyDrawnOne) {
 // Every enemy and first-level template, set on the ground and started: nothing flies apart, no part
 // breaks, its own weapons leave its rider alone, and it settles still.
 TEST_F(CartPhysicsTest, EveryEnemyTemplateStartsWholeAndRests) {
-  for (const char* folder : {"Prefabs/Enemies", "Prefabs/FirstLevels"})
+  for (const char* folder : {"Prefabs/Enemies", "Prefabs/FirstLevels", "Prefabs/StrongEnemies",
+                             "Prefabs/StrongEnemiesNew", "Prefabs/Bosses"})
     for (std::string file : engine::assets::Assets::List(folder, ".json")) {
       SetUp();
       const std::string path = file.substr(0, file.size() - 5);

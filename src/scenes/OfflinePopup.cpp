@@ -1,0 +1,109 @@
+#include "scenes/OfflinePopup.h"
+#include "scenes/ScreenParts.h"
+
+#include <cmath>
+
+#include "core/controller/GameController.h"
+#include "core/services/AnalyticsHelpers.h"
+#include "core/services/OrvanePellix.h"
+#include "engine/base/Watch.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/kit/Kit.h"
+#include "meta/offers/OfflineGate.h"
+#include "platform/sdk/Sdk.h"
+
+namespace scenes {
+
+namespace {
+
+namespace kit = engine::ui::kit;
+using core::services::OrvanePellix;
+using engine::scene::Object;
+using engine::scene::Ref;
+using meta::offers::OfflineGate;
+
+constexpr float kShakeSeconds = 0.5f, kShakePeriod = 0.15f, kShakeWidth = 40;  // seconds, design units
+
+// The controller's gate, over the process's one.
+struct GateLink : engine::scene::Comp<GateLink>, core::controller::GateHooks {
+  Ref<Object> popup;
+  Ref<engine::ui::Rect> retry;
+  float shake = -1;  // real seconds into the try-again button's shake, or below 0
+  engine::base::Watch::Handle popupWatch, scaleWatch;
+
+  void TryStartGame(std::function<void()> onStart) override {
+    OfflineGate::Get().TryStartGame(std::move(onStart));
+  }
+  void RegisterToInGameDisconnection(std::function<void()> off, std::function<void()> on) override {
+    OfflineGate::Get().Register(std::move(off), std::move(on));
+  }
+  void UnregisterFromInGameDisconnection() override { OfflineGate::Get().Unregister(); }
+
+  // Runs on real time: the checks go on while the game is frozen.
+  void Update(float) override {
+    OfflineGate& gate = OfflineGate::Get();
+    gate.Tick(engine::time::Frame().unscaledDeltaTime);
+    if (popup && popup->activeSelf() != gate.popupShown()) popup->SetActive(gate.popupShown());
+    if (shake >= 0 && retry) {
+      shake += engine::time::Frame().unscaledDeltaTime;
+      const float t = std::min(shake, kShakeSeconds);
+      retry->offset.x = kShakeWidth * std::sin(6.2832f * t / kShakePeriod) * (1 - t / kShakeSeconds);
+      if (shake >= kShakeSeconds) shake = -1;
+    }
+  }
+  void Retry() {
+    if (!OfflineGate::Get().ManualRetry()) shake = 0;
+  }
+};
+
+void Connect() {
+  static bool wired = false;
+  if (wired) return;
+  wired = true;
+  OfflineGate::Get().SetDevice(
+      {[] { return platform::sdk::Sdk::Get().reachability.IsOnline(); },
+       [] { return core::services::AnalyticsStorageHelper::Instance().GetGameCount(); },
+       [](const char* name) {
+         OrvanePellix::TrackCustomEventWithContext(
+             name,
+             {{"Game_count",
+               std::to_string(core::services::AnalyticsStorageHelper::Instance().GetGameCount())}},
+             "custom",
+             std::vector{OrvanePellix::AnalyticsProvider::GameAnalytics,
+                         OrvanePellix::AnalyticsProvider::OrvaneAnalytics});
+       }});
+}
+
+}  // namespace
+
+void BindOfflineGate(engine::scene::Scene& scene, core::controller::GameController& gc) {
+  Connect();
+  Object& canvas = scene.Create("OfflineCanvas");
+  canvas.Add<engine::ui::Canvas>().sortOrder = 90;  // over the game, under the transition
+  auto& link = canvas.Add<GateLink>();
+  gc.hooks.gate.Bind(link);
+  // The configuration arrives with the SDK; until then the gate lets everything through.
+  OrvanePellix::SubscribeOnInitFinishedEvent([](const auto&) {
+    OfflineGate::Get().SetConfig(OrvanePellix::GetItemOrDefault<core::config::PlaneModeConfig>());
+  });
+  Object& layer = kit::Screen(canvas, "OfflineLayer");
+  Dim(layer);
+  Object& card = kit::Card(layer, "OfflineCard", {.spacing = 36});
+  kit::Title(card, "NO CONNECTION", {110, 150});
+  kit::Text(card, "Connect to the internet to keep playing.", {60, 170, 0, kit::palette::night, 0, true});
+  auto& retry =
+      kit::Button(card, "OfflineRetryButton", "TRY AGAIN", kit::Style::go, [l = Ref<GateLink>(&link)] {
+        if (l) l->Retry();
+      });
+  link.retry = Ref<engine::ui::Rect>(retry.object().Get<engine::ui::Rect>());
+  link.popup = Ref<Object>(&layer);
+  link.popupWatch = engine::base::Watch::Number("offline.popup",
+                                                [] { return OfflineGate::Get().popupShown() ? 1.0 : 0.0; });
+  link.scaleWatch = engine::base::Watch::Number("time.scale", [] { return engine::time::Frame().timeScale; });
+  layer.SetActive(false);
+}
+
+}  // namespace scenes
