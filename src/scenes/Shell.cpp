@@ -448,15 +448,13 @@ void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& card = kit::Card(settings, "SettingsCard");
   kit::Title(card, "SETTINGS", {130, 170}).key = "settings.title";
   auto& rows = settings.Add<RefreshOnEnable>();
-  auto toggle = [&](const char* name, const char* key, std::function<bool()> on,
+  auto toggle = [&](const char* name, std::string key, std::function<bool()> on,
                     std::function<void(bool)> set) {
     auto& b = kit::Button(card, name, "", kit::Style::ink, {});
     Label* caption = b.object().GetInChildren<Label>();
-    // The state word is looked up here and the caption's own key at layout, so both follow the language.
+    // A key for each state, so that a change of language shows at once.
     auto refresh = [caption, key, on, &host] {
-      if (!caption || !host.Ready()) return;
-      caption->key = key;
-      caption->tokens = {{"state", engine::ui::Localization::Get().Text(on() ? "common.on" : "common.off")}};
+      if (caption && host.Ready()) caption->key = key + (on() ? "On" : "Off");
     };
     rows.refresh.push_back(refresh);
     b.Own(b.onClick.Subscribe([refresh, on, set, &host] {
