@@ -51,7 +51,20 @@ Random& Random::Cosmetic() {
   return r;
 }
 
+namespace {
+uint64_t runSeed = 1;
+}  // namespace
+
+uint64_t Random::DerivedSeed(uint64_t salt) {
+  // splitmix64 of the two, so near salts give unrelated seeds.
+  uint64_t z = runSeed + 0x9E3779B97F4A7C15ull * (salt + 1);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
 void Random::SeedAll(uint64_t seed) {
+  runSeed = seed;
   Game().Seed(seed);
   Cosmetic().Seed(seed ^ 0xC05E71Cull);
 }

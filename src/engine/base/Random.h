@@ -28,6 +28,9 @@ class Random {
   static Random& Cosmetic();
   // Seeds both shared generators; the cosmetic one from a derived seed.
   static void SeedAll(uint64_t seed);
+  // A seed of its own for a feature's generator, fixed by the run's seed and `salt`, so a feature
+  // can draw without shifting the game's shared sequence.
+  static uint64_t DerivedSeed(uint64_t salt);
 
  private:
   uint32_t s_[4];

@@ -25,7 +25,6 @@ core::config::ChestroomConfig Config() {
 
 void ChestroomController::Awake() {
   if (!inst) inst = engine::scene::Ref<ChestroomController>(this);
-  rng_.Seed(static_cast<uint64_t>(engine::time::Clock::Now().ticks));
   RegisterWatches();
 }
 
@@ -42,7 +41,12 @@ void ChestroomController::Connect(core::controller::GameController& controller) 
   Listen(controller.OnFightStart, [this] { FightStart(); });
   // The top skin is chosen once per scene, before the room can open.
   Listen(controller.OnDataLoaded, [this] {
-    if (Enabled() && gc) skin_ = ChooseSkin(gc->data(), skinCounts, rng_);
+    if (!gc) return;
+    // A generator of its own, so the room's draws leave the fights' sequence alone; the same run
+    // seed and round give the same room.
+    rng_.Seed(
+        engine::base::Random::DerivedSeed(0xC4E57000ull + static_cast<uint64_t>(gc->data().gamesPlayed)));
+    if (Enabled()) skin_ = ChooseSkin(gc->data(), skinCounts, rng_);
   });
   controller.AddPostRoundStep("chest room", [this] { return OfferAfterRound(true); });
   controller.AddPostRoundStep(
