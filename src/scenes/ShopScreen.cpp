@@ -341,6 +341,8 @@ void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
   const int k = static_cast<int>(type);
   Object& page = Place(card, std::string("Page") + std::to_string(k), {0.5f, 0}, {1000, 520}, {0, 196});
   auto& scroll = page.Add<engine::ui::ScrollView>();
+  // A clear face over the whole viewport, so a drag that starts between two tiles scrolls too.
+  page.Add<Image>().color = {1, 1, 1, 0};
   Object& content = page.CreateChild("Content");
   auto& rect = content.Add<Rect>();
   rect.anchorMin = {0, 0};
