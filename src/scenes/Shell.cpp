@@ -39,6 +39,7 @@
 #include "scenes/LanguageScreen.h"
 #include "scenes/LeagueScreen.h"
 #include "scenes/MultiplierPanel.h"
+#include "scenes/OfflineEarningsPanel.h"
 #include "scenes/OfflinePopup.h"
 #include "scenes/Panels.h"
 #include "scenes/Quests.h"
@@ -687,6 +688,7 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   BuildStreakChest(*ui.layers.win->parent(), gc);
   BindChestroom(scene, gc, ui, link);
   BindOfflineGate(scene, gc);
+  BindOfflineEarnings(scene, gc, ui);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
   link.erase = [&scene] {
     for (auto* draw : scene.FindComponents<battle::drawing::Draw>()) draw->ClrScr();
