@@ -6,8 +6,11 @@
 #include "core/config/RemoteConfigsLoader.h"
 #include "core/debug/ArboDebuggerScreen.h"
 #include "core/debug/OfflineEarningsDebuggerScreen.h"
+#include "core/debug/VESKDebugger.h"
 #include "core/save/SaveManager.h"
 #include "core/services/SdkStartup.h"
+#include "core/ui/HorizontalSafeAreaInset.h"
+#include "core/ui/helpers/VersionDisplay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
@@ -55,6 +58,8 @@ std::unique_ptr<Session> Session::Start(const Options& given, std::string& error
     return nullptr;
   }
   scenes::sdk::InstallSdkScreens(platform::sdk::Sdk::Get());
+  core::debug::AddGameDebuggerScreen();  // first of the debug panel's screens
+  core::ui::helpers::VersionDisplay::SetApplicationVersion(INKCART_VERSION);
   if (!session->StartAdNetwork(error)) return nullptr;
   session->features_ = std::make_unique<core::config::FeatureManager>();
   session->configs_ = std::make_unique<core::config::RemoteConfigsLoader>();
@@ -72,6 +77,7 @@ std::unique_ptr<Session> Session::Start(const Options& given, std::string& error
   scenes::RegisterAll();
   scenes::ApplyStartLanguage();
   engine.LoadScene(scenes::FirstScene());
+  core::ui::HorizontalSafeAreaInset::Create();
   seasonal::adapters::SeasonalEventsInstaller::AutoBootstrap();
   return session;
 }

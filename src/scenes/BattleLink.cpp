@@ -1,5 +1,6 @@
 #include "scenes/BattleLink.h"
 
+#include "battle/cameras/CamController.h"
 #include "battle/cameras/MultipleTargetCamera.h"
 #include "battle/cameras/PerspectiveSwitcher.h"
 #include "battle/carts/Cart.h"
@@ -88,11 +89,13 @@ void BattleLink::BindMatch(GameController& controller) {
   hooks.playerChanged = [drawing = draw](battle::carts::Cart& cart) {
     if (drawing) drawing->cart = cart;
   };
-  hooks.camera.add = [cam = camera](engine::scene::Object& target) {
-    if (cam) cam->AddTarget(&target);
+  hooks.camera.add = [cam = camera, orbit = orbit](engine::scene::Object& target) {
+    if (orbit) orbit->AddTarget(target);
+    if (cam && !orbit) cam->AddTarget(&target);
   };
-  hooks.camera.remove = [cam = camera](engine::scene::Object& target) {
-    if (cam) cam->RemoveTarget(&target);
+  hooks.camera.remove = [cam = camera, orbit = orbit](engine::scene::Object& target) {
+    if (orbit) orbit->RemoveTarget(target);
+    if (cam && !orbit) cam->RemoveTarget(&target);
   };
 }
 
@@ -109,12 +112,25 @@ float BattleLink::Ink() const { return draw ? draw->Ink() : 0; }
 float BattleLink::InkMax() const { return draw ? static_cast<float>(draw->inkMax) : 0; }
 
 void BattleLink::StartFightCamera() {
-  if (!camera || !level) return;
+  if (!level) return;
   // The seats move with the carts; a cart's root object stays where the cart was built.
   auto seatOf = [](battle::carts::Cart* cart) -> engine::scene::Object* {
     if (!cart) return nullptr;
     return cart->seat ? &cart->seat->object() : &cart->object();
   };
+  if (auto* o = orbit.Get()) {
+    if (auto* seat = seatOf(level->player.Get())) o->Init(*seat, seatOf(level->enemy()));
+    if (auto* gc = GameController::Inst()) {
+      Listen(gc->OnWin, [o = orbit] {
+        if (o) o->OnFightFinishDefault(true);
+      });
+      Listen(gc->OnLose, [o = orbit] {
+        if (o) o->OnFightFinishDefault(false);
+      });
+    }
+    return;
+  }
+  if (!camera) return;
   std::vector<engine::scene::Object*> targets;
   for (auto* target : {seatOf(level->player.Get()), seatOf(level->enemy())})
     if (target) targets.push_back(target);
@@ -127,6 +143,10 @@ void BattleLink::GameOverWin() {
 
 void BattleLink::GameOverLose() {
   if (camera) camera->GameOverLose();
+}
+
+void BattleLink::RemoveWalls() {
+  if (orbit) orbit->RemoveWalls();
 }
 
 void BattleLink::EnableSwitch() {

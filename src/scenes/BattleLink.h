@@ -12,6 +12,7 @@ namespace battle::drawing {
 class Draw;
 }
 namespace battle::cameras {
+class CamController;
 class MultipleTargetCamera;
 class PerspectiveSwitcher;
 }  // namespace battle::cameras
@@ -32,6 +33,7 @@ class BattleLink : public engine::scene::Comp<BattleLink>,
   engine::scene::Ref<battle::match::LevelManager> level;
   engine::scene::Ref<battle::drawing::Draw> draw;
   engine::scene::Ref<battle::cameras::MultipleTargetCamera> camera;
+  engine::scene::Ref<battle::cameras::CamController> orbit;  // set with feature newCamera
   engine::scene::Ref<battle::cameras::PerspectiveSwitcher> projection;
 
   // Binds both ways; call once the parts are built.
@@ -46,6 +48,7 @@ class BattleLink : public engine::scene::Comp<BattleLink>,
   void StartFightCamera() override;
   void GameOverWin() override;
   void GameOverLose() override;
+  void RemoveWalls() override;
   void EnableSwitch() override;
   // StepperHooks
   void SetTimeScale(float scale, float speed, float backTime) override;

@@ -16,8 +16,11 @@
 #include "engine/audio/Recipe.h"
 #include "meta/inventory/CartPart.h"
 #include "meta/offers/OfferService.h"
+#include "progression/base/BuildingsDatabase.h"
 #include "progression/leagues/LeagueTable.h"
+#include "progression/maps/EventMapContent.h"
 #include "progression/quests/QuestCatalogue.h"
+#include "progression/ranking/CountryCodes.h"
 #include "seasonal/adapters/SeasonalContent.h"
 
 namespace scenes {
@@ -64,6 +67,9 @@ void CheckContent() {
   CheckNames("nicknames.json");
   progression::leagues::LeagueTable::Load();
   progression::quests::QuestCatalogue::Load();
+  progression::ranking::CountryCodes::Load();
+  progression::maps::EventMapContent::Load();
+  progression::base::BuildingsDatabase::Load();
   seasonal::adapters::CheckSeasonalContent();
 }
 

@@ -23,6 +23,7 @@ namespace {
 namespace kit = engine::ui::kit;
 namespace pal = engine::ui::kit::palette;
 using core::services::CustomDebugger;
+using core::services::DebugButtonWithInputField;
 using engine::scene::Object;
 using engine::scene::Ref;
 using engine::ui::Label;
@@ -73,33 +74,36 @@ class PanelScreen : public core::services::Screen {
   void Label(const std::string& label, const std::string& value, bool warning) override {
     Line(*current_, label + ": " + value, warning ? pal::enemy : pal::night);
   }
-  void Button(const std::string& label, std::function<void()> onClick) override {
-    kit::Button(Grid(), NameOf(label), label, kit::Style::ink, std::move(onClick), {{460, 120}, 40, {}});
+  DebugButtonWithInputField& Button(const std::string& label, std::function<void()> onClick) override {
+    auto& b =
+        kit::Button(Grid(), NameOf(label), label, kit::Style::ink, std::move(onClick), {{460, 120}, 40, {}});
+    return Handle(b);
+  }
+  DebugButtonWithInputField& ButtonWithInput(const std::string& label, const std::string& placeholder,
+                                             std::function<void(const std::string&)> onClick,
+                                             std::function<std::string()> refresh) override {
+    auto [input, button] = InputRow(label, placeholder, 520);
+    button.Own(
+        button.onClick.Subscribe([input, onClick] { onClick(input ? input->text() : std::string()); }));
+    if (refresh)
+      refreshers_.push_back([input, refresh] {
+        if (input) input->SetText(refresh());
+      });
+    return Handle(button);
   }
   void ButtonWithIntegerInput(const std::string& label, int value, std::function<void(int)> onClick,
                               std::function<int()> refresh) override {
-    auto& row = Stacked(*current_, NameOf(label) + "Row", 130);
-    auto& field = Place(row, NameOf(label) + "Field", {0, 0.5f}, {220, 120});
-    auto& face = field.Add<engine::ui::Image>();
-    face.color = pal::white;
-    face.cornerRadius = 30;
-    auto& text =
-        Place(field, "Text", {0.5f, 0.5f}, {200, 100}).Add<engine::ui::Label>(std::to_string(value), 48);
-    text.color = pal::night;
-    auto& input = field.Add<engine::ui::TextInput>();
-    input.label = &text;
-    input.SetText(std::to_string(value));
-    auto& b = kit::Button(row, NameOf(label), label, kit::Style::ink, {}, {{700, 120}, 40, {}});
-    b.object().Get<Rect>()->At({1, 0.5f}, {700, 120});
-    b.Own(b.onClick.Subscribe([in = Ref<engine::ui::TextInput>(&input), onClick] {
+    auto [input, button] = InputRow(label, "", 220);
+    if (input) input->SetText(std::to_string(value));
+    button.Own(button.onClick.Subscribe([input, onClick] {
       int n = 0;
-      const std::string& t = in ? in->text() : std::string();
+      const std::string& t = input ? input->text() : std::string();
       const char* first = t.data() + (t.size() && t[0] == '+');
       if (std::from_chars(first, t.data() + t.size(), n).ec == std::errc()) onClick(n);
     }));
     if (refresh)
-      refreshers_.push_back([in = Ref<engine::ui::TextInput>(&input), refresh] {
-        if (in) in->SetText(std::to_string(refresh()));
+      refreshers_.push_back([input, refresh] {
+        if (input) input->SetText(std::to_string(refresh()));
       });
   }
   void Toggle(const std::string& text, bool value, std::function<void(bool)> onChange) override {
@@ -137,6 +141,47 @@ class PanelScreen : public core::services::Screen {
   }
 
  private:
+  // A caption handle of one button; lives as long as the screen.
+  class ButtonHandle : public DebugButtonWithInputField {
+   public:
+    explicit ButtonHandle(engine::ui::Button& button)
+        : caption_(button.object().GetInChildren<engine::ui::Label>()) {}
+    void SetTitle(const std::string& title) override {
+      if (caption_) caption_->text = title;
+    }
+
+   private:
+    Ref<engine::ui::Label> caption_;
+  };
+  DebugButtonWithInputField& Handle(engine::ui::Button& button) {
+    handles_.push_back(std::make_unique<ButtonHandle>(button));
+    return *handles_.back();
+  }
+  // A text field `fieldWidth` wide at the left and the button filling the rest of the row.
+  std::pair<Ref<engine::ui::TextInput>, engine::ui::Button&> InputRow(const std::string& label,
+                                                                      const std::string& placeholder,
+                                                                      float fieldWidth) {
+    auto& row = Stacked(*current_, NameOf(label) + "Row", 130);
+    auto& field = Place(row, NameOf(label) + "Field", {0, 0.5f}, {fieldWidth, 120});
+    auto& face = field.Add<engine::ui::Image>();
+    face.color = pal::white;
+    face.cornerRadius = 30;
+    auto& text = Place(field, "Text", {0.5f, 0.5f}, {fieldWidth - 20, 100}).Add<engine::ui::Label>("", 40);
+    text.color = pal::night;
+    text.shrinkToFit = true;
+    text.minFontSize = 20;
+    auto& input = field.Add<engine::ui::TextInput>();
+    input.label = &text;
+    input.placeholder = placeholder;
+    text.text = placeholder;
+    input.maxLength = 4u << 20;  // a pasted save export
+    input.shownLength = 24;
+    const float buttonWidth = kWidth - fieldWidth - 20;
+    auto& b = kit::Button(row, NameOf(label), label, kit::Style::ink, {}, {{buttonWidth, 120}, 40, {}});
+    b.object().Get<Rect>()->At({1, 0.5f}, {buttonWidth, 120});
+    return {Ref<engine::ui::TextInput>(&input), b};
+  }
+  std::vector<std::unique_ptr<ButtonHandle>> handles_;
   // Buttons in pairs; a label or an input row ends the pair.
   Object& Grid() {
     if (grid_ && grid_->children().size() < 2) return *grid_;
@@ -169,6 +214,7 @@ struct DebugPanelView : engine::scene::Comp<DebugPanelView> {
     screen = std::make_unique<PanelScreen>(*content);
     shown = which;
     which->SetupScreen(*screen);
+    screen->RefreshWidgets();
   }
   void OnEnable() override {
     auto screens = CustomDebugger::Screens();
@@ -182,20 +228,24 @@ Object& BuildDebugPanel(Object& canvas) {
   auto& back = layer.Add<engine::ui::Image>();
   back.color = pal::paper;
   auto& view = layer.Add<DebugPanelView>();
-  Object& tabs = Place(layer, "DebugTabs", {0.5f, 0}, {kWidth, 130}, {0, 30});
-  auto& row = tabs.Add<engine::ui::Row>();
-  row.spacing = 16;
-  const Ref<DebugPanelView> self(&view);
+  // Two tabs a row, as many rows as there are screens.
   const auto screens = CustomDebugger::Screens();
-  const float tabWidth = std::min(620.0f, (kWidth - row.spacing * (std::max<size_t>(screens.size(), 1) - 1)) /
-                                              std::max<size_t>(screens.size(), 1));
+  const float tabRows = static_cast<float>((screens.size() + 1) / 2);
+  const float tabsHeight = std::max(1.0f, tabRows) * 106 - 10;
+  Object& tabs = Place(layer, "DebugTabs", {0.5f, 0}, {kWidth, tabsHeight}, {0, 30});
+  auto& grid = tabs.Add<engine::ui::Grid>();
+  grid.cellSize = {470, 96};
+  grid.spacing = {20, 10};
+  grid.columns = 2;
+  const Ref<DebugPanelView> self(&view);
   for (auto* screen : screens)
     kit::Button(tabs, NameOf(screen->GetTitle()) + "Tab", screen->GetTitle(), kit::Style::coin,
                 [self, screen] {
                   if (self) self->Show(screen);
                 },
-                {{tabWidth, 120}, 36, {}});
-  Object& scroll = Place(layer, "DebugScroll", {0.5f, 0}, {kWidth, 1480}, {0, 180});
+                {{470, 96}, 36, {}});
+  const float top = 30 + tabsHeight + 12;
+  Object& scroll = Place(layer, "DebugScroll", {0.5f, 0}, {kWidth, 1700 - top}, {0, top});
   auto& sv = scroll.Add<engine::ui::ScrollView>();
   scroll.Add<engine::ui::Image>().color = {0, 0, 0, 0};
   auto& content = scroll.CreateChild("Content");

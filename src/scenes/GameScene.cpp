@@ -1,5 +1,7 @@
 #include "scenes/GameScene.h"
+#include "scenes/DebugTools.h"
 
+#include "battle/cameras/CamController.h"
 #include "battle/cameras/CameraUtilities.h"
 #include "battle/cameras/MultipleTargetCamera.h"
 #include "battle/cameras/PerspectiveSwitcher.h"
@@ -10,6 +12,7 @@
 #include "battle/match/BattleTimer.h"
 #include "battle/match/DestroyingWalls.h"
 #include "battle/match/LevelManager.h"
+#include "core/config/FeatureManager.h"
 #include "core/controller/GameController.h"
 #include "core/save/SessionCounter.h"
 #include "core/services/AudioManager.h"
@@ -46,8 +49,18 @@ void BuildServices(Scene& scene, GameController& gc) {
   gc.tutorialManager = scene.Create("Tutorial").Add<core::ui::Tutorial>();
 }
 
+// With feature newCamera the camera hangs under the orbit camera's rig, which stands at the origin so
+// that the camera's local place is its world place until the fight.
 Object& BuildMainCamera(Scene& scene) {
-  Object& camera = scene.Create("Main Camera");
+  Object* rig = nullptr;
+  if (const auto* f = core::config::FeatureManager::Config(); f && f->newCamera) {
+    rig = &scene.Create("CameraRig");
+    // The rig stands in the fight plane, where turning it toward the targets' centre has no direction.
+    auto& orbit = rig->Add<battle::cameras::CamController>();
+    orbit.rotateAroundCenter = false;
+    orbit.padding = 4;  // world units: a whole cart beside its seat stays in the frame
+  }
+  Object& camera = scene.Create("Main Camera", rig);
   camera.tag = "MainCamera";
   camera.transform.localPosition = {7.5f, 14, -50};
   BuildFightCameras(camera);
@@ -80,8 +93,13 @@ void BindBattleTimer(Scene& scene, GameController& gc, BattleLink& battle) {
   auto& link = gc.object().Add<TimerLink>();
   link.timer = timer;
   gc.hooks.timer.Bind(link);
-  timer.addWallsToCamera = [cam = battle.camera](battle::match::DestroyingWalls& walls) {
-    if (cam && walls.leftWall && walls.rightWall) cam->AddWallsAsTarget(*walls.leftWall, *walls.rightWall);
+  timer.addWallsToCamera = [cam = battle.camera,
+                            orbit = battle.orbit](battle::match::DestroyingWalls& walls) {
+    if (!walls.leftWall || !walls.rightWall) return;
+    if (orbit)
+      orbit->AddWalls(*walls.leftWall, *walls.rightWall);
+    else if (cam)
+      cam->AddWallsAsTarget(*walls.leftWall, *walls.rightWall);
   };
   battle::carts::FightContext::Of(scene).isEnd = [gc = engine::scene::Ref<GameController>(gc)] {
     return gc && gc->isEnd;
@@ -98,6 +116,7 @@ void BuildBattle(Scene& scene, GameController& gc) {
   auto& link = gc.object().Add<BattleLink>();
   link.level = level;
   link.camera = camera.Get<battle::cameras::MultipleTargetCamera>();
+  if (Object* rig = camera.parent()) link.orbit = rig->Get<battle::cameras::CamController>();
   link.projection = camera.Get<battle::cameras::PerspectiveSwitcher>();
   link.Connect(gc);
   BindBattleTimer(scene, gc, link);
@@ -121,9 +140,11 @@ void Build(Scene& scene) {
   BuildServices(scene, gc);
   BuildBattle(scene, gc);
   BuildShell(scene, gc);
+  if (auto* canvas = scene.Find("ShellCanvas")) BuildDebugTools(scene, *canvas);
   if (auto* ui = scene.FindComponent<core::ui::UIManager>(true)) {
     BuildInventory(scene, gc, *ui);
     BuildPowerUpCard(scene, *ui);
+    BuildEmojiBubble(*ui, gc);
   }
 }
 

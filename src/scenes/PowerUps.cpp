@@ -3,12 +3,15 @@
 #include "battle/carts/Cart.h"
 #include "battle/carts/Piece.h"
 #include "battle/drawing/Draw.h"
+#include "battle/weapons/EmojiBubble.h"
 #include "battle/weapons/PowerUpCard.h"
 #include "battle/weapons/RewardedPowerUp.h"
+#include "core/controller/GameController.h"
 #include "core/services/OrvanePellix.h"
 #include "core/ui/UIManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/inventory/PartBuilder.h"
@@ -61,6 +64,25 @@ void BuildPowerUpCard(engine::scene::Scene& scene, core::ui::UIManager& ui) {
     if (!part) return nullptr;
     return &meta::inventory::PartBuilder::Place(cart, *part, at);
   };
+}
+
+void BuildEmojiBubble(core::ui::UIManager& ui, core::controller::GameController& gc) {
+  Object& canvas = ui.object();
+  Object& layer = kit::Screen(canvas, "EmojiLayer");
+  if (Object* fight = ui.layers.gameplay.Get()) layer.SetSiblingIndex(fight->SiblingIndex() + 1);
+  Object& bubble = Place(layer, "EmojiBubble", {0, 0}, {220, 200});
+  auto& back = bubble.Add<engine::ui::Image>();
+  back.color = kit::palette::white;
+  back.cornerRadius = 90;
+  back.outlineWidth = 8;
+  back.outlineColor = kit::palette::outline;
+  back.raycastTarget = false;
+  auto& face = Place(bubble, "Emoji", {0.5f, 0.5f}, {170, 160}).Add<engine::ui::Label>("", 120);
+  face.shrinkToFit = true;
+  auto& component = bubble.Add<battle::weapons::EmojiBubble>();
+  component.emoji = face;
+  bubble.SetActive(false);
+  gc.emojiBubble = bubble;
 }
 
 }  // namespace scenes

@@ -8,7 +8,9 @@
 #include "battle/drawing/Draw.h"
 #include "battle/weapons/ActivateButton.h"
 #include "battle/weapons/Sprint2Controller.h"
+#include "core/config/ABTestRefReplacer.h"
 #include "core/controller/GameController.h"
+#include "core/debug/SaveView.h"
 #include "core/save/SaveGame.h"
 #include "core/services/AudioManager.h"
 #include "core/services/OrvanePellix.h"
@@ -18,6 +20,7 @@
 #include "core/ui/SkipitButton.h"
 #include "core/ui/Tutorial.h"
 #include "core/ui/UIManager.h"
+#include "core/ui/helpers/VersionDisplay.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -34,15 +37,18 @@
 #include "meta/upgrades/UpgradeService.h"
 #include "progression/quests/QuestService.h"
 #include "scenes/BankScreen.h"
+#include "scenes/BaseScreen.h"
 #include "scenes/ChestroomScreen.h"
 #include "scenes/DebugPanel.h"
 #include "scenes/LanguageScreen.h"
 #include "scenes/LeagueScreen.h"
+#include "scenes/MapScreen.h"
 #include "scenes/MultiplierPanel.h"
 #include "scenes/OfflineEarningsPanel.h"
 #include "scenes/OfflinePopup.h"
 #include "scenes/Panels.h"
 #include "scenes/Quests.h"
+#include "scenes/RankingScreen.h"
 #include "scenes/RewardBubble.h"
 #include "scenes/SeasonalEntry.h"
 #include "scenes/ShopScreen.h"
@@ -301,6 +307,17 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   erase.object().Get<Rect>()->At({0, 0.5f}, {170, 170}, {10, 0});
   erase.object().SetActive(false);
   ui.draw.restartBtn = R(erase.object());
+  // With the remote switch RedrawButton on, the worded button stands in for the erase icon: the replacer
+  // points the shell's reference at it when the scene is made.
+  auto& redraw = kit::Button(bottom, "RedrawButton", "REDRAW", kit::Style::paper,
+                             [&host] { host.EraseDrawing(); }, {{200, 150}, 44, {}});
+  redraw.object().Get<Rect>()->At({0, 0.5f}, {200, 150}, {10, 0});
+  redraw.object().SetActive(false);
+  Object& variants = screen.CreateChild("Variants");
+  variants.SetActive(false);
+  variants.Add<core::config::ABTestRefReplacer>().abTestRefs.push_back(
+      {"RedrawButton", {{R(erase.object()), R(redraw.object())}}});
+  variants.SetActive(true);
 }
 
 // The fight buttons, one per cart-part type that a press works, in a row above the restart button; a
@@ -491,7 +508,14 @@ void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
       .object()
       .GetInChildren<Label>()
       ->key = "settings.debug";
+  kit::Button(card, "SavePanelButton", "TRANSFER SAVE", kit::Style::night,
+              [c = R(canvas)] {
+                if (auto* view = c ? c->GetInChildren<core::debug::SaveView>(true) : nullptr) view->Show();
+              },
+              {{620, 130}, 48, {}});
   kit::Button(card, "CloseSettingsButton", "CLOSE", kit::Style::go, [&ui] { ui.HideSettings(); });
+  auto& version = kit::Text(card, "", {36, 50, 0, engine::ui::Darker(pal::paper, 0.4f), 0, false});
+  card.Add<core::ui::helpers::VersionDisplay>().versionText = Ref<Label>(&version);
   ui.layers.settings = R(settings);
   ui.layers.language = R(BuildLanguageScreen(canvas));
 }
@@ -686,7 +710,10 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   if (ui.layers.win && ui.layers.gameover)
     BuildStreakCounter(*ui.layers.win, *ui.layers.gameover, ui.layers.rankUp.Get(), gc);
   BuildStreakChest(*ui.layers.win->parent(), gc);
+  BuildMaps(scene, gc, ui);
+  BuildBase(scene, gc, ui);
   BindChestroom(scene, gc, ui, link);
+  BuildRanking(scene, gc, ui);
   BindOfflineGate(scene, gc);
   BindOfflineEarnings(scene, gc, ui);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));

@@ -11,6 +11,8 @@
 #include "battle/carts/SkinSet.h"
 #include "core/services/AudioManager.h"
 #include "core/ui/SkipitButton.h"
+#include "engine/anim/Animator.h"
+#include "engine/base/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -132,6 +134,7 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
       bound_ = true;
       Listen(shop->OnChanged, [this] { Refresh(); });
       Listen(shop->OnNewItem, [this](const ShopItem& item, int) { Announce(item); });
+      Listen(shop->OnItemsUpdated, [this] { React(); });
     }
     FramePreview(true);
     ShowTab(static_cast<SkinType>(shop ? shop->lastTab : 1));
@@ -160,6 +163,14 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
     SkinSet::EndPreviews();
     SkinSet::Preview(tab, index);
     Refresh();
+  }
+
+  // Every rider in view greets a new or newly worn look with one of its reactions.
+  void React() {
+    static const char* const kReactions[] = {"Clap", "Cheer", "Wave"};
+    const char* reaction = kReactions[engine::base::Random::Cosmetic().Range(0, 3)];
+    for (auto* animator : scene().FindComponents<engine::anim::Animator>())
+      if (animator->object().name == "Rider") animator->SetTrigger(reaction);
   }
 
   void Act() {

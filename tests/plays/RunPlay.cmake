@@ -3,20 +3,26 @@
 #   WORK      a folder of its own         SCRIPTS one script, or two separated by ';'
 #   MODE      once:    the scripts in turn on one folder (a second script sees a restarted game)
 #             twice:   the scripts twice on two fresh folders; the saved records must match, less dates
+#             apart:   each script on a fresh folder of its own (two devices); files the scripts write
+#                      with relative paths land in WORK, which all of them share
 cmake_minimum_required(VERSION 3.20)
+
+function(play_one folder script)
+  execute_process(
+    COMMAND ${PLAYTEST} --data-dir ${folder} --remote-config ${CONFIG} --seed 3 --now 2026-12-29T10:00:00
+            ${script}
+    WORKING_DIRECTORY ${WORK}  # screenshots and files that a script writes stay with its test
+    RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${script} failed under ${CONFIG}")
+  endif()
+endfunction()
 
 function(play folder)
   file(REMOVE_RECURSE ${folder})
   file(MAKE_DIRECTORY ${folder})
   foreach(script IN LISTS SCRIPTS)
-    execute_process(
-      COMMAND ${PLAYTEST} --data-dir ${folder} --remote-config ${CONFIG} --seed 3 --now 2026-12-29T10:00:00
-              ${script}
-      WORKING_DIRECTORY ${folder}  # screenshots that a script takes stay with its data
-      RESULT_VARIABLE result)
-    if(NOT result EQUAL 0)
-      message(FATAL_ERROR "${script} failed under ${CONFIG}")
-    endif()
+    play_one(${folder} ${script})
   endforeach()
 endfunction()
 
@@ -37,6 +43,14 @@ elseif(MODE STREQUAL "twice")
   if(NOT first STREQUAL second)
     message(FATAL_ERROR "the same seed saved two different records:\n${first}\n---\n${second}")
   endif()
+elseif(MODE STREQUAL "apart")
+  set(device 0)
+  foreach(script IN LISTS SCRIPTS)
+    math(EXPR device "${device} + 1")
+    file(REMOVE_RECURSE ${WORK}/device${device})
+    file(MAKE_DIRECTORY ${WORK}/device${device})
+    play_one(${WORK}/device${device} ${script})
+  endforeach()
 else()
   message(FATAL_ERROR "unknown MODE '${MODE}'")
 endif()

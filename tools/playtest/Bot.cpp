@@ -161,6 +161,9 @@ const char* const kGoOn[] = {"NextButton",
                              "ChestTapArea",
                              "StarterCloseButton",
                              "GunsCloseButton",
+                             "RankingContinueButton",
+                             "MapWelcomeButton",
+                             "MapFinishButton",
                              "SeasonalOfferCloseButton",
                              "SeasonalBoardCloseButton",
                              "SeasonalIntroCloseButton",
@@ -232,8 +235,8 @@ std::string ReachDrawing(Runner& r) {
   auto popup = [&d] {
     const auto shown = d.Controls();
     return Has(shown, "StarterCloseButton") || Has(shown, "GunsCloseButton") ||
-           Has(shown, "SeasonalOfferCloseButton") || Has(shown, "SeasonalBoardCloseButton") ||
-           Has(shown, "SeasonalIntroCloseButton");
+           Has(shown, "MapWelcomeButton") || Has(shown, "SeasonalOfferCloseButton") ||
+           Has(shown, "SeasonalBoardCloseButton") || Has(shown, "SeasonalIntroCloseButton");
   };
   while (!(State() == "draw" && PlayerCart() && RecordLoaded()) || popup()) {
     if (waited > 120) return "no way on from state '" + State() + "' after 120 s";
@@ -397,6 +400,11 @@ void AddRoundsStep(Runner& runner) {
     Print(tally);
     readouts.last = tally;
     return {};
+  });
+  // Taps what leads on (offers, panels, ads) until the drawing screen is up, as `rounds` does between rounds.
+  runner.AddStep("home", [](Runner& r, const Step& s) -> std::string {
+    if (s.words.size() != 1) return "expected: home";
+    return ReachDrawing(r);
   });
   runner.AddStep("goon", [](Runner& r, const Step& s) -> std::string {
     if (s.words.size() != 5 || s.words[1] != "until") return "expected: goon until NAME OP VALUE";

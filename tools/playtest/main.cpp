@@ -5,8 +5,12 @@
 
 #include "app/Options.h"
 #include "app/Session.h"
+#include "engine/input/Input.h"
 #include "engine/time/DateTime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/SafeArea.h"
 #include "platform/android/ArboPluginStandIn.h"
+#include "platform/device/Clipboard.h"
 #include "platform/sdk/Sdk.h"
 #include "playtest/Bot.h"
 #include "playtest/HeadlessDriver.h"
@@ -30,6 +34,45 @@ bool ReadScript(const std::string& name, std::string& text) {
   return true;
 }
 
+// `safearea L T R B`: the screen's unsafe edges, each a fraction of the screen (up to 1) or canvas
+// design units (above 1), as a notch or rounded corners would leave them; `safearea 0 0 0 0` clears it.
+void AddSafeAreaStep(playtest::Runner& runner) {
+  runner.AddStep("safearea", [](playtest::Runner& r, const playtest::Step& s) -> std::string {
+    if (s.words.size() != 5) return "expected: safearea LEFT TOP RIGHT BOTTOM";
+    const glm::vec2 screen = engine::input::Input::Get().ScreenSize();
+    const auto canvases = engine::ui::CanvasesOf(engine::ui::EngineScenes());
+    const float scale = canvases.empty() ? screen.x / 1080 : canvases.front()->scale();
+    float px[4];
+    for (int i = 0; i < 4; ++i) {
+      char* end = nullptr;
+      const float v = std::strtof(s.words[i + 1].c_str(), &end);
+      if (end == s.words[i + 1].c_str() || *end || v < 0) return "bad inset " + s.words[i + 1];
+      px[i] = v <= 1 ? v * (i % 2 ? screen.y : screen.x) : v * scale;
+    }
+    engine::ui::SafeArea::SetInsets({px[0], px[1], px[2], px[3]});
+    r.driver().Frame();
+    return {};
+  });
+}
+
+// `clipboard save FILE` writes the clipboard's text to a file, `clipboard load FILE` puts a file's text
+// on it: the clipboard of a headless run lasts for that run only, so two runs share it this way.
+void AddClipboardStep(playtest::Runner& runner) {
+  runner.AddStep("clipboard", [](playtest::Runner&, const playtest::Step& s) -> std::string {
+    if (s.words.size() != 3 || (s.words[1] != "save" && s.words[1] != "load"))
+      return "expected: clipboard save|load FILE";
+    if (s.words[1] == "save") {
+      std::ofstream out(s.words[2], std::ios::binary);
+      out << platform::device::Clipboard::Text();
+      return out ? "" : "cannot write " + s.words[2];
+    }
+    std::string text;
+    if (!ReadScript(s.words[2], text)) return "cannot read " + s.words[2];
+    platform::device::Clipboard::SetText(text);
+    return {};
+  });
+}
+
 // `network on|off` switches the virtual device's reachability; `fill on|off` whether ads fill.
 void AddDeviceSteps(playtest::Runner& runner) {
   auto onOff = [](const playtest::Step& s, bool& on) {
@@ -50,6 +93,8 @@ void AddDeviceSteps(playtest::Runner& runner) {
     platform::android::ArboPluginStandIn::Get().SetFill(on);  // the ad network's source, when it serves
     return {};
   });
+  AddSafeAreaStep(runner);
+  AddClipboardStep(runner);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "battle/cameras/CameraUtilities.h"
+#include "core/config/ABTestManager.h"
 #include "core/config/FeatureManager.h"
 #include "core/controller/GameController.h"
 #include "engine/base/Log.h"
@@ -39,6 +40,7 @@ constexpr float kSuddenDeathWidest = 120;  // degrees, while the walls first joi
 }  // namespace
 
 void MultipleTargetCamera::Start() {
+  if (auto* ab = core::config::ABTestManager::instance()) rotatingCameraOnWin = ab->rotatingCameraOnWin;
   const float aspect = ScreenAspect();
   if (aspect < 0.5f && aspect > 0.4f) minZoom = XZoom;
 }

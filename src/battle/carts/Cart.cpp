@@ -68,7 +68,8 @@ void Cart::ApplyBoostedWeapon() {
   for (size_t i = 0; i < weapons.size(); ++i) {
     Piece* w = weapons[i].Get();
     if (!w) continue;
-    engine::tween::Scale(w->transform(), w->transform().localScale + glm::vec3(1), kBoostGrowSeconds)
+    engine::tween::Scale(w->transform(), w->transform().localScale + glm::vec3(kBoostGrowth),
+                         kBoostGrowSeconds)
         .SetEase(engine::tween::Ease::outBounce)
         .SetDelay(delay + kBoostGrowDelay + kBoostGrowStagger * static_cast<float>(i))
         .SetTarget(w->object());

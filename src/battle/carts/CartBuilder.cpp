@@ -16,6 +16,7 @@
 #include "battle/carts/SkinSet.h"
 #include "battle/effects/Props.h"
 #include "battle/weapons/Weapon.h"
+#include "engine/anim/Animator.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/World2D.h"
@@ -131,6 +132,7 @@ void AddSkins(Object& o, MeshRenderer& body, const PieceDef& def, bool enemy) {
       const glm::vec3 top{0, def.size.y / 2, 0};
       auto& rider = AddLook(o, "Rider", SkinLook::Character(0, enemy), top, glm::vec3(1));
       rider.blobShadow = false;
+      rider.object().Add<engine::anim::Animator>(engine::anim::Controller::Load(kRiderAnimations));
       AddSkinSet(rider.object(), SkinType::character, rider, enemy, first(SkinType::character));
       auto& hat =
           AddLook(rider.object(), "Hat", SkinLook::Hat(0, enemy), {0, SkinLook::kHeadTop, 0}, glm::vec3(1));

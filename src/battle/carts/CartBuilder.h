@@ -23,6 +23,9 @@ struct CartBuildDef {
 // Turns a template into an object tree: the root with its Cart (and driver), a child per piece with its
 // body, collider, look and joints, and the segment template kept inactive for the drawing. The cart is
 // kinematic until Cart::Activate. The root's name is the template's name.
+// The riders' reactions (Clap, Cheer, Wave), played on the rider's look; the shop sets them.
+inline constexpr const char* kRiderAnimations = "anims/rider.json";
+
 class CartBuilder {
  public:
   static Cart& Build(engine::scene::Scene& scene, const CartTemplate& cartTemplate, const CartBuildDef& def);

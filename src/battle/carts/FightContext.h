@@ -43,7 +43,9 @@ class FightContext : public engine::scene::SceneService {
   std::function<void(core::save::Quest::Types, float, bool)> quest;
   std::function<float(core::save::Quest::Types)> questTarget;  // the active quest's target; 0 when none
   std::function<void(GameoverType)> enemyKilled;               // by ground, walls or water
-  std::function<void()> payCoin;                               // a boss coin reached the seat: one coin
+  // A damage-score award: points, where its floating text starts, and that text's size factor.
+  std::function<void(int, glm::vec3, float)> damagePoints;
+  std::function<void()> payCoin;  // a boss coin reached the seat: one coin
 
   // The round's fight start, and its result (a win or a loss), raised by the game scene.
   engine::scene::Event<> fightStarted;
@@ -62,6 +64,9 @@ class FightContext : public engine::scene::SceneService {
   void WinFight();
   void ReportQuest(core::save::Quest::Types type, float amount, bool reset = false) const {
     if (quest) quest(type, amount, reset);
+  }
+  void ReportDamage(int points, glm::vec3 at, float scale) const {
+    if (damagePoints) damagePoints(points, at, scale);
   }
   // Counts an enemy rider's death of that kind in the record and its quest.
   void EnemyKilled(GameoverType how);

@@ -150,7 +150,10 @@ void Piece::Break() {
   auto& fight = FightContext::Of(scene());
   if (fight.pieceBroken) fight.pieceBroken(*this);
   // Read from the cart, not `isPlayer`: every piece of the enemy's cart counts, whatever placed it.
-  if (!isSeat && cart && cart->isEnemy) fight.ReportQuest(QuestKind::destroyXsegments, 1);
+  if (!isSeat && cart && cart->isEnemy) {
+    fight.ReportQuest(QuestKind::destroyXsegments, 1);
+    fight.ReportDamage(1, transform().Position(), 1);
+  }
   if (!isSeat && !isPlayer && cart && cart->isBoss) {
     engine::scene::Ref<Piece> self(this);
     engine::tween::Tweens::Of(scene()).DelayedCall(

@@ -11,6 +11,7 @@
 #include "battle/carts/Piece.h"
 #include "battle/effects/Props.h"
 #include "battle/weapons/RewardedPowerUp.h"
+#include "core/config/ABTestManager.h"
 #include "core/services/AudioManager.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
@@ -36,6 +37,7 @@ void PlayerController::Start() {
   for (auto* w : object().GetAllInChildren<effects::WheelVisual>(true)) wheels.emplace_back(*w);
   auto& fight = FightContext::Of(scene());
   if (auto* enemy = fight.enemy.Get()) enemyController = enemy->object().Get<EnemyController>();
+  if (auto* ab = core::config::ABTestManager::instance()) highSpeed = ab->highSpeed;
   if (highSpeed) {
     maxSpeed = 2;
     controlMultiplier = 0.02f;

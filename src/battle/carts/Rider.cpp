@@ -115,6 +115,7 @@ void Rider::WeaponDeath(weapons::Weapon& w, const engine::physics::Contact2D& co
   if (first) fight().goType = GameoverType::kill;
   if (isEnemy) {
     Log::Info("headshot WIN!");
+    fight().ReportDamage(50, transform().Position(), 2);
     if (first && fight().criticalSplash) fight().criticalSplash(object());
     fight().WinFight();
     if (first) BreakWeapons(fight().enemy.Get());
@@ -193,6 +194,7 @@ void Rider::Drown() {
   if (fight().State() != GameState::play || (s && !s->alive) || fight().decided) return;
   fight().goType = GameoverType::water;
   if (isEnemy) {
+    fight().ReportDamage(25, transform().Position(), 1.5f);
     fight().EnemyKilled(GameoverType::water);
     fight().WinFight();
   } else {

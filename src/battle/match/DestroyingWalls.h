@@ -18,8 +18,9 @@ class DestroyingWalls : public engine::scene::Comp<DestroyingWalls> {
   static constexpr float kClosedRightX = 5;
   static constexpr float kPauseBeforeClosing = 0.15f;  // seconds of game time
 
-  glm::vec3 leftWallPos{-15, -12, 0};  // used when no marker object exists
-  glm::vec3 rightWallPos{29, -12, 0};
+  // Used when no marker object exists; both walls travel 20 units to meet, so neither side is met first.
+  glm::vec3 leftWallPos{-15.5f, -12, 0};
+  glm::vec3 rightWallPos{24.5f, -12, 0};
   engine::scene::Ref<engine::scene::Object> leftWall, rightWall;  // each with a Wall
   float movingUpDuration = 1;                                     // seconds
   float yPosAtGoingUp = 3;                                        // local height the walls rise to

@@ -5,9 +5,8 @@
 #include "battle/carts/FightContext.h"
 #include "battle/drawing/Draw.h"
 #include "battle/weapons/RewardedPowerUp.h"
+#include "battle/weapons/ScreenPoint.h"
 #include "core/services/OrvanePellix.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -81,19 +80,16 @@ void PowerUpCard::LateUpdate(float /*dt*/) {
   if (!isHidden) Follow();
 }
 
-// The card's box is placed where the player sees its point, bobbing a little.
+// The card's box is placed where the player sees its point, bobbing a little and kept whole on screen.
 void PowerUpCard::Follow() {
   auto* point = anchor.Get();
-  auto* camera = engine::render::Camera::Main();
   auto* rect = object().Get<engine::ui::Rect>();
   auto* canvas = object().GetInParent<engine::ui::Canvas>();
-  if (!point || !camera || !rect || !canvas || canvas->scale() <= 0) return;
-  const glm::vec2 screen = engine::input::Input::Get().ScreenSize();
-  const glm::vec3 px = camera->WorldToScreen(point->transform.Position(), glm::ivec2(screen));
-  // Kept whole on the screen, whatever the cart's place.
+  if (!point || !rect || !canvas) return;
+  const auto at = ScreenPoint(*canvas, point->transform.Position());
+  if (!at) return;
   const glm::vec2 half = rect->size / 2.0f, room = canvas->designSize();
-  const glm::vec2 at = glm::vec2(px) / canvas->scale() + glm::vec2(0, 12 * std::sin(bob_ * 3));
-  rect->position = glm::clamp(at, half + 20.0f, room - half - 20.0f);
+  rect->position = glm::clamp(*at + glm::vec2(0, 12 * std::sin(bob_ * 3)), half + 20.0f, room - half - 20.0f);
 }
 
 void PowerUpCard::Press() {

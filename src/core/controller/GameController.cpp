@@ -144,7 +144,25 @@ void GameController::LoadData() {
 void GameController::OnSdkInitFinished() {
   hooks.leagues->Init();
   hooks.inventory->Init();
+  StartMapEvent();
   if (Flags().CartCustomizerEnabled) save::SaveManager::Flags.Set("chest_shown", false);
+}
+
+// The event map begins at a boss interval once the player has reached its level; while it runs, the map
+// is offered after the next round.
+void GameController::StartMapEvent() {
+  const auto& flags = Flags();
+  const int wins = data().gamesWin;
+  if (!flags.mapEnabled || wins + 1 < flags.mapShowStartingFromLevel) return;
+  if (save::SaveManager::Ints.Get(kMapStartKey, -1) == -1) {
+    if (gamesToBoss <= 0 || wins % gamesToBoss != 0) return;
+    Log::Info("Event 01 start!");
+    save::SaveManager::Ints.Set(kMapStartKey, wins + 1);
+    hooks.maps->ShowWelcome();
+    save::SaveManager::Flags.Set(kMapShownFlag, true);
+  } else {
+    save::SaveManager::Flags.Set(kMapShownFlag, false);
+  }
 }
 
 void GameController::Save() {
@@ -169,6 +187,14 @@ void GameController::MuteVibro(bool vibroOn) {
   data().noVibro = !vibroOn;
   ApplyVibro(vibroOn);
   if (vibroOn) services::Taptic::Success();
+}
+
+void GameController::SwitchBase(bool showBase) {
+  if (!Flags().baseEnabled) return;
+  if (showBase && state_ != States::draw) return;
+  if (!showBase && state_ != States::basebuild) return;
+  state_ = showBase ? States::basebuild : States::draw;
+  hooks.base->Show(showBase);
 }
 
 void GameController::ShowGDPR() {

@@ -37,6 +37,8 @@ class GameController : public engine::scene::Comp<GameController> {
   static constexpr float kReloadDelay = 0.45f;  // real seconds from the closing transition to the load
   static constexpr int kRoomKeyMinX = 8;        // the chest-room key's x, both ends included
   static constexpr int kRoomKeyMaxX = 23;
+  static constexpr const char* kMapStartKey = "event_01_startLevel";  // the event map's first level
+  static constexpr const char* kMapShownFlag = "map_shown";           // the map was shown since the last win
 
   // --- state and record (GameController.cpp)
   States State() const { return state_; }
@@ -69,6 +71,8 @@ class GameController : public engine::scene::Comp<GameController> {
   void Mute(bool soundOn);
   void MuteVibro(bool vibroOn);
   void ShowGDPR();
+  // Between the drawing screen and the base (state basebuild); only with the base's feature on.
+  void SwitchBase(bool showBase);
 
   // --- currencies and rewards (Currencies.cpp)
   int Coins() const { return coins_; }
@@ -148,6 +152,7 @@ class GameController : public engine::scene::Comp<GameController> {
   void ApplySound(bool soundOn);
   void ApplyVibro(bool vibroOn);
   void OnSdkInitFinished();
+  void StartMapEvent();
   void RegisterWatches();
   void Slowmo();
   void EndBattleTimer(bool win);

@@ -97,7 +97,10 @@ void GameController::Win() {
   state_ = States::win;
   EndBattleTimer(true);
   const FightFacts fight = hooks.level->Fight();
-  After(kResultDelay, [this] { hooks.cameras->GameOverWin(); });
+  if (Flags().newCamera)
+    hooks.cameras->RemoveWalls();
+  else
+    After(kResultDelay, [this] { hooks.cameras->GameOverWin(); });
   save::SaveGame& record = data();
   record.revancheData.reset();
   record.winStreak += 1;
@@ -105,6 +108,8 @@ void GameController::Win() {
   record.gamesPlayed += 1;
   record.AddFightResult(true, fight.enemyId, fight.playerName);
   if (auto* bubble = emojiBubble.Get()) bubble->SetActive(true);
+  if (Flags().mapEnabled && save::SaveManager::Ints.Get(kMapStartKey, -1) != -1)
+    save::SaveManager::Flags.Set(kMapShownFlag, false);
   After(kResultDelay, [] { PlaySound(Flags().newWinLoseRank ? "newWinSound" : "victory"); });
   After(2.0f, [] { PlaySound("earningsUpgrade"); });
   if (Flags().slowmoFinish) Slowmo();
@@ -130,7 +135,10 @@ void GameController::Lose() {
   if (ResultDecided()) return;
   EndBattleTimer(false);
   const FightFacts fight = hooks.level->Fight();
-  After(kResultDelay, [this] { hooks.cameras->GameOverLose(); });
+  if (Flags().newCamera)
+    hooks.cameras->RemoveWalls();
+  else
+    After(kResultDelay, [this] { hooks.cameras->GameOverLose(); });
   state_ = States::gameover;
   hooks.shell->HideGameplayLayer();
   save::SaveGame& record = data();

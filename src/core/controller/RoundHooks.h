@@ -82,6 +82,7 @@ class CameraHooks {
   virtual void StartFightCamera() {}
   virtual void GameOverWin() {}
   virtual void GameOverLose() {}
+  virtual void RemoveWalls() {}  // the orbit camera lets the closing walls go
   virtual void EnableSwitch() {}
 };
 
@@ -139,6 +140,22 @@ class InventoryHooks {
   virtual ~InventoryHooks() = default;
   // Once the SDK is ready: binds the saved parts and shows their buttons.
   virtual void Init() {}
+};
+
+// The level map between rounds.
+class MapHooks {
+ public:
+  virtual ~MapHooks() = default;
+  // The event has just begun: its welcome panel.
+  virtual void ShowWelcome() {}
+};
+
+// The base between rounds: its camera and layer.
+class BaseHooks {
+ public:
+  virtual ~BaseHooks() = default;
+  // Showing: the base camera and layer in place of the drawing's; hiding: the reverse.
+  virtual void Show(bool /*showBase*/) {}
 };
 
 // The web page that may take an interstitial's place. Open returns false when there is no page to show
@@ -203,6 +220,8 @@ struct RoundHooks {
   Hook<UpgradeHooks> upgrades;
   Hook<LeagueHooks> leagues;
   Hook<InventoryHooks> inventory;
+  Hook<MapHooks> maps;
+  Hook<BaseHooks> base;
   Hook<WebPageHooks> webPage;
   Hook<GateHooks> gate;
 };

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/services/DebugButtonWithInputField.h"
+
 namespace core::services {
 
 // The widget builder handed to SetupScreen; widgets are added top to bottom.
@@ -15,7 +17,12 @@ class Screen {
   virtual void Label(const std::string& text) = 0;
   virtual void Label(const std::string& text, std::function<std::string()> refresh) = 0;
   virtual void Label(const std::string& label, const std::string& value, bool warning = false) = 0;
-  virtual void Button(const std::string& label, std::function<void()> onClick) = 0;
+  virtual DebugButtonWithInputField& Button(const std::string& label, std::function<void()> onClick) = 0;
+  // A button with a text field; pressing it passes the field's text. At each refresh the field shows
+  // what `refresh` gives.
+  virtual DebugButtonWithInputField& ButtonWithInput(const std::string& label, const std::string& placeholder,
+                                                     std::function<void(const std::string&)> onClick,
+                                                     std::function<std::string()> refresh = {}) = 0;
   virtual void ButtonWithIntegerInput(const std::string& label, int value, std::function<void(int)> onClick,
                                       std::function<int()> refresh = {}) = 0;
   virtual void Toggle(const std::string& text, bool value, std::function<void(bool)> onChange) = 0;

@@ -71,6 +71,12 @@ class UIManager : public engine::scene::Comp<UIManager> {
  public:
   static inline engine::scene::Ref<UIManager> inst;
 
+  // The references a scene's A/B variant may swap (the reference replacer).
+  template <class V>
+  void Describe(V& v) {
+    v("draw.restartBtn", draw.restartBtn);
+  }
+
   // Times of the result screens, in seconds of game time.
   static constexpr float kWinDelay = 1, kBarDelay = 1, kLoseDelay = 2, kLoseSaveDelay = 0.25f;
   static constexpr float kHeldPayDelay = 1, kHeldOnLoadDelay = 0.5f, kRestartBtnDelay = 15;

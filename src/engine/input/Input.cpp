@@ -30,7 +30,14 @@ void Input::Feed(const PointerEvent& e) {
 }
 
 void Input::FeedKey(const std::string& key, bool down) {
-  if (down) keysDown_.push_back(key);
+  std::erase(keysHeld_, key);
+  if (!down) return;
+  keysDown_.push_back(key);
+  keysHeld_.push_back(key);
+}
+
+bool Input::KeyHeld(const std::string& key) const {
+  return std::find(keysHeld_.begin(), keysHeld_.end(), key) != keysHeld_.end();
 }
 
 bool Input::KeyDown(const std::string& key) const {
@@ -53,6 +60,8 @@ void Input::EndFrame() {
   released_ = false;
   events_.clear();
   keysDown_.clear();
+  wheel_ = 0;
+  for (auto& touch : touches_) touch.delta = {0, 0};
   if (!held_) overInterface = false;
 }
 

@@ -12,6 +12,12 @@ struct PointerEvent {
   glm::vec2 position;
 };
 
+// A finger of a multi-touch gesture: where it is and how far it moved this frame, in window pixels.
+struct Touch {
+  glm::vec2 position{0};
+  glm::vec2 delta{0};
+};
+
 // The pointer as the game reads it during a frame. The host (or playtest) feeds events before the
 // frame; EndFrame clears the per-frame edges. Main thread only.
 class Input {
@@ -32,7 +38,15 @@ class Input {
   // The events of this frame in order (a quick tap can press and release within one frame).
   const std::vector<PointerEvent>& Events() const { return events_; }
 
+  // The mouse wheel's vertical turn this frame (positive away from the user).
+  void FeedWheel(float delta) { wheel_ += delta; }
+  float WheelDelta() const { return wheel_; }
+  // The fingers down now; the host sets them whenever they change. Their deltas count for one frame.
+  void SetTouches(std::vector<Touch> touches) { touches_ = std::move(touches); }
+  const std::vector<Touch>& Touches() const { return touches_; }
+
   bool KeyDown(const std::string& key) const;  // pressed this frame; for test tools and text fields
+  bool KeyHeld(const std::string& key) const;  // down now, from its press to its release
 
   // Text entry: typed UTF-8 text arrives with FeedText while it is on. Turning it on starts the window's
   // text events (and an on-screen keyboard where there is one); without a window it only records it.
@@ -54,7 +68,10 @@ class Input {
   bool textInput_ = false;
   std::string text_;
   std::vector<PointerEvent> events_;
+  std::vector<Touch> touches_;
+  float wheel_ = 0;
   std::vector<std::string> keysDown_;
+  std::vector<std::string> keysHeld_;
 };
 
 }  // namespace engine::input

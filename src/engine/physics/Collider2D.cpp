@@ -104,7 +104,13 @@ void Collider2D::Build() {
   }
   attached_ = body;
   builtScale_ = transform().LossyScale();
-  const b2Transform bodyXf = target->GetTransform();
+  // Relative to where the body's object stands: a body whose object moved since the last step is
+  // teleported there at the next one, and the shape must not keep the gap as its offset.
+  b2Transform bodyXf = target->GetTransform();
+  if (body) {
+    const glm::mat4 m = body->transform().WorldMatrix();
+    bodyXf.Set({m[3].x, m[3].y}, std::atan2(m[0].y, m[0].x));
+  }
   auto toBody = [&](glm::vec2 local) {
     const glm::vec3 w = transform().TransformPoint(glm::vec3(local + def_.offset, 0));
     return b2MulT(bodyXf, b2Vec2(w.x, w.y));

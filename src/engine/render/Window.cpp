@@ -1,5 +1,7 @@
 #include "engine/render/Window.h"
 
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 
 #include <SDL.h>
@@ -119,6 +121,29 @@ void Window::HandleWindowEvent(int event) {
   }
 }
 
+// Keeps the input's touches in step with the fingers down; a finger's delta is its move this frame.
+void Window::UpdateFingers(long long id, glm::vec2 at, bool down) {
+  auto& in = input::Input::Get();
+  std::vector<input::Touch> touches = in.Touches();
+  auto it = std::find_if(fingers_.begin(), fingers_.end(), [id](const auto& f) { return f.first == id; });
+  const auto index = static_cast<size_t>(it - fingers_.begin());
+  if (!down) {
+    if (it == fingers_.end()) return;
+    fingers_.erase(it);
+    if (index < touches.size()) touches.erase(touches.begin() + static_cast<std::ptrdiff_t>(index));
+  } else if (it == fingers_.end()) {
+    fingers_.emplace_back(id, at);
+    touches.push_back({at, {0, 0}});
+  } else {
+    if (index < touches.size()) {
+      touches[index].delta += at - it->second;
+      touches[index].position = at;
+    }
+    it->second = at;
+  }
+  in.SetTouches(std::move(touches));
+}
+
 void Window::PumpEvents() {
   using Kind = input::PointerEvent::Kind;
   auto& in = input::Input::Get();
@@ -144,16 +169,22 @@ void Window::PumpEvents() {
         if (e.motion.which == SDL_TOUCH_MOUSEID || finger_ >= 0) break;
         in.Feed({Kind::move, ToPixels({e.motion.x, e.motion.y})});
         break;
+      case SDL_MOUSEWHEEL: in.FeedWheel(static_cast<float>(e.wheel.y)); break;
       case SDL_FINGERDOWN:
+        UpdateFingers(static_cast<long long>(e.tfinger.fingerId),
+                      glm::vec2(e.tfinger.x, e.tfinger.y) * drawable, true);
         if (finger_ >= 0 || pointerDown_) break;
         finger_ = static_cast<long long>(e.tfinger.fingerId);
         in.Feed({Kind::down, glm::vec2(e.tfinger.x, e.tfinger.y) * drawable});
         break;
       case SDL_FINGERMOTION:
+        UpdateFingers(static_cast<long long>(e.tfinger.fingerId),
+                      glm::vec2(e.tfinger.x, e.tfinger.y) * drawable, true);
         if (static_cast<long long>(e.tfinger.fingerId) != finger_) break;
         in.Feed({Kind::move, glm::vec2(e.tfinger.x, e.tfinger.y) * drawable});
         break;
       case SDL_FINGERUP:
+        UpdateFingers(static_cast<long long>(e.tfinger.fingerId), {}, false);
         if (static_cast<long long>(e.tfinger.fingerId) != finger_) break;
         finger_ = -1;
         in.Feed({Kind::up, glm::vec2(e.tfinger.x, e.tfinger.y) * drawable});

@@ -2,6 +2,8 @@
 #include <glm/glm.hpp>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine::render {
 
@@ -47,7 +49,9 @@ class Window {
   Handles* handles_;
   bool minimised_ = false;
   bool pointerDown_ = false;
-  long long finger_ = -1;  // the finger that is the pointer, -1 when none
+  long long finger_ = -1;                                 // the finger that is the pointer, -1 when none
+  std::vector<std::pair<long long, glm::vec2>> fingers_;  // every finger down, in pixels
+  void UpdateFingers(long long id, glm::vec2 at, bool down);
   int msaa_ = 0;
 };
 

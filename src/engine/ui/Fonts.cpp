@@ -50,6 +50,23 @@ fs::path FindFont(const std::vector<std::string>& names, const std::vector<fs::p
   return {};
 }
 
+constexpr char32_t kIndicatorA = 0x1F1E6;
+bool IsIndicator(char32_t c) { return c >= kIndicatorA && c < kIndicatorA + 26; }
+bool IsFlag(char32_t c) { return c >= Fonts::kFlagBase && c < Fonts::kFlagBase + 26 * 26; }
+
+// The two regional indicator letters of a joined flag, as UTF-8.
+std::string FlagText(char32_t flag) {
+  std::string out;
+  for (char32_t letter : {(flag - Fonts::kFlagBase) / 26, (flag - Fonts::kFlagBase) % 26}) {
+    const char32_t c = kIndicatorA + letter;
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return out;
+}
+
 bool IsEmoji(char32_t c) {
   return (c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || (c >= 0x1F1E6 && c <= 0x1F1FF);
 }
@@ -69,6 +86,7 @@ struct Fonts::Impl {
   Glyph Lookup(char32_t c) {
     if (auto it = glyphs.find(c); it != glyphs.end()) return it->second;
     Glyph g{-1, kRasterSize * 0.55f};
+    if (IsFlag(c)) return glyphs.emplace(c, Flag(c)).first->second;
     for (int f = 0; f < faceCount; ++f) {
       if (!faces[f] || (f == emoji && !IsEmoji(c)) || !TTF_GlyphIsProvided32(faces[f], c)) continue;
       int minx, maxx, miny, maxy, advance;
@@ -80,7 +98,21 @@ struct Fonts::Impl {
     glyphs.emplace(c, g);
     return g;
   }
+  Glyph Flag(char32_t c) {
+    int w = 0, h = 0;
+    if (!faces[emoji] || TTF_SizeUTF8(faces[emoji], FlagText(c).c_str(), &w, &h) != 0 || w == 0)
+      return {-1, kRasterSize * 1.1f};
+    return {emoji, static_cast<float>(w) * unit[emoji]};
+  }
 };
+
+void Fonts::JoinFlags(std::u32string& text) {
+  for (size_t i = 0; i + 1 < text.size(); ++i)
+    if (IsIndicator(text[i]) && IsIndicator(text[i + 1])) {
+      text[i] = kFlagBase + (text[i] - kIndicatorA) * 26 + (text[i + 1] - kIndicatorA);
+      text.erase(i + 1, 1);
+    }
+}
 
 Fonts& Fonts::Get() {
   static Fonts fonts;
@@ -127,7 +159,9 @@ bool Fonts::Rasterise(char32_t c, Bitmap& out) {
   const int face = FaceOf(c);
   if (face < 0) return false;
   TTF_Font* font = impl_->faces[face];
-  SDL_Surface* glyph = TTF_RenderGlyph32_Blended(font, c, SDL_Color{255, 255, 255, 255});
+  SDL_Surface* glyph = IsFlag(c)
+                           ? TTF_RenderUTF8_Blended(font, FlagText(c).c_str(), SDL_Color{255, 255, 255, 255})
+                           : TTF_RenderGlyph32_Blended(font, c, SDL_Color{255, 255, 255, 255});
   if (!glyph) return false;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_ABGR8888, 0);
   SDL_FreeSurface(glyph);

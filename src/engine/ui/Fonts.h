@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine::ui {
@@ -37,6 +38,11 @@ class Fonts {
     std::vector<uint8_t> rgba;  // straight alpha
   };
   bool Rasterise(char32_t codePoint, Bitmap& out);
+
+  // A country flag is a pair of regional indicator letters that only the emoji face joins into one
+  // picture. Each pair of `text` is replaced by one private code point that stands for the flag.
+  static void JoinFlags(std::u32string& text);
+  static constexpr char32_t kFlagBase = 0xF0000;  // + first letter × 26 + second letter
 
  private:
   Fonts();

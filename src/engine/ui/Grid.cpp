@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/Object.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Rect.h"
 
 namespace engine::ui {
@@ -12,7 +13,7 @@ void Grid::Arrange(Rect& self, const LayoutContext& context) {
   const int cols = std::max(columns, 1);
   int count = 0;
   for (auto& child : object().children())
-    if (child->activeSelf() && child->Get<Rect>()) ++count;
+    if (child->activeSelf() && !LayoutElement::Ignores(*child) && child->Get<Rect>()) ++count;
   const int rows = (count + cols - 1) / cols;
   if (fitContent) {
     const float height = padding.top + padding.bottom + rows * cellSize.y + std::max(rows - 1, 0) * spacing.y;
@@ -27,7 +28,7 @@ void Grid::Arrange(Rect& self, const LayoutContext& context) {
   const float left = padding.left + std::max(innerWidth - blockWidth, 0.0f) / 2;
   int i = 0;
   for (auto& child : object().children()) {
-    Rect* r = child->activeSelf() ? child->Get<Rect>() : nullptr;
+    Rect* r = child->activeSelf() && !LayoutElement::Ignores(*child) ? child->Get<Rect>() : nullptr;
     if (!r) continue;
     r->anchorMin = r->anchorMax = r->pivot = glm::vec2(0);
     r->size = cellSize;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Object.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Rect.h"
 
 namespace engine::ui {
@@ -16,7 +17,7 @@ float AlignOffset(Align a, float room) {
 std::vector<Rect*> LaidChildren(scene::Object& o) {
   std::vector<Rect*> out;
   for (auto& child : o.children())
-    if (child->activeSelf())
+    if (child->activeSelf() && !LayoutElement::Ignores(*child))
       if (Rect* r = child->Get<Rect>()) out.push_back(r);
   return out;
 }

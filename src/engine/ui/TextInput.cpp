@@ -26,7 +26,19 @@ void TextInput::SetText(std::string text) {
 }
 
 void TextInput::Show() {
-  if (Label* l = label.Get()) l->text = text_.empty() && !editing_ ? placeholder : text_;
+  Label* l = label.Get();
+  if (!l) return;
+  if (text_.empty() && !editing_) {
+    l->text = placeholder;
+    return;
+  }
+  size_t end = 0, points = 0;
+  while (end < text_.size() && (shownLength == 0 || points < shownLength)) {
+    ++end;
+    while (end < text_.size() && (static_cast<unsigned char>(text_[end]) & 0xC0) == 0x80) ++end;
+    ++points;
+  }
+  l->text = end < text_.size() ? text_.substr(0, end) + "…" : text_;
 }
 
 void TextInput::OnSelect(bool selected) {

@@ -16,7 +16,8 @@ class TextInput : public scene::Comp<TextInput, Control> {
  public:
   scene::Ref<Label> label;
   std::string placeholder;
-  size_t maxLength = 24;  // code points
+  size_t maxLength = 24;   // code points
+  size_t shownLength = 0;  // code points the label shows before an ellipsis; 0: all (for pasted texts)
   scene::Event<const std::string&> onChanged;
   scene::Event<const std::string&> onSubmit;
 

@@ -67,7 +67,8 @@ TextBlock LayoutText(std::string_view text, float size, float maxWidth, bool wra
   TextBlock block;
   block.size = size;
   block.lineHeight = Fonts::Get().LineHeight(size);
-  const std::u32string all = DecodeUtf8(text);
+  std::u32string all = DecodeUtf8(text);
+  Fonts::JoinFlags(all);
   size_t start = 0;
   while (true) {
     const size_t nl = all.find(U'\n', start);

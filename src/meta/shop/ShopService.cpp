@@ -92,6 +92,7 @@ int ShopService::Coins() const {
 ShopManager::Announce ShopService::Announcer() {
   return [this](const ShopItem& item, int spins) {
     OnChanged.Raise();
+    OnItemsUpdated.Raise();
     OnNewItem.Raise(item, spins);
   };
 }
@@ -122,6 +123,7 @@ void ShopService::SetSkin(SkinType type, int index) {
   lastTab = static_cast<int>(type);
   gc->Save();
   OnChanged.Raise();
+  OnItemsUpdated.Raise();
 }
 
 }  // namespace meta::shop

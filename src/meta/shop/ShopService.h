@@ -34,7 +34,8 @@ class ShopService : public engine::scene::Comp<ShopService> {
 
   // An unlocked item to show on the new-item overlay, with the roulette's spins (0 for none).
   engine::scene::Event<const ShopItem&, int> OnNewItem;
-  engine::scene::Event<> OnChanged;  // unlocks, the worn skins or the coins changed
+  engine::scene::Event<> OnChanged;       // unlocks, the worn skins or the coins changed
+  engine::scene::Event<> OnItemsUpdated;  // a look was unlocked or put on: the riders react
 
  private:
   ShopManager::Announce Announcer();

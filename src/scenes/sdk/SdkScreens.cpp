@@ -6,6 +6,7 @@
 #include "platform/sdk/Sdk.h"
 #include "scenes/sdk/AdScreen.h"
 #include "scenes/sdk/PrivacyScreen.h"
+#include "scenes/sdk/SdkCanvas.h"
 #include "scenes/sdk/StoreDialog.h"
 
 namespace scenes::sdk {
@@ -26,6 +27,7 @@ Object& InstallSdkScreens(platform::sdk::Sdk& sdk) {
   if (!root) {  // a second install, after the SDK restarted, registers the same screens again
     root = &persistent.Create("SdkScreens");
     root->Add<engine::ui::Canvas>().sortOrder = kSdkCanvasOrder;
+    root->Add<SdkCanvas>();
     Layer(*root, "Ads").Add<AdScreen>();
     Layer(*root, "Store").Add<StoreDialog>();
     Layer(*root, "Privacy").Add<PrivacyScreen>();

@@ -29,7 +29,7 @@ TEST_F(CartTest, TheWeaponSizeMultiplierAppliesOnceToThePlayersWeaponsOnly) {
   core::config::RemoteConfigsLoader::ResetToDefaults();
 }
 
-TEST_F(CartTest, TheWeaponBoostGrowsEachWeaponByOneInTurn) {
+TEST_F(CartTest, TheWeaponBoostGrowsEachWeaponInTurn) {
   Cart& player = Blueprint(12, {0, 0});
   ASSERT_EQ(player.weapons.size(), 2u);
   const glm::vec3 first = player.weapons[0]->transform().localScale;
@@ -38,11 +38,15 @@ TEST_F(CartTest, TheWeaponBoostGrowsEachWeaponByOneInTurn) {
   Run(0.15f);
   EXPECT_EQ(player.weapons[0]->transform().localScale, first) << "nothing grows before 0.2 s";
   Run(1.0f);  // 0.2 s of wait and 0.9 s of growth
-  EXPECT_NEAR(glm::distance(player.weapons[0]->transform().localScale, first + glm::vec3(1)), 0, 1e-4f);
-  EXPECT_GT(glm::distance(player.weapons[1]->transform().localScale, second + glm::vec3(1)), 0.01f)
+  EXPECT_NEAR(glm::distance(player.weapons[0]->transform().localScale, first + glm::vec3(Cart::kBoostGrowth)),
+              0, 1e-4f);
+  EXPECT_GT(glm::distance(player.weapons[1]->transform().localScale, second + glm::vec3(Cart::kBoostGrowth)),
+            0.01f)
       << "the second is still growing";
   Run(0.5f);
-  EXPECT_NEAR(glm::distance(player.weapons[1]->transform().localScale, second + glm::vec3(1)), 0, 1e-4f);
+  EXPECT_NEAR(
+      glm::distance(player.weapons[1]->transform().localScale, second + glm::vec3(Cart::kBoostGrowth)), 0,
+      1e-4f);
 }
 
 TEST_F(CartTest, EnemyUpgradeGapsBecomeMultipliers) {

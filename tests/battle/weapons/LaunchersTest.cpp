@@ -5,11 +5,15 @@
 #include "battle/BattleFixture.h"
 #include "battle/carts/CartLayers.h"
 #include "battle/carts/Piece.h"
+#include "battle/weapons/ActivateButton.h"
 #include "battle/weapons/CannonLauncherScript.h"
+#include "battle/weapons/Jet.h"
 #include "battle/weapons/Propeller.h"
 #include "battle/weapons/RailgunScript.h"
 #include "battle/weapons/RocketMissile.h"
+#include "engine/ui/Button.h"
 #include "meta/inventory/PartBuilder.h"
+#include "support/FlagScope.h"
 
 namespace battle::weapons {
 namespace {
@@ -93,6 +97,65 @@ TEST_F(LaunchersTest, PropellerLiftFallsOffNearItsCeiling) {
   const std::tuple<float, float, float> cases[] = {
       {0, 5, 1}, {10.8f, 0, 1}, {14.4f, 0, 0.5f}, {14.4f, 1, 0.25f}, {14.4f, 2, 0}, {18, 0, 0}, {25, -3, 0}};
   for (auto [y, vy, factor] : cases) EXPECT_NEAR(p.LiftFactor(y, vy), factor, 1e-4f) << y << " " << vy;
+}
+
+}  // namespace
+}  // namespace battle::weapons
+
+namespace battle::weapons {
+namespace {
+
+// The fight buttons of the player's parts, as the shell makes them.
+class PartButtonsTest : public LaunchersTest {
+ protected:
+  ActivateButton& Button(CartPartType type) {
+    auto& o = scene().Create(std::string("Activate") + meta::inventory::NameOf(type));
+    o.Add<engine::ui::Button>();
+    auto& b = o.Add<ActivateButton>();
+    b.type = type;
+    o.SetActive(false);
+    return b;
+  }
+};
+
+TEST_F(PartButtonsTest, AJetPushesOnlyWhileItsButtonIsHeldAndStopsAtTheResult) {
+  ActivateButton& jetButton = Button(CartPartType::Jet);
+  ActivateButton& other = Button(CartPartType::Propeller);
+  Piece& part = Place("Jet");
+  EXPECT_TRUE(jetButton.object().activeSelf());  // shown by the part
+  EXPECT_FALSE(other.object().activeSelf());
+  auto& jet = *part.object().Get<Jet>();
+  const float x = part.transform().Position().x;
+  other.Press();
+  EXPECT_FALSE(jet.isActive);
+  jetButton.Press();
+  Run(1.5f);
+  EXPECT_TRUE(jet.isActive);
+  EXPECT_GT(part.transform().Position().x, x + 0.5f);  // pushed along its own axis
+  fight().fightEnded.Raise();
+  EXPECT_FALSE(jet.isActive);
+  jetButton.Release();  // after the result: nothing more changes
+  EXPECT_FALSE(jet.isActive);
+}
+
+TEST_F(PartButtonsTest, InTriggerModeACannonFiresWhileHeldAndGreysItsButtonWhileReloading) {
+  support::FlagScope flags;
+  flags.Set<core::config::FightConfig>([](auto& c) { c.triggerCannons = true; });
+  ActivateButton& button = Button(CartPartType::Cannon);
+  Piece& gun = Place("Cannon");
+  auto& launcher = *gun.object().Get<CannonLauncherScript>();
+  ASSERT_TRUE(launcher.TriggerMode());
+  Run(3);
+  EXPECT_EQ(launcher.shots, 0);  // nothing without the button
+  button.Press();
+  EXPECT_EQ(launcher.shots, 1);  // at once: it had reloaded
+  EXPECT_FALSE(button.Interactable());
+  Run(launcher.firerate + 0.1f);  // held: once per fire rate
+  EXPECT_EQ(launcher.shots, 2);
+  button.Release();
+  Run(3 * launcher.firerate);
+  EXPECT_EQ(launcher.shots, 2);
+  EXPECT_TRUE(button.Interactable());
 }
 
 }  // namespace

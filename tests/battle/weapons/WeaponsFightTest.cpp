@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "battle/BattleFixture.h"
@@ -83,6 +84,31 @@ TEST_F(WeaponsFightTest, EachWeaponBreaksPiecesOrKillsTheRider) {
         << "broken " << BrokenEnemyPieces() << ", wins " << wins << ", hp lost " << HpLost();
     EXPECT_EQ(losses, 0);
   }
+}
+
+}  // namespace
+}  // namespace battle::weapons
+
+namespace battle::weapons {
+namespace {
+
+// A harpoon that strikes the enemy holds on and drags it toward the muzzle, then lets go and is made anew.
+TEST_F(WeaponsFightTest, AHarpoonPullsTheEnemyTowardTheLauncher) {
+  Piece& gun = Place("Harpoon");
+  auto& launcher = *gun.object().Get<CannonLauncherScript>();
+  const float enemyAt = enemy->seat->transform().Position().x;
+  Fight(0.1f);
+  bool hooked = false;
+  float closest = enemyAt;
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    Run(1 / 60.0f);
+    for (auto* h : scene().FindComponents<HarpoonPulling>())
+      hooked = hooked || (h->hasStuck && !h->pullingPlayer);
+    closest = std::min(closest, enemy->seat->transform().Position().x);
+  }
+  EXPECT_TRUE(hooked);
+  EXPECT_LT(closest, enemyAt - 0.3f);
+  EXPECT_GE(launcher.shots, 2);
 }
 
 }  // namespace

@@ -6,30 +6,12 @@
 
 #include "arbo/ArboTestRig.h"
 #include "platform/device/Clipboard.h"
+#include "support/RecordingScreen.h"
 
 namespace core::debug {
 namespace {
 
-// Keeps what a screen puts up, by label, with the toggles and buttons to work them.
-struct RecordingScreen : services::Screen {
-  std::vector<std::string> headers;
-  std::map<std::string, std::string> values;
-  std::map<std::string, std::pair<bool, std::function<void(bool)>>> toggles;
-  std::map<std::string, std::function<void()>> buttons;
-
-  void Label(const std::string& text) override { headers.push_back(text); }
-  void Label(const std::string& text, std::function<std::string()>) override { headers.push_back(text); }
-  void Label(const std::string& label, const std::string& value, bool) override { values[label] = value; }
-  void Button(const std::string& label, std::function<void()> onClick) override { buttons[label] = onClick; }
-  void ButtonWithIntegerInput(const std::string&, int, std::function<void(int)>,
-                              std::function<int()>) override {}
-  void Toggle(const std::string& text, bool value, std::function<void(bool)> onChange) override {
-    toggles[text] = {value, onChange};
-  }
-  void OpenFoldout(const std::string&, bool) override {}
-  void CloseFoldout() override {}
-  void RefreshWidgets() override {}
-};
+using RecordingScreen = support::RecordingScreen;
 
 TEST(ArboDebuggerScreenTest, DebugModeIsStoredSentAtOnceAndShownAfterARestart) {
   arbo::testing::ArboTestRig rig;

@@ -152,6 +152,15 @@ TEST_F(UiTest, ToggleAndTextFieldTakeClicksAndTyping) {
   EXPECT_FALSE(field.editing());
   EXPECT_FALSE(in.TextInputOn());
   EXPECT_EQ(submitted, (std::vector<std::string>{"héll"}));
+
+  auto& shown = f.CreateChild("Text").Add<Label>();
+  field.label = &shown;
+  field.shownLength = 2;  // a long pasted text shows its start only
+  field.SetText("héllo");
+  EXPECT_EQ(shown.text, "hé…");
+  EXPECT_EQ(field.text(), "héllo");
+  field.SetText("hé");
+  EXPECT_EQ(shown.text, "hé");
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+#include <glm/vec3.hpp>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+
+namespace progression::maps {
+
+// Turns one object around another about the world's vertical axis by horizontal drags, slowing down after
+// the release. Driven by the pointer alone.
+class CameraOrbit : public engine::scene::Comp<CameraOrbit> {
+ public:
+  engine::scene::Ref<engine::scene::Object> objectA;  // what orbits, typically a camera
+  engine::scene::Ref<engine::scene::Object> objectB;  // the centre
+  float rotationSpeed = 5;
+  float decayRate = 0.95f;    // per fixed step
+  float angularVelocity = 0;  // degrees a second
+
+  void OnDrag(glm::vec2 screen);
+  void OnEndDrag() { dragStart_ = {0, 0, 0}; }
+
+  void Start() override;
+  void Update(float dt) override;
+  void FixedUpdate(float dt) override;
+
+ private:
+  void LookAtCentre();
+  glm::vec3 dragStart_{0};  // (0, 0, 0): no drag running
+};
+
+}  // namespace progression::maps

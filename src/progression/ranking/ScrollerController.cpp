@@ -1,0 +1,220 @@
+#include "progression/ranking/ScrollerController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/config/RemoteConfigsLoader.h"
+#include "core/controller/Flags.h"
+#include "core/controller/GameController.h"
+#include "core/services/OrvanePellix.h"
+#include "core/services/Taptic.h"
+#include "engine/base/Random.h"
+#include "engine/base/Watch.h"
+#include "engine/tween/Transforms.h"
+#include "engine/tween/Tweener.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Rect.h"
+#include "platform/prefs/Preferences.h"
+#include "progression/ranking/CountryCodes.h"
+#include "progression/ranking/DamageController.h"
+#include "progression/ranking/RankingProgress.h"
+
+namespace progression::ranking {
+
+using core::controller::GameController;
+using core::controller::States;
+using core::services::OrvanePellix;
+using engine::tween::Ease;
+
+namespace {
+
+constexpr float kCountDelay = 1, kCountTime = 1.5f, kClimbTime = 2.5f;
+
+const core::config::LeaderboardConfig& Config() {
+  return core::config::RemoteConfigsLoader::Get<core::config::LeaderboardConfig>();
+}
+
+RankingProgress Progress() { return RankingProgress(platform::prefs::Preferences::Get()); }
+
+void SetText(const engine::scene::Ref<engine::ui::Label>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+float Frac(float v) { return std::clamp(v - static_cast<float>(static_cast<int>(v)), 0.0f, 1.0f); }
+
+// Read-outs for test tools, once per run; kept to the end of the process.
+void RegisterWatches() {
+  using engine::base::Watch;
+  static auto& watches = *new std::vector<Watch::Handle>;
+  if (!watches.empty()) return;
+  watches.push_back(Watch::Number("ranking.points", [] { return Progress().Points(); }));
+  watches.push_back(Watch::Number("ranking.rank", [] { return Progress().Rank(); }));
+  watches.push_back(Watch::Number("ranking.level", [] {
+    auto* damage = DamageController::Instance();
+    return damage ? damage->levelDamagePoint : 0;
+  }));
+}
+
+}  // namespace
+
+void ScrollerController::Connect(GameController& gc) {
+  gc_ = engine::scene::Ref<GameController>(gc);
+  gc.AddPostRoundStep(
+      "ranking", [self = engine::scene::Ref<ScrollerController>(this)] { return self && self->TryToShow(); });
+}
+
+int ScrollerController::Step() const { return RankingRules::Step(Config().gamesToReachFirstRank); }
+
+int ScrollerController::LevelScore() const {
+  auto* damage = DamageController::Instance();
+  return damage ? damage->levelDamagePoint : 0;
+}
+
+void ScrollerController::Start() {
+  RegisterWatches();
+  if (!core::controller::Flags().Leaderboard) return;
+  if (playerCountry.empty()) playerCountry = "US";
+  Progress().ApplyLaunchDrop(Step(), Config().gamesToReachFirstRankAfter);
+}
+
+bool ScrollerController::TryToShow() {
+  GameController* gc = gc_.Get();
+  if (!core::controller::Flags().Leaderboard || !gc || shownThisRound_) return false;
+  if (gc->State() != States::win || Config().enableAfterLevels >= gc->data().gamesPlayed) return false;
+  shownThisRound_ = true;
+  OrvanePellix::TrackCustomEventWithContext("LeaderboardShown");
+  const int score = LevelScore();
+  const int nextRank = Progress().Open(Step());
+  offer_.emplace(score);
+  SetText(ui.damagePointsText, "+" + std::to_string(score));
+  if (ui.damagePointsText) ui.damagePointsText->object().SetActive(score > 0);
+  SetText(ui.playerNameText, platform::prefs::Preferences::Get().GetText("name", "YOU"));
+  SetText(ui.playerFlagText, CountryCodes::FlagEmoji(playerCountry));
+  SetText(ui.playerPointsText, std::to_string(Progress().Points()));
+  SetText(ui.doubledText, "+" + std::to_string(offer_->NextPayout()));
+  if (ui.rvButton) ui.rvButton->SetActive(score > 0);
+  SetText(ui.noThanksText, "NO, THANKS");
+  if (ui.panel) ui.panel->SetActive(true);
+  OrvanePellix::OnRewardedVideoButtonShown(kVideoPlacement);
+  PlaySequence(score, nextRank, false);
+  return true;
+}
+
+void ScrollerController::PlaySequence(int addPoints, int nextRank, bool doubling) {
+  const int storedPoints = Progress().Points();
+  auto& run = RankingProgress::ThisRun();
+  const bool wasScrolling = run.canScroll;
+  const int rank = Progress().Climb(addPoints, nextRank);
+  FillRows(wasScrolling ? RankingRules::Climb(storedPoints, addPoints, rank, run.playerOnTop)
+                        : RankingRules::TopList(storedPoints + addPoints));
+  SetText(ui.playerRankText, "#" + std::to_string(rank));
+  auto& tweens = engine::tween::Tweens::Of(scene());
+  tweens.Kill(*this);
+  CountUp(storedPoints, addPoints, doubling);
+  if (!wasScrolling) {
+    tweens.DelayedCall(*this, kCountDelay + 0.5f, [this] { Finale(); });
+    return;
+  }
+  const int target =
+      std::min<int>(run.playerOnTop ? 1 : RankingRules::kPlayerRow, static_cast<int>(rows_.size()) - 1);
+  const int start = shownRow_;
+  tweens
+      .Number(0, 1, kClimbTime,
+              [this, start, target](float t) {
+                shownRow_ = start + static_cast<int>(std::lround((target - start) * t));
+                ScrollTo(static_cast<float>(start) + (target - start) * t);
+              })
+      .SetEase(Ease::inOutCubic)
+      .SetDelay(kCountDelay + 0.5f)
+      .SetTarget(*this)
+      .OnComplete([this] {
+        if (RankingProgress::ThisRun().playerOnTop) RankingProgress::ThisRun().canScroll = false;
+        Finale();
+      });
+}
+
+void ScrollerController::FillRows(const ClimbRows& climb) {
+  auto& random = engine::base::Random::Cosmetic();
+  rows_.clear();
+  for (const auto& row : climb.rows) {
+    LeaderboardData d{.rank = row.rank, .points = row.points};
+    d.name = randomName ? randomName() : "Player";
+    if (!countries.empty())
+      d.country = countries[static_cast<size_t>(random.Range(0, static_cast<int>(countries.size())))];
+    d.shade = Frac(static_cast<float>(row.rank) / 1000.0f);
+    rows_.push_back(std::move(d));
+  }
+  shownRow_ = climb.startRow;
+  if (ui.list) {
+    ui.list->itemCount = static_cast<int>(rows_.size());
+    ui.list->Refresh();
+  }
+  ScrollTo(static_cast<float>(climb.startRow));
+}
+
+void ScrollerController::ScrollTo(float row) {
+  if (!ui.list) return;
+  const float pitch = ui.list->itemHeight + ui.list->spacing;
+  ui.list->SetOffset({0, row * pitch + ui.list->itemHeight / 2 - ui.viewHeight / 2});
+}
+
+void ScrollerController::CountUp(int from, int addPoints, bool doubling) {
+  auto& tweens = engine::tween::Tweens::Of(scene());
+  tweens.DelayedCall(*this, kCountDelay, [this, from, addPoints, doubling] {
+    if (coinBurst && ui.coinsFrom && addPoints / 2 > 0) coinBurst(addPoints / 2, *ui.coinsFrom);
+    engine::tween::Tweens::Of(scene())
+        .Number(static_cast<float>(addPoints), 0, kCountTime,
+                [this, from, addPoints, doubling](float left) {
+                  const int remaining = static_cast<int>(std::lround(left));
+                  SetText(ui.playerPointsText, std::to_string(from + addPoints - remaining));
+                  if (!doubling) SetText(ui.damagePointsText, "+" + std::to_string(remaining));
+                })
+        .SetTarget(*this)
+        .OnComplete([this] {
+          core::services::Taptic::Success();
+          if (ui.damagePointsText) ui.damagePointsText->object().SetActive(false);
+        });
+  });
+}
+
+void ScrollerController::Finale() {
+  core::services::Taptic::Medium();
+  if (!ui.playerBar) return;
+  auto& t = ui.playerBar->transform;
+  engine::tween::Scale(t, 0.97f, 1.0f)
+      .SetEase(Ease::inOutCubic)
+      .SetLoops(engine::tween::Tweener::kInfinite, engine::tween::LoopType::yoyo);
+}
+
+void ScrollerController::ShowRV() {
+  OrvanePellix::TrackCustomEventWithContext("Leaderboard_RV_DoubleScore_Tapped");
+  if (!offer_ || offer_->Exhausted() || !OrvanePellix::IsRewardedVideoAvailable()) return;
+  OrvanePellix::TrackCustomEventWithContext("Leaderboard_RV_DoubleScore");
+  OrvanePellix::ShowRewardedVideo(
+      [self = engine::scene::Ref<ScrollerController>(this)](bool rewarded) {
+        if (self) self->OnUserRewarded(rewarded);
+      },
+      kVideoPlacement);
+}
+
+void ScrollerController::OnUserRewarded(bool rewarded) {
+  if (!rewarded || !offer_ || offer_->Exhausted()) return;
+  OrvanePellix::TrackCustomEventWithContext("Leaderboard_RV_DoubleScore_Completed");
+  const int paid = offer_->Watch();
+  SetText(ui.doubledText, "+" + std::to_string(offer_->NextPayout()));
+  if (offer_->Exhausted()) {
+    if (ui.rvButton) ui.rvButton->SetActive(false);
+    SetText(ui.noThanksText, "CONTINUE");
+  }
+  PlaySequence(paid, Progress().Rank() - Step(), true);
+}
+
+void ScrollerController::Hide() {
+  if (ui.panel) ui.panel->SetActive(false);
+  engine::tween::Tweens::Of(scene()).Kill(*this);
+  if (GameController* gc = gc_.Get()) gc->PreNextLevel();
+}
+
+}  // namespace progression::ranking

@@ -1,0 +1,83 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "progression/ranking/RankingRules.h"
+
+namespace engine::ui {
+class Label;
+class ListView;
+class Group;
+}  // namespace engine::ui
+namespace core::controller {
+class GameController;
+}
+
+namespace progression::ranking {
+
+// A rival's row as the list shows it.
+struct LeaderboardData {
+  std::string name;
+  int rank = 0;
+  int points = 0;
+  std::string country;  // two-letter code
+  float shade = 0;      // 0..1 along the rows' colour ramp
+};
+
+// The widgets of the ranking screen, set by the scene.
+struct RankingWidgets {
+  engine::scene::Ref<engine::scene::Object> panel, playerBar, rvButton, coinsFrom;
+  engine::scene::Ref<engine::ui::ListView> list;
+  engine::scene::Ref<engine::ui::Label> playerRankText, playerPointsText, damagePointsText, doubledText,
+      noThanksText, playerNameText, playerFlagText;
+  float viewHeight = 1000;  // design units of the list's viewport
+};
+
+// The end-of-level world ranking: after a won round the player climbs one step up a simulated list, the
+// level's damage score flies into the ranking points and a video doubles it. Shown once a round at most.
+class ScrollerController : public engine::scene::Comp<ScrollerController> {
+ public:
+  static constexpr const char* kVideoPlacement = "Leaderboard_DoubleScore";
+
+  RankingWidgets ui;
+  std::vector<std::string> countries;       // the codes rivals' flags are drawn from
+  std::function<std::string()> randomName;  // a rival's nickname
+  std::function<void(int coins, engine::scene::Object& from)> coinBurst;
+  std::string playerCountry;  // from the device's locale, "US" when unknown
+
+  // Adds the ranking as a post-round step of the controller.
+  void Connect(core::controller::GameController& gc);
+  // Opens the screen for the level just won; false when it is off or was shown this round.
+  bool TryToShow();
+  void PlaySequence(int addPoints, int nextRank, bool doubling);
+  void ShowRV();
+  void OnUserRewarded(bool rewarded);
+  // Leaves the screen and goes on with the post-round sequence.
+  void Hide();
+
+  const std::vector<LeaderboardData>& Rows() const { return rows_; }
+  int ShownRow() const { return shownRow_; }
+  bool Shown() const { return shownThisRound_; }
+
+  void Start() override;
+
+ private:
+  int Step() const;
+  int LevelScore() const;
+  void FillRows(const ClimbRows& climb);
+  void ScrollTo(float row);  // the row's centre at the viewport's centre
+  void CountUp(int from, int addPoints, bool doubling);
+  void Finale();
+
+  engine::scene::Ref<core::controller::GameController> gc_;
+  std::vector<LeaderboardData> rows_;
+  std::optional<DoubleOffer> offer_;
+  int shownRow_ = 0;
+  bool shownThisRound_ = false;
+};
+
+}  // namespace progression::ranking
