@@ -5,6 +5,7 @@
 #include "core/config/FeatureManager.h"
 #include "core/config/RemoteConfigsLoader.h"
 #include "core/debug/ArboDebuggerScreen.h"
+#include "core/debug/OfflineEarningsDebuggerScreen.h"
 #include "core/debug/VESKDebugger.h"
 #include "core/save/SaveManager.h"
 #include "core/services/SdkStartup.h"
@@ -99,6 +100,7 @@ bool Session::StartAdNetwork(std::string& error) {
   }
   platform::sdk::Sdk::Get().InstallAdNetwork(adNetwork_.get());
   core::debug::AddArboDebuggerScreens();
+  core::debug::AddOfflineEarningsDebuggerScreen();
   return true;
 }
 

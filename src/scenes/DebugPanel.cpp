@@ -228,22 +228,22 @@ Object& BuildDebugPanel(Object& canvas) {
   auto& back = layer.Add<engine::ui::Image>();
   back.color = pal::paper;
   auto& view = layer.Add<DebugPanelView>();
-  // Two tabs a row, as many rows as there are screens.
+  // Three tabs a row, as many rows as there are screens.
   const auto screens = CustomDebugger::Screens();
-  const float tabRows = static_cast<float>((screens.size() + 1) / 2);
+  const float tabRows = static_cast<float>((screens.size() + 2) / 3);
   const float tabsHeight = std::max(1.0f, tabRows) * 106 - 10;
   Object& tabs = Place(layer, "DebugTabs", {0.5f, 0}, {kWidth, tabsHeight}, {0, 30});
   auto& grid = tabs.Add<engine::ui::Grid>();
-  grid.cellSize = {470, 96};
-  grid.spacing = {20, 10};
-  grid.columns = 2;
+  grid.cellSize = {306, 96};
+  grid.spacing = {21, 10};
+  grid.columns = 3;
   const Ref<DebugPanelView> self(&view);
   for (auto* screen : screens)
     kit::Button(tabs, NameOf(screen->GetTitle()) + "Tab", screen->GetTitle(), kit::Style::coin,
                 [self, screen] {
                   if (self) self->Show(screen);
                 },
-                {{470, 96}, 36, {}});
+                {{306, 96}, 32, {}});
   const float top = 30 + tabsHeight + 12;
   Object& scroll = Place(layer, "DebugScroll", {0.5f, 0}, {kWidth, 1700 - top}, {0, top});
   auto& sv = scroll.Add<engine::ui::ScrollView>();

@@ -44,6 +44,7 @@
 #include "scenes/LeagueScreen.h"
 #include "scenes/MapScreen.h"
 #include "scenes/MultiplierPanel.h"
+#include "scenes/OfflineEarningsPanel.h"
 #include "scenes/OfflinePopup.h"
 #include "scenes/Panels.h"
 #include "scenes/Quests.h"
@@ -723,6 +724,7 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   BindChestroom(scene, gc, ui, link);
   BuildRanking(scene, gc, ui);
   BindOfflineGate(scene, gc);
+  BindOfflineEarnings(scene, gc, ui);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
   link.erase = [&scene] {
     for (auto* draw : scene.FindComponents<battle::drawing::Draw>()) draw->ClrScr();
