@@ -176,7 +176,8 @@ const char* const kGoOn[] = {"NextButton",
                              "Chest6",
                              "Chest7",
                              "Chest8",
-                             "ChestroomBackButton"};
+                             "ChestroomBackButton",
+                             "OfflineClaimButton"};
 
 // Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
 struct LevelTally {
