@@ -178,7 +178,8 @@ void BuildPatternButton(Object& canvas) {
 }  // namespace
 
 void BuildDebugTools(engine::scene::Scene& scene, Object& canvas) {
-  scene.Create("ABTestManager").Add<core::config::ABTestManager>();
+  // Driving at the doubled speed would change every fight the balance was tuned on; off until it is retuned.
+  scene.Create("ABTestManager").Add<core::config::ABTestManager>().highSpeed = false;
   // The tools' components wake once their references are set.
   Object& tools = canvas.CreateChild("DebugTools");
   tools.SetActive(false);

@@ -58,12 +58,17 @@ void Icon(Object& parent, const std::string& icon, glm::vec2 anchor, glm::vec2 s
   image.raycastTarget = false;
 }
 
-// A flame pill: "WIN STREAK" and its number.
-Object& StreakPill(Object& layer, const char* name, const char* text, Color color, Ref<Label>& number) {
+Label& Keyed(Label& label, const char* key) {
+  label.key = key;
+  return label;
+}
+
+// A flame pill: its caption (a text key) and its number.
+Object& StreakPill(Object& layer, const char* name, const char* key, Color color, Ref<Label>& number) {
   Object& pill = Place(layer, name, {0.5f, 0}, {560, 150}, {0, 200});
   Fill(pill, color, 75);
   Icon(pill, "icons/quests/flame.svg", {0, 0.5f}, {110, 110}, {24, 0});
-  Caption(pill, "Text", text, 52, {0, 0.5f}, {270, 100}, {140, 0});
+  Caption(pill, "Text", "", 52, {0, 0.5f}, {270, 100}, {140, 0}).key = key;
   number = Ref<Label>(&Caption(pill, "Count", "0", 84, {1, 0.5f}, {130, 120}, {-24, 0}));
   return pill;
 }
@@ -91,13 +96,13 @@ void BuildStreakCounter(Object& winLayer, Object& gameoverLayer, Object* rankUpL
                         core::controller::GameController& gc) {
   auto& counter = winLayer.Add<progression::panels::StreakCounter>();
   counter.winStreakObject =
-      Ref<Object>(&StreakPill(winLayer, "WinStreak", "WIN STREAK", pal::coin, counter.winStreakText));
+      Ref<Object>(&StreakPill(winLayer, "WinStreak", "panels.winStreak", pal::coin, counter.winStreakText));
   Object& best = Place(*counter.winStreakObject, "Best", {0.5f, 1}, {300, 70}, {0, 56});
   Fill(best, pal::night, 35, 0);
-  Caption(best, "Text", "BEST", 40, {0, 0.5f}, {140, 60}, {20, 0});
+  Caption(best, "Text", "BEST", 40, {0, 0.5f}, {140, 60}, {20, 0}).key = "panels.best";
   counter.bestStreakText = Ref<Label>(&Caption(best, "Count", "0", 44, {1, 0.5f}, {120, 60}, {-20, 0}));
   counter.loseStreakObject = Ref<Object>(
-      &StreakPill(gameoverLayer, "LoseStreak", "STREAK LOST", pal::enemy, counter.loseStreakText));
+      &StreakPill(gameoverLayer, "LoseStreak", "panels.streakLost", pal::enemy, counter.loseStreakText));
   counter.rankUpLayer = Ref<Object>(rankUpLayer);
   counter.Connect(gc);
 }
@@ -113,7 +118,8 @@ progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
   shade.color.a = 0.85f;
   auto& booster = screen.Add<progression::panels::StreakChestBooster>();
   booster.screen = Ref<Object>(&screen);
-  Caption(screen, "Title", "WIN STREAK CHEST", 100, {0.5f, 0}, {960, 160}, {0, 220});
+  Caption(screen, "Title", "WIN STREAK CHEST", 100, {0.5f, 0}, {960, 160}, {0, 220}).key =
+      "panels.streakChest";
   Object& streak = Place(screen, "Streak", {0.5f, 0}, {420, 130}, {0, 400});
   Fill(streak, pal::coin, 65);
   Icon(streak, "icons/quests/flame.svg", {0, 0.5f}, {100, 100}, {20, 0});
@@ -136,11 +142,16 @@ progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
     booster.streakElements.emplace_back(&orb);
   }
   booster.tapToBoostText =
-      Ref<Object>(&Caption(screen, "TapToBoost", "TAP TO BOOST!", 80, {0.5f, 0.78f}, {900, 130}).object());
-  booster.tapToOpenText =
-      Ref<Object>(&Caption(screen, "TapToOpen", "TAP TO OPEN!", 80, {0.5f, 0.78f}, {900, 130}).object());
-  booster.tapToContinueText = Ref<Object>(
-      &Caption(screen, "TapToContinue", "TAP TO CONTINUE", 70, {0.5f, 0.86f}, {900, 120}).object());
+      Ref<Object>(&Keyed(Caption(screen, "TapToBoost", "TAP TO BOOST!", 80, {0.5f, 0.78f}, {900, 130}),
+                         "panels.tapToBoost")
+                       .object());
+  booster.tapToOpenText = Ref<Object>(
+      &Keyed(Caption(screen, "TapToOpen", "TAP TO OPEN!", 80, {0.5f, 0.78f}, {900, 130}), "panels.tapToOpen")
+           .object());
+  booster.tapToContinueText =
+      Ref<Object>(&Keyed(Caption(screen, "TapToContinue", "TAP TO CONTINUE", 70, {0.5f, 0.86f}, {900, 120}),
+                         "panels.tapToContinue")
+                       .object());
   Object& rewards = Place(screen, "Rewards", {0.5f, 0.62f}, {1000, 300});
   auto& rewardRow = rewards.Add<engine::ui::Row>();
   rewardRow.spacing = 16;
@@ -174,53 +185,58 @@ Object& BuildStatsScreen(Object& canvas) {
   shade.color.a = 0.72f;
   Object& card =
       kit::Card(screen, "StatsCard", {.size = {960, 0}, .spacing = 14, .padding = {50, 50, 50, 70}});
-  kit::Title(card, "STATISTICS", {120, 160});
+  kit::Title(card, "STATISTICS", {120, 160}).key = "stats.title";
   auto& manager = screen.Add<PlayerStatsManager>();
   manager.playerNameText = Ref<Label>(&kit::Title(card, "Player", {70, 100, 0, pal::ink, 0, false}));
   struct Line {
     const char* name;
     const char* icon;
-    const char* text;
+    const char* key;
     std::function<std::string(const PlayerStats&)> value;
   };
   auto n = [](int PlayerStats::*field) {
     return [field](const PlayerStats& s) { return std::to_string(s.*field); };
   };
   const std::vector<Line> lines{
-      {"Matches", "icons/sword.svg", "MATCHES", n(&PlayerStats::totalMatches)},
-      {"Wins", "icons/quests/trophy.svg", "WINS", n(&PlayerStats::wins)},
-      {"Losses", "icons/quests/skull.svg", "LOSSES", n(&PlayerStats::losses)},
-      {"WinRate", "icons/league.svg", "WIN RATE",
+      {"Matches", "icons/sword.svg", "stats.matches", n(&PlayerStats::totalMatches)},
+      {"Wins", "icons/quests/trophy.svg", "stats.wins", n(&PlayerStats::wins)},
+      {"Losses", "icons/quests/skull.svg", "stats.losses", n(&PlayerStats::losses)},
+      {"WinRate", "icons/league.svg", "stats.winRate",
        [](const PlayerStats& s) { return std::to_string(s.winRate) + "%"; }},
-      {"Drowned", "icons/quests/drop.svg", "DROWNED", n(&PlayerStats::totalEnemiesDrowned)},
-      {"Spikes", "icons/quests/spikes.svg", "CRUSHED BY WALLS", n(&PlayerStats::totalEnemiesKilledBySpikes)},
-      {"Ground", "icons/quests/ground.svg", "KNOCKED DOWN", n(&PlayerStats::totalEnemiesKilledByGround)},
-      {"Pierced", "icons/quests/chain.svg", "PIERCED", n(&PlayerStats::enemiesPierced)},
-      {"Upgrades", "icons/upgrade.svg", "UPGRADES", n(&PlayerStats::totalUpgrades)},
-      {"Hats", "icons/shop.svg", "HATS",
+      {"Drowned", "icons/quests/drop.svg", "stats.drowned", n(&PlayerStats::totalEnemiesDrowned)},
+      {"Spikes", "icons/quests/spikes.svg", "stats.spikes", n(&PlayerStats::totalEnemiesKilledBySpikes)},
+      {"Ground", "icons/quests/ground.svg", "stats.ground", n(&PlayerStats::totalEnemiesKilledByGround)},
+      {"Pierced", "icons/quests/chain.svg", "stats.pierced", n(&PlayerStats::enemiesPierced)},
+      {"Upgrades", "icons/upgrade.svg", "stats.upgrades", n(&PlayerStats::totalUpgrades)},
+      {"Hats", "icons/shop.svg", "stats.hats",
        [](const PlayerStats& s) {
          return std::to_string(s.hatsUnlocked) + "/" + std::to_string(s.totalHats);
        }},
-      {"Weapons", "icons/bolt.svg", "WEAPONS",
+      {"Weapons", "icons/bolt.svg", "stats.weapons",
        [](const PlayerStats& s) {
          return std::to_string(s.unlockedWeaponsCount) + "/" +
                 std::to_string(PlayerStats::kTotalUnlockableWeapons);
        }},
-      {"Streak", "icons/quests/flame.svg", "WIN STREAK", n(&PlayerStats::currentStreak)},
-      {"BestStreak", "icons/quests/crown.svg", "BEST STREAK", n(&PlayerStats::bestStreak)},
+      {"Streak", "icons/quests/flame.svg", "panels.winStreak", n(&PlayerStats::currentStreak)},
+      {"BestStreak", "icons/quests/crown.svg", "stats.bestStreak", n(&PlayerStats::bestStreak)},
   };
   for (const auto& line : lines) {
     Object& row = card.CreateChild(std::string("Stat") + line.name);
     row.Add<Rect>().size = {860, 76};
     Icon(row, line.icon, {0, 0.5f}, {66, 66}, {10, 0});
-    Caption(row, "Name", line.text, 44, {0, 0.5f}, {540, 66}, {96, 0}, pal::night).horizontal =
-        engine::ui::Align::start;
+    Label& name = Caption(row, "Name", "", 44, {0, 0.5f}, {540, 66}, {96, 0}, pal::night);
+    name.horizontal = engine::ui::Align::start;
+    name.key = line.key;
     manager.rows.emplace_back(
         Ref<Label>(&Caption(row, "Value", "0", 50, {1, 0.5f}, {220, 70}, {-10, 0}, pal::ink)), line.value);
   }
-  kit::Button(card, "CloseStatsButton", "CLOSE", kit::Style::go, [s = Ref<Object>(&screen)] {
-    if (s) s->SetActive(false);
-  });
+  kit::Button(card, "CloseStatsButton", "CLOSE", kit::Style::go,
+              [s = Ref<Object>(&screen)] {
+                if (s) s->SetActive(false);
+              })
+      .object()
+      .GetInChildren<Label>()
+      ->key = "common.close";
   screen.SetActive(false);
   return screen;
 }

@@ -137,15 +137,17 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
                             },
                             {{230, 130}, 52, {}});
   claim.object().Get<Rect>()->At({1, 1}, {230, 130}, {-16, -20});
+  claim.object().GetInChildren<Label>()->key = "quests.claim";
   element.btnActive = Ref<Object>(&claim.object());
   Object& locked = Place(info, "NotYet", {1, 1}, {230, 120}, {-16, -24});
   Fill(locked, engine::ui::Darker(pal::paper, 0.12f), 40, 0);
-  Caption(locked, "Text", "GO!", 50, {0.5f, 0.5f}, {200, 100}, {}, engine::ui::Darker(pal::paper, 0.5f));
+  Caption(locked, "Text", "GO!", 50, {0.5f, 0.5f}, {200, 100}, {}, engine::ui::Darker(pal::paper, 0.5f)).key =
+      "quests.go";
   element.btnInactive = Ref<Object>(&locked);
 
   Object& cooling = Place(row, "Cooldown", {0, 0.5f}, {720, 280}, {240, 0});
   element.cooldownPanel = Ref<Object>(&cooling);
-  Caption(cooling, "Done", "MISSION COMPLETE!", 56, {0, 0}, {460, 90}, {0, 30}, pal::go);
+  Caption(cooling, "Done", "MISSION COMPLETE!", 56, {0, 0}, {460, 90}, {0, 30}, pal::go).key = "quests.done";
   element.cooldownCaption =
       Ref<Label>(&Caption(cooling, "Countdown", "", 44, {0, 1}, {460, 90}, {0, -50}, pal::night));
   auto& ask = kit::Button(cooling, "SkipQuestButton_" + NameOf(def.type), "SKIP", kit::Style::video,
@@ -154,12 +156,13 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
                           },
                           {{230, 130}, 50, "icons/video.svg"});
   ask.object().Get<Rect>()->At({1, 0.5f}, {230, 130}, {-16, 0});
+  ask.object().GetInChildren<Label>()->key = "quests.skip";
   cooling.SetActive(false);
 
   Object& prompt = Place(row, "SkipPrompt", {0, 0.5f}, {720, 280}, {240, 0});
-  Caption(prompt, "Question", "WATCH A VIDEO FOR THE NEXT MISSION NOW?", 44, {0, 0.5f}, {440, 200}, {0, 0},
-          pal::night, true)
-      .horizontal = engine::ui::Align::start;
+  Label& question = Caption(prompt, "Question", "", 44, {0, 0.5f}, {440, 200}, {0, 0}, pal::night, true);
+  question.horizontal = engine::ui::Align::start;
+  question.key = "quests.skipQuestion";
   auto& watch = kit::Button(prompt, "SkipQuestVideoButton_" + NameOf(def.type), "SKIP", kit::Style::video,
                             [&host, e = Ref<QuestElement>(&element)] {
                               host.BuyWithRV(
@@ -170,12 +173,14 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
                             },
                             {{230, 120}, 50, "icons/video.svg"});
   watch.object().Get<Rect>()->At({1, 0}, {230, 120}, {-16, 16});
+  watch.object().GetInChildren<Label>()->key = "quests.skip";
   auto& back = kit::Button(prompt, "SkipQuestBackButton_" + NameOf(def.type), "BACK", kit::Style::paper,
                            [e = Ref<QuestElement>(&element)] {
                              if (e) e->HideSkipPrompt();
                            },
                            {{230, 110}, 50, ""});
   back.object().Get<Rect>()->At({1, 1}, {230, 110}, {-16, -16});
+  back.object().GetInChildren<Label>()->key = "quests.back";
   prompt.SetActive(false);
   element.resetPanel = Ref<Object>(&prompt);
   element.btnSkip = Ref<engine::ui::Button>(&watch);
@@ -271,13 +276,15 @@ Object& BuildQuestsScreen(Object& canvas, core::ui::ShellHost& host) {
   Object& card =
       kit::Card(screen, "QuestsCard",
                 {.size = {1020, 0}, .anchor = {0.5f, 0.45f}, .spacing = 30, .padding = {30, 50, 30, 70}});
-  kit::Title(card, "MISSIONS", {130, 170});
+  kit::Title(card, "MISSIONS", {130, 170}).key = "quests.title";
   kit::Text(card, "FINISH MISSIONS FOR COINS. A NEW ONE COMES AFTER EACH COOLDOWN.",
-            {44, 110, 0, pal::night, 0, true});
+            {44, 110, 0, pal::night, 0, true})
+      .key = "quests.about";
   auto& rows = screen.Add<QuestRows>();
   Object& none = card.CreateChild("NoMissions");
   none.Add<Rect>().size = {900, 200};
-  Caption(none, "Text", "NEW MISSIONS SOON", 60, {0.5f, 0.5f}, {860, 160}, {}, pal::night);
+  Caption(none, "Text", "NEW MISSIONS SOON", 60, {0.5f, 0.5f}, {860, 160}, {}, pal::night).key =
+      "quests.none";
   rows.none = Ref<Object>(&none);
   if (auto* s = QuestService::inst.Get())
     for (const auto& def : s->catalogue().defs) BuildRow(card, rows, def, host);
@@ -286,7 +293,10 @@ Object& BuildQuestsScreen(Object& canvas, core::ui::ShellHost& host) {
                 if (!c) return;
                 if (Object* dialog = c->FindDeep("StatsLayer")) dialog->SetActive(true);
               },
-              {{460, 140}, 56, "icons/league.svg"});
+              {{460, 140}, 56, "icons/league.svg"})
+      .object()
+      .GetInChildren<Label>()
+      ->key = "quests.myStats";
   screen.SetActive(false);
   return screen;
 }

@@ -241,7 +241,7 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   ui.draw.enemyPreview = R(preview);
   Object& boss = Place(screen, "BossBanner", {0.5f, 0}, {420, 100}, {0, 360});
   Pill(boss, pal::enemy, 50);
-  Caption(boss, "Text", "BOSS FIGHT", 60, {0.5f, 0.5f}, {380, 90});
+  Caption(boss, "Text", "BOSS FIGHT", 60, {0.5f, 0.5f}, {380, 90}).key = "fight.boss";
   ui.draw.bossBanner = R(boss);
 
   // Held rewards, paid when the player is home again.
@@ -273,7 +273,7 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
 
   // The first drawing's hint and hand.
   Object& hint = Place(screen, "UpgradePanel", {0.5f, 1}, {900, 160}, {0, -300});
-  Caption(hint, "Hint", "DRAW A CART WITH YOUR FINGER", 64, {0.5f, 0.5f}, {880, 140});
+  Caption(hint, "Hint", "DRAW A CART WITH YOUR FINGER", 64, {0.5f, 0.5f}, {880, 140}).key = "draw.hint";
   ui.draw.upgradePanel = R(hint);
   Object& handSlot = Place(screen, "TutorialHand", {0.5f, 0.55f}, {190, 190});
   Picture(handSlot, "icons/hand.svg");
@@ -289,18 +289,18 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
     if (!boost) return host.StartFight(false);
     if (auto* b = battle::weapons::Sprint2Controller::Instance()) b->StartFightWithRV();
   };
-  auto fight = [&](const char* name, const char* text, kit::Style style, const char* icon, bool boost) {
-    auto& b =
-        kit::Button(bottom, name, text, style, [start, boost] { start(boost); }, {{600, 190}, 80, icon});
+  auto fight = [&](const char* name, const char* key, kit::Style style, const char* icon, bool boost) {
+    auto& b = kit::Button(bottom, name, "", style, [start, boost] { start(boost); }, {{600, 190}, 80, icon});
+    b.object().GetInChildren<Label>()->key = key;
     b.object().Get<Rect>()->At({0.5f, 0.5f}, {600, 190});
     b.object().SetActive(false);
     return R(b.object());
   };
-  ui.draw.fightBtnNoRV = fight("FightButton", "FIGHT!", kit::Style::go, "icons/sword.svg", false);
-  ui.draw.fightBtnHasRV = fight("FightBoostButton", "BOOST", kit::Style::video, "icons/video.svg", true);
+  ui.draw.fightBtnNoRV = fight("FightButton", "draw.fight", kit::Style::go, "icons/sword.svg", false);
+  ui.draw.fightBtnHasRV = fight("FightBoostButton", "draw.boost", kit::Style::video, "icons/video.svg", true);
   ui.draw.fightBtnRVIntrusive =
-      fight("FightBoostIntrusiveButton", "POWER UP!", kit::Style::video, "icons/video.svg", true);
-  ui.draw.fightBtnInv = fight("FightInventoryButton", "FIGHT!", kit::Style::go, "icons/sword.svg", false);
+      fight("FightBoostIntrusiveButton", "draw.powerUp", kit::Style::video, "icons/video.svg", true);
+  ui.draw.fightBtnInv = fight("FightInventoryButton", "draw.fight", kit::Style::go, "icons/sword.svg", false);
   auto& erase = kit::Button(bottom, "EraseButton", "", kit::Style::paper, [&host] { host.EraseDrawing(); },
                             {{170, 170}, 40, "icons/erase.svg"});
   erase.object().Get<Rect>()->At({0, 0.5f}, {170, 170}, {10, 0});
@@ -348,7 +348,7 @@ void BuildActivateButtons(Object& screen, UIManager& ui) {
     ui.play.activateBtns.push_back(R(b.object()));
   }
   Object& hint = Place(screen, "HoldToFireHint", {0.5f, 1}, {900, 110}, {0, -470});
-  Caption(hint, "Text", "HOLD TO FIRE!", 70, {0.5f, 0.5f}, {880, 100});
+  Caption(hint, "Text", "HOLD TO FIRE!", 70, {0.5f, 0.5f}, {880, 100}).key = "fight.holdToFire";
   hint.SetActive(false);
   if (auto* tutorial = screen.scene().FindComponent<core::ui::Tutorial>(true))
     tutorial->lessons.push_back({.lessonID = battle::weapons::ActivateButton::kLesson, .objects = {R(hint)}});
@@ -375,12 +375,13 @@ void BuildFightScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   }
   Object& boss = Place(screen, "BossBanner", {0.5f, 0}, {420, 100}, {0, 200});
   Pill(boss, pal::enemy, 50);
-  Caption(boss, "Text", "BOSS FIGHT", 60, {0.5f, 0.5f}, {380, 90});
+  Caption(boss, "Text", "BOSS FIGHT", 60, {0.5f, 0.5f}, {380, 90}).key = "fight.boss";
   ui.play.bossBanner = R(boss);
   ui.play.moneyCaption = R(kit::Amount(Place(screen, "CoinsSlot", {1, 0}, {320, 110}, {-30, 200}), "Coins",
                                        "icons/coin.svg", "0"));
   auto& restart = kit::Button(screen, "FightRestartButton", "RESTART", kit::Style::night,
                               [&host] { host.RestartRound(); }, {{360, 140}, 56, {}});
+  restart.object().GetInChildren<Label>()->key = "fight.restart";
   restart.object().Get<Rect>()->At({0.5f, 1}, {360, 140}, {0, -60});
   ui.play.restartBtn = R(restart.object());
   BuildActivateButtons(screen, ui);
@@ -462,14 +463,15 @@ void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& settings = kit::Screen(canvas, "SettingsLayer");
   Dim(settings);
   Object& card = kit::Card(settings, "SettingsCard");
-  kit::Title(card, "SETTINGS", {130, 170});
+  kit::Title(card, "SETTINGS", {130, 170}).key = "settings.title";
   auto& rows = settings.Add<RefreshOnEnable>();
-  auto toggle = [&](const char* name, const char* what, std::function<bool()> on,
+  auto toggle = [&](const char* name, std::string key, std::function<bool()> on,
                     std::function<void(bool)> set) {
     auto& b = kit::Button(card, name, "", kit::Style::ink, {});
     Label* caption = b.object().GetInChildren<Label>();
-    auto refresh = [caption, what, on, &host] {
-      if (caption && host.Ready()) caption->text = std::string(what) + (on() ? ": ON" : ": OFF");
+    // A key for each state, so that a change of language shows at once.
+    auto refresh = [caption, key, on, &host] {
+      if (caption && host.Ready()) caption->key = key + (on() ? "On" : "Off");
     };
     rows.refresh.push_back(refresh);
     b.Own(b.onClick.Subscribe([refresh, on, set, &host] {
@@ -479,9 +481,10 @@ void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
     }));
   };
   toggle(
-      "SoundButton", "SOUND", [&host] { return !host.Record().muted; }, [&host](bool on) { host.Mute(!on); });
+      "SoundButton", "settings.sound", [&host] { return !host.Record().muted; },
+      [&host](bool on) { host.Mute(!on); });
   toggle(
-      "VibrationButton", "VIBRATION", [&host] { return !host.Record().noVibro; },
+      "VibrationButton", "settings.vibration", [&host] { return !host.Record().noVibro; },
       [&host](bool on) { host.MuteVibro(!on); });
   Object& name = card.CreateChild("NameField");
   name.Add<Rect>().size = {620, 140};
@@ -489,8 +492,8 @@ void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Label& nameLabel = Caption(name, "Text", "", 60, {0.5f, 0.5f}, {560, 110}, {}, pal::night);
   auto& input = name.Add<engine::ui::TextInput>();
   input.label = Ref<Label>(&nameLabel);
-  input.placeholder = "YOUR NAME";
   rows.refresh.push_back([in = Ref<engine::ui::TextInput>(&input), &ui] {
+    if (in) in->placeholder = engine::ui::Localization::Get().Text("settings.namePlaceholder");
     if (in && !ui.playerName.empty() && ui.playerName != "NO_NAME") in->SetText(ui.playerName);
   });
   input.Own(input.onSubmit.Subscribe([&ui](const std::string& text) { ui.SubmitName(text); }));
@@ -507,12 +510,18 @@ void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
       .object()
       .GetInChildren<Label>()
       ->key = "settings.debug";
-  kit::Button(card, "SavePanelButton", "TRANSFER SAVE", kit::Style::night,
+  kit::Button(card, "SavePanelButton", "", kit::Style::night,
               [c = R(canvas)] {
                 if (auto* view = c ? c->GetInChildren<core::debug::SaveView>(true) : nullptr) view->Show();
               },
-              {{620, 130}, 48, {}});
-  kit::Button(card, "CloseSettingsButton", "CLOSE", kit::Style::go, [&ui] { ui.HideSettings(); });
+              {{620, 130}, 48, {}})
+      .object()
+      .GetInChildren<Label>()
+      ->key = "settings.transferSave";
+  kit::Button(card, "CloseSettingsButton", "CLOSE", kit::Style::go, [&ui] { ui.HideSettings(); })
+      .object()
+      .GetInChildren<Label>()
+      ->key = "common.close";
   auto& version = kit::Text(card, "", {36, 50, 0, engine::ui::Darker(pal::paper, 0.4f), 0, false});
   card.Add<core::ui::helpers::VersionDisplay>().versionText = Ref<Label>(&version);
   ui.layers.settings = R(settings);
@@ -525,10 +534,10 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   bg.color = pal::paper;
   Object& card =
       kit::Card(screen, "UpgradesCard", {.size = {1000, 0}, .anchor = {0.5f, 0.45f}, .spacing = 26});
-  kit::Title(card, "GARAGE", {130, 170});
+  kit::Title(card, "GARAGE", {130, 170}).key = "garage.title";
   auto& boss = Bar(card, "BossBar", {760, 50}, pal::enemy);
   ui.upg.progress = Ref<engine::ui::Slider>(&boss);
-  kit::Text(card, "WINS TO THE NEXT BOSS", {48, 70, 0, pal::night, 0, true});
+  kit::Text(card, "WINS TO THE NEXT BOSS", {48, 70, 0, pal::night, 0, true}).key = "garage.winsToBoss";
   auto& rows = screen.Add<RefreshOnEnable>();
   struct Track {
     const char* name;

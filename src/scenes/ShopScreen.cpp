@@ -13,6 +13,7 @@
 #include "core/ui/SkipitButton.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Random.h"
+#include "engine/base/Watch.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -82,10 +83,11 @@ Label& Caption(Object& parent, std::string name, std::string text, float size, g
   return label;
 }
 
-// A look's face on a tile or the overlay: the flag's stripes, else the kind's icon on the look's colour.
-void Face(Object& o, SkinType type, int index) {
+// A look's face on a tile or the overlay: the flag's stripes, else the look's own picture in its colours.
+// Returns the picture, null for a flag.
+Image* Face(Object& o, SkinType type, int index) {
   const auto* def = SkinCatalog::Get().Find(type, index);
-  if (!def) return;
+  if (!def) return nullptr;
   if (type == SkinType::flag) {
     Fill(o, pal::outline, 16);
     const int n = static_cast<int>(def->bands.size());
@@ -98,11 +100,13 @@ void Face(Object& o, SkinType type, int index) {
       band.Get<Rect>()->pivot = def->vertical ? glm::vec2{0, 0.5f} : glm::vec2{0.5f, 0};
       Fill(band, ToUi(def->bands[static_cast<size_t>(i)]), 0);
     }
-    return;
+    return nullptr;
   }
-  Fill(o, ToUi(def->color), 36, 6);
+  Fill(o, pal::white, 36, 6);
   const glm::vec2 s = o.Get<Rect>()->size;
-  Icon(Place(o, "Icon", {0.5f, 0.5f}, s * 0.7f), kKindIcons[static_cast<size_t>(type)]);
+  auto& icon = Icon(Place(o, "Icon", {0.5f, 0.5f}, s * 0.84f), def->icon);
+  icon.swatches = {ToUi(def->color), ToUi(def->accent)};
+  return &icon;
 }
 
 struct Tile {
@@ -110,7 +114,7 @@ struct Tile {
   int index = 0;
   Ref<Object> lock, check;
   Ref<Label> price;
-  Ref<Image> frame;
+  Ref<Image> frame, picture;
 };
 
 // The shop's behaviour on its screen: tabs, tiles, the tried-on look, the action button and the overlay.
@@ -132,6 +136,10 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
     auto* shop = ShopService::inst.Get();
     if (!bound_ && shop) {
       bound_ = true;
+      // The picture on the tile tried on, as drawn: "icons/looks/hat-crown.svg".
+      watch_ = engine::base::Watch::Text("shop.chosen.picture", [self = Ref<ShopPanel>(this)] {
+        return self.Get() ? self->ChosenPicture() : std::string();
+      });
       Listen(shop->OnChanged, [this] { Refresh(); });
       Listen(shop->OnNewItem, [this](const ShopItem& item, int) { Announce(item); });
       Listen(shop->OnItemsUpdated, [this] { React(); });
@@ -301,7 +309,14 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
     }
   }
 
+  std::string ChosenPicture() const {
+    for (const auto& tile : tiles)
+      if (tile.type == tab && tile.index == chosen) return tile.picture.Get() ? tile.picture->texture : "";
+    return "";
+  }
+
   bool bound_ = false;
+  engine::base::Watch::Handle watch_;
   bool framed_ = false;
   glm::vec3 saved_{0};
   float savedSize_ = 14;
@@ -326,6 +341,8 @@ void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
   const int k = static_cast<int>(type);
   Object& page = Place(card, std::string("Page") + std::to_string(k), {0.5f, 0}, {1000, 520}, {0, 196});
   auto& scroll = page.Add<engine::ui::ScrollView>();
+  // A clear face over the whole viewport, so a drag that starts between two tiles scrolls too.
+  page.Add<Image>().color = {1, 1, 1, 0};
   Object& content = page.CreateChild("Content");
   auto& rect = content.Add<Rect>();
   rect.anchorMin = {0, 0};
@@ -354,7 +371,7 @@ void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
       if (p) p->Choose(i);
     }));
     Object& face = Place(cell, "Face", {0.5f, 0}, {160, 160}, {0, 14});
-    Face(face, type, i);
+    if (Image* picture = Face(face, type, i)) tile.picture = Ref<Image>(picture);
     const auto* def = SkinCatalog::Get().Find(type, i);
     Caption(cell, "Name", def ? def->name : "", 32, {0.5f, 1}, {220, 40}, {0, -66}, pal::night);
     Object& lock = Place(cell, "Lock", {0.5f, 1}, {200, 56}, {0, -6});

@@ -48,6 +48,8 @@ SkinDef ReadSkin(const Reader& r, SkinType type) {
   const auto& shapes = SkinCatalog::ShapesOf(type);
   if (std::find(shapes.begin(), shapes.end(), s.shape) == shapes.end())
     r.Fail("shape", "unknown shape \"" + s.shape + "\"");
+  s.icon = SkinCatalog::IconOf(type, s.shape);
+  if (!engine::assets::Assets::Exists(s.icon)) r.Fail("shape", "no picture " + s.icon + " for the shape");
   s.color = Colour(r, "color", s.color);
   s.accent = Colour(r, "accent", s.color);
   return s;
@@ -76,6 +78,12 @@ SkinCatalog Plain() {
 }
 
 }  // namespace
+
+std::string SkinCatalog::IconOf(SkinType type, std::string_view shape) {
+  constexpr std::array<const char*, kKinds> kKindNames{"", "hat", "character", "wheel", "ball", "flag"};
+  return std::string("icons/looks/") + kKindNames[static_cast<size_t>(type)] + "-" + std::string(shape) +
+         ".svg";
+}
 
 const std::vector<std::string_view>& SkinCatalog::ShapesOf(SkinType type) {
   static const std::vector<std::string_view> hats{

@@ -16,6 +16,7 @@ struct SkinDef {
   std::string name;              // shown in the shop
   int price = 0;                 // coins
   std::string shape;             // a builder of SkinLook for the kind
+  std::string icon;              // the shop's picture, "icons/looks/<kind>-<shape>.svg"; empty for flags
   glm::vec4 color{1};            // main colour
   glm::vec4 accent{1};           // second colour
   std::vector<glm::vec4> bands;  // a flag's stripes, top to bottom (left to right when vertical)
@@ -38,6 +39,8 @@ class SkinCatalog {
   int Count(SkinType type) const { return static_cast<int>(Of(type).size()); }
   // Null outside 0 … Count − 1.
   const SkinDef* Find(SkinType type, int index) const;
+  // Where a shape's shop picture lives; its #FF00FF is painted the look's colour, #00FFFF its accent.
+  static std::string IconOf(SkinType type, std::string_view shape);
   // The shape names each kind's builder knows.
   static const std::vector<std::string_view>& ShapesOf(SkinType type);
 

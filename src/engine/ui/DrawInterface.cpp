@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <glm/common.hpp>
+#include <string>
 
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
@@ -52,8 +54,18 @@ void DrawShape(Painter& p, const Image& image, const Box& box, float scale, floa
       {face, {}, Fill::shape, Faded(image.color, alpha), Faded(image.outlineColor, alpha), radius, outline});
 }
 
+// "#RRGGBB" for a swatch, "" for one left unset.
+std::string SwatchHex(Color c) {
+  if (c.a <= 0) return "";
+  const auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
+  return text;
+}
+
 void DrawTexture(Painter& p, const Image& image, Box px, float alpha) {
-  const auto& tex = p.textures.Get(image.texture, glm::ivec2(glm::ceil(px.Size())));
+  const auto& tex = p.textures.Get(image.texture, glm::ivec2(glm::ceil(px.Size())),
+                                   {SwatchHex(image.swatches[0]), SwatchHex(image.swatches[1])});
   if (!tex.id) return;
   if (image.preserveAspect && tex.size.x > 0 && tex.size.y > 0) {
     const glm::vec2 fit = glm::vec2(tex.size) * std::min(px.Size().x / tex.size.x, px.Size().y / tex.size.y);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -18,6 +19,9 @@ class Image : public scene::Comp<Image, Graphic> {
   float sunk = 0;
   Color edgeColor{0, 0, 0, 0.35f};
   std::string texture;  // empty: a shape
+  // SVG textures only: the drawing's placeholder colours #FF00FF and #00FFFF are painted with these
+  // (before the tint). A swatch with alpha 0 leaves its placeholder as drawn.
+  std::array<Color, 2> swatches{Color{0}, Color{0}};
   bool preserveAspect = true;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
 #include "engine/time/Time.h"
@@ -35,9 +36,36 @@ void GrandPrizeRevealView::Play(const std::vector<core::RewardDefinition>& rewar
   for (auto& item : spawned_)
     if (item) item->SetActive(false);
   if (claimButton) claimButton->object().SetActive(false);
-  if (chestImage && !chestOpenSprite.empty()) chestImage->texture = chestOpenSprite;
+  OpenChest();
   StopRoutine(sequence_);
   sequence_ = StartRoutine(Reveal());
+}
+
+void GrandPrizeRevealView::OpenChest() {
+  if (!chestAnimator || openParameter.empty()) return;
+  if (OpenChestAnimator(*chestAnimator, openParameter)) return;
+  engine::base::Log::Warning("[SeasonalEvents] Chest animator has no parameter '{}'", openParameter);
+  if (auto* s = core::SeasonalEventManager::Service())
+    s->TrackIntegrationError("chest_animator_param_missing", openParameter);
+}
+
+bool OpenChestAnimator(engine::anim::Animator& animator, const std::string& parameter) {
+  const auto* controller = animator.controller();
+  if (!controller) return false;
+  const bool isBool = controller->bools.count(parameter) > 0;
+  bool isTrigger = false;
+  for (const auto& t : controller->transitions)
+    for (const auto& c : t.conditions)
+      isTrigger = isTrigger || (c.kind == engine::anim::Condition::Kind::trigger && c.parameter == parameter);
+  if (!isBool && !isTrigger) return controller->ints.count(parameter) > 0;  // an int is left alone
+  // Shut first, so that every reveal plays the opening from its start.
+  if (isBool) animator.SetBool(parameter, false);
+  if (const auto* start = controller->StartState()) animator.Play(start->name);
+  if (isBool)
+    animator.SetBool(parameter, true);
+  else
+    animator.SetTrigger(parameter);
+  return true;
 }
 
 void GrandPrizeRevealView::BuildItems(const std::vector<core::RewardDefinition>& rewards) {

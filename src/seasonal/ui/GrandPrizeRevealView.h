@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
@@ -20,8 +21,8 @@ class GrandPrizeRevealView : public engine::scene::Comp<GrandPrizeRevealView> {
   struct RewardIcon {
     std::string currencyId, icon;
   };
-  engine::scene::Ref<engine::ui::Image> chestImage;  // shows chestOpenSprite when the chest opens
-  std::string chestOpenSprite;
+  engine::scene::Ref<engine::anim::Animator> chestAnimator;      // optional: no animation without it
+  std::string openParameter = "IsOpen";                          // a bool set, or a trigger fired
   engine::scene::Ref<engine::scene::Object> rewardItemTemplate;  // holds an image and a label
   engine::scene::Ref<engine::scene::Object> rewardsContainer;
   std::vector<RewardIcon> rewardIcons;
@@ -39,7 +40,7 @@ class GrandPrizeRevealView : public engine::scene::Comp<GrandPrizeRevealView> {
 
   template <class V>
   void Describe(V& v) {
-    v("chestImage", chestImage);
+    v("chestAnimator", chestAnimator);
     v("rewardItemTemplate", rewardItemTemplate);
     v("rewardsContainer", rewardsContainer);
     v("claimButton", claimButton);
@@ -49,11 +50,16 @@ class GrandPrizeRevealView : public engine::scene::Comp<GrandPrizeRevealView> {
   void BuildItems(const std::vector<core::RewardDefinition>& rewards);
   std::string IconOf(const std::string& currencyId) const;
   void SetAlpha(float alpha);
+  void OpenChest();
   engine::scene::Routine Reveal();
   engine::scene::Routine Finish();
   Bindings bindings_;
   std::vector<engine::scene::Ref<engine::scene::Object>> spawned_;
   uint64_t sequence_ = 0;
 };
+
+// Opens a chest's animation from its start state by its parameter: a bool is set, a trigger is fired. False
+// when the controller has neither of that name; other kinds are left alone.
+bool OpenChestAnimator(engine::anim::Animator& animator, const std::string& parameter);
 
 }  // namespace seasonal::ui

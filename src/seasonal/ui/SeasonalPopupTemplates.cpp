@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "engine/anim/Animator.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
@@ -164,12 +165,40 @@ Object& BuildRowTemplate(Object& parent) {
   return row;
 }
 
+// The reveal's chest: a shut and an open picture that its animation swaps while it squeezes, shakes and
+// springs open. The animation sizes the chest (grow, a factor) and shakes it (shake, design units).
+engine::anim::Animator& ChestAnimator(Object& chest) {
+  Picture(Place(chest, "Closed", {0.5f, 0.5f}, {460, 460}), "seasonal/art/chest-closed-frost.svg",
+          Role::ChestClosed);
+  Picture(Place(chest, "Open", {0.5f, 0.5f}, {460, 460}), "seasonal/art/chest-open-frost.svg",
+          Role::ChestOpen);
+  auto& animator =
+      chest.Add<engine::anim::Animator>(engine::anim::Controller::Load("anims/seasonal-chest.json"));
+  animator.ignoreTimeScale = true;
+  for (const char* part : {"Closed", "Open"}) {
+    Rect* rect = chest.Find(part)->Get<Rect>();
+    const glm::vec2 size = rect->size;
+    animator.Bind(
+        "grow",
+        [r = engine::scene::Ref<Rect>(rect), size](glm::vec4 v) {
+          if (r) r->size = size * v.x;
+        },
+        part);
+    animator.Bind(
+        "shake",
+        [r = engine::scene::Ref<Rect>(rect)](glm::vec4 v) {
+          if (r) r->offset.x = v.x;
+        },
+        part);
+  }
+  return animator;
+}
+
 void BuildReveal(Object& panel, SeasonalStreakBoardView& board) {
   auto& reveal = Place(panel, "GrandPrizeReveal", {0.5f, 0.5f}, {900, 1100}, {0, 60});
   auto& r = reveal.Add<GrandPrizeRevealView>();
   auto& chest = Place(reveal, "Chest", {0.5f, 0}, {460, 460}, {0, 0});
-  r.chestImage = &Picture(chest, "seasonal/art/chest-closed-frost.svg", Role::ChestClosed);
-  r.chestOpenSprite = "seasonal/art/chest-open-frost.svg";
+  r.chestAnimator = &ChestAnimator(chest);
   auto& rewards = Place(reveal, "Rewards", {0.5f, 0}, {860, 200}, {0, 500});
   auto& row = rewards.Add<engine::ui::Row>();
   row.spacing = 30;

@@ -18,10 +18,29 @@ bool IsSvg(const std::string& path) {
   return path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
 }
 
-SDL_Surface* Load(const std::string& path, int side) {
+constexpr std::array<const char*, 2> kPlaceholders{"#FF00FF", "#00FFFF"};
+
+void Paint(std::string& svg, const std::array<std::string, 2>& paints) {
+  for (size_t i = 0; i < paints.size(); ++i) {
+    if (paints[i].empty()) continue;
+    const std::string from = kPlaceholders[i];
+    for (size_t at = svg.find(from); at != std::string::npos; at = svg.find(from, at + paints[i].size()))
+      svg.replace(at, from.size(), paints[i]);
+  }
+}
+
+SDL_Surface* Load(const std::string& path, int side, const std::array<std::string, 2>& paints) {
   const std::string file = assets::Assets::PathOf(path).string();
   if (!IsSvg(path)) return IMG_Load(file.c_str());
-  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  std::string svg;
+  try {
+    svg = assets::Assets::ReadText(path);
+  } catch (const std::exception& e) {
+    SDL_SetError("%s", e.what());
+    return nullptr;
+  }
+  Paint(svg, paints);
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (!rw) return nullptr;
   SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, side, side);  // keeps the drawing's aspect inside side x side
   SDL_RWclose(rw);
@@ -45,13 +64,14 @@ uint32_t Upload(SDL_Surface* surface) {
 }
 }  // namespace
 
-const TextureCache::Texture& TextureCache::Get(const std::string& path, glm::ivec2 drawnPx) {
+const TextureCache::Texture& TextureCache::Get(const std::string& path, glm::ivec2 drawnPx,
+                                               const std::array<std::string, 2>& paints) {
   const int side =
       IsSvg(path) ? (std::max({drawnPx.x, drawnPx.y, 1}) + kSvgStep - 1) / kSvgStep * kSvgStep : 0;
-  const auto key = std::make_pair(path, side);
+  const auto key = std::make_tuple(path, side, paints);
   if (auto it = textures_.find(key); it != textures_.end()) return it->second;
   Texture& t = textures_[key];
-  SDL_Surface* surface = Load(path, side);
+  SDL_Surface* surface = Load(path, side, paints);
   if (!surface) {
     base::Log::Error("Interface texture {} not loaded: {}", path, IMG_GetError());
     return t;

@@ -1,9 +1,10 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <map>
 #include <string>
-#include <utility>
+#include <tuple>
 
 namespace engine::ui::render {
 
@@ -17,11 +18,13 @@ class TextureCache {
     glm::ivec2 size{0};
   };
 
-  const Texture& Get(const std::string& path, glm::ivec2 drawnPx);
+  // `paints` replace the SVG placeholder colours #FF00FF and #00FFFF, in that order ("" keeps one).
+  const Texture& Get(const std::string& path, glm::ivec2 drawnPx,
+                     const std::array<std::string, 2>& paints = {});
   void Release();
 
  private:
-  std::map<std::pair<std::string, int>, Texture> textures_;
+  std::map<std::tuple<std::string, int, std::array<std::string, 2>>, Texture> textures_;
 };
 
 }  // namespace engine::ui::render
