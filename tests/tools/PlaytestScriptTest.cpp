@@ -68,4 +68,27 @@ TEST(PlaytestScript, UntilAndExpectReadWatchedValues) {
   EXPECT_EQ(r.Run(playtest::ParseScript("expect frames < 5")), 1);
 }
 
+TEST(PlaytestScript, ComparesWithARememberedValue) {
+  FakeDriver d;
+  Runner r(d);
+  auto h = engine::base::Watch::Number("frames", [&] { return d.frames; });
+  auto s = engine::base::Watch::Text("state", [] { return "draw"; });
+  EXPECT_EQ(r.Run(playtest::ParseScript("wait 1\nremember frames\nwait 0.5\n"
+                                        "expect frames == remembered + 30\nexpect frames > remembered\n"
+                                        "expect frames == remembered * 1.5\n"
+                                        "remember frames\nexpect frames == remembered")),
+            0);
+  struct Case {
+    const char* script;
+  } failing[] = {{"expect frames == remembered + 1"},  // off by one
+                 {"expect frames == remembered - 1"},
+                 {"expect frames == remembered * 2"},
+                 {"expect frames == remembered / 2"},
+                 {"expect frames == remembered +"},
+                 {"expect state == remembered"},  // never remembered
+                 {"remember state"},              // not a number
+                 {"remember nothing.here"}};
+  for (auto& c : failing) EXPECT_EQ(r.Run(playtest::ParseScript(c.script)), 1) << c.script;
+}
+
 }  // namespace

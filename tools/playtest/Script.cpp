@@ -133,6 +133,14 @@ Runner::Runner(Driver& driver) : driver_(driver) {
     r.driver().Frame();
     return {};
   });
+  AddStep("remember", [](Runner& r, const Step& s) -> std::string {
+    if (s.words.size() != 2) return "expected: remember NAME";
+    const auto reading = engine::base::Watch::Read(s.words[1]);
+    if (!reading) return "nothing is called '" + s.words[1] + "' now";
+    if (!reading->number) return "'" + s.words[1] + "' is not a number";
+    r.remembered_[s.words[1]] = *reading->number;
+    return {};
+  });
   AddStep("screenshot", [](Runner& r, const Step& s) -> std::string {
     if (s.words.size() != 2) return "expected: screenshot FILE.png";
     std::string error;
@@ -182,13 +190,22 @@ std::string Runner::Drag(const std::vector<glm::vec2>& points, double seconds) {
 }
 
 std::string Runner::Evaluate(const std::vector<std::string>& words, size_t from, bool& holds) {
-  if (words.size() != from + 3) return "expected: NAME OP VALUE";
+  const bool relative = words.size() > from + 2 && words[from + 2] == "remembered";
+  if (words.size() != from + 3 && !(relative && words.size() == from + 5))
+    return "expected: NAME OP VALUE, or NAME OP remembered [+|-|* N]";
   const std::string& name = words[from];
   const std::string& op = words[from + 1];
   const std::string& want = words[from + 2];
   auto reading = engine::base::Watch::Read(name);
   if (!reading) return "nothing is called '" + name + "' now";
   double wanted;
+  if (relative) {
+    std::string error = RememberedValue(name, words, from + 3, wanted);
+    if (!error.empty()) return error;
+    if (!reading->number) return "'" + name + "' is not a number now";
+    if (!Compare(*reading->number, op, wanted, holds)) return "unknown comparison " + op;
+    return {};
+  }
   if (reading->number && ParseNumber(want, wanted)) {
     if (!Compare(*reading->number, op, wanted, holds)) return "unknown comparison " + op;
     return {};
@@ -200,6 +217,20 @@ std::string Runner::Evaluate(const std::vector<std::string>& words, size_t from,
     holds = have != want;
   else
     return "only == and != compare text";
+  return {};
+}
+
+std::string Runner::RememberedValue(const std::string& name, const std::vector<std::string>& words,
+                                    size_t from, double& value) const {
+  const auto it = remembered_.find(name);
+  if (it == remembered_.end()) return "'" + name + "' was not remembered";
+  value = it->second;
+  if (from == words.size()) return {};
+  double n;
+  const std::string& op = words[from];
+  if ((op != "+" && op != "-" && op != "*") || !ParseNumber(words[from + 1], n))
+    return "expected: remembered [+|-|* N]";
+  value = op == "+" ? value + n : op == "-" ? value - n : value * n;
   return {};
 }
 

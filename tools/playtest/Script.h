@@ -49,12 +49,19 @@ class Runner {
   bool WaitUntil(const std::function<bool()>& test, double limitSeconds = 120);
   std::string Tap(const std::string& name);
   std::string Drag(const std::vector<glm::vec2>& points, double seconds);
-  // "save.gamesWin >= 1": true or false, or an error.
+  // "save.gamesWin >= 1": true or false, or an error. VALUE may be "remembered", optionally followed by
+  // "+ N", "- N" or "* N": the number NAME held at the last `remember NAME` step, so a script checks a change
+  // ("expect coins == remembered + 150") without knowing the amount it started from.
   std::string Evaluate(const std::vector<std::string>& words, size_t from, bool& holds);
 
  private:
+  // The value that "remembered [+|-|* N]" from words[from] stands for, or an error.
+  std::string RememberedValue(const std::string& name, const std::vector<std::string>& words, size_t from,
+                              double& value) const;
+
   Driver& driver_;
   std::map<std::string, Handler> handlers_;
+  std::map<std::string, double> remembered_;  // by read-out name, set by `remember NAME`
 };
 
 // "36h" → 129600; s, m, h, d; false when malformed.
