@@ -149,16 +149,16 @@ std::string FormatComposite(std::string_view f, const std::vector<std::string>& 
     }
     const auto close = f.find('}', i);
     if (close == std::string_view::npos) return std::string(f);
-    std::string_view spec = f.substr(i + 1, close - i - 1);
+    std::string_view field = f.substr(i + 1, close - i - 1);  // "{N}" or "{N:00}": argument, zero padding
     std::string_view pad;
-    if (auto colon = spec.find(':'); colon != std::string_view::npos) {
-      pad = spec.substr(colon + 1);
-      spec = spec.substr(0, colon);
+    if (auto colon = field.find(':'); colon != std::string_view::npos) {
+      pad = field.substr(colon + 1);
+      field = field.substr(0, colon);
     }
-    if (spec.empty() ||
-        !std::all_of(spec.begin(), spec.end(), [](unsigned char d) { return std::isdigit(d); }))
+    if (field.empty() ||
+        !std::all_of(field.begin(), field.end(), [](unsigned char d) { return std::isdigit(d); }))
       return std::string(f);
-    const size_t index = std::stoul(std::string(spec));
+    const size_t index = std::stoul(std::string(field));
     if (index >= args.size()) return std::string(f);
     std::string value = args[index];
     if (!pad.empty() && std::all_of(pad.begin(), pad.end(), [](char z) { return z == '0'; }) &&
