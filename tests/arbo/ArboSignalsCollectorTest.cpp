@@ -163,7 +163,8 @@ TEST_F(ArboSignalsCollectorTest, HistoryStaysInItsBoundsAndOutlivesARestart) {
   EXPECT_TRUE(after.Find("prev_session_start_date"));
   // The first ads since install keep the first twenty distinct ones: a new ad is not added.
   LoadRv("rv-new");
-  const auto& first = Last().Find("first_x_session_desc")->AsArray();
+  const Value later = Last();
+  const auto& first = later.Find("first_x_session_desc")->AsArray();
   ASSERT_EQ(first.size(), 20u);
   EXPECT_EQ(collector->Ads()->FirstAds().front().Id, "rv-1");
 }
