@@ -36,11 +36,13 @@ battle::weapons::PowerUpCard& BuildCard(Object& layer) {
   auto& art = Picture(Place(card, "Art", {0.5f, 0}, {170, 170}, {0, 20}), "icons/parts/Cannon.svg");
   Object& video = Place(card, "Video", {0.5f, 1}, {200, 80}, {0, -24});
   Picture(Place(video, "Icon", {0, 0.5f}, {70, 70}, {6, 0}), "icons/video.svg");
-  auto& free = Place(video, "Text", {1, 0.5f}, {120, 70}).Add<engine::ui::Label>("FREE", 50);
+  auto& free =
+      Keyed(Place(video, "Text", {1, 0.5f}, {120, 70}).Add<engine::ui::Label>("FREE", 50), "powerUps.free");
   free.color = kit::palette::white;
   free.outlineWidth = 6;
   free.outlineColor = kit::palette::outline;
   free.shrinkToFit = true;
+  free.minFontSize = 26;
   card.SetActive(false);
   auto& component = slot.Add<battle::weapons::PowerUpCard>();
   component.card = card;

@@ -229,16 +229,23 @@ bool RecordLoaded() {
 }
 
 // Taps what leads on until a drawing screen with a cart to draw on is up and its record loaded.
+// What closes the panels that open by themselves over the drawing screen.
+const char* const kPopupCloses[] = {"StarterCloseButton",       "GunsCloseButton",
+                                    "MapWelcomeButton",         "SeasonalOfferCloseButton",
+                                    "SeasonalBoardCloseButton", "SeasonalIntroCloseButton"};
+
+const char* PopupClose(Driver& d) {
+  const auto shown = d.Controls();
+  for (const char* name : kPopupCloses)
+    if (Has(shown, name)) return name;
+  return nullptr;
+}
+
 std::string ReachDrawing(Runner& r) {
   Driver& d = r.driver();
   double waited = 0;
   // Offers that pop up over the drawing screen are closed as a player would, before drawing under them.
-  auto popup = [&d] {
-    const auto shown = d.Controls();
-    return Has(shown, "StarterCloseButton") || Has(shown, "GunsCloseButton") ||
-           Has(shown, "MapWelcomeButton") || Has(shown, "SeasonalOfferCloseButton") ||
-           Has(shown, "SeasonalBoardCloseButton") || Has(shown, "SeasonalIntroCloseButton");
-  };
+  auto popup = [&d] { return PopupClose(d) != nullptr; };
   while (!(State() == "draw" && PlayerCart() && RecordLoaded()) || popup()) {
     if (waited > 120) return "no way on from state '" + State() + "' after 120 s";
     auto controls = d.Controls();
@@ -281,6 +288,13 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
       if (Has(shown, name)) return name;
     return "FightButton";
   };
+  // A pop-up that opened by itself while the cart was drawn is closed first; the drawing stays.
+  for (int i = 0; i < 4; ++i) {
+    const char* close = PopupClose(d);
+    if (!close) break;
+    r.Tap(close);
+    r.Wait(0.5);
+  }
   if (!Has(d.Controls(), fightButton())) {
     // The stroke did not join; a plain bar under the seat still makes a cart.
     r.Drag({{0.25f, 0.62f}, {0.5f, 0.64f}, {0.75f, 0.62f}}, 0.8);

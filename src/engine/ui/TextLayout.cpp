@@ -34,7 +34,8 @@ float Width(const std::u32string& s, float size) {
 }
 
 // Greedy breaking of one paragraph.
-void Wrap(const std::u32string& para, float size, float maxWidth, std::vector<TextLine>& out) {
+void Wrap(const std::u32string& para, float size, float maxWidth, TextBlock& block) {
+  std::vector<TextLine>& out = block.lines;
   Fonts& fonts = Fonts::Get();
   std::u32string line;
   float width = 0;
@@ -43,6 +44,8 @@ void Wrap(const std::u32string& para, float size, float maxWidth, std::vector<Te
     const float advance = fonts.Advance(c, size);
     if (c != U' ' && width + advance > maxWidth && !line.empty()) {
       std::u32string rest;
+      if (lastBreak == std::u32string::npos && !BreaksAnywhere(c) && line.back() != U' ')
+        block.brokeWord = true;
       if (lastBreak != std::u32string::npos && lastBreak < line.size()) {
         rest = line.substr(lastBreak);
         line.resize(lastBreak);
@@ -75,7 +78,7 @@ TextBlock LayoutText(std::string_view text, float size, float maxWidth, bool wra
     const std::u32string para =
         all.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
     if (wrap) {
-      Wrap(para, size, maxWidth, block.lines);
+      Wrap(para, size, maxWidth, block);
     } else {
       block.lines.push_back({para, Width(para, size)});
     }
