@@ -140,6 +140,16 @@ meta::inventory::InventoryManager& BuildInventory(engine::scene::Scene& scene,
   panel.SetActive(false);
   ui.draw.invPanel = Ref<Object>(&panel);
   ui.inventoryShown = [] { return meta::inventory::InventoryManager::showInv(); };
+  // The first lesson of the row, over it while the row shows; placing a part completes it.
+  Object& hint = Place(panel, "InventoryHint", {0.5f, 0}, {900, 100}, {0, -64});
+  Caption(hint, "Text", "DRAG A PART ONTO YOUR CART", 56, {0.5f, 0.5f}, {880, 90}).key = "inventory.hint";
+  hint.SetActive(false);
+  if (auto* tutorial = gc.tutorialManager.Get()) {
+    tutorial->lessons.push_back({.lessonID = core::ui::Tutorial::kInventoryLesson,
+                                 .objects = {Ref<Object>(&hint)},
+                                 .completeAfter = core::ui::Lesson::CompleteAfter::hide});
+    tutorial->inventoryShown = ui.inventoryShown;
+  }
 
   Object& burst = scene.Create("InventorySpawnBurst");
   auto& ps = burst.Add<engine::render::ParticleSystem>();

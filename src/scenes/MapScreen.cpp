@@ -1,5 +1,6 @@
 #include "scenes/MapScreen.h"
 #include "scenes/ScreenParts.h"
+#include "scenes/SideColumn.h"
 
 #include <string>
 
@@ -287,12 +288,12 @@ void BuildMaps(engine::scene::Scene& scene, GameController& gc, core::ui::UIMana
   shell.rankUpLayer = ui.layers.rankUp;
   BuildLayer(canvas, shell, labels);
   if (ui.layers.draw) {
-    auto& button = kit::Button(Place(*ui.layers.draw, "MapSlot", {1, 0}, {140, 140}, {-24, 350}), "MapButton",
-                               "", kit::Style::go,
-                               [s = Ref<progression::maps::MapShell>(&shell)] {
-                                 if (s) s->ShowMap();
-                               },
-                               {{140, 140}, 40, "icons/map.svg"});
+    auto& button =
+        kit::Button(SideSlot(*ui.layers.draw, "MapSlot", {140, 140}), "MapButton", "", kit::Style::go,
+                    [s = Ref<progression::maps::MapShell>(&shell)] {
+                      if (s) s->ShowMap();
+                    },
+                    {{140, 140}, 40, "icons/map.svg"});
     shell.mapButton = Ref<Object>(&button.object());
     button.object().SetActive(false);
   }

@@ -283,20 +283,21 @@ Object& BuildQuestsScreen(Object& canvas, core::ui::ShellHost& host) {
 }
 
 void BuildQuestWidget(Object& drawLayer, core::ui::ShellHost& host) {
-  Object& card = Place(drawLayer, "QuestWidget", {0.5f, 0}, {780, 220}, {70, 620});  // clear of the ink pots
+  Object* centre = drawLayer.Find("CentreColumn");
+  Object& card = Place(centre ? *centre : drawLayer, "QuestWidget", {0.5f, 0}, {620, 170});
   Backing(card, pal::white, 44, 6);
   auto& widget = drawLayer.Add<QuestWidget>();
   widget.host = &host;
   widget.card = Ref<Object>(&card);
-  Object& iconSlot = Place(card, "Icon", {0, 0.5f}, {150, 150}, {30, 0});
+  Object& iconSlot = Place(card, "Icon", {0, 0.5f}, {120, 120}, {22, 0});
   auto& icon = iconSlot.Add<Image>();
   icon.raycastTarget = false;
   widget.icon = Ref<Image>(&icon);
   widget.caption =
-      Ref<Label>(&Caption(card, "Caption", "", 46, {0, 0}, {540, 100}, {200, 14}, pal::night, true));
-  auto& bar = Bar(card, {0, 1}, {540, 56}, {200, -26});
+      Ref<Label>(&Caption(card, "Caption", "", 42, {0, 0}, {440, 84}, {160, 10}, pal::night, true));
+  auto& bar = Bar(card, {0, 1}, {440, 48}, {160, -20});
   widget.bar = Ref<engine::ui::Slider>(&bar);
-  widget.count = Ref<Label>(&Caption(bar.object(), "Count", "", 40, {0.5f, 0.5f}, {500, 50}));
+  widget.count = Ref<Label>(&Caption(bar.object(), "Count", "", 36, {0.5f, 0.5f}, {400, 44}));
   card.SetActive(false);
 }
 

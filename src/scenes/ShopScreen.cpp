@@ -1,12 +1,15 @@
 #include "scenes/ShopScreen.h"
 #include "scenes/ScreenParts.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "battle/cameras/PerspectiveSwitcher.h"
 #include "battle/carts/Cart.h"
+#include "battle/carts/CartBounds.h"
+#include "battle/carts/Piece.h"
 #include "battle/carts/SkinCatalog.h"
 #include "battle/carts/SkinSet.h"
 #include "core/services/AudioManager.h"
@@ -16,6 +19,7 @@
 #include "engine/base/Watch.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
@@ -48,9 +52,12 @@ constexpr std::array<const char*, kTabs + 1> kKindIcons{
     "", "icons/hat.svg", "icons/character.svg", "icons/wheel.svg", "icons/ball.svg", "icons/flag.svg"};
 constexpr std::array<const char*, kTabs + 1> kNewTitles{
     "", "shop.newHat", "shop.newRider", "shop.newWheels", "shop.newBalls", "shop.newFlag"};
-constexpr glm::vec2 kCell{230, 290};
+constexpr glm::vec2 kCell{180, 224};  // design units: five to a row, two and a half rows in view
+constexpr float kCellGap = 16;
+constexpr int kColumns = 5;
 // The preview: the player's cart framed in the top of the screen, in world units of the drawing view.
-constexpr float kPreviewHalfHeight = 8, kPreviewDrop = 2.3f;
+constexpr float kPreviewHalfHeight = 8, kPreviewDrop = 2.3f;  // world units
+constexpr float kPreviewMargin = 0.6f;                        // world units beside the cart
 
 Color ToUi(glm::vec4 c) { return {c.r, c.g, c.b, c.a}; }
 
@@ -107,7 +114,8 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
   Ref<core::ui::SkipitButton> randomReward;  // pays for the random look before it is drawn
   Ref<Label> overlayTitle, overlayName, randomText;
   SkinType tab = SkinType::hat;
-  int chosen = 0;  // the look tried on in the tab
+  int chosen = 0;                                // the look tried on in the tab
+  static constexpr float kRouletteTime = 1.25f;  // real seconds until a random look lands
   ShopItem announced;
 
   void OnEnable() override {
@@ -119,7 +127,7 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
         return self.Get() ? self->ChosenPicture() : std::string();
       });
       Listen(shop->OnChanged, [this] { Refresh(); });
-      Listen(shop->OnNewItem, [this](const ShopItem& item, int) { Announce(item); });
+      Listen(shop->OnNewItem, [this](const ShopItem& item, int spins) { Announce(item, spins); });
       Listen(shop->OnItemsUpdated, [this] { React(); });
     }
     FramePreview(true);
@@ -185,24 +193,56 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
   void CloseOverlay() {
     auto* o = overlay.Get();
     if (!o || !o->activeSelf()) return;
+    ++announcement_;  // a roulette still running stops here
     o->SetActive(false);
     Wear(announced.type, announced.index);
     ShowTab(announced.type);
   }
 
  private:
-  void Announce(const ShopItem& item) {
+  // With `spins` the face first runs through random looks of the kind, slowing down, and lands on the
+  // item at kRouletteTime.
+  void Announce(const ShopItem& item, int spins) {
     announced = item;
     auto* o = overlay.Get();
     if (!o) return;
+    ++announcement_;
+    if (auto* t = overlayTitle.Get()) t->text = Tr(kNewTitles[static_cast<size_t>(item.type)]);
+    auto* shop = ShopService::inst.Get();
+    if (spins <= 0 || !shop || !shop->manager) {
+      ShowFace(item.type, item.index, item.name);
+      o->SetActive(true);
+      return;
+    }
+    o->SetActive(true);
+    auto& tweens = engine::tween::Tweens::Of(scene());
+    const int epoch = announcement_;
+    for (int i = 0; i < spins; ++i) {
+      const ShopItem* pick = shop->manager->GetRandomItem(false, item.type);
+      if (!pick) continue;
+      const float at = static_cast<float>(i * i) / static_cast<float>(spins * spins) * kRouletteTime;
+      tweens.DelayedCall(
+          *this, at,
+          [self = Ref<ShopPanel>(this), epoch, type = pick->type, index = pick->index] {
+            if (self && self->announcement_ == epoch) self->ShowFace(type, index, "");
+          },
+          true);
+    }
+    tweens.DelayedCall(
+        *this, kRouletteTime,
+        [self = Ref<ShopPanel>(this), epoch, item] {
+          if (self && self->announcement_ == epoch) self->ShowFace(item.type, item.index, item.name);
+        },
+        true);
+  }
+
+  void ShowFace(SkinType type, int index, const std::string& name) {
     if (auto* face = overlayFace.Get()) {
       for (auto& child : face->children()) child->Destroy();
       Object& inner = Place(*face, "Look", {0.5f, 0.5f}, {360, 360});
-      Face(inner, item.type, item.index);
+      Face(inner, type, index);
     }
-    if (auto* t = overlayTitle.Get()) t->text = Tr(kNewTitles[static_cast<size_t>(item.type)]);
-    if (auto* n = overlayName.Get()) n->text = item.name;
-    o->SetActive(true);
+    if (auto* n = overlayName.Get()) n->text = name;
   }
 
   void Refresh() {
@@ -254,8 +294,8 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
   void FocusOnChosen() {
     auto* scroll = scrolls[static_cast<size_t>(tab)].Get();
     if (!scroll) return;
-    const int row = chosen / 4;
-    scroll->SetOffset({0, std::max(0.0f, (row - 1) * (kCell.y + 20))});
+    const int row = chosen / kColumns;
+    scroll->SetOffset({0, std::max(0.0f, (row - 1) * (kCell.y + kCellGap))});
   }
 
   // Zooms the drawing view onto the player's cart while the shop is open, and back.
@@ -272,20 +312,43 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
       framed_ = true;
       saved_ = at;
       if (projection) savedSize_ = projection->orthographicSize;
+      HideRings(*player);
+      // Centred on what the cart shows, and wide enough for a long weapon; the cart keeps its place
+      // above the card whatever the zoom.
       const glm::vec3 c = player->transform().Position();
-      at = {c.x, c.y - kPreviewDrop, at.z};
+      float x = c.x, halfHeight = kPreviewHalfHeight;
+      if (const auto bounds = battle::carts::CartBounds::Of(*player)) {
+        x = bounds->Centre().x;
+        const float aspect = projection && projection->aspect > 0 ? projection->aspect : 9.0f / 16;
+        halfHeight = std::max(halfHeight, (bounds->Size().x * 0.5f + kPreviewMargin) / aspect);
+      }
+      at = {x, c.y - kPreviewDrop * halfHeight / kPreviewHalfHeight, at.z};
       if (projection) {
-        projection->orthographicSize = kPreviewHalfHeight;
+        projection->orthographicSize = halfHeight;
         projection->Build(projection->aspect);
       }
     } else if (!on && framed_) {
       framed_ = false;
+      for (auto& ring : hiddenRings_)
+        if (ring) ring->SetActive(true);
+      hiddenRings_.clear();
       at = saved_;
       if (projection) {
         projection->orthographicSize = savedSize_;
         projection->Build(projection->aspect);
       }
     }
+  }
+
+  // The drawing's link rings belong to the drawing, not to the picture of the cart.
+  void HideRings(battle::carts::Cart& cart) {
+    for (auto* piece : cart.object().GetAllInChildren<battle::carts::Piece>(true))
+      for (Object* ring : {piece->outline ? &piece->outline->object() : nullptr, piece->checkbox.Get(),
+                           piece->warnbox.Get()})
+        if (ring && ring->activeSelf()) {
+          ring->SetActive(false);
+          hiddenRings_.emplace_back(ring);
+        }
   }
 
   std::string ChosenPicture() const {
@@ -295,10 +358,12 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
   }
 
   bool bound_ = false;
+  int announcement_ = 0;  // counts overlays shown; a late roulette step of an older one does nothing
   engine::base::Watch::Handle watch_;
   bool framed_ = false;
   glm::vec3 saved_{0};
   float savedSize_ = 14;
+  std::vector<Ref<Object>> hiddenRings_;  // switched back on when the preview ends
 };
 
 void BuildTabs(Object& card, ShopPanel& panel) {
@@ -318,7 +383,7 @@ void BuildTabs(Object& card, ShopPanel& panel) {
 
 void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
   const int k = static_cast<int>(type);
-  Object& page = Place(card, std::string("Page") + std::to_string(k), {0.5f, 0}, {1000, 520}, {0, 196});
+  Object& page = Place(card, std::string("Page") + std::to_string(k), {0.5f, 0}, {1000, 620}, {0, 196});
   auto& scroll = page.Add<engine::ui::ScrollView>();
   // A clear face over the whole viewport, so a drag that starts between two tiles scrolls too.
   page.Add<Image>().color = {1, 1, 1, 0};
@@ -329,8 +394,8 @@ void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
   rect.pivot = {0.5f, 0};
   auto& grid = content.Add<engine::ui::Grid>();
   grid.cellSize = kCell;
-  grid.spacing = {20, 20};
-  grid.columns = 4;
+  grid.spacing = {kCellGap, kCellGap};
+  grid.columns = kColumns;
   grid.fitContent = true;
   scroll.content = Ref<Rect>(&rect);
   panel.scrolls[k] = Ref<engine::ui::ScrollView>(&scroll);
@@ -341,7 +406,7 @@ void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
     cell.Add<Rect>().size = kCell;
     Tile tile{type, i};
     auto& frame = cell.Add<Image>();
-    frame.cornerRadius = 40;
+    frame.cornerRadius = 32;
     frame.edgeDepth = 12;
     frame.color = engine::ui::Darker(pal::paper, 0.08f);
     tile.frame = Ref<Image>(&frame);
@@ -349,16 +414,16 @@ void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
     button.Own(button.onClick.Subscribe([p = Ref<ShopPanel>(&panel), i] {
       if (p) p->Choose(i);
     }));
-    Object& face = Place(cell, "Face", {0.5f, 0}, {160, 160}, {0, 14});
+    Object& face = Place(cell, "Face", {0.5f, 0}, {124, 124}, {0, 10});
     if (Image* picture = Face(face, type, i)) tile.picture = Ref<Image>(picture);
     const auto* def = SkinCatalog::Get().Find(type, i);
-    TextBox(cell, "Name", def ? def->name : "", 32, {0.5f, 1}, {220, 40}, {0, -66}, pal::night);
-    Object& lock = Place(cell, "Lock", {0.5f, 1}, {200, 56}, {0, -6});
-    Backing(lock, pal::night, 28);
-    Icon(Place(lock, "Coin", {0, 0.5f}, {46, 46}, {8, 0}), "icons/coin.svg");
-    tile.price = Ref<Label>(&TextBox(lock, "Price", "", 40, {1, 0.5f}, {140, 50}, {-10, 0}));
+    TextBox(cell, "Name", def ? def->name : "", 28, {0.5f, 1}, {170, 36}, {0, -56}, pal::night);
+    Object& lock = Place(cell, "Lock", {0.5f, 1}, {164, 48}, {0, -6});
+    Backing(lock, pal::night, 24);
+    Icon(Place(lock, "Coin", {0, 0.5f}, {40, 40}, {6, 0}), "icons/coin.svg");
+    tile.price = Ref<Label>(&TextBox(lock, "Price", "", 34, {1, 0.5f}, {110, 44}, {-8, 0}));
     tile.lock = Ref<Object>(&lock);
-    Object& check = Place(cell, "Check", {1, 0}, {80, 80}, {-4, 4});
+    Object& check = Place(cell, "Check", {1, 0}, {64, 64}, {-2, 2});
     Icon(check, "icons/check.svg");
     tile.check = Ref<Object>(&check);
     panel.tiles.push_back(tile);
@@ -417,7 +482,7 @@ Object& BuildShopScreen(Object& canvas, core::ui::ShellHost& host) {
   auto& panel = screen.Add<ShopPanel>();
   // The top of the screen stays open: the drawing view shows the player's cart wearing the looks.
 
-  Object& card = Place(screen, "ShopCard", {0.5f, 1}, {1040, 900}, {0, -190});
+  Object& card = Place(screen, "ShopCard", {0.5f, 1}, {1040, 1000}, {0, -190});
   auto& bg = card.Add<Image>();
   bg.color = pal::paper;
   bg.cornerRadius = 60;
