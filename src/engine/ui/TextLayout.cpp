@@ -26,6 +26,10 @@ std::u32string DecodeUtf8(std::string_view s) {
 
 namespace {
 bool BreaksAnywhere(char32_t c) { return c >= 0x2E80 && c < 0xA000; }
+// Closing marks that never begin a line: the ideograph before them goes along to the next one.
+bool NoLineStart(char32_t c) {
+  return std::u32string_view(U"、。，．！？）」』〕】〉》ー!?),.:;").find(c) != std::u32string_view::npos;
+}
 
 float Width(const std::u32string& s, float size) {
   float w = 0;
@@ -44,6 +48,8 @@ void Wrap(const std::u32string& para, float size, float maxWidth, TextBlock& blo
     const float advance = fonts.Advance(c, size);
     if (c != U' ' && width + advance > maxWidth && !line.empty()) {
       std::u32string rest;
+      if (NoLineStart(c) && lastBreak == line.size() && line.size() > 1 && BreaksAnywhere(line.back()))
+        lastBreak = line.size() - 1;
       if (lastBreak == std::u32string::npos && !BreaksAnywhere(c) && line.back() != U' ')
         block.brokeWord = true;
       if (lastBreak != std::u32string::npos && lastBreak < line.size()) {
@@ -56,7 +62,7 @@ void Wrap(const std::u32string& para, float size, float maxWidth, TextBlock& blo
       width = Width(line, size);
       lastBreak = std::u32string::npos;
     }
-    if (BreaksAnywhere(c) && !line.empty()) lastBreak = line.size();
+    if (BreaksAnywhere(c) && !NoLineStart(c) && !line.empty()) lastBreak = line.size();
     line.push_back(c);
     width += advance;
     if (c == U' ' || BreaksAnywhere(c)) lastBreak = line.size();

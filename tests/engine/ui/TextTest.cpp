@@ -51,6 +51,11 @@ TEST(TextLayoutTest, WrapsAtSpacesBetweenCjkAndInsideOverlongWords) {
   ASSERT_GE(b.lines.size(), 3u);
   EXPECT_EQ(b.lines[0].text, cjk.substr(0, 3));
   EXPECT_FALSE(b.brokeWord);
+  // A full stop never begins a line: the ideograph before it comes along.
+  const TextBlock stop = LayoutText("日本語。", size, w, true);
+  ASSERT_EQ(stop.lines.size(), 2u);
+  EXPECT_EQ(stop.lines[0].text, U"日本");
+  EXPECT_EQ(stop.lines[1].text, U"語。");
 }
 
 TEST(FontsTest, EachGlyphComesFromTheFirstFaceThatHasIt) {
