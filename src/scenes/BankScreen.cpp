@@ -146,6 +146,7 @@ Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
   BankRow gift = Row(card, "GiftRow", "icons/video.svg", "FREE COINS", "BankGiftButton", Tr("common.free"),
                      kit::Style::video, "icons/video.svg");
   Keyed(*gift.title, "bank.freeCoins");
+  Keyed(*gift.button, "common.free");
   panel.giftDetail = Ref<Label>(gift.detail);
   auto& reward = gift.button->object().Add<core::ui::SkipitButton>();
   reward.host = &host;

@@ -283,8 +283,9 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
     slot.prize = Ref<Object>(&prize);
   }
   Object& buttons = Place(layer, "Buttons", {0.5f, 1}, {1000, 200}, {0, -90});
-  auto& video = kit::Button(buttons, "ChestroomVideoButton", Tr("chestroom.moreKeys"), kit::Style::video, {},
-                            {{520, 180}, 70, "icons/video.svg"});
+  auto& video = Keyed(kit::Button(buttons, "ChestroomVideoButton", "", kit::Style::video, {},
+                                  {{520, 180}, 70, "icons/video.svg"}),
+                      "chestroom.moreKeys");
   video.object().Get<engine::ui::Rect>()->At({0, 0.5f}, {520, 180});
   auto& reward = video.object().Add<core::ui::SkipitButton>();
   reward.host = &host;

@@ -222,11 +222,12 @@ void BuildHeader(Object& table, LeagueManager& league) {
   (void)info;
   // The XP booster: a video for doubled points, or its countdown while it runs.
   Object& boostSlot = Place(header, "BoosterSlot", {0.5f, 1}, {980, 140}, {0, -18});
-  auto& boost = kit::Button(boostSlot, "LeagueBoosterButton", Tr("leagues.doubleStars"), kit::Style::video,
-                            [l = LeagueRef(&league)] {
-                              if (l) l->BoosterForRV();
-                            },
-                            {{620, 130}, 64, "icons/video.svg"});
+  auto& boost = Keyed(kit::Button(boostSlot, "LeagueBoosterButton", "", kit::Style::video,
+                                  [l = LeagueRef(&league)] {
+                                    if (l) l->BoosterForRV();
+                                  },
+                                  {{620, 130}, 64, "icons/video.svg"}),
+                      "leagues.doubleStars");
   boost.object().Get<Rect>()->At({0.5f, 0.5f}, {620, 130});
   ui.btnDoubleXP = Ref<Object>(&boost.object());
   Object& running = Place(boostSlot, "BoosterRunning", {0.5f, 0.5f}, {620, 120});
@@ -311,11 +312,12 @@ progression::leagues::ResultCard BuildResult(Object& layer, LeagueManager& leagu
     reward.Add<Rect>().size = {760, 130};
     Picture(Place(reward, "Coin", {0.5f, 0.5f}, {110, 110}, {-130, 0}), "icons/coin.svg");
     ui.reward = Ref<Label>(&Caption(reward, "Amount", "0", 100, {0.5f, 0.5f}, {260, 120}, {70, 0}));
-    auto& twice = kit::Button(card, "LeagueDoubleRewardButton", Tr("leagues.doubleReward"), kit::Style::video,
-                              [l = LeagueRef(&league)] {
-                                if (l) l->DoubleRewardRV();
-                              },
-                              {{620, 150}, 64, "icons/video.svg"});
+    auto& twice = Keyed(kit::Button(card, "LeagueDoubleRewardButton", "", kit::Style::video,
+                                    [l = LeagueRef(&league)] {
+                                      if (l) l->DoubleRewardRV();
+                                    },
+                                    {{620, 150}, 64, "icons/video.svg"}),
+                        "leagues.doubleReward");
     ui.reward2x = Ref<Object>(&twice.object());
   }
   kit::Button(card, "League" + name + "CloseButton", Tr(promotion ? "quests.claim" : "common.ok"),

@@ -193,8 +193,9 @@ Object& BuildPanel(Object& parent, MultiplierPanel& panel, core::ui::ShellHost& 
   Object& arrow = Place(box, "Arrow", {0.5f, 0}, {64, 64}, {0, 0});
   Picture(arrow, "icons/arrow-down.svg");
   panel.arrow = Ref<engine::ui::Rect>(arrow.Get<engine::ui::Rect>());
-  auto& stop = kit::Button(box, "MultiplierButton", Tr("multiplier.stop"), kit::Style::video, {},
-                           {{520, 130}, 62, "icons/video.svg"});
+  auto& stop = Keyed(
+      kit::Button(box, "MultiplierButton", "", kit::Style::video, {}, {{520, 130}, 62, "icons/video.svg"}),
+      "multiplier.stop");
   stop.object().Get<engine::ui::Rect>()->At({0.5f, 1}, {520, 130});
   auto& reward = stop.object().Add<core::ui::SkipitButton>();
   reward.host = &host;

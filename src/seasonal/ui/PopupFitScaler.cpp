@@ -13,6 +13,11 @@ void PopupFitScaler::Arrange(engine::ui::Rect& self, const engine::ui::LayoutCon
   const auto* parent = object().parent();
   if (!parent || !parent->Get<engine::ui::Rect>()) return;
   const Area safe = GetNormalizedSafeArea(engine::input::Input::Get().ScreenSize());
+  // Computed again only when a size or the safe area changed.
+  const Inputs inputs{
+      self.box().Size(), self.parentBox().Size(), {safe.x, safe.y}, {safe.width, safe.height}};
+  if (inputs == last_ && self.zoom == fitScale_) return;
+  last_ = inputs;
   fitScale_ = ComputeScale(self.box().Size(), self.parentBox().Size(), safe, designReferenceResolution,
                            maxWidthFraction, maxHeightFraction, topReservedFraction);
   if (self.zoom == fitScale_) return;

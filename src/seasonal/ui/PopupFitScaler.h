@@ -34,6 +34,11 @@ class PopupFitScaler : public engine::scene::Comp<PopupFitScaler>, public engine
   static Area GetNormalizedSafeArea(glm::vec2 screenPixels);
 
  private:
+  struct Inputs {
+    glm::vec2 design{-1}, parent{-1}, safeAt{-1}, safeSize{-1};
+    bool operator==(const Inputs&) const = default;
+  };
+  Inputs last_;
   float fitScale_ = 1;
 };
 
