@@ -201,18 +201,6 @@ Object& BuildCursor(Object& parent) {
   return cursor;
 }
 
-Label& Caption(Object& parent, std::string name, std::string text, float size, glm::vec2 anchor,
-               glm::vec2 box, glm::vec2 position = {}, Color color = pal::white) {
-  auto& o = Place(parent, std::move(name), anchor, box, position);
-  auto& label = o.Add<Label>(std::move(text), size);
-  label.color = color;
-  label.outlineWidth = color == pal::white ? 7 : 0;
-  label.outlineColor = pal::outline;
-  label.shrinkToFit = true;
-  label.minFontSize = size * 0.5f;
-  return label;
-}
-
 Object& Panel(Object& layer, const char* name, const char* title, const char* text, const char* icon,
               const char* button, std::function<void()> onClick) {
   Object& panel = kit::Screen(layer, name);

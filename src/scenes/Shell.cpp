@@ -86,18 +86,6 @@ Image& Pill(Object& o, Color color, float radius) {
   return image;
 }
 
-Label& Caption(Object& parent, std::string name, std::string text, float size, glm::vec2 anchor,
-               glm::vec2 box, glm::vec2 position = {}, Color color = pal::white) {
-  auto& o = Place(parent, std::move(name), anchor, box, position);
-  auto& label = o.Add<Label>(std::move(text), size);
-  label.color = color;
-  label.outlineWidth = color == pal::white ? 8 : 0;
-  label.outlineColor = pal::outline;
-  label.shrinkToFit = true;
-  label.minFontSize = size * 0.5f;
-  return label;
-}
-
 // A bar that only shows a value.
 engine::ui::Slider& Bar(Object& parent, std::string name, glm::vec2 size, Color fillColor) {
   auto& o = parent.CreateChild(std::move(name));

@@ -61,33 +61,11 @@ constexpr float kPreviewMargin = 0.6f;                        // world units bes
 
 Color ToUi(glm::vec4 c) { return {c.r, c.g, c.b, c.a}; }
 
-Image& Fill(Object& o, Color color, float radius, float outline = 0) {
-  auto& image = o.Add<Image>();
-  image.color = color;
-  image.cornerRadius = radius;
-  image.outlineWidth = outline;
-  image.outlineColor = pal::outline;
-  image.raycastTarget = false;
-  return image;
-}
-
 Image& Icon(Object& o, const std::string& icon) {
   auto& image = o.Add<Image>();
   image.texture = icon;
   image.raycastTarget = false;
   return image;
-}
-
-Label& Caption(Object& parent, std::string name, std::string text, float size, glm::vec2 anchor,
-               glm::vec2 box, glm::vec2 position = {}, Color color = pal::white) {
-  auto& o = Place(parent, std::move(name), anchor, box, position);
-  auto& label = o.Add<Label>(std::move(text), size);
-  label.color = color;
-  label.outlineWidth = color == pal::white ? 8 : 0;
-  label.outlineColor = pal::outline;
-  label.shrinkToFit = true;
-  label.minFontSize = size * 0.4f;
-  return label;
 }
 
 // A look's face on a tile or the overlay: the flag's stripes, else the look's own picture in its colours.
@@ -96,7 +74,7 @@ Image* Face(Object& o, SkinType type, int index) {
   const auto* def = SkinCatalog::Get().Find(type, index);
   if (!def) return nullptr;
   if (type == SkinType::flag) {
-    Fill(o, pal::outline, 16);
+    Backing(o, pal::outline, 16);
     const int n = static_cast<int>(def->bands.size());
     const glm::vec2 inner = o.Get<Rect>()->size - glm::vec2(16);
     for (int i = 0; i < n; ++i) {
@@ -105,11 +83,11 @@ Image* Face(Object& o, SkinType type, int index) {
                          ? Place(o, "Band", {0, 0.5f}, {inner.x / n, inner.y}, {8 + inner.x * f, 0})
                          : Place(o, "Band", {0.5f, 0}, {inner.x, inner.y / n}, {0, 8 + inner.y * f});
       band.Get<Rect>()->pivot = def->vertical ? glm::vec2{0, 0.5f} : glm::vec2{0.5f, 0};
-      Fill(band, ToUi(def->bands[static_cast<size_t>(i)]), 0);
+      Backing(band, ToUi(def->bands[static_cast<size_t>(i)]), 0);
     }
     return nullptr;
   }
-  Fill(o, pal::white, 36, 6);
+  Backing(o, pal::white, 36, 6);
   const glm::vec2 s = o.Get<Rect>()->size;
   auto& icon = Icon(Place(o, "Icon", {0.5f, 0.5f}, s * 0.84f), def->icon);
   icon.swatches = {ToUi(def->color), ToUi(def->accent)};
@@ -397,7 +375,7 @@ void BuildTabs(Object& card, ShopPanel& panel) {
                                {{180, 140}, 40, ""});
     button.object().Get<Rect>()->At({0, 0.5f}, {180, 140}, {10 + 198.0f * (k - 1), 0});
     Object& face = Place(button.object(), "Face", {0.5f, 0.5f}, {170, 130});
-    panel.tabFaces[k] = Ref<Image>(&Fill(face, pal::white, 30));
+    panel.tabFaces[k] = Ref<Image>(&Backing(face, pal::white, 30));
     Icon(Place(face, "Icon", {0.5f, 0.5f}, {100, 100}), kKindIcons[k]);
   }
 }
@@ -438,11 +416,11 @@ void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
     Object& face = Place(cell, "Face", {0.5f, 0}, {124, 124}, {0, 10});
     if (Image* picture = Face(face, type, i)) tile.picture = Ref<Image>(picture);
     const auto* def = SkinCatalog::Get().Find(type, i);
-    Caption(cell, "Name", def ? def->name : "", 28, {0.5f, 1}, {170, 36}, {0, -56}, pal::night);
+    TextBox(cell, "Name", def ? def->name : "", 28, {0.5f, 1}, {170, 36}, {0, -56}, pal::night);
     Object& lock = Place(cell, "Lock", {0.5f, 1}, {164, 48}, {0, -6});
-    Fill(lock, pal::night, 24);
+    Backing(lock, pal::night, 24);
     Icon(Place(lock, "Coin", {0, 0.5f}, {40, 40}, {6, 0}), "icons/coin.svg");
-    tile.price = Ref<Label>(&Caption(lock, "Price", "", 34, {1, 0.5f}, {110, 44}, {-8, 0}));
+    tile.price = Ref<Label>(&TextBox(lock, "Price", "", 34, {1, 0.5f}, {110, 44}, {-8, 0}));
     tile.lock = Ref<Object>(&lock);
     Object& check = Place(cell, "Check", {1, 0}, {64, 64}, {-2, 2});
     Icon(check, "icons/check.svg");
@@ -488,8 +466,8 @@ class ShopTicker : public engine::scene::Comp<ShopTicker> {
 
 void AddShopTicker(Object& tab) {
   Object& badge = Place(tab, "ShopTicker", {1, 0}, {84, 84}, {-6, -20});
-  Fill(badge, pal::enemy, 42, 6);
-  Label& count = Caption(badge, "Count", "0", 48, {0.5f, 0.5f}, {70, 70});
+  Backing(badge, pal::enemy, 42, 6);
+  Label& count = TextBox(badge, "Count", "0", 48, {0.5f, 0.5f}, {70, 70});
   auto& ticker = tab.Add<ShopTicker>();
   ticker.badge = Ref<Object>(&badge);
   ticker.count = Ref<Label>(&count);
@@ -510,7 +488,7 @@ Object& BuildShopScreen(Object& canvas, core::ui::ShellHost& host) {
   bg.outlineColor = pal::outline;
   BuildTabs(card, panel);
   for (int k = 1; k <= kTabs; ++k) BuildPage(card, panel, static_cast<SkinType>(k));
-  panel.itemName = Ref<Label>(&Caption(screen, "Title", "", 90, {0.5f, 0}, {800, 120}, {0, 160}));
+  panel.itemName = Ref<Label>(&TextBox(screen, "Title", "", 90, {0.5f, 0}, {800, 120}, {0, 160}));
 
   auto& action = kit::Button(card, "ShopActionButton", "BUY", kit::Style::go,
                              [p = Ref<ShopPanel>(&panel)] {
