@@ -418,7 +418,8 @@ void BuildWinScreens(Object& canvas, UIManager& ui, ShellHost& host) {
 
   Object& up = kit::Screen(canvas, "RankUpLayer");
   Dim(up);
-  Object& upCard = kit::Card(up, "RankUpCard");
+  // Tighter and a little lower than the others: the tallest card keeps clear of the streak above it.
+  Object& upCard = kit::Card(up, "RankUpCard", {.position = {0, 110}, .spacing = 28});
   kit::Title(upCard, "RANK UP!", {150, 190});
   Object& badge = upCard.CreateChild("Badge");
   badge.Add<Rect>().size = {260, 260};
