@@ -424,7 +424,8 @@ void BuildWinScreens(Object& canvas, UIManager& ui, ShellHost& host) {
 
   Object& up = kit::Screen(canvas, "RankUpLayer");
   Dim(up);
-  Object& upCard = kit::Card(up, "RankUpCard");
+  // Taller than the win card, so it sits lower, clear of the win-streak pill that moves onto this layer.
+  Object& upCard = kit::Card(up, "RankUpCard", {.position = {0, 150}});
   kit::Title(upCard, "RANK UP!", {150, 190});
   Object& badge = upCard.CreateChild("Badge");
   badge.Add<Rect>().size = {260, 260};
