@@ -14,8 +14,8 @@ namespace battle::weapons {
 // it on at the result, and it picks its emoji then.
 class EmojiBubble : public engine::scene::Comp<EmojiBubble> {
  public:
-  static constexpr float kRise = 1.6f;       // world units above the seat
-  static constexpr float kHeadRise = 0.55f;  // world units above a ragdoll's head
+  static constexpr float kRise = 1.6f;      // world units above the seat
+  static constexpr float kHeadRise = 1.2f;  // world units above a ragdoll's head
   static constexpr float kHeadScale = 0.82f;
 
   std::vector<std::string> winEmojis{"\U0001F635", "\U0001F62D", "\U0001F92F", "\U0001F480", "\U0001F631"};
