@@ -24,6 +24,7 @@
 #include "platform/prefs/FilePreferences.h"
 #include "platform/sdk/Sdk.h"
 #include "scenes/ContentCheck.h"
+#include "scenes/FightDebugger.h"
 #include "scenes/LanguageScreen.h"
 #include "scenes/Scenes.h"
 #include "scenes/sdk/SdkScreens.h"
@@ -59,6 +60,7 @@ std::unique_ptr<Session> Session::Start(const Options& given, std::string& error
   }
   scenes::sdk::InstallSdkScreens(platform::sdk::Sdk::Get());
   core::debug::AddGameDebuggerScreen();  // first of the debug panel's screens
+  scenes::AddFightDebuggerScreen();
   core::ui::helpers::VersionDisplay::SetApplicationVersion(INKCART_VERSION);
   if (!session->StartAdNetwork(error)) return nullptr;
   session->features_ = std::make_unique<core::config::FeatureManager>();
