@@ -1,8 +1,10 @@
 #include "scenes/Offerwall.h"
 #include "scenes/ScreenParts.h"
+#include "scenes/SideColumn.h"
 
 #include "battle/carts/SkinCatalog.h"
 #include "core/controller/GameController.h"
+#include "core/services/HyperLinkOpener.h"
 #include "core/ui/UIManager.h"
 #include "engine/base/Watch.h"
 #include "engine/scene/Scene.h"
@@ -41,7 +43,7 @@ std::string HatPicture(int index) {
   return index >= 0 && index < static_cast<int>(hats.size()) ? hats[static_cast<size_t>(index)].icon : "";
 }
 
-Object& BuildWindow(Object& canvas, AlmediaManager& m, int coins) {
+Object& BuildWindow(Object& canvas, AlmediaManager& m, int coins, const std::string& terms) {
   Object& layer = Popup(canvas, "OfferwallWindow");
   Object& card = kit::Card(layer, "OfferwallCard", {.spacing = 30});
   kit::Title(card, "FREE REWARDS", {100, 140});
@@ -50,6 +52,12 @@ Object& BuildWindow(Object& canvas, AlmediaManager& m, int coins) {
   kit::Amount(card, "OfferwallCoins", "icons/coin.svg", std::to_string(coins), {{360, 110}, 64});
   kit::Button(card, "OfferwallLinkButton", "LINK ACCOUNT", kit::Style::go,
               Call(m, &AlmediaManager::OpenGeneratedLink));
+  if (!terms.empty()) {
+    auto& label = kit::Text(card, "<link=\"" + terms + "\">The partner's terms and privacy</link>",
+                            {44, 120, 0, pal::ink, 0, false});
+    label.object().name = "OfferwallTerms";
+    label.object().Add<core::services::HyperLinkOpener>();
+  }
   kit::Button(card, "OfferwallCloseButton", "NOT NOW", kit::Style::night,
               Call(m, &AlmediaManager::CloseWindow), {{520, 140}, 60, ""});
   return layer;
@@ -97,7 +105,7 @@ void BindOfferwall(engine::scene::Scene& scene, core::controller::GameController
   manager.def = content.reward;
   manager.linkPage = content.linkPage;
   manager.offerId = content.offerId;
-  Object& window = BuildWindow(canvas, manager, content.reward.rewardCoins);
+  Object& window = BuildWindow(canvas, manager, content.reward.rewardCoins, content.termsPage);
   Object& reward =
       BuildReward(canvas, manager, content.reward.rewardCoins, HatPicture(content.reward.rewardHatIndex));
   Object& notice = BuildNotice(canvas, manager);
@@ -105,12 +113,11 @@ void BindOfferwall(engine::scene::Scene& scene, core::controller::GameController
   manager.rewardWindow = Ref<Object>(&reward);
   manager.notLinkedWindow = Ref<Object>(&notice);
   if (ui.layers.draw) {
-    // Left edge, under the chest-room keys.
-    Object& slot = Place(*ui.layers.draw, "OfferwallSlot", {0, 0}, {130, 130}, {34, 1220});
-    kit::Button(slot, "OfferwallButton", "", kit::Style::coin, Call(manager, &AlmediaManager::OpenWindow),
-                {{130, 130}, 40, "icons/gift.svg"});
-    slot.SetActive(false);
-    manager.buttonObjects = {Ref<Object>(&slot)};
+    auto& button = kit::Button(SideSlot(*ui.layers.draw, "OfferwallSlot", {140, 140}), "OfferwallButton", "",
+                               kit::Style::coin, Call(manager, &AlmediaManager::OpenWindow),
+                               {{140, 140}, 40, "icons/gift.svg"});
+    button.object().SetActive(false);
+    manager.buttonObjects = {Ref<Object>(&button.object())};
   }
   auto& watches = manager.object().Add<OfferwallWatches>();
   watches.window = Shown("offerwall.window", window);

@@ -21,6 +21,7 @@ AlmediaContent AlmediaContent::Load() {
     const Reader links = Reader("settings.json", settings).Child("links");
     c.linkPage = links.String("offerwallPage", "");
     c.offerId = links.String("offerwallOfferId", "");
+    c.termsPage = links.String("offerwallTermsPage", "");
   }
   return c;
 }

@@ -12,6 +12,7 @@ struct AlmediaContent {
   AlmediaRewardDef reward;
   std::string linkPage;
   std::string offerId;
+  std::string termsPage;  // the partner's terms, linked from the window; empty: no link
 
   // Throws engine::assets::AssetError naming the file and key.
   static AlmediaContent Load();
