@@ -177,7 +177,11 @@ const char* const kGoOn[] = {"NextButton",
                              "Chest7",
                              "Chest8",
                              "ChestroomBackButton",
-                             "OfflineClaimButton"};
+                             "OfflineClaimButton",
+                             "OfferwallCloseButton",
+                             "OfferwallNoticeButton",
+                             "PromoBannerCloseButton",
+                             "PromoCloseButton"};
 
 // Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
 struct LevelTally {
@@ -237,7 +241,8 @@ std::string ReachDrawing(Runner& r) {
     const auto shown = d.Controls();
     return Has(shown, "StarterCloseButton") || Has(shown, "GunsCloseButton") ||
            Has(shown, "MapWelcomeButton") || Has(shown, "SeasonalOfferCloseButton") ||
-           Has(shown, "SeasonalBoardCloseButton") || Has(shown, "SeasonalIntroCloseButton");
+           Has(shown, "SeasonalBoardCloseButton") || Has(shown, "SeasonalIntroCloseButton") ||
+           Has(shown, "OfferwallCloseButton") || Has(shown, "PromoBannerCloseButton");
   };
   while (!(State() == "draw" && PlayerCart() && RecordLoaded()) || popup()) {
     if (waited > 120) return "no way on from state '" + State() + "' after 120 s";

@@ -14,6 +14,7 @@
 #include "platform/sdk/Sdk.h"
 #include "playtest/Bot.h"
 #include "playtest/HeadlessDriver.h"
+#include "playtest/LinkSteps.h"
 #include "playtest/Monkey.h"
 #include "playtest/PluginSteps.h"
 #include "playtest/Script.h"
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
       playtest::AddRoundsStep(runner);
       AddDeviceSteps(runner);
       playtest::AddPluginStep(runner);
+      playtest::AddLinkSteps(runner, session->options().dataDir);
       result = runner.Run(playtest::ParseScript(source));
     }
     session.reset();
