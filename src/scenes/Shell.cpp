@@ -41,6 +41,7 @@
 #include "scenes/ChestroomScreen.h"
 #include "scenes/DebugPanel.h"
 #include "scenes/LanguageScreen.h"
+#include "scenes/LeaderboardScreen.h"
 #include "scenes/LeagueScreen.h"
 #include "scenes/MapScreen.h"
 #include "scenes/MultiplierPanel.h"
@@ -723,6 +724,7 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   BuildBase(scene, gc, ui);
   BindChestroom(scene, gc, ui, link);
   BuildRanking(scene, gc, ui);
+  BuildLeaderboard(gc, ui);
   BindOfflineGate(scene, gc);
   BindOfflineEarnings(scene, gc, ui);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
