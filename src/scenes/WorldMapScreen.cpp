@@ -195,7 +195,8 @@ struct WorldMapLabels : engine::scene::Comp<WorldMapLabels> {
     for (size_t i = 0; i < nameAnchors.size() && i < names->children().size(); ++i) {
       Object& label = *names->children()[i];
       const glm::vec3 s = camera->WorldToScreen(nameAnchors[i], glm::ivec2(px));
-      label.SetActive(s.z > 0 && s.z < 1 && s.y > 0 && s.y < px.y);
+      // Below the banner and above the bottom bar, so no name shows cut in half.
+      label.SetActive(s.z > 0 && s.z < 1 && s.y > px.y * 0.22f && s.y < px.y * 0.9f);
       if (auto* rect = label.Get<Rect>()) rect->position = glm::vec2(s) * (1080.0f / px.x);
     }
   }
@@ -231,6 +232,7 @@ void BuildWorldMap(engine::scene::Scene& scene, Object& mapLayer) {
   for (const auto& c : content.countries) {
     Label& name = TextBox(names, "CountryName", c.name, 40, {0, 0}, {300, 60});
     name.outlineWidth = 5;
+    name.object().Get<Rect>()->pivot = {0.5f, 0.5f};  // centred over its point
     labels.nameAnchors.push_back(content.origin + glm::vec3(c.center.x, 0.5f, c.center.y + c.size.y * 0.5f));
   }
   names.SetActive(false);
