@@ -42,6 +42,7 @@
 #include "scenes/ChestroomScreen.h"
 #include "scenes/DebugPanel.h"
 #include "scenes/LanguageScreen.h"
+#include "scenes/LeaderboardScreen.h"
 #include "scenes/LeagueScreen.h"
 #include "scenes/MapScreen.h"
 #include "scenes/MultiplierPanel.h"
@@ -720,6 +721,7 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   BuildBase(scene, gc, ui);
   BindChestroom(scene, gc, ui, link);
   BuildRanking(scene, gc, ui);
+  BuildLeaderboard(gc, ui);
   BindOfflineGate(scene, gc);
   BindOfflineEarnings(scene, gc, ui);
   BindBrowserPromotion(scene, gc, ui);

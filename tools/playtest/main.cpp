@@ -11,6 +11,7 @@
 #include "engine/ui/SafeArea.h"
 #include "platform/android/ArboPluginStandIn.h"
 #include "platform/device/Clipboard.h"
+#include "platform/notify/LocalNotifications.h"
 #include "platform/sdk/Sdk.h"
 #include "playtest/Bot.h"
 #include "playtest/HeadlessDriver.h"
@@ -126,6 +127,8 @@ int main(int argc, char** argv) {
   }
   engine::time::Clock::SetVirtual(start);
   platform::sdk::Sdk::Get().reachability.SetOverride(true);  // a virtual device that is online
+  // Notifications stay on the virtual device; none reaches the desktop.
+  platform::notify::LocalNotifications::Install(std::make_unique<platform::notify::MemoryNotifications>());
 
   int result = 1;
   try {
