@@ -157,6 +157,8 @@ const char* const kGoOn[] = {"NextButton",
                              "ClaimButton",
                              "CloseButton",
                              "AdCloseButton",
+                             "WebPageCloseButton",
+                             "InactivityCloseButton",
                              "PrivacyAcceptButton",
                              "ChestTapArea",
                              "StarterCloseButton",
@@ -237,7 +239,8 @@ std::string ReachDrawing(Runner& r) {
     const auto shown = d.Controls();
     return Has(shown, "StarterCloseButton") || Has(shown, "GunsCloseButton") ||
            Has(shown, "MapWelcomeButton") || Has(shown, "SeasonalOfferCloseButton") ||
-           Has(shown, "SeasonalBoardCloseButton") || Has(shown, "SeasonalIntroCloseButton");
+           Has(shown, "SeasonalBoardCloseButton") || Has(shown, "SeasonalIntroCloseButton") ||
+           Has(shown, "InactivityCloseButton") || Has(shown, "WebPageCloseButton");
   };
   while (!(State() == "draw" && PlayerCart() && RecordLoaded()) || popup()) {
     if (waited > 120) return "no way on from state '" + State() + "' after 120 s";

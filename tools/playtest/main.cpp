@@ -15,6 +15,7 @@
 #include "playtest/Bot.h"
 #include "playtest/HeadlessDriver.h"
 #include "playtest/Monkey.h"
+#include "playtest/PageSteps.h"
 #include "playtest/PluginSteps.h"
 #include "playtest/Script.h"
 #include "playtest/TextChecks.h"
@@ -125,6 +126,7 @@ int main(int argc, char** argv) {
   }
   engine::time::Clock::SetVirtual(start);
   platform::sdk::Sdk::Get().reachability.SetOverride(true);  // a virtual device that is online
+  playtest::InstallPageStandIn();
 
   int result = 1;
   try {
@@ -142,6 +144,7 @@ int main(int argc, char** argv) {
       playtest::AddRoundsStep(runner);
       AddDeviceSteps(runner);
       playtest::AddPluginStep(runner);
+      playtest::AddPageStep(runner);
       result = runner.Run(playtest::ParseScript(source));
     }
     session.reset();
