@@ -6,7 +6,9 @@
 #include "engine/base/Watch.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/kit/Kit.h"
+#include "scenes/sdk/AdScreen.h"
 
 namespace scenes {
 
@@ -28,19 +30,25 @@ struct WebPageWatch : engine::scene::Comp<WebPageWatch> {
 Object& BuildStatusLayer(Object& canvas, SampleWebView& page) {
   Object& layer = kit::Screen(canvas, "WebPageLayer");
   Dim(layer);
-  Object& top = Place(layer, "WebPageTop", {0.5f, 0}, {1080, kTopBand}, {0, kTopBand / 2});
+  Object& top = Place(layer, "WebPageTop", {0.5f, 0}, {1080, kTopBand});
   kit::Fill(top, kit::palette::night, 0);
   TextBox(top, "WebPageTitle", "SPONSORED PAGE", 64, {0.5f, 0.5f}, {1000, 90}, {0, -30});
   auto& status = TextBox(top, "WebPageStatus", "", 40, {0.5f, 0.5f}, {1000, 60}, {0, 50}, kit::palette::coin);
   page.statusText = Ref<engine::ui::Label>(&status);
 
-  Object& frame = Place(layer, "WebPageFrame", {0.5f, 0.5f}, {1060, 900});
+  Object& frame = layer.CreateChild("WebPageFrame");
+  frame.Add<engine::ui::Rect>().Fill(2.0f * SampleWebView::kMargins[0], kTopBand,
+                                     2.0f * SampleWebView::kMargins[2], kBottomBand);
   kit::Fill(frame, kit::palette::paper, 40, 6);
-  TextBox(frame, "WebPageWaiting", "The page opens here", 60, {0.5f, 0.5f}, {900, 120}, {},
+  TextBox(frame, "WebPageWaiting", "The page opens in a window of its own", 60, {0.5f, 0.5f}, {900, 120}, {},
           kit::palette::night);
 
-  Object& bottom = Place(layer, "WebPageBottom", {0.5f, 1}, {1080, kBottomBand}, {0, -kBottomBand / 2});
-  kit::Button(bottom, "WebPageCloseButton", "CLOSE", kit::Style::enemy, [p = Ref<SampleWebView>(&page)] {
+  Object& bottom = Place(layer, "WebPageBottom", {0.5f, 1}, {1080, kBottomBand});
+  kit::Fill(bottom, kit::palette::night, 0);
+  // Clear of the banner that the SDK may keep along the bottom.
+  Object& slot =
+      Place(bottom, "WebPageCloseSlot", {0.5f, 0.5f}, {620, 180}, {0, -sdk::AdScreen::kBannerHeight / 2});
+  kit::Button(slot, "WebPageCloseButton", "CLOSE", kit::Style::enemy, [p = Ref<SampleWebView>(&page)] {
     if (p) p->CloseWebView();
   });
   return layer;
