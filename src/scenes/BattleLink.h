@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec2.hpp>
+
 #include "core/controller/RoundHooks.h"
 #include "engine/scene/Component.h"
 
@@ -18,6 +20,9 @@ class PerspectiveSwitcher;
 }  // namespace battle::cameras
 
 namespace scenes {
+
+// {attack gap, armour gap} of the enemy over the player's upgrade levels, for the RealUpgrades factor.
+glm::vec2 EnemyUpgradeGaps(const core::controller::GameController& gc, float realUpgrades);
 
 // Joins the battle to the game controller both ways: the controller's level, drawing, camera and
 // stepper hooks over the battle's components, and the battle's own hooks (the match's, the fight

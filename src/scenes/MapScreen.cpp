@@ -1,5 +1,6 @@
 #include "scenes/MapScreen.h"
 #include "scenes/ScreenParts.h"
+#include "scenes/SideColumn.h"
 
 #include <string>
 
@@ -200,18 +201,6 @@ Object& BuildCursor(Object& parent) {
   return cursor;
 }
 
-Label& Caption(Object& parent, std::string name, std::string text, float size, glm::vec2 anchor,
-               glm::vec2 box, glm::vec2 position = {}, Color color = pal::white) {
-  auto& o = Place(parent, std::move(name), anchor, box, position);
-  auto& label = o.Add<Label>(std::move(text), size);
-  label.color = color;
-  label.outlineWidth = color == pal::white ? 7 : 0;
-  label.outlineColor = pal::outline;
-  label.shrinkToFit = true;
-  label.minFontSize = size * 0.5f;
-  return label;
-}
-
 Object& Panel(Object& layer, const char* name, const char* title, const char* text, const char* icon,
               const char* button, std::function<void()> onClick) {
   Object& panel = kit::Screen(layer, name);
@@ -299,12 +288,12 @@ void BuildMaps(engine::scene::Scene& scene, GameController& gc, core::ui::UIMana
   shell.rankUpLayer = ui.layers.rankUp;
   BuildLayer(canvas, shell, labels);
   if (ui.layers.draw) {
-    auto& button = kit::Button(Place(*ui.layers.draw, "MapSlot", {1, 0}, {140, 140}, {-24, 350}), "MapButton",
-                               "", kit::Style::go,
-                               [s = Ref<progression::maps::MapShell>(&shell)] {
-                                 if (s) s->ShowMap();
-                               },
-                               {{140, 140}, 40, "icons/map.svg"});
+    auto& button =
+        kit::Button(SideSlot(*ui.layers.draw, "MapSlot", {140, 140}), "MapButton", "", kit::Style::go,
+                    [s = Ref<progression::maps::MapShell>(&shell)] {
+                      if (s) s->ShowMap();
+                    },
+                    {{140, 140}, 40, "icons/map.svg"});
     shell.mapButton = Ref<Object>(&button.object());
     button.object().SetActive(false);
   }

@@ -52,6 +52,7 @@
 #include "scenes/RewardBubble.h"
 #include "scenes/SeasonalEntry.h"
 #include "scenes/ShopScreen.h"
+#include "scenes/SideColumn.h"
 
 namespace scenes {
 
@@ -83,18 +84,6 @@ Image& Pill(Object& o, Color color, float radius) {
   image.outlineColor = pal::outline;
   image.raycastTarget = false;
   return image;
-}
-
-Label& Caption(Object& parent, std::string name, std::string text, float size, glm::vec2 anchor,
-               glm::vec2 box, glm::vec2 position = {}, Color color = pal::white) {
-  auto& o = Place(parent, std::move(name), anchor, box, position);
-  auto& label = o.Add<Label>(std::move(text), size);
-  label.color = color;
-  label.outlineWidth = color == pal::white ? 8 : 0;
-  label.outlineColor = pal::outline;
-  label.shrinkToFit = true;
-  label.minFontSize = size * 0.5f;
-  return label;
 }
 
 // A bar that only shows a value.
@@ -240,13 +229,18 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
     ui.draw.enemyFlags.push_back(R(flag));
   }
   ui.draw.enemyPreview = R(preview);
-  Object& boss = Place(screen, "BossBanner", {0.5f, 0}, {420, 100}, {0, 360});
+  // Under the preview, between the ink pots and the side column: the boss banner, the held rewards and
+  // the quest widget stack in that order, whichever of them shows.
+  Object& centre = Place(screen, "CentreColumn", {0.5f, 0}, {640, 700}, {-10, 366});
+  auto& stack = centre.Add<engine::ui::Column>();
+  stack.spacing = 16;
+  Object& boss = Place(centre, "BossBanner", {0.5f, 0}, {420, 100});
   Pill(boss, pal::enemy, 50);
   Caption(boss, "Text", "BOSS FIGHT", 60, {0.5f, 0.5f}, {380, 90}).key = "fight.boss";
   ui.draw.bossBanner = R(boss);
 
   // Held rewards, paid when the player is home again.
-  Object& held = Place(screen, "DelayedRewards", {0.5f, 0}, {360, 110}, {0, 480});
+  Object& held = Place(centre, "DelayedRewards", {0.5f, 0}, {360, 110});
   Pill(held, pal::night, 55);
   Picture(Place(held, "Coin", {0, 0.5f}, {90, 90}, {14, 0}), "icons/coin.svg");
   ui.draw.delayedCoins = R(Caption(held, "Coins", "+0", 60, {0, 0.5f}, {230, 90}, {116, 0}));
@@ -267,8 +261,8 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
 
   // Settings from a plain button: it works before any tab unlocks.
   auto& settings =
-      kit::Button(Place(screen, "SettingsSlot", {1, 0}, {140, 140}, {-24, 190}), "SettingsButton", "",
-                  kit::Style::night, [&ui] { ui.ShowSettings(); }, {{140, 140}, 40, "icons/settings.svg"});
+      kit::Button(SideSlot(screen, "SettingsSlot", {140, 140}), "SettingsButton", "", kit::Style::night,
+                  [&ui] { ui.ShowSettings(); }, {{140, 140}, 40, "icons/settings.svg"});
   (void)settings;
   BuildSeasonalEntryButton(screen);
 
