@@ -17,6 +17,7 @@
 #include "playtest/HeadlessDriver.h"
 #include "playtest/LinkSteps.h"
 #include "playtest/Monkey.h"
+#include "playtest/PageSteps.h"
 #include "playtest/PluginSteps.h"
 #include "playtest/Script.h"
 #include "playtest/TextChecks.h"
@@ -129,6 +130,7 @@ int main(int argc, char** argv) {
   platform::sdk::Sdk::Get().reachability.SetOverride(true);  // a virtual device that is online
   // Notifications stay on the virtual device; none reaches the desktop.
   platform::notify::LocalNotifications::Install(std::make_unique<platform::notify::MemoryNotifications>());
+  playtest::InstallPageStandIn();
 
   int result = 1;
   try {
@@ -147,6 +149,7 @@ int main(int argc, char** argv) {
       AddDeviceSteps(runner);
       playtest::AddPluginStep(runner);
       playtest::AddLinkSteps(runner, session->options().dataDir);
+      playtest::AddPageStep(runner);
       result = runner.Run(playtest::ParseScript(source));
     }
     session.reset();
