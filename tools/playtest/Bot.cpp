@@ -157,6 +157,8 @@ const char* const kGoOn[] = {"NextButton",
                              "ClaimButton",
                              "CloseButton",
                              "AdCloseButton",
+                             "WebPageCloseButton",
+                             "InactivityCloseButton",
                              "PrivacyAcceptButton",
                              "ChestTapArea",
                              "StarterCloseButton",
@@ -177,7 +179,11 @@ const char* const kGoOn[] = {"NextButton",
                              "Chest7",
                              "Chest8",
                              "ChestroomBackButton",
-                             "OfflineClaimButton"};
+                             "OfflineClaimButton",
+                             "OfferwallCloseButton",
+                             "OfferwallNoticeButton",
+                             "PromoBannerCloseButton",
+                             "PromoCloseButton"};
 
 // Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
 struct LevelTally {
@@ -228,11 +234,12 @@ bool RecordLoaded() {
   return r && r->number.value_or(0) > 0;
 }
 
-// Taps what leads on until a drawing screen with a cart to draw on is up and its record loaded.
 // What closes the panels that open by themselves over the drawing screen.
 const char* const kPopupCloses[] = {"StarterCloseButton",       "GunsCloseButton",
                                     "MapWelcomeButton",         "SeasonalOfferCloseButton",
-                                    "SeasonalBoardCloseButton", "SeasonalIntroCloseButton"};
+                                    "SeasonalBoardCloseButton", "SeasonalIntroCloseButton",
+                                    "OfferwallCloseButton",     "PromoBannerCloseButton",
+                                    "InactivityCloseButton",    "WebPageCloseButton"};
 
 const char* PopupClose(Driver& d) {
   const auto shown = d.Controls();
@@ -241,6 +248,7 @@ const char* PopupClose(Driver& d) {
   return nullptr;
 }
 
+// Taps what leads on until a drawing screen with a cart to draw on is up and its record loaded.
 std::string ReachDrawing(Runner& r) {
   Driver& d = r.driver();
   double waited = 0;
@@ -288,10 +296,10 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
       if (Has(shown, name)) return name;
     return "FightButton";
   };
-  // A pop-up that opened by itself while the cart was drawn is closed first; the drawing stays.
+  // A seasonal pop-up that opened by itself while the cart was drawn is closed first; the drawing stays.
   for (int i = 0; i < 4; ++i) {
     const char* close = PopupClose(d);
-    if (!close) break;
+    if (!close || std::string_view(close).substr(0, 8) != "Seasonal") break;
     r.Tap(close);
     r.Wait(0.5);
   }
@@ -322,10 +330,14 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
       r.WaitUntil([] { return State() != "play"; }, 5);
       return {};
     }
-    // An ad may cover the fight; close it as a player would, then take the finger up again.
-    if (++frame % 30 == 0 && Has(d.Controls(), "AdCloseButton")) {
+    // An ad or the web page may cover the fight; close it as a player would, then take the finger up again.
+    const char* cover = ++frame % 30 != 0                         ? nullptr
+                        : Has(d.Controls(), "AdCloseButton")      ? "AdCloseButton"
+                        : Has(d.Controls(), "WebPageCloseButton") ? "WebPageCloseButton"
+                                                                  : nullptr;
+    if (cover) {
       wheel.Lift(d);
-      r.Tap("AdCloseButton");
+      r.Tap(cover);
       r.Wait(0.2);
       t += 0.2 + 2 * d.FrameSeconds();
       continue;
