@@ -24,9 +24,12 @@
 #include "platform/device/DataFolder.h"
 #include "platform/links/DeepLinks.h"
 #include "platform/links/UrlOpener.h"
+#include "platform/notify/DesktopNotifications.h"
 #include "platform/prefs/FilePreferences.h"
 #include "platform/sdk/Sdk.h"
+#include "progression/leaderboard/LeaderboardDebuggerScreen.h"
 #include "scenes/ContentCheck.h"
+#include "scenes/FightDebugger.h"
 #include "scenes/LanguageScreen.h"
 #include "scenes/Scenes.h"
 #include "scenes/sdk/SdkScreens.h"
@@ -43,6 +46,8 @@ std::unique_ptr<Session> Session::Start(const Options& given, std::string& error
   }
   if (!platform::device::DataFolder::Ensure(options.dataDir, &error)) return nullptr;
   std::unique_ptr<Session> session(new Session(options));
+  platform::notify::DesktopNotifications::SetDataFolder(options.dataDir);
+  platform::notify::LocalNotifications::SetLaunchLink(options.deepLink);
   auto opened = platform::prefs::FilePreferences::Open(options.dataDir);
   if (!opened.store) {
     error = opened.error;
@@ -63,6 +68,7 @@ std::unique_ptr<Session> Session::Start(const Options& given, std::string& error
   }
   scenes::sdk::InstallSdkScreens(platform::sdk::Sdk::Get());
   core::debug::AddGameDebuggerScreen();  // first of the debug panel's screens
+  scenes::AddFightDebuggerScreen();
   core::ui::helpers::VersionDisplay::SetApplicationVersion(INKCART_VERSION);
   if (!session->StartAdNetwork(error)) return nullptr;
   session->features_ = std::make_unique<core::config::FeatureManager>();
@@ -118,6 +124,7 @@ bool Session::StartAdNetwork(std::string& error) {
   platform::sdk::Sdk::Get().InstallAdNetwork(adNetwork_.get());
   core::debug::AddArboDebuggerScreens();
   core::debug::AddOfflineEarningsDebuggerScreen();
+  progression::leaderboard::AddLeaderboardDebuggerScreen();
   return true;
 }
 

@@ -20,6 +20,7 @@
 #include "progression/base/BuildingsDatabase.h"
 #include "progression/leagues/LeagueTable.h"
 #include "progression/maps/EventMapContent.h"
+#include "progression/maps/WorldMapContent.h"
 #include "progression/quests/QuestCatalogue.h"
 #include "progression/ranking/CountryCodes.h"
 #include "seasonal/adapters/SeasonalContent.h"
@@ -71,6 +72,7 @@ void CheckContent() {
   progression::quests::QuestCatalogue::Load();
   progression::ranking::CountryCodes::Load();
   progression::maps::EventMapContent::Load();
+  progression::maps::WorldMapContent::Load();
   progression::base::BuildingsDatabase::Load();
   seasonal::adapters::CheckSeasonalContent();
 }

@@ -42,6 +42,7 @@
 #include "scenes/ChestroomScreen.h"
 #include "scenes/DebugPanel.h"
 #include "scenes/LanguageScreen.h"
+#include "scenes/LeaderboardScreen.h"
 #include "scenes/LeagueScreen.h"
 #include "scenes/MapScreen.h"
 #include "scenes/MultiplierPanel.h"
@@ -420,7 +421,8 @@ void BuildWinScreens(Object& canvas, UIManager& ui, ShellHost& host) {
 
   Object& up = kit::Screen(canvas, "RankUpLayer");
   Dim(up);
-  Object& upCard = kit::Card(up, "RankUpCard");
+  // Tighter and a little lower than the others: the tallest card keeps clear of the streak above it.
+  Object& upCard = kit::Card(up, "RankUpCard", {.position = {0, 110}, .spacing = 28});
   kit::Title(upCard, "RANK UP!", {150, 190});
   Object& badge = upCard.CreateChild("Badge");
   badge.Add<Rect>().size = {260, 260};
@@ -719,6 +721,7 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   BuildBase(scene, gc, ui);
   BindChestroom(scene, gc, ui, link);
   BuildRanking(scene, gc, ui);
+  BuildLeaderboard(gc, ui);
   BindOfflineGate(scene, gc);
   BindOfflineEarnings(scene, gc, ui);
   BindBrowserPromotion(scene, gc, ui);
