@@ -16,6 +16,7 @@
 #include "engine/audio/Recipe.h"
 #include "meta/inventory/CartPart.h"
 #include "meta/offers/OfferService.h"
+#include "meta/offerwall/AlmediaContent.h"
 #include "progression/base/BuildingsDatabase.h"
 #include "progression/leagues/LeagueTable.h"
 #include "progression/maps/EventMapContent.h"
@@ -65,6 +66,7 @@ void CheckContent() {
   meta::inventory::CartPartCatalog::Load();
   battle::weapons::WeaponContent::Load();
   meta::offers::OfferService::LoadOffers();
+  meta::offerwall::AlmediaContent::Load();
   CheckNames("nicknames.json");
   progression::leagues::LeagueTable::Load();
   progression::quests::QuestCatalogue::Load();

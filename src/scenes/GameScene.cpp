@@ -29,11 +29,13 @@
 #include "scenes/BattleLink.h"
 #include "scenes/Drawing.h"
 #include "scenes/FightWorld.h"
+#include "scenes/IdleScreen.h"
 #include "scenes/Inventory.h"
 #include "scenes/PowerUps.h"
 #include "scenes/Shell.h"
 #include "scenes/SuddenDeath.h"
 #include "scenes/TimerLink.h"
+#include "scenes/WebPage.h"
 
 namespace scenes {
 
@@ -162,6 +164,8 @@ void Build(Scene& scene) {
   BuildServices(scene, gc);
   BuildBattle(scene, gc);
   BuildShell(scene, gc);
+  BindWebPage(scene, gc);
+  BuildIdleScreen(scene);
   if (auto* canvas = scene.Find("ShellCanvas")) BuildDebugTools(scene, *canvas);
   if (auto* ui = scene.FindComponent<core::ui::UIManager>(true)) {
     ui->upgradeInkpots = [&scene](int levels) {

@@ -15,7 +15,9 @@
 #include "platform/sdk/Sdk.h"
 #include "playtest/Bot.h"
 #include "playtest/HeadlessDriver.h"
+#include "playtest/LinkSteps.h"
 #include "playtest/Monkey.h"
+#include "playtest/PageSteps.h"
 #include "playtest/PluginSteps.h"
 #include "playtest/Script.h"
 #include "playtest/TextChecks.h"
@@ -128,6 +130,7 @@ int main(int argc, char** argv) {
   platform::sdk::Sdk::Get().reachability.SetOverride(true);  // a virtual device that is online
   // Notifications stay on the virtual device; none reaches the desktop.
   platform::notify::LocalNotifications::Install(std::make_unique<platform::notify::MemoryNotifications>());
+  playtest::InstallPageStandIn();
 
   int result = 1;
   try {
@@ -145,6 +148,8 @@ int main(int argc, char** argv) {
       playtest::AddRoundsStep(runner);
       AddDeviceSteps(runner);
       playtest::AddPluginStep(runner);
+      playtest::AddLinkSteps(runner, session->options().dataDir);
+      playtest::AddPageStep(runner);
       result = runner.Run(playtest::ParseScript(source));
     }
     session.reset();
