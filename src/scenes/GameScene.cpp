@@ -25,6 +25,7 @@
 #include "engine/scene/Engine.h"
 #include "meta/upgrades/UpgradeManager.h"
 #include "meta/upgrades/UpgradeService.h"
+#include "progression/notifications/NotificationManager.h"
 #include "scenes/BattleLink.h"
 #include "scenes/Drawing.h"
 #include "scenes/FightWorld.h"
@@ -141,6 +142,7 @@ void BuildBattle(Scene& scene, GameController& gc) {
   link.projection = camera.Get<battle::cameras::PerspectiveSwitcher>();
   link.Connect(gc);
   BindBattleTimer(scene, gc, link);
+  gc.hooks.notifications.Bind(&progression::notifications::NotificationManager::Get());
   level.hooks.playerChanged = [&scene,
                                linkRef = engine::scene::Ref<BattleLink>(link)](battle::carts::Cart& cart) {
     if (!linkRef) return;

@@ -179,7 +179,11 @@ const char* const kGoOn[] = {"NextButton",
                              "Chest7",
                              "Chest8",
                              "ChestroomBackButton",
-                             "OfflineClaimButton"};
+                             "OfflineClaimButton",
+                             "OfferwallCloseButton",
+                             "OfferwallNoticeButton",
+                             "PromoBannerCloseButton",
+                             "PromoCloseButton"};
 
 // Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
 struct LevelTally {
@@ -240,6 +244,7 @@ std::string ReachDrawing(Runner& r) {
     return Has(shown, "StarterCloseButton") || Has(shown, "GunsCloseButton") ||
            Has(shown, "MapWelcomeButton") || Has(shown, "SeasonalOfferCloseButton") ||
            Has(shown, "SeasonalBoardCloseButton") || Has(shown, "SeasonalIntroCloseButton") ||
+           Has(shown, "OfferwallCloseButton") || Has(shown, "PromoBannerCloseButton") ||
            Has(shown, "InactivityCloseButton") || Has(shown, "WebPageCloseButton");
   };
   while (!(State() == "draw" && PlayerCart() && RecordLoaded()) || popup()) {

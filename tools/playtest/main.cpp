@@ -11,9 +11,11 @@
 #include "engine/ui/SafeArea.h"
 #include "platform/android/ArboPluginStandIn.h"
 #include "platform/device/Clipboard.h"
+#include "platform/notify/LocalNotifications.h"
 #include "platform/sdk/Sdk.h"
 #include "playtest/Bot.h"
 #include "playtest/HeadlessDriver.h"
+#include "playtest/LinkSteps.h"
 #include "playtest/Monkey.h"
 #include "playtest/PageSteps.h"
 #include "playtest/PluginSteps.h"
@@ -126,6 +128,8 @@ int main(int argc, char** argv) {
   }
   engine::time::Clock::SetVirtual(start);
   platform::sdk::Sdk::Get().reachability.SetOverride(true);  // a virtual device that is online
+  // Notifications stay on the virtual device; none reaches the desktop.
+  platform::notify::LocalNotifications::Install(std::make_unique<platform::notify::MemoryNotifications>());
   playtest::InstallPageStandIn();
 
   int result = 1;
@@ -144,6 +148,7 @@ int main(int argc, char** argv) {
       playtest::AddRoundsStep(runner);
       AddDeviceSteps(runner);
       playtest::AddPluginStep(runner);
+      playtest::AddLinkSteps(runner, session->options().dataDir);
       playtest::AddPageStep(runner);
       result = runner.Run(playtest::ParseScript(source));
     }
