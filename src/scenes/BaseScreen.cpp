@@ -1,5 +1,6 @@
 #include "scenes/BaseScreen.h"
 #include "scenes/ScreenParts.h"
+#include "scenes/SideColumn.h"
 
 #include <string>
 
@@ -300,12 +301,12 @@ void BuildBase(engine::scene::Scene& scene, GameController& gc, core::ui::UIMana
   view.tiles = Ref<TileManager>(&tiles);
   gc.hooks.base.Bind(view);
   if (ui.layers.draw) {
-    auto& button = kit::Button(Place(*ui.layers.draw, "BaseSlot", {1, 0}, {140, 140}, {-24, 510}),
-                               "BaseButton", "", kit::Style::ink,
-                               [g = Ref<GameController>(&gc)] {
-                                 if (g) g->SwitchBase(true);
-                               },
-                               {{140, 140}, 40, "icons/home.svg"});
+    auto& button =
+        kit::Button(SideSlot(*ui.layers.draw, "BaseSlot", {140, 140}), "BaseButton", "", kit::Style::ink,
+                    [g = Ref<GameController>(&gc)] {
+                      if (g) g->SwitchBase(true);
+                    },
+                    {{140, 140}, 40, "icons/home.svg"});
     (void)button;
   }
 }

@@ -10,8 +10,11 @@
 #include "battle/match/LevelManager.h"
 #include "battle/physics/Physics2DSimulationManager.h"
 #include "battle/weapons/Sprint2Controller.h"
+#include "core/controller/Flags.h"
 #include "core/controller/GameController.h"
 #include "core/ui/UIManager.h"
+#include "engine/base/Watch.h"
+#include "meta/upgrades/UpgradeService.h"
 
 namespace scenes {
 
@@ -20,6 +23,11 @@ using core::controller::States;
 using engine::scene::Ref;
 
 void BattleLink::Connect(GameController& controller) {
+  // The ink that a full drawing holds, for test tools.
+  inkWatch_ = engine::base::Watch::Number("draw.inkMax", [self = Ref<BattleLink>(this)] {
+    auto* d = self ? self->draw.Get() : nullptr;
+    return d ? static_cast<double>(d->inkMax) : 0.0;
+  });
   if (level) controller.hooks.level.Bind(*level);
   controller.hooks.draw.Bind(*this);
   controller.hooks.cameras.Bind(*this);
@@ -36,6 +44,24 @@ void BattleLink::BindBoost(GameController& controller) {
     if (gc) gc->StartWeaponBoost();
   };
   boost.skipits = [gc] { return gc ? gc->Skipits() : 0; };
+}
+
+// How far the enemy's attack and armour run ahead of the player's: the upgrades the player could have
+// bought by now (the win count, or with FollowProgressivePrice what the win rewards pay for), less the
+// levels bought.
+glm::vec2 EnemyUpgradeGaps(const GameController& gc, float realUpgrades) {
+  const core::save::SaveGame& record = gc.data();
+  float expected = static_cast<float>(record.gamesWin);
+  auto* upgrades = meta::upgrades::UpgradeService::inst.Get();
+  if (core::controller::Flags().FollowProgressivePrice && upgrades && upgrades->manager)
+    expected = upgrades->manager->GetExpectedUpgrades(record.gamesWin,
+                                                      [&gc](int win) { return gc.GetWinRewardAmount(win); });
+  const float base = realUpgrades * 0.5f * expected;
+  auto level = [&record](size_t track) {
+    return track < record.upgrades.size() ? static_cast<float>(record.upgrades[track]) : 1.0f;
+  };
+  using Track = meta::upgrades::UpgradeManager::Track;
+  return {base - (level(Track::attack) - 1), base - (level(Track::armour) - 1)};
 }
 
 void BattleLink::BindFightContext(GameController& controller) {
@@ -61,6 +87,9 @@ void BattleLink::BindFightContext(GameController& controller) {
     if (how == battle::carts::GameoverType::ground) gc->RegisterEnemyKilledByGround(1);
     if (how == battle::carts::GameoverType::walls) gc->RegisterEnemyKilledBySpikes(1);
     if (how == battle::carts::GameoverType::water) gc->RegisterEnemyDrowned(1);
+  };
+  fight.upgradeGaps = [gc](float realUpgrades) {
+    return gc ? EnemyUpgradeGaps(*gc, realUpgrades) : glm::vec2(0);
   };
   fight.payCoin = [gc] {
     if (gc) gc->SetCoins(gc->Coins() + 1);

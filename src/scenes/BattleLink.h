@@ -1,5 +1,8 @@
 #pragma once
+#include <glm/vec2.hpp>
+
 #include "core/controller/RoundHooks.h"
+#include "engine/base/Watch.h"
 #include "engine/scene/Component.h"
 
 namespace core::controller {
@@ -18,6 +21,9 @@ class PerspectiveSwitcher;
 }  // namespace battle::cameras
 
 namespace scenes {
+
+// {attack gap, armour gap} of the enemy over the player's upgrade levels, for the RealUpgrades factor.
+glm::vec2 EnemyUpgradeGaps(const core::controller::GameController& gc, float realUpgrades);
 
 // Joins the battle to the game controller both ways: the controller's level, drawing, camera and
 // stepper hooks over the battle's components, and the battle's own hooks (the match's, the fight
@@ -57,6 +63,7 @@ class BattleLink : public engine::scene::Comp<BattleLink>,
   void BindFightContext(core::controller::GameController& controller);
   void BindMatch(core::controller::GameController& controller);
   void BindBoost(core::controller::GameController& controller);
+  engine::base::Watch::Handle inkWatch_;
 };
 
 }  // namespace scenes

@@ -303,7 +303,7 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
   return layer;
 }
 
-void BuildKeysPanel(Object& draw) {
+Object& BuildKeysPanel(Object& draw) {
   Object& panel = Place(draw, "ChestroomKeys", {0, 0}, {130, 310}, {34, 880});
   Backing(panel, engine::ui::Darker(pal::night, 0.1f), 44, 0).color.a = 0.75f;
   auto& keys = panel.Add<KeysPanel>();
@@ -316,7 +316,8 @@ void BuildKeysPanel(Object& draw) {
     keys.Listen(room->OnKeyAdded, [k = Ref<KeysPanel>(&keys)](int) {
       if (k) k->pop = 0;
     });
-  panel.SetActive(ChestroomController::Enabled());
+  panel.SetActive(false);
+  return panel;
 }
 
 }  // namespace
@@ -331,7 +332,13 @@ void BindChestroom(engine::scene::Scene& scene, core::controller::GameController
   auto& panel = canvas.Add<ChestroomPanel>();
   panel.layer = Ref<Object>(&BuildRoom(canvas, panel, host));
   panel.Bind(room);
-  if (ui.layers.draw) BuildKeysPanel(*ui.layers.draw);
+  if (ui.layers.draw) {
+    Object& keys = BuildKeysPanel(*ui.layers.draw);
+    // The very first drawing keeps its screen to the lesson.
+    room.Listen(gc.OnDataLoaded, [k = Ref<Object>(&keys), g = Ref<core::controller::GameController>(&gc)] {
+      if (k && g) k->SetActive(ChestroomController::Enabled() && g->data().gamesWin > 0);
+    });
+  }
 
   Object& key = scene.Create("ChestroomKey");
   key.tag = "Key";

@@ -68,8 +68,8 @@ void BuildFightCameras(Object& mainCamera) {
   mainCamera.Add<battle::cameras::MatrixBlender>();
   mainCamera.Add<battle::cameras::PerspectiveSwitcher>();
   auto& fight = mainCamera.Add<battle::cameras::MultipleTargetCamera>();
-  fight.offset = {0, 9, -38};  // world units: height, and depth in front of the carts
-  fight.maxZoom = 28;          // degrees
+  fight.offset = {0, 16, -38};  // world units: height, and depth in front of the carts
+  fight.maxZoom = 28;           // degrees
   fight.minZoom = 40;
   fight.XZoom = 46;
   fight.fitMargin = 3.5f;  // world units beside the outermost seats: a cart reaches past its seat

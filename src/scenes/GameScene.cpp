@@ -1,11 +1,14 @@
 #include "scenes/GameScene.h"
 #include "scenes/DebugTools.h"
 
+#include <algorithm>
+
 #include "battle/cameras/CamController.h"
 #include "battle/cameras/CameraUtilities.h"
 #include "battle/cameras/MultipleTargetCamera.h"
 #include "battle/cameras/PerspectiveSwitcher.h"
 #include "battle/carts/Cart.h"
+#include "battle/carts/CartBounds.h"
 #include "battle/carts/FightContext.h"
 #include "battle/carts/PlayerController.h"
 #include "battle/drawing/Draw.h"
@@ -21,14 +24,18 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Engine.h"
 #include "meta/upgrades/UpgradeManager.h"
+#include "meta/upgrades/UpgradeService.h"
+#include "progression/notifications/NotificationManager.h"
 #include "scenes/BattleLink.h"
 #include "scenes/Drawing.h"
 #include "scenes/FightWorld.h"
+#include "scenes/IdleScreen.h"
 #include "scenes/Inventory.h"
 #include "scenes/PowerUps.h"
 #include "scenes/Shell.h"
 #include "scenes/SuddenDeath.h"
 #include "scenes/TimerLink.h"
+#include "scenes/WebPage.h"
 
 namespace scenes {
 
@@ -68,19 +75,25 @@ Object& BuildMainCamera(Scene& scene) {
 }
 
 // The drawing view: the orthographic camera centred a little above the player's cart, its width fixed so
-// that a drawn cart fills about two thirds of it on any screen from 9:16 to 9:21. The squared paper
-// hangs behind the cart. The fight camera takes over at fight start.
+// that a drawn cart fills about two thirds of it on any screen from 9:16 to 9:21, and widened when a long
+// weapon would reach past the edge. The squared paper hangs behind
+// the cart. The fight camera takes over at fight start.
 constexpr float kDrawViewHalfWidth = 4.2f;  // world units
+constexpr float kDrawViewMargin = 0.5f;     // world units kept beside the cart's outermost mesh
 constexpr float kDrawViewRise = 1.2f;       // world units above the cart's origin
 constexpr float kPaperBehind = 6;           // world units behind the cart's origin
 
 void FrameDrawing(Scene& scene, battle::carts::Cart& cart) {
   const glm::vec3 at = cart.transform().Position();
+  float halfWidth = kDrawViewHalfWidth;
+  if (const auto bounds = battle::carts::CartBounds::Of(cart))
+    halfWidth =
+        std::max({halfWidth, at.x - bounds->min.x + kDrawViewMargin, bounds->max.x - at.x + kDrawViewMargin});
   BuildDrawingBackground(scene, {at.x, at.y + kDrawViewRise, at.z + kPaperBehind});
   auto* camera = engine::render::Camera::Main();
   if (!camera) return;
   if (auto* projection = camera->object().Get<battle::cameras::PerspectiveSwitcher>()) {
-    projection->orthographicSize = kDrawViewHalfWidth / battle::cameras::ScreenAspect();
+    projection->orthographicSize = halfWidth / battle::cameras::ScreenAspect();
     if (projection->aspect > 0) projection->Build(projection->aspect);
   }
   glm::vec3 position = camera->object().transform.localPosition;
@@ -106,6 +119,15 @@ void BindBattleTimer(Scene& scene, GameController& gc, BattleLink& battle) {
   };
 }
 
+// The ink of a drawing is the ink track's value at the player's level; each level bought adds its step.
+void SetInkFromUpgrades(battle::drawing::Draw& draw) {
+  auto* upgrades = meta::upgrades::UpgradeService::inst.Get();
+  if (!upgrades || !upgrades->manager) return;
+  const auto& m = *upgrades->manager;
+  draw.startInk = static_cast<float>(m.LvlToValue(meta::upgrades::UpgradeManager::ink, false));
+  draw.inkStep = static_cast<int>(m.StepValue(meta::upgrades::UpgradeManager::ink));
+}
+
 // The drawing is made on the player's cart once the level manager has built it (at the controller's
 // start-up), and follows a repaired cart.
 void BuildBattle(Scene& scene, GameController& gc) {
@@ -120,6 +142,7 @@ void BuildBattle(Scene& scene, GameController& gc) {
   link.projection = camera.Get<battle::cameras::PerspectiveSwitcher>();
   link.Connect(gc);
   BindBattleTimer(scene, gc, link);
+  gc.hooks.notifications.Bind(&progression::notifications::NotificationManager::Get());
   level.hooks.playerChanged = [&scene,
                                linkRef = engine::scene::Ref<BattleLink>(link)](battle::carts::Cart& cart) {
     if (!linkRef) return;
@@ -130,6 +153,7 @@ void BuildBattle(Scene& scene, GameController& gc) {
     FrameDrawing(scene, cart);
     auto& draw = BuildDrawing(scene, cart);
     linkRef->draw = draw;
+    SetInkFromUpgrades(draw);
     draw.Init();
     if (auto* driver = cart.object().Get<battle::carts::PlayerController>()) driver->CreatePowerUpCard();
   };
@@ -140,8 +164,13 @@ void Build(Scene& scene) {
   BuildServices(scene, gc);
   BuildBattle(scene, gc);
   BuildShell(scene, gc);
+  BindWebPage(scene, gc);
+  BuildIdleScreen(scene);
   if (auto* canvas = scene.Find("ShellCanvas")) BuildDebugTools(scene, *canvas);
   if (auto* ui = scene.FindComponent<core::ui::UIManager>(true)) {
+    ui->upgradeInkpots = [&scene](int levels) {
+      if (auto* draw = scene.FindComponent<battle::drawing::Draw>()) draw->UpgradeInkpots(levels);
+    };
     BuildInventory(scene, gc, *ui);
     BuildPowerUpCard(scene, *ui);
     BuildEmojiBubble(*ui, gc);

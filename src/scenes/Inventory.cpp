@@ -40,26 +40,16 @@ constexpr glm::vec2 kButtonSize{170, 170};
 // The glow behind a reward tile by rarity grade: common, rare, epic, legendary.
 constexpr Color kRarityGlow[] = {pal::go, pal::ink, pal::video, pal::coin};
 
-Image& Shape(Object& o, Color color, float radius, float outline = 6) {
-  auto& image = o.Add<Image>();
-  image.color = color;
-  image.cornerRadius = radius;
-  image.outlineWidth = outline;
-  image.outlineColor = pal::outline;
-  return image;
-}
-
-Label& Caption(Object& parent, std::string name, std::string text, float size, glm::vec2 anchor,
-               glm::vec2 box, glm::vec2 position = {}, Color color = pal::white) {
-  auto& o = Place(parent, std::move(name), anchor, box, position);
-  auto& label = o.Add<Label>(std::move(text), size);
-  label.color = color;
-  label.outlineWidth = color == pal::white ? 8 : 0;
-  label.outlineColor = pal::outline;
-  label.shrinkToFit = true;
-  label.minFontSize = size * 0.5f;
-  return label;
-}
+// Hides another object while this one shows, and shows it again after.
+struct StandsInFor : engine::scene::Comp<StandsInFor> {
+  Ref<Object> other;
+  void OnEnable() override {
+    if (other) other->SetActive(false);
+  }
+  void OnDisable() override {
+    if (other) other->SetActive(true);
+  }
+};
 
 // Greys a part's button out while none of it is left to place.
 struct HeldLook : engine::scene::Comp<HeldLook> {
@@ -94,10 +84,11 @@ struct FitRow : engine::scene::Comp<FitRow> {
 InvButton& BuildPartButton(Object& row, const CartPart& part) {
   Object& o = row.CreateChild("Part_" + part.id);
   o.Add<Rect>().size = kButtonSize;
-  auto& face = Shape(o, pal::paper, 36);
+  auto& face = Backing(o, pal::paper, 36, 6);
+  face.raycastTarget = true;  // the button takes its presses on its face
   face.edgeDepth = 12;
   Object& mark = Place(o, "Selected", {0.5f, 0.5f}, kButtonSize + glm::vec2(24));
-  auto& ring = Shape(mark, Color{0, 0, 0, 0}, 46, 10);
+  auto& ring = Backing(mark, Color{0, 0, 0, 0}, 46, 10);
   ring.outlineColor = pal::go;
   ring.raycastTarget = false;
   mark.SetActive(false);
@@ -148,9 +139,10 @@ meta::inventory::InventoryManager& BuildInventory(engine::scene::Scene& scene,
   Object* drawLayer = ui.layers.draw.Get();
   if (!drawLayer) return manager;
   Object& panel = Place(*drawLayer, "InventoryPanel", {0.5f, 1}, {1040, 220}, {0, -462});
-  auto& tray = Shape(panel, pal::night, 48, 0);
+  auto& tray = Backing(panel, pal::night, 48, 0);
+  tray.raycastTarget = true;  // a stroke must not start on the tray
   tray.color.a = 0.55f;
-  Caption(panel, "Title", "PARTS", 40, {0, 0}, {200, 50}, {36, -30});
+  Label& title = Caption(panel, "Title", "PARTS", 40, {0, 0}, {200, 50}, {36, -30});
   Object& buttons = Place(panel, "Buttons", {0.5f, 0.5f}, {1000, 190}, {0, 6});
   auto& row = buttons.Add<engine::ui::Row>();
   row.spacing = 12;
@@ -159,6 +151,17 @@ meta::inventory::InventoryManager& BuildInventory(engine::scene::Scene& scene,
   panel.SetActive(false);
   ui.draw.invPanel = Ref<Object>(&panel);
   ui.inventoryShown = [] { return meta::inventory::InventoryManager::showInv(); };
+  // The first lesson of the row stands in for its title while the row shows; placing a part completes it.
+  Object& hint = Place(panel, "InventoryHint", {0.5f, 0}, {940, 56}, {0, -30});
+  Caption(hint, "Text", "DRAG A PART ONTO YOUR CART", 44, {0.5f, 0.5f}, {940, 56}).key = "inventory.hint";
+  hint.Add<StandsInFor>().other = Ref<Object>(&title.object());
+  hint.SetActive(false);
+  if (auto* tutorial = gc.tutorialManager.Get()) {
+    tutorial->lessons.push_back({.lessonID = core::ui::Tutorial::kInventoryLesson,
+                                 .objects = {Ref<Object>(&hint)},
+                                 .completeAfter = core::ui::Lesson::CompleteAfter::hide});
+    tutorial->inventoryShown = ui.inventoryShown;
+  }
 
   Object& burst = scene.Create("InventorySpawnBurst");
   auto& ps = burst.Add<engine::render::ParticleSystem>();
@@ -183,17 +186,19 @@ meta::inventory::RewardItem& BuildRewardItem(Object& parent, const CartPart& par
   auto& tile = o.Add<meta::inventory::RewardItem>();
   for (size_t i = 0; i < std::size(kRarityGlow); ++i) {
     Object& glow = Place(o, "Rarity" + std::to_string(i), {0.5f, 0.4f}, {236, 236});
-    auto& g = Shape(glow, kRarityGlow[i], 118, 0);
+    auto& g = Backing(glow, kRarityGlow[i], 118, 0);
     g.color.a = 0.45f;
     g.raycastTarget = false;
     tile.rarityPS.emplace_back(&glow);
   }
   Object& card = Place(o, "Card", {0.5f, 0.4f}, {190, 190});
-  Shape(card, pal::paper, 40).edgeDepth = 12;
+  auto& face = Backing(card, pal::paper, 40, 6);
+  face.raycastTarget = true;  // the reward tile is pressed on its card
+  face.edgeDepth = 12;
   tile.icon = Ref<Image>(&Picture(Place(card, "Icon", {0.5f, 0.5f}, {146, 146}), part.icon));
   tile.text = Ref<Label>(&Caption(o, "Name", part.name, 42, {0.5f, 1}, {240, 64}));
   Object& badge = Place(o, "New", {1, 0}, {120, 60}, {0, 10});
-  Shape(badge, pal::enemy, 30, 5);
+  Backing(badge, pal::enemy, 30, 5);
   Caption(badge, "Text", "NEW", 38, {0.5f, 0.5f}, {100, 50});
   badge.SetActive(false);
   tile.newBadge = Ref<Object>(&badge);

@@ -46,28 +46,6 @@ constexpr Color kGold = engine::ui::Hex(0xFFC425), kSilver = engine::ui::Hex(0xC
                 kBronze = engine::ui::Hex(0xD8894A);
 constexpr Color kUpZone = engine::ui::Hex(0xE3F7DF), kDownZone = engine::ui::Hex(0xFBE1DF);
 
-Image& Shape(Object& o, Color color, float radius, float outline = 6) {
-  auto& image = o.Add<Image>();
-  image.color = color;
-  image.cornerRadius = radius;
-  image.outlineWidth = outline;
-  image.outlineColor = pal::outline;
-  image.raycastTarget = false;
-  return image;
-}
-
-Label& Caption(Object& parent, std::string name, std::string text, float size, glm::vec2 anchor,
-               glm::vec2 box, glm::vec2 position = {}, Color color = pal::white) {
-  auto& o = Place(parent, std::move(name), anchor, box, position);
-  auto& label = o.Add<Label>(std::move(text), size);
-  label.color = color;
-  label.outlineWidth = color == pal::white ? 7 : 0;
-  label.outlineColor = pal::outline;
-  label.shrinkToFit = true;
-  label.minFontSize = size * 0.5f;
-  return label;
-}
-
 void Dim(Object& screen) {
   auto& o = screen.CreateChild("Dim");
   o.Add<Rect>().Fill(-200, -400, -200, -400);
@@ -132,12 +110,12 @@ struct RowMotion : engine::scene::Comp<RowMotion> {
 void BuildRow(Object& row) {
   Object& body = row.CreateChild("Body");
   body.Add<Rect>().Fill();
-  Shape(body, pal::white, 34, 5).raycastTarget = true;  // a drag on a row scrolls the list
+  Backing(body, pal::white, 34, 5).raycastTarget = true;  // a drag on a row scrolls the list
   Object& badge = Place(body, "Badge", {0, 0.5f}, {96, 96}, {18, 0});
-  Shape(badge, pal::night, 48, 5);
+  Backing(badge, pal::night, 48, 5);
   Caption(badge, "Place", "1", 50, {0.5f, 0.5f}, {84, 70});
   Object& face = Place(body, "Face", {0, 0.5f}, {96, 96}, {130, 0});
-  Shape(face, pal::ink, 48, 5);
+  Backing(face, pal::ink, 48, 5);
   Caption(face, "Initial", "A", 52, {0.5f, 0.5f}, {80, 70});
   Object& flag = Place(body, "Flag", {0, 1}, {58, 44}, {196, -14});
   Picture(flag, "");
@@ -147,9 +125,9 @@ void BuildRow(Object& row) {
   Caption(body, "Score", "0", 58, {1, 0.5f}, {160, 80}, {-20, 0}, pal::night).horizontal =
       engine::ui::Align::end;
   Object& up = Place(body, "PromoteLine", {0.5f, 1}, {900, 10}, {0, kRowSpacing / 2 + 5});
-  Shape(up, pal::go, 5, 0);
+  Backing(up, pal::go, 5, 0);
   Object& down = Place(body, "DemoteLine", {0.5f, 0}, {900, 10}, {0, -kRowSpacing / 2 - 5});
-  Shape(down, pal::enemy, 5, 0);
+  Backing(down, pal::enemy, 5, 0);
 }
 
 void BindRow(const LeagueManager& league, Object& row, int index) {
@@ -203,7 +181,7 @@ void BindRow(const LeagueManager& league, Object& row, int index) {
 void BuildHeader(Object& table, LeagueManager& league) {
   auto& ui = league.ui;
   Object& header = Place(table, "Header", {0.5f, 0}, {1040, 560}, {0, 150});
-  Shape(header, pal::night, 48, 6);
+  Backing(header, pal::night, 48, 6);
   // The strip of every league, the player's one large.
   Object& stripView = Place(header, "LeagueStrip", {0.5f, 0}, {1000, 190}, {0, 14});
   auto& strip = stripView.Add<engine::ui::ScrollView>();
@@ -233,7 +211,7 @@ void BuildHeader(Object& table, LeagueManager& league) {
   ui.leagueName = Ref<Label>(&Caption(header, "LeagueName", "", 96, {0, 0}, {620, 110}, {240, 224}));
   ui.leagueName->horizontal = engine::ui::Align::start;
   Object& timer = Place(header, "Timer", {0, 0}, {440, 76}, {240, 334});
-  Shape(timer, engine::ui::Darker(pal::night, 0.35f), 38, 0);
+  Backing(timer, engine::ui::Darker(pal::night, 0.35f), 38, 0);
   ui.timerRemaining = Ref<Label>(&Caption(timer, "Text", "", 44, {0.5f, 0.5f}, {410, 64}));
   auto& info = kit::Button(Place(header, "InfoSlot", {1, 0}, {130, 130}, {-24, 226}), "LeagueInfoButton", "?",
                            kit::Style::ink,
@@ -252,7 +230,7 @@ void BuildHeader(Object& table, LeagueManager& league) {
   boost.object().Get<Rect>()->At({0.5f, 0.5f}, {620, 130});
   ui.btnDoubleXP = Ref<Object>(&boost.object());
   Object& running = Place(boostSlot, "BoosterRunning", {0.5f, 0.5f}, {620, 120});
-  Shape(running, pal::video, 60, 6);
+  Backing(running, pal::video, 60, 6);
   Picture(Place(running, "Icon", {0, 0.5f}, {96, 96}, {16, 0}), "icons/xp-boost.svg");
   ui.timerDoubleXP = Ref<Label>(&Caption(running, "Timer", "2X XP", 58, {0.5f, 0.5f}, {440, 90}, {40, 0}));
   running.SetActive(false);
@@ -305,7 +283,7 @@ progression::leagues::ResultCard BuildResult(Object& layer, LeagueManager& leagu
   } else {
     out.oldIcon = Ref<Image>(&Picture(Place(icons, "Old", {0, 0.5f}, {180, 180}, {40, 0}), ""));
     Object& arrow = Place(icons, "Arrow", {0.5f, 0.5f}, {120, 120});
-    Shape(arrow, direction > 0 ? pal::go : pal::enemy, 60, 6);
+    Backing(arrow, direction > 0 ? pal::go : pal::enemy, 60, 6);
     Picture(Place(arrow, "Icon", {0.5f, 0.5f}, {80, 80}),
             direction > 0 ? "icons/arrow-up.svg" : "icons/arrow-down.svg");
     out.newIcon = Ref<Image>(&Picture(Place(icons, "New", {1, 0.5f}, {230, 230}, {-20, 0}), ""));
@@ -316,9 +294,9 @@ progression::leagues::ResultCard BuildResult(Object& layer, LeagueManager& leagu
     for (int i = 0; i < 3; ++i) {
       Object& row = card.CreateChild("Top" + std::to_string(i + 1));
       row.Add<Rect>().size = {780, 96};
-      Shape(row, engine::ui::Darker(pal::paper, 0.06f), 30, 0);
+      Backing(row, engine::ui::Darker(pal::paper, 0.06f), 30, 0);
       Object& badge = Place(row, "Badge", {0, 0.5f}, {76, 76}, {12, 0});
-      Shape(badge, i == 0 ? kGold : i == 1 ? kSilver : kBronze, 38, 4);
+      Backing(badge, i == 0 ? kGold : i == 1 ? kSilver : kBronze, 38, 4);
       Caption(badge, "Place", std::to_string(i + 1), 44, {0.5f, 0.5f}, {64, 60});
       ui.topFlags.emplace_back(&Picture(Place(row, "Flag", {0, 0.5f}, {70, 52}, {104, 0}), ""));
       Label& n = Caption(row, "Name", "", 48, {0, 0.5f}, {380, 70}, {190, 0}, pal::night);
@@ -463,11 +441,11 @@ void BindLeague(engine::scene::Scene& scene, core::controller::GameController& g
   // The tab shows the league's icon, and badges when the player stands to go up or down.
   if (auto* icon = leagueTab.Find("Icon")) league->ui.tabIcon = Ref<Image>(icon->Get<Image>());
   Object& up = Place(leagueTab, "TickerUp", {1, 0}, {70, 70}, {-4, -18});
-  Shape(up, pal::go, 35, 5);
+  Backing(up, pal::go, 35, 5);
   Picture(Place(up, "Arrow", {0.5f, 0.5f}, {46, 46}), "icons/arrow-up.svg");
   up.SetActive(false);
   Object& down = Place(leagueTab, "TickerDown", {1, 0}, {70, 70}, {-4, -18});
-  Shape(down, pal::enemy, 35, 5);
+  Backing(down, pal::enemy, 35, 5);
   Picture(Place(down, "Arrow", {0.5f, 0.5f}, {46, 46}), "icons/arrow-down.svg");
   down.SetActive(false);
   league->ui.tickerUp = Ref<Object>(&up);

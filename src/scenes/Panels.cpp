@@ -30,28 +30,6 @@ using engine::ui::Label;
 using engine::ui::Rect;
 using progression::panels::PlayerStats;
 
-Image& Fill(Object& o, Color color, float radius, float outline = 6) {
-  auto& image = o.Add<Image>();
-  image.color = color;
-  image.cornerRadius = radius;
-  image.outlineWidth = outline;
-  image.outlineColor = pal::outline;
-  image.raycastTarget = false;
-  return image;
-}
-
-Label& Caption(Object& parent, std::string name, std::string text, float size, glm::vec2 anchor,
-               glm::vec2 box, glm::vec2 position = {}, Color color = pal::white) {
-  auto& o = Place(parent, std::move(name), anchor, box, position);
-  auto& label = o.Add<Label>(std::move(text), size);
-  label.color = color;
-  label.outlineWidth = color == pal::white ? 8 : 0;
-  label.outlineColor = pal::outline;
-  label.shrinkToFit = true;
-  label.minFontSize = size * 0.5f;
-  return label;
-}
-
 void Icon(Object& parent, const std::string& icon, glm::vec2 anchor, glm::vec2 size, glm::vec2 position) {
   auto& image = Place(parent, "Icon", anchor, size, position).Add<Image>();
   image.texture = icon;
@@ -66,7 +44,7 @@ Label& Keyed(Label& label, const char* key) {
 // A flame pill: its caption (a text key) and its number.
 Object& StreakPill(Object& layer, const char* name, const char* key, Color color, Ref<Label>& number) {
   Object& pill = Place(layer, name, {0.5f, 0}, {560, 150}, {0, 200});
-  Fill(pill, color, 75);
+  Backing(pill, color, 75, 6);
   Icon(pill, "icons/quests/flame.svg", {0, 0.5f}, {110, 110}, {24, 0});
   Caption(pill, "Text", "", 52, {0, 0.5f}, {270, 100}, {140, 0}).key = key;
   number = Ref<Label>(&Caption(pill, "Count", "0", 84, {1, 0.5f}, {130, 120}, {-24, 0}));
@@ -98,7 +76,7 @@ void BuildStreakCounter(Object& winLayer, Object& gameoverLayer, Object* rankUpL
   counter.winStreakObject =
       Ref<Object>(&StreakPill(winLayer, "WinStreak", "panels.winStreak", pal::coin, counter.winStreakText));
   Object& best = Place(*counter.winStreakObject, "Best", {0.5f, 1}, {300, 70}, {0, 56});
-  Fill(best, pal::night, 35, 0);
+  Backing(best, pal::night, 35, 0);
   Caption(best, "Text", "BEST", 40, {0, 0.5f}, {140, 60}, {20, 0}).key = "panels.best";
   counter.bestStreakText = Ref<Label>(&Caption(best, "Count", "0", 44, {1, 0.5f}, {120, 60}, {-20, 0}));
   counter.loseStreakObject = Ref<Object>(
@@ -121,7 +99,7 @@ progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
   Caption(screen, "Title", "WIN STREAK CHEST", 100, {0.5f, 0}, {960, 160}, {0, 220}).key =
       "panels.streakChest";
   Object& streak = Place(screen, "Streak", {0.5f, 0}, {420, 130}, {0, 400});
-  Fill(streak, pal::coin, 65);
+  Backing(streak, pal::coin, 65, 6);
   Icon(streak, "icons/quests/flame.svg", {0, 0.5f}, {100, 100}, {20, 0});
   booster.streakText = Ref<Label>(&Caption(streak, "Count", "0", 84, {0.5f, 0.5f}, {200, 110}, {40, 0}));
   Object& chest = Place(screen, "Chest", {0.5f, 0.45f}, {460, 460});
@@ -134,11 +112,11 @@ progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
   for (int i = 0; i < StreakChest::kMaxOrbs; ++i) {
     Object& orb = orbs.CreateChild("Orb" + std::to_string(i));
     orb.Add<Rect>().size = {88, 88};
-    Fill(orb, engine::ui::Darker(pal::night, -0.25f), 44);
+    Backing(orb, engine::ui::Darker(pal::night, -0.25f), 44, 6);
     Object& full = Place(orb, "SphereFull", {0.5f, 0.5f}, {70, 70});
-    Fill(full, pal::coin, 35, 0);
+    Backing(full, pal::coin, 35, 0);
     Object& glow = Place(orb, "Glow", {0.5f, 0.5f}, {30, 30}, {-12, -12});
-    Fill(glow, pal::white, 15, 0);
+    Backing(glow, pal::white, 15, 0);
     booster.streakElements.emplace_back(&orb);
   }
   booster.tapToBoostText =
@@ -161,7 +139,7 @@ progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
   booster.makeReward = [](Object& box, const std::string& id) {
     Object& tile = box.CreateChild("Reward_" + id);
     tile.Add<Rect>().size = {180, 120};
-    Fill(tile, pal::paper, 30);
+    Backing(tile, pal::paper, 30, 6);
     Caption(tile, "Name", id, 40, {0.5f, 0.5f}, {170, 100}, {}, pal::night);
   };
   // The whole screen is the tap area, above everything else on it.

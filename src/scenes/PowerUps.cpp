@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/inventory/PartBuilder.h"
 #include "scenes/ScreenParts.h"
@@ -25,18 +26,19 @@ namespace kit = engine::ui::kit;
 using engine::scene::Object;
 using engine::scene::Ref;
 
-constexpr glm::vec2 kCardSize{230, 290};
+constexpr glm::vec2 kCardSize{190, 240};
 
 // A violet card with the offered part above a video mark, as the rewarded offers look everywhere.
 battle::weapons::PowerUpCard& BuildCard(Object& layer) {
   Object& slot = Place(layer, "PowerUpCardSlot", {0, 0}, kCardSize);
+  slot.Get<engine::ui::Rect>()->pivot = {0.5f, 0.5f};  // the card follows its point by its centre
   auto& button = kit::Button(slot, "PowerUpCard", "", kit::Style::video, {}, {kCardSize, 40, {}});
   Object& card = button.object();
   card.Get<engine::ui::Rect>()->At({0.5f, 0.5f}, kCardSize);
-  auto& art = Picture(Place(card, "Art", {0.5f, 0}, {170, 170}, {0, 20}), "icons/parts/Cannon.svg");
-  Object& video = Place(card, "Video", {0.5f, 1}, {200, 80}, {0, -24});
-  Picture(Place(video, "Icon", {0, 0.5f}, {70, 70}, {6, 0}), "icons/video.svg");
-  auto& free = Place(video, "Text", {1, 0.5f}, {120, 70}).Add<engine::ui::Label>("FREE", 50);
+  auto& art = Picture(Place(card, "Art", {0.5f, 0}, {140, 140}, {0, 16}), "icons/parts/Cannon.svg");
+  Object& video = Place(card, "Video", {0.5f, 1}, {170, 66}, {0, -20});
+  Picture(Place(video, "Icon", {0, 0.5f}, {58, 58}, {4, 0}), "icons/video.svg");
+  auto& free = Place(video, "Text", {1, 0.5f}, {104, 60}).Add<engine::ui::Label>("FREE", 44);
   free.color = kit::palette::white;
   free.outlineWidth = 6;
   free.outlineColor = kit::palette::outline;
@@ -55,6 +57,11 @@ void BuildPowerUpCard(engine::scene::Scene& scene, core::ui::UIManager& ui) {
   Object* layer = ui.layers.draw.Get();
   if (!layer) return;
   auto& card = BuildCard(*layer);
+  card.lift = {0, -(kCardSize.y / 2 + 30)};  // above the place of the part it offers, not over it
+  for (const char* column : {"SideColumn", "CentreColumn"})
+    if (Object* c = layer->Find(column))
+      for (const auto& child : c->children())
+        if (auto* rect = child->Get<engine::ui::Rect>()) card.keepClearOf.emplace_back(rect);
   auto& rewarded = scene.Create("RewardedPowerUp").Add<battle::weapons::RewardedPowerUp>();
   rewarded.powerUpCardObj = card;
   rewarded.videoAvailable = [] { return core::services::OrvanePellix::IsRewardedVideoAvailable(false); };

@@ -34,41 +34,18 @@ using progression::quests::QuestElement;
 using progression::quests::QuestKind;
 using progression::quests::QuestService;
 
-Image& Fill(Object& o, Color color, float radius, float outline = 6) {
-  auto& image = o.Add<Image>();
-  image.color = color;
-  image.cornerRadius = radius;
-  image.outlineWidth = outline;
-  image.outlineColor = pal::outline;
-  image.raycastTarget = false;
-  return image;
-}
-
 void Picture(Object& o, const std::string& icon) {
   auto& image = o.Add<Image>();
   image.texture = icon;
   image.raycastTarget = false;
 }
 
-Label& Caption(Object& parent, std::string name, std::string text, float size, glm::vec2 anchor,
-               glm::vec2 box, glm::vec2 position = {}, Color color = pal::white, bool wrap = false) {
-  auto& o = Place(parent, std::move(name), anchor, box, position);
-  auto& label = o.Add<Label>(std::move(text), size);
-  label.color = color;
-  label.outlineWidth = color == pal::white ? 8 : 0;
-  label.outlineColor = pal::outline;
-  label.shrinkToFit = true;
-  label.wrap = wrap;
-  label.minFontSize = size * 0.5f;
-  return label;
-}
-
 engine::ui::Slider& Bar(Object& parent, glm::vec2 anchor, glm::vec2 size, glm::vec2 position) {
   auto& o = Place(parent, "ProgressBar", anchor, size, position);
-  Fill(o, engine::ui::Darker(pal::paper, 0.18f), size.y / 2, 4);
+  Backing(o, engine::ui::Darker(pal::paper, 0.18f), size.y / 2, 4);
   auto& fill = o.CreateChild("Fill");
   auto& fillRect = fill.Add<Rect>();
-  Fill(fill, pal::go, size.y / 2, 0);
+  Backing(fill, pal::go, size.y / 2, 0);
   auto& slider = o.Add<engine::ui::Slider>();
   slider.interactable = false;
   slider.fill = Ref<Rect>(&fillRect);
@@ -104,7 +81,7 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
               core::ui::ShellHost& host) {
   Object& row = list.CreateChild("Quest_" + NameOf(def.type));
   row.Add<Rect>().size = {960, 300};
-  Fill(row, pal::white, 44);
+  Backing(row, pal::white, 44, 6);
   auto& element = row.Add<QuestElement>();
   element.kind = def.type;
   element.captionFormat = def.caption;
@@ -112,10 +89,10 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
   element.row = Ref<Object>(&row);
 
   Object& badge = Place(row, "IconBadge", {0, 0.5f}, {190, 190}, {30, 0});
-  Fill(badge, engine::ui::Darker(pal::paper, 0.04f), 95, 5);
+  Backing(badge, engine::ui::Darker(pal::paper, 0.04f), 95, 5);
   Picture(Place(badge, "Icon", {0.5f, 0.5f}, {140, 140}), def.icon);
   Object& tick = Place(badge, "Checkmark", {1, 0}, {80, 80}, {10, -10});
-  Fill(tick, pal::go, 40, 5);
+  Backing(tick, pal::go, 40, 5);
   Caption(tick, "Tick", "✓", 60, {0.5f, 0.5f}, {70, 70});
   element.checkmark = Ref<Object>(&tick);
 
@@ -128,7 +105,7 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
   element.progressBar = Ref<engine::ui::Slider>(&bar);
   element.progressCaption = Ref<Label>(&Caption(bar.object(), "Count", "0 / 0", 40, {0.5f, 0.5f}, {400, 50}));
   Object& reward = Place(info, "Reward", {1, 0}, {220, 90}, {-20, 24});
-  Fill(reward, pal::night, 45, 0);
+  Backing(reward, pal::night, 45, 0);
   Picture(Place(reward, "Coin", {0, 0.5f}, {70, 70}, {10, 0}), "icons/coin.svg");
   element.rewardCaption = Ref<Label>(&Caption(reward, "Amount", "0", 52, {0, 0.5f}, {120, 76}, {88, 0}));
   auto& claim = kit::Button(info, "ClaimButton_" + NameOf(def.type), "CLAIM", kit::Style::go,
@@ -140,7 +117,7 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
   claim.object().GetInChildren<Label>()->key = "quests.claim";
   element.btnActive = Ref<Object>(&claim.object());
   Object& locked = Place(info, "NotYet", {1, 1}, {230, 120}, {-16, -24});
-  Fill(locked, engine::ui::Darker(pal::paper, 0.12f), 40, 0);
+  Backing(locked, engine::ui::Darker(pal::paper, 0.12f), 40, 0);
   Caption(locked, "Text", "GO!", 50, {0.5f, 0.5f}, {200, 100}, {}, engine::ui::Darker(pal::paper, 0.5f)).key =
       "quests.go";
   element.btnInactive = Ref<Object>(&locked);
@@ -222,7 +199,7 @@ struct QuestWidget : engine::scene::Comp<QuestWidget> {
       ShowNext(*s);
     }
     if (card) card->transform.localScale = glm::vec3(Pop(t));
-    Fill(*s);
+    Backing(*s);
   }
 
   QuestKind kind = QuestKind::unknown;
@@ -239,7 +216,7 @@ struct QuestWidget : engine::scene::Comp<QuestWidget> {
     if (caption) caption->text = QuestCatalogue::Caption(def->caption, q->targetValue);
     if (icon) icon->texture = def->icon;
   }
-  void Fill(QuestService& s) {
+  void Backing(QuestService& s) {
     const auto* q = s.manager().Get(kind);
     if (!q || !bar) return;
     const float k = std::clamp((t - 0.5f) / 1.0f, 0.0f, 1.0f);
@@ -302,26 +279,27 @@ Object& BuildQuestsScreen(Object& canvas, core::ui::ShellHost& host) {
 }
 
 void BuildQuestWidget(Object& drawLayer, core::ui::ShellHost& host) {
-  Object& card = Place(drawLayer, "QuestWidget", {0.5f, 0}, {780, 220}, {70, 620});  // clear of the ink pots
-  Fill(card, pal::white, 44);
+  Object* centre = drawLayer.Find("CentreColumn");
+  Object& card = Place(centre ? *centre : drawLayer, "QuestWidget", {0.5f, 0}, {620, 170});
+  Backing(card, pal::white, 44, 6);
   auto& widget = drawLayer.Add<QuestWidget>();
   widget.host = &host;
   widget.card = Ref<Object>(&card);
-  Object& iconSlot = Place(card, "Icon", {0, 0.5f}, {150, 150}, {30, 0});
+  Object& iconSlot = Place(card, "Icon", {0, 0.5f}, {120, 120}, {22, 0});
   auto& icon = iconSlot.Add<Image>();
   icon.raycastTarget = false;
   widget.icon = Ref<Image>(&icon);
   widget.caption =
-      Ref<Label>(&Caption(card, "Caption", "", 46, {0, 0}, {540, 100}, {200, 14}, pal::night, true));
-  auto& bar = Bar(card, {0, 1}, {540, 56}, {200, -26});
+      Ref<Label>(&Caption(card, "Caption", "", 42, {0, 0}, {440, 84}, {160, 10}, pal::night, true));
+  auto& bar = Bar(card, {0, 1}, {440, 48}, {160, -20});
   widget.bar = Ref<engine::ui::Slider>(&bar);
-  widget.count = Ref<Label>(&Caption(bar.object(), "Count", "", 40, {0.5f, 0.5f}, {500, 50}));
+  widget.count = Ref<Label>(&Caption(bar.object(), "Count", "", 36, {0.5f, 0.5f}, {400, 44}));
   card.SetActive(false);
 }
 
 void BuildQuestBadge(Object& tab) {
   Object& badge = Place(tab, "QuestTicker", {1, 0}, {84, 84}, {-6, -20});
-  Fill(badge, pal::enemy, 42);
+  Backing(badge, pal::enemy, 42, 6);
   auto& label = Caption(badge, "Count", "0", 48, {0.5f, 0.5f}, {70, 70});
   auto& c = tab.Add<QuestBadge>();
   c.badge = Ref<Object>(&badge);

@@ -47,28 +47,6 @@ using progression::ranking::ScrollerController;
 constexpr float kRowHeight = 160, kRowSpacing = 12, kListHeight = 900;
 constexpr Color kLight = engine::ui::Hex(0xFFF4D6), kDark = engine::ui::Hex(0xFFD86B);
 
-Image& Shape(Object& o, Color color, float radius, float outline = 6) {
-  auto& image = o.Add<Image>();
-  image.color = color;
-  image.cornerRadius = radius;
-  image.outlineWidth = outline;
-  image.outlineColor = pal::outline;
-  image.raycastTarget = false;
-  return image;
-}
-
-Label& Caption(Object& parent, std::string name, std::string text, float size, glm::vec2 anchor,
-               glm::vec2 box, glm::vec2 position = {}, Color color = pal::white) {
-  auto& o = Place(parent, std::move(name), anchor, box, position);
-  auto& label = o.Add<Label>(std::move(text), size);
-  label.color = color;
-  label.outlineWidth = color == pal::white ? 7 : 0;
-  label.outlineColor = pal::outline;
-  label.shrinkToFit = true;
-  label.minFontSize = size * 0.5f;
-  return label;
-}
-
 // The design point of a world point on the screen, for a canvas that keeps the 1080 width.
 glm::vec2 DesignPoint(glm::vec3 world) {
   auto* camera = engine::render::Camera::Main();
@@ -101,7 +79,7 @@ struct FloatingPoint : engine::scene::Comp<FloatingPoint> {
 
 void BuildScorePill(Object& gameplay, DamageController& damage) {
   Object& pill = Place(gameplay, "DamageScore", {0, 0}, {300, 110}, {30, 200});
-  Shape(pill, pal::night, 55);
+  Backing(pill, pal::night, 55, 6);
   Picture(Place(pill, "Star", {0, 0.5f}, {84, 84}, {16, 0}), "icons/star.svg");
   damage.damageTexts.push_back(Ref<Label>(&Caption(pill, "Points", "0", 60, {1, 0.5f}, {170, 90}, {-24, 0})));
   damage.damageObjects.push_back(Ref<Object>(&pill));
@@ -160,7 +138,7 @@ void CoinBurst(Object& layer, int count, glm::vec2 start, glm::vec2 target) {
 void BuildRow(Object& row) {
   Object& body = row.CreateChild("Body");
   body.Add<Rect>().Fill();
-  Shape(body, kLight, 36, 5).raycastTarget = true;  // a drag on a row scrolls the list
+  Backing(body, kLight, 36, 5).raycastTarget = true;  // a drag on a row scrolls the list
   Caption(body, "Rank", "#1", 56, {0, 0.5f}, {230, 110}, {20, 0}, pal::night);
   Caption(body, "Flag", "", 80, {0, 0.5f}, {110, 110}, {260, 0}, pal::night).outlineWidth = 0;
   Caption(body, "Name", "", 52, {0, 0.5f}, {330, 100}, {380, 0}, pal::night);
@@ -188,7 +166,7 @@ void BindRow(const ScrollerController& ranking, Object& row, int index) {
 
 Object& BuildPlayerBar(Object& card, ScrollerController& ranking) {
   Object& bar = Place(card, "PlayerBar", {0.5f, 0.5f}, {960, 190}, {0, 60});
-  Shape(bar, pal::ink, 44, 8);
+  Backing(bar, pal::ink, 44, 8);
   ranking.ui.playerRankText = Ref<Label>(&Caption(bar, "Rank", "#12000", 64, {0, 0.5f}, {250, 120}, {20, 0}));
   ranking.ui.playerFlagText = Ref<Label>(&Caption(bar, "Flag", "", 90, {0, 0.5f}, {120, 120}, {270, 0}));
   ranking.ui.playerFlagText->outlineWidth = 0;
@@ -239,7 +217,7 @@ void BuildRankingScreen(Object& canvas, ScrollerController& ranking) {
   Dim(screen);
   Caption(screen, "Title", "WORLD RANKING", 110, {0.5f, 0}, {960, 150}, {0, 150});
   Object& card = Place(screen, "RankingCard", {0.5f, 0.5f}, {1020, kListHeight + 40}, {0, -130});
-  Shape(card, pal::paper, 50, 8);
+  Backing(card, pal::paper, 50, 8);
   BuildList(card, ranking);
   BuildPlayerBar(card, ranking);
   BuildButtons(screen, ranking);

@@ -39,17 +39,29 @@ inline engine::ui::Image& Backing(engine::scene::Object& o, engine::ui::Color co
   return image;
 }
 
-// One line of type in its own box, shrunk to fit; white type gets the heavy outline.
+// One line of type in its own box, shrunk to fit down to `minScale` of its size; white type gets the
+// heavy outline.
 inline engine::ui::Label& TextBox(engine::scene::Object& parent, std::string name, std::string text,
                                   float size, glm::vec2 anchor, glm::vec2 box, glm::vec2 position = {},
-                                  engine::ui::Color color = engine::ui::kit::palette::white) {
+                                  engine::ui::Color color = engine::ui::kit::palette::white,
+                                  float minScale = 0.4f) {
   auto& o = Place(parent, std::move(name), anchor, box, position);
   auto& label = o.Add<engine::ui::Label>(std::move(text), size);
   label.color = color;
   label.outlineWidth = color == engine::ui::kit::palette::white ? 8 : 0;
   label.outlineColor = engine::ui::kit::palette::outline;
   label.shrinkToFit = true;
-  label.minFontSize = size * 0.4f;
+  label.minFontSize = size * minScale;
+  return label;
+}
+
+// The menus' caption: shrinks to half its size at most, and wraps over lines when asked.
+inline engine::ui::Label& Caption(engine::scene::Object& parent, std::string name, std::string text,
+                                  float size, glm::vec2 anchor, glm::vec2 box, glm::vec2 position = {},
+                                  engine::ui::Color color = engine::ui::kit::palette::white,
+                                  bool wrap = false) {
+  auto& label = TextBox(parent, std::move(name), std::move(text), size, anchor, box, position, color, 0.5f);
+  label.wrap = wrap;
   return label;
 }
 

@@ -1,4 +1,5 @@
 #include "scenes/SeasonalEntry.h"
+#include "scenes/SideColumn.h"
 
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
@@ -21,9 +22,9 @@ using engine::ui::Rect;
 using seasonal::ui::SeasonalThemeRole;
 
 void BuildSeasonalEntryButton(Object& screen) {
-  Object& slot = Place(screen, "SeasonalEntry", {1, 0}, {230, 300}, {-14, 350});
+  Object& slot = SideSlot(screen, "SeasonalEntry", {230, 300});
   auto& view = slot.Add<seasonal::ui::SeasonalEntryButtonView>();
-  Object& content = Place(slot, "Content", {0.5f, 0.5f}, {230, 300});
+  Object& content = Place(slot, "Content", {0.5f, 0}, {230, 300});
   view.content = &content;
   Object& button = Place(content, "SeasonalEntryButton", {0.5f, 0}, {200, 200});
   auto& face = button.Add<Image>();

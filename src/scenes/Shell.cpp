@@ -38,12 +38,15 @@
 #include "progression/quests/QuestService.h"
 #include "scenes/BankScreen.h"
 #include "scenes/BaseScreen.h"
+#include "scenes/BrowserPromotion.h"
 #include "scenes/ChestroomScreen.h"
 #include "scenes/DebugPanel.h"
 #include "scenes/LanguageScreen.h"
+#include "scenes/LeaderboardScreen.h"
 #include "scenes/LeagueScreen.h"
 #include "scenes/MapScreen.h"
 #include "scenes/MultiplierPanel.h"
+#include "scenes/Offerwall.h"
 #include "scenes/OfflineEarningsPanel.h"
 #include "scenes/OfflinePopup.h"
 #include "scenes/Panels.h"
@@ -52,6 +55,7 @@
 #include "scenes/RewardBubble.h"
 #include "scenes/SeasonalEntry.h"
 #include "scenes/ShopScreen.h"
+#include "scenes/SideColumn.h"
 
 namespace scenes {
 
@@ -83,18 +87,6 @@ Image& Pill(Object& o, Color color, float radius) {
   image.outlineColor = pal::outline;
   image.raycastTarget = false;
   return image;
-}
-
-Label& Caption(Object& parent, std::string name, std::string text, float size, glm::vec2 anchor,
-               glm::vec2 box, glm::vec2 position = {}, Color color = pal::white) {
-  auto& o = Place(parent, std::move(name), anchor, box, position);
-  auto& label = o.Add<Label>(std::move(text), size);
-  label.color = color;
-  label.outlineWidth = color == pal::white ? 8 : 0;
-  label.outlineColor = pal::outline;
-  label.shrinkToFit = true;
-  label.minFontSize = size * 0.5f;
-  return label;
 }
 
 // A bar that only shows a value.
@@ -240,13 +232,18 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
     ui.draw.enemyFlags.push_back(R(flag));
   }
   ui.draw.enemyPreview = R(preview);
-  Object& boss = Place(screen, "BossBanner", {0.5f, 0}, {420, 100}, {0, 360});
+  // Under the preview, between the ink pots and the side column: the boss banner, the held rewards and
+  // the quest widget stack in that order, whichever of them shows.
+  Object& centre = Place(screen, "CentreColumn", {0.5f, 0}, {640, 700}, {-10, 366});
+  auto& stack = centre.Add<engine::ui::Column>();
+  stack.spacing = 16;
+  Object& boss = Place(centre, "BossBanner", {0.5f, 0}, {420, 100});
   Pill(boss, pal::enemy, 50);
   Caption(boss, "Text", "BOSS FIGHT", 60, {0.5f, 0.5f}, {380, 90}).key = "fight.boss";
   ui.draw.bossBanner = R(boss);
 
   // Held rewards, paid when the player is home again.
-  Object& held = Place(screen, "DelayedRewards", {0.5f, 0}, {360, 110}, {0, 480});
+  Object& held = Place(centre, "DelayedRewards", {0.5f, 0}, {360, 110});
   Pill(held, pal::night, 55);
   Picture(Place(held, "Coin", {0, 0.5f}, {90, 90}, {14, 0}), "icons/coin.svg");
   ui.draw.delayedCoins = R(Caption(held, "Coins", "+0", 60, {0, 0.5f}, {230, 90}, {116, 0}));
@@ -267,8 +264,8 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
 
   // Settings from a plain button: it works before any tab unlocks.
   auto& settings =
-      kit::Button(Place(screen, "SettingsSlot", {1, 0}, {140, 140}, {-24, 190}), "SettingsButton", "",
-                  kit::Style::night, [&ui] { ui.ShowSettings(); }, {{140, 140}, 40, "icons/settings.svg"});
+      kit::Button(SideSlot(screen, "SettingsSlot", {140, 140}), "SettingsButton", "", kit::Style::night,
+                  [&ui] { ui.ShowSettings(); }, {{140, 140}, 40, "icons/settings.svg"});
   (void)settings;
   BuildSeasonalEntryButton(screen);
 
@@ -424,7 +421,8 @@ void BuildWinScreens(Object& canvas, UIManager& ui, ShellHost& host) {
 
   Object& up = kit::Screen(canvas, "RankUpLayer");
   Dim(up);
-  Object& upCard = kit::Card(up, "RankUpCard");
+  // Tighter and a little lower than the others: the tallest card keeps clear of the streak above it.
+  Object& upCard = kit::Card(up, "RankUpCard", {.position = {0, 110}, .spacing = 28});
   kit::Title(upCard, "RANK UP!", {150, 190});
   Object& badge = upCard.CreateChild("Badge");
   badge.Add<Rect>().size = {260, 260};
@@ -723,8 +721,11 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   BuildBase(scene, gc, ui);
   BindChestroom(scene, gc, ui, link);
   BuildRanking(scene, gc, ui);
+  BuildLeaderboard(gc, ui);
   BindOfflineGate(scene, gc);
   BindOfflineEarnings(scene, gc, ui);
+  BindBrowserPromotion(scene, gc, ui);
+  BindOfferwall(scene, gc, ui);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
   link.erase = [&scene] {
     for (auto* draw : scene.FindComponents<battle::drawing::Draw>()) draw->ClrScr();

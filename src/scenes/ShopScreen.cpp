@@ -1,12 +1,15 @@
 #include "scenes/ShopScreen.h"
 #include "scenes/ScreenParts.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "battle/cameras/PerspectiveSwitcher.h"
 #include "battle/carts/Cart.h"
+#include "battle/carts/CartBounds.h"
+#include "battle/carts/Piece.h"
 #include "battle/carts/SkinCatalog.h"
 #include "battle/carts/SkinSet.h"
 #include "core/services/AudioManager.h"
@@ -16,7 +19,9 @@
 #include "engine/base/Watch.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -48,21 +53,18 @@ constexpr std::array<const char*, kTabs + 1> kKindIcons{
     "", "icons/hat.svg", "icons/character.svg", "icons/wheel.svg", "icons/ball.svg", "icons/flag.svg"};
 constexpr std::array<const char*, kTabs + 1> kNewTitles{"",           "NEW HAT!", "NEW RIDER!", "NEW WHEELS!",
                                                         "NEW BALLS!", "NEW FLAG!"};
-constexpr glm::vec2 kCell{230, 290};
+constexpr glm::vec2 kCell{180, 224};  // design units: five to a row, two and a half rows in view
+constexpr float kCellGap = 16;
+constexpr int kColumns = 5;
 // The preview: the player's cart framed in the top of the screen, in world units of the drawing view.
-constexpr float kPreviewHalfHeight = 8, kPreviewDrop = 2.3f;
+constexpr float kPreviewHalfHeight = 8;  // world units: the least zoom of the preview
+constexpr float kPreviewMargin = 0.6f;   // world units around the cart
+// Design units: the shop's card stands on the tab bar, and the preview shows the cart between the look's
+// name and the card's top.
+constexpr glm::vec2 kCardSize{1040, 1000};
+constexpr float kCardLift = 190, kPreviewTop = 290;
 
 Color ToUi(glm::vec4 c) { return {c.r, c.g, c.b, c.a}; }
-
-Image& Fill(Object& o, Color color, float radius, float outline = 0) {
-  auto& image = o.Add<Image>();
-  image.color = color;
-  image.cornerRadius = radius;
-  image.outlineWidth = outline;
-  image.outlineColor = pal::outline;
-  image.raycastTarget = false;
-  return image;
-}
 
 Image& Icon(Object& o, const std::string& icon) {
   auto& image = o.Add<Image>();
@@ -71,25 +73,13 @@ Image& Icon(Object& o, const std::string& icon) {
   return image;
 }
 
-Label& Caption(Object& parent, std::string name, std::string text, float size, glm::vec2 anchor,
-               glm::vec2 box, glm::vec2 position = {}, Color color = pal::white) {
-  auto& o = Place(parent, std::move(name), anchor, box, position);
-  auto& label = o.Add<Label>(std::move(text), size);
-  label.color = color;
-  label.outlineWidth = color == pal::white ? 8 : 0;
-  label.outlineColor = pal::outline;
-  label.shrinkToFit = true;
-  label.minFontSize = size * 0.4f;
-  return label;
-}
-
 // A look's face on a tile or the overlay: the flag's stripes, else the look's own picture in its colours.
 // Returns the picture, null for a flag.
 Image* Face(Object& o, SkinType type, int index) {
   const auto* def = SkinCatalog::Get().Find(type, index);
   if (!def) return nullptr;
   if (type == SkinType::flag) {
-    Fill(o, pal::outline, 16);
+    Backing(o, pal::outline, 16);
     const int n = static_cast<int>(def->bands.size());
     const glm::vec2 inner = o.Get<Rect>()->size - glm::vec2(16);
     for (int i = 0; i < n; ++i) {
@@ -98,11 +88,11 @@ Image* Face(Object& o, SkinType type, int index) {
                          ? Place(o, "Band", {0, 0.5f}, {inner.x / n, inner.y}, {8 + inner.x * f, 0})
                          : Place(o, "Band", {0.5f, 0}, {inner.x, inner.y / n}, {0, 8 + inner.y * f});
       band.Get<Rect>()->pivot = def->vertical ? glm::vec2{0, 0.5f} : glm::vec2{0.5f, 0};
-      Fill(band, ToUi(def->bands[static_cast<size_t>(i)]), 0);
+      Backing(band, ToUi(def->bands[static_cast<size_t>(i)]), 0);
     }
     return nullptr;
   }
-  Fill(o, pal::white, 36, 6);
+  Backing(o, pal::white, 36, 6);
   const glm::vec2 s = o.Get<Rect>()->size;
   auto& icon = Icon(Place(o, "Icon", {0.5f, 0.5f}, s * 0.84f), def->icon);
   icon.swatches = {ToUi(def->color), ToUi(def->accent)};
@@ -129,7 +119,8 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
   Ref<core::ui::SkipitButton> randomReward;  // pays for the random look before it is drawn
   Ref<Label> overlayTitle, overlayName, randomText;
   SkinType tab = SkinType::hat;
-  int chosen = 0;  // the look tried on in the tab
+  int chosen = 0;                                // the look tried on in the tab
+  static constexpr float kRouletteTime = 1.25f;  // real seconds until a random look lands
   ShopItem announced;
 
   void OnEnable() override {
@@ -141,7 +132,7 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
         return self.Get() ? self->ChosenPicture() : std::string();
       });
       Listen(shop->OnChanged, [this] { Refresh(); });
-      Listen(shop->OnNewItem, [this](const ShopItem& item, int) { Announce(item); });
+      Listen(shop->OnNewItem, [this](const ShopItem& item, int spins) { Announce(item, spins); });
       Listen(shop->OnItemsUpdated, [this] { React(); });
     }
     FramePreview(true);
@@ -207,24 +198,56 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
   void CloseOverlay() {
     auto* o = overlay.Get();
     if (!o || !o->activeSelf()) return;
+    ++announcement_;  // a roulette still running stops here
     o->SetActive(false);
     Wear(announced.type, announced.index);
     ShowTab(announced.type);
   }
 
  private:
-  void Announce(const ShopItem& item) {
+  // With `spins` the face first runs through random looks of the kind, slowing down, and lands on the
+  // item at kRouletteTime.
+  void Announce(const ShopItem& item, int spins) {
     announced = item;
     auto* o = overlay.Get();
     if (!o) return;
+    ++announcement_;
+    if (auto* t = overlayTitle.Get()) t->text = kNewTitles[static_cast<size_t>(item.type)];
+    auto* shop = ShopService::inst.Get();
+    if (spins <= 0 || !shop || !shop->manager) {
+      ShowFace(item.type, item.index, item.name);
+      o->SetActive(true);
+      return;
+    }
+    o->SetActive(true);
+    auto& tweens = engine::tween::Tweens::Of(scene());
+    const int epoch = announcement_;
+    for (int i = 0; i < spins; ++i) {
+      const ShopItem* pick = shop->manager->GetRandomItem(false, item.type);
+      if (!pick) continue;
+      const float at = static_cast<float>(i * i) / static_cast<float>(spins * spins) * kRouletteTime;
+      tweens.DelayedCall(
+          *this, at,
+          [self = Ref<ShopPanel>(this), epoch, type = pick->type, index = pick->index] {
+            if (self && self->announcement_ == epoch) self->ShowFace(type, index, "");
+          },
+          true);
+    }
+    tweens.DelayedCall(
+        *this, kRouletteTime,
+        [self = Ref<ShopPanel>(this), epoch, item] {
+          if (self && self->announcement_ == epoch) self->ShowFace(item.type, item.index, item.name);
+        },
+        true);
+  }
+
+  void ShowFace(SkinType type, int index, const std::string& name) {
     if (auto* face = overlayFace.Get()) {
       for (auto& child : face->children()) child->Destroy();
       Object& inner = Place(*face, "Look", {0.5f, 0.5f}, {360, 360});
-      Face(inner, item.type, item.index);
+      Face(inner, type, index);
     }
-    if (auto* t = overlayTitle.Get()) t->text = kNewTitles[static_cast<size_t>(item.type)];
-    if (auto* n = overlayName.Get()) n->text = item.name;
-    o->SetActive(true);
+    if (auto* n = overlayName.Get()) n->text = name;
   }
 
   void Refresh() {
@@ -275,8 +298,8 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
   void FocusOnChosen() {
     auto* scroll = scrolls[static_cast<size_t>(tab)].Get();
     if (!scroll) return;
-    const int row = chosen / 4;
-    scroll->SetOffset({0, std::max(0.0f, (row - 1) * (kCell.y + 20))});
+    const int row = chosen / kColumns;
+    scroll->SetOffset({0, std::max(0.0f, (row - 1) * (kCell.y + kCellGap))});
   }
 
   // Zooms the drawing view onto the player's cart while the shop is open, and back.
@@ -293,20 +316,49 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
       framed_ = true;
       saved_ = at;
       if (projection) savedSize_ = projection->orthographicSize;
+      HideRings(*player);
+      // What the cart shows, whole and centred in the room above the card, on any screen height.
+      const auto* canvas = object().GetInParent<engine::ui::Canvas>();
+      const float screenHeight = canvas ? canvas->designSize().y : 1920;
+      const float roomBottom = screenHeight - kCardLift - kCardSize.y;
+      const float roomCentre = (kPreviewTop + roomBottom) / 2 / screenHeight;  // fractions of the screen
+      const float roomHeight = std::max(roomBottom - kPreviewTop, 100.0f) / screenHeight;
+      const float aspect = projection && projection->aspect > 0 ? projection->aspect : 9.0f / 16;
       const glm::vec3 c = player->transform().Position();
-      at = {c.x, c.y - kPreviewDrop, at.z};
+      glm::vec2 centre(c);
+      float halfHeight = kPreviewHalfHeight;
+      if (const auto bounds = battle::carts::CartBounds::Of(*player)) {
+        centre = bounds->Centre();
+        const glm::vec2 half = bounds->Size() * 0.5f + kPreviewMargin;
+        halfHeight = std::max({halfHeight, half.x / aspect, half.y / roomHeight});
+      }
+      at = {centre.x, centre.y - (0.5f - roomCentre) * 2 * halfHeight, at.z};
       if (projection) {
-        projection->orthographicSize = kPreviewHalfHeight;
+        projection->orthographicSize = halfHeight;
         projection->Build(projection->aspect);
       }
     } else if (!on && framed_) {
       framed_ = false;
+      for (auto& ring : hiddenRings_)
+        if (ring) ring->SetActive(true);
+      hiddenRings_.clear();
       at = saved_;
       if (projection) {
         projection->orthographicSize = savedSize_;
         projection->Build(projection->aspect);
       }
     }
+  }
+
+  // The drawing's link rings belong to the drawing, not to the picture of the cart.
+  void HideRings(battle::carts::Cart& cart) {
+    for (auto* piece : cart.object().GetAllInChildren<battle::carts::Piece>(true))
+      for (Object* ring : {piece->outline ? &piece->outline->object() : nullptr, piece->checkbox.Get(),
+                           piece->warnbox.Get()})
+        if (ring && ring->activeSelf()) {
+          ring->SetActive(false);
+          hiddenRings_.emplace_back(ring);
+        }
   }
 
   std::string ChosenPicture() const {
@@ -316,10 +368,12 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
   }
 
   bool bound_ = false;
+  int announcement_ = 0;  // counts overlays shown; a late roulette step of an older one does nothing
   engine::base::Watch::Handle watch_;
   bool framed_ = false;
   glm::vec3 saved_{0};
   float savedSize_ = 14;
+  std::vector<Ref<Object>> hiddenRings_;  // switched back on when the preview ends
 };
 
 void BuildTabs(Object& card, ShopPanel& panel) {
@@ -332,14 +386,14 @@ void BuildTabs(Object& card, ShopPanel& panel) {
                                {{180, 140}, 40, ""});
     button.object().Get<Rect>()->At({0, 0.5f}, {180, 140}, {10 + 198.0f * (k - 1), 0});
     Object& face = Place(button.object(), "Face", {0.5f, 0.5f}, {170, 130});
-    panel.tabFaces[k] = Ref<Image>(&Fill(face, pal::white, 30));
+    panel.tabFaces[k] = Ref<Image>(&Backing(face, pal::white, 30));
     Icon(Place(face, "Icon", {0.5f, 0.5f}, {100, 100}), kKindIcons[k]);
   }
 }
 
 void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
   const int k = static_cast<int>(type);
-  Object& page = Place(card, std::string("Page") + std::to_string(k), {0.5f, 0}, {1000, 520}, {0, 196});
+  Object& page = Place(card, std::string("Page") + std::to_string(k), {0.5f, 0}, {1000, 620}, {0, 196});
   auto& scroll = page.Add<engine::ui::ScrollView>();
   // A clear face over the whole viewport, so a drag that starts between two tiles scrolls too.
   page.Add<Image>().color = {1, 1, 1, 0};
@@ -350,8 +404,8 @@ void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
   rect.pivot = {0.5f, 0};
   auto& grid = content.Add<engine::ui::Grid>();
   grid.cellSize = kCell;
-  grid.spacing = {20, 20};
-  grid.columns = 4;
+  grid.spacing = {kCellGap, kCellGap};
+  grid.columns = kColumns;
   grid.fitContent = true;
   scroll.content = Ref<Rect>(&rect);
   panel.scrolls[k] = Ref<engine::ui::ScrollView>(&scroll);
@@ -362,7 +416,7 @@ void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
     cell.Add<Rect>().size = kCell;
     Tile tile{type, i};
     auto& frame = cell.Add<Image>();
-    frame.cornerRadius = 40;
+    frame.cornerRadius = 32;
     frame.edgeDepth = 12;
     frame.color = engine::ui::Darker(pal::paper, 0.08f);
     tile.frame = Ref<Image>(&frame);
@@ -370,16 +424,16 @@ void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
     button.Own(button.onClick.Subscribe([p = Ref<ShopPanel>(&panel), i] {
       if (p) p->Choose(i);
     }));
-    Object& face = Place(cell, "Face", {0.5f, 0}, {160, 160}, {0, 14});
+    Object& face = Place(cell, "Face", {0.5f, 0}, {124, 124}, {0, 10});
     if (Image* picture = Face(face, type, i)) tile.picture = Ref<Image>(picture);
     const auto* def = SkinCatalog::Get().Find(type, i);
-    Caption(cell, "Name", def ? def->name : "", 32, {0.5f, 1}, {220, 40}, {0, -66}, pal::night);
-    Object& lock = Place(cell, "Lock", {0.5f, 1}, {200, 56}, {0, -6});
-    Fill(lock, pal::night, 28);
-    Icon(Place(lock, "Coin", {0, 0.5f}, {46, 46}, {8, 0}), "icons/coin.svg");
-    tile.price = Ref<Label>(&Caption(lock, "Price", "", 40, {1, 0.5f}, {140, 50}, {-10, 0}));
+    TextBox(cell, "Name", def ? def->name : "", 28, {0.5f, 1}, {170, 36}, {0, -56}, pal::night);
+    Object& lock = Place(cell, "Lock", {0.5f, 1}, {164, 48}, {0, -6});
+    Backing(lock, pal::night, 24);
+    Icon(Place(lock, "Coin", {0, 0.5f}, {40, 40}, {6, 0}), "icons/coin.svg");
+    tile.price = Ref<Label>(&TextBox(lock, "Price", "", 34, {1, 0.5f}, {110, 44}, {-8, 0}));
     tile.lock = Ref<Object>(&lock);
-    Object& check = Place(cell, "Check", {1, 0}, {80, 80}, {-4, 4});
+    Object& check = Place(cell, "Check", {1, 0}, {64, 64}, {-2, 2});
     Icon(check, "icons/check.svg");
     tile.check = Ref<Object>(&check);
     panel.tiles.push_back(tile);
@@ -423,8 +477,8 @@ class ShopTicker : public engine::scene::Comp<ShopTicker> {
 
 void AddShopTicker(Object& tab) {
   Object& badge = Place(tab, "ShopTicker", {1, 0}, {84, 84}, {-6, -20});
-  Fill(badge, pal::enemy, 42, 6);
-  Label& count = Caption(badge, "Count", "0", 48, {0.5f, 0.5f}, {70, 70});
+  Backing(badge, pal::enemy, 42, 6);
+  Label& count = TextBox(badge, "Count", "0", 48, {0.5f, 0.5f}, {70, 70});
   auto& ticker = tab.Add<ShopTicker>();
   ticker.badge = Ref<Object>(&badge);
   ticker.count = Ref<Label>(&count);
@@ -436,7 +490,7 @@ Object& BuildShopScreen(Object& canvas, core::ui::ShellHost& host) {
   auto& panel = screen.Add<ShopPanel>();
   // The top of the screen stays open: the drawing view shows the player's cart wearing the looks.
 
-  Object& card = Place(screen, "ShopCard", {0.5f, 1}, {1040, 900}, {0, -190});
+  Object& card = Place(screen, "ShopCard", {0.5f, 1}, kCardSize, {0, -kCardLift});
   auto& bg = card.Add<Image>();
   bg.color = pal::paper;
   bg.cornerRadius = 60;
@@ -445,7 +499,7 @@ Object& BuildShopScreen(Object& canvas, core::ui::ShellHost& host) {
   bg.outlineColor = pal::outline;
   BuildTabs(card, panel);
   for (int k = 1; k <= kTabs; ++k) BuildPage(card, panel, static_cast<SkinType>(k));
-  panel.itemName = Ref<Label>(&Caption(screen, "Title", "", 90, {0.5f, 0}, {800, 120}, {0, 160}));
+  panel.itemName = Ref<Label>(&TextBox(screen, "Title", "", 90, {0.5f, 0}, {800, 120}, {0, 160}));
 
   auto& action = kit::Button(card, "ShopActionButton", "BUY", kit::Style::go,
                              [p = Ref<ShopPanel>(&panel)] {

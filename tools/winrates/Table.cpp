@@ -10,7 +10,7 @@ namespace winrates {
 
 using battle::match::MatchContent;
 
-std::vector<Pairing> AllPairings(bool bosses) {
+std::vector<Pairing> AllPairings(bool bosses, const std::string& only) {
   const MatchContent content = MatchContent::Load();
   std::vector<std::string> enemies;
   for (int i = 0; bosses && i < MatchContent::CountTemplates("Prefabs/Bosses", "boss_"); ++i)
@@ -21,7 +21,12 @@ std::vector<Pairing> AllPairings(bool bosses) {
     enemies.push_back(fmt::format("{}/StrongEnemy_{}", MatchContent::kStrongFolder, i));
   for (int i = 0; !bosses && i < content.enemyStrongNewPrefabCount; ++i)
     enemies.push_back(fmt::format("{}/StrongEnemy_{}", MatchContent::kStrongNewFolder, i));
+  std::erase_if(enemies, [&](const std::string& e) { return e.find(only) == std::string::npos; });
   std::vector<Pairing> out;
+  if (bosses) {
+    for (const auto& e : enemies) out.push_back({-1, "drawn by the level", e});
+    return out;
+  }
   const auto& blueprints = content.blueprintSets.front();
   for (size_t b = 0; b < blueprints.size(); ++b)
     for (const auto& e : enemies)
@@ -55,11 +60,13 @@ std::string EnemySummary(const Results& results) {
   for (const auto& [key, t] : results) {
     byEnemy[key.second].wins += t.wins;
     byEnemy[key.second].fights += t.fights;
+    byEnemy[key.second].undecided += t.undecided;
   }
   std::string text;
   for (const auto& [enemy, t] : byEnemy)
-    text += fmt::format("{}: {} of {} won ({:.2f})\n", enemy, t.wins, t.fights,
-                        t.fights ? static_cast<float>(t.wins) / static_cast<float>(t.fights) : 0.0f);
+    text +=
+        fmt::format("{}: {} of {} won ({:.2f}), {} undecided\n", enemy, t.wins, t.fights,
+                    t.fights ? static_cast<float>(t.wins) / static_cast<float>(t.fights) : 0.0f, t.undecided);
   return text;
 }
 

@@ -17,11 +17,13 @@ struct Pairing {
 // Wins and decided fights of each pairing.
 struct Tally {
   int wins = 0, fights = 0;
+  int undecided = 0;  // stalled and restarted, or another pairing came up
 };
 using Results = std::map<std::pair<std::string, std::string>, Tally>;
 
-// Every blueprint of the active set against every regular and hard enemy template, or against every boss.
-std::vector<Pairing> AllPairings(bool bosses = false);
+// Every blueprint of the active set against every regular and hard enemy template whose path holds `only`;
+// with `bosses`, every such boss once, the blueprint left to its level.
+std::vector<Pairing> AllPairings(bool bosses = false, const std::string& only = "");
 
 // The packaged table: one "blueprint<TAB>enemy<TAB>rate" line per measured pairing, each blueprint's rows in
 // ascending order of rate, as matchmaking's search expects. Pairings never decided are left out.

@@ -31,15 +31,30 @@ void Send(int fd, const Pairing& p, int result) {
   if (write(fd, line.data(), line.size()) < 0) std::exit(1);
 }
 
-// Names the pairing as the pending revenge and reloads the round, so the level choice builds it.
-bool LoadPairing(playtest::Runner& runner, const Pairing& p) {
+// Every tenth level is a boss's, in the bosses' order.
+constexpr int kGamesToBoss = 10;
+
+// "Prefabs/Bosses/boss_N" to N, or -1.
+int BossNumber(const std::string& path) {
+  const auto at = path.rfind('_');
+  return at == std::string::npos ? -1 : std::atoi(path.c_str() + at + 1);
+}
+
+// Names the pairing as the pending revenge, or moves to the boss's level, and reloads the round, so the
+// level choice builds it.
+bool LoadPairing(playtest::Runner& runner, const Pairing& p, bool boss) {
   auto record = core::save::SaveManager::Get().Load();
-  record->gamesWin = kGamesWin;
-  core::save::PairPlayerEnemy pair;
-  pair.enemyId = p.enemy;
-  pair.enemyName = "Rival";
-  pair.playerIndex = p.blueprintIndex;
-  record->revancheData = pair;
+  if (boss) {
+    record->gamesWin = kGamesToBoss * (BossNumber(p.enemy) + 1) - 1;
+    record->revancheData.reset();
+  } else {
+    record->gamesWin = kGamesWin;
+    core::save::PairPlayerEnemy pair;
+    pair.enemyId = p.enemy;
+    pair.enemyName = "Rival";
+    pair.playerIndex = p.blueprintIndex;
+    record->revancheData = pair;
+  }
   GameController* gc = GameController::Inst();
   if (!gc) return false;
   bool loaded = false;
@@ -54,9 +69,11 @@ bool LoadPairing(playtest::Runner& runner, const Pairing& p) {
       30);
 }
 
-int FightResult(const Pairing& p) {
+int FightResult(const Pairing& p, bool boss) {
   const auto record = core::save::SaveManager::Get().Load();
-  if (record->lastEnemies.empty() || record->lastEnemies.back() != p.enemy) return -1;
+  const std::string enemyId = boss ? fmt::format("boss {}", BossNumber(p.enemy)) : p.enemy;
+  if (record->lastEnemies.empty() || record->lastEnemies.back() != enemyId) return -1;
+  if (boss) return record->lastFights.back() ? 1 : 0;
   if (record->lastPlayers.empty() || record->lastPlayers.back() != p.blueprint) return -1;
   return record->lastFights.back() ? 1 : 0;
 }
@@ -70,7 +87,7 @@ int RunWorker(const WorkerDef& def, const std::vector<Pairing>& pairings) {
   platform::sdk::Sdk::Get().reachability.SetOverride(true);
   app::Options options;
   options.dataDir = def.dataDir;
-  options.remoteConfig = "standard";
+  options.remoteConfig = def.remoteConfig;
   options.seed = def.seed;
   std::string error;
   auto session = app::Session::Start(options, error);
@@ -86,12 +103,12 @@ int RunWorker(const WorkerDef& def, const std::vector<Pairing>& pairings) {
     const auto round = playtest::ParseScript("rounds 1\n");
     for (const Pairing& p : pairings)
       for (int f = 0; f < def.fights; ++f) {
-        const bool ok = LoadPairing(runner, p);
+        const bool ok = LoadPairing(runner, p, def.bosses);
         if (!ok || runner.Run(round) != 0) {
           Send(def.outFd, p, -1);
           continue;
         }
-        Send(def.outFd, p, FightResult(p));
+        Send(def.outFd, p, FightResult(p, def.bosses));
       }
   }
   session.reset();

@@ -11,7 +11,9 @@ struct WorkerDef {
   std::filesystem::path dataDir;  // a fresh folder of its own
   uint64_t seed = 1;
   int fights = 8;  // per pairing
-  int outFd = 1;   // one "blueprint<TAB>enemy<TAB>1|0|-1" line per fight; -1: the round met another pairing
+  std::string remoteConfig = "standard";
+  bool bosses = false;  // each boss on its own level and arena, with the blueprint that level draws
+  int outFd = 1;  // one "blueprint<TAB>enemy<TAB>1|0|-1" line per fight; -1: the round met another pairing
 };
 
 // Plays the pairings in one real game session without a window: before each round the saved revenge

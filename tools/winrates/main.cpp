@@ -37,8 +37,11 @@ bool Take(const std::string& line, winrates::Results& results) {
   std::string blueprint, enemy, result;
   if (!std::getline(in, blueprint, '\t') || !std::getline(in, enemy, '\t') || !std::getline(in, result))
     return false;
-  if (result == "-1") return true;
   auto& t = results[{blueprint, enemy}];
+  if (result == "-1") {
+    t.undecided += 1;
+    return true;
+  }
   t.fights += 1;
   t.wins += result == "1";
   return true;
@@ -74,17 +77,23 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", seed, "first worker's seed; the others count on from it");
   cli.add_option("-o,--out", out, "the table to write");
   bool bosses = false;
-  cli.add_flag("--bosses", bosses, "fight the bosses instead and print how often each was beaten; no table");
+  cli.add_flag("--bosses", bosses,
+               "fight each boss on its own level instead and print how often each was beaten; no table");
+  std::string only, config = "standard";
+  cli.add_option("--only", only, "only the enemies whose template path holds this text");
+  cli.add_option("--remote-config", config, "the remote configuration the game runs with");
   CLI11_PARSE(cli, argc, argv);
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("ALSOFT_DRIVERS", "null", 0);
 
-  const std::vector<winrates::Pairing> pairings = winrates::AllPairings(bosses);
+  const std::vector<winrates::Pairing> pairings = winrates::AllPairings(bosses, only);
   const auto root = std::filesystem::temp_directory_path() / ("winrates-" + std::to_string(getpid()));
   std::filesystem::create_directories(root);
   winrates::WorkerDef base;
   base.fights = fights;
   base.seed = seed;
+  base.remoteConfig = config;
+  base.bosses = bosses;
   std::vector<Worker> workers;
   for (int w = 0; w < jobs; ++w) {
     std::vector<winrates::Pairing> mine;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -7,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 
 namespace battle::drawing {
 class Draw;
@@ -22,6 +24,7 @@ class RewardedPowerUp;
 class PowerUpCard : public engine::scene::Comp<PowerUpCard> {
  public:
   static constexpr float kMinInk = 0.2f;
+  static constexpr float kClearance = 12;  // design units between the card and a box it steps aside from
 
   glm::vec4 pressedColor{0.8f, 0.8f, 0.8f, 1};
   engine::scene::Ref<RewardedPowerUp> rewardedPowerUp;
@@ -37,6 +40,9 @@ class PowerUpCard : public engine::scene::Comp<PowerUpCard> {
   bool isAvailableVideo = false;
   engine::scene::Ref<engine::scene::Object> card;    // the pressable card, a child shown and hidden
   engine::scene::Ref<engine::scene::Object> anchor;  // the world point it floats by
+  glm::vec2 lift{0};                                 // design units from that point to the card's centre
+  // Buttons and panels of the screen that the floating card steps aside from.
+  std::vector<engine::scene::Ref<engine::ui::Rect>> keepClearOf;
 
   void Start() override;
   void Update(float dt) override;

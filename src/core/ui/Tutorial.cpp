@@ -45,6 +45,7 @@ void Tutorial::ShowFirstLessons() {
     Show("upgradeFirstTime_1");
     Show("upgradeFirstTime_2");
   }
+  if (inventoryShown && inventoryShown()) Show(kInventoryLesson);
 }
 
 Lesson* Tutorial::GetLesson(const std::string& lessonID) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,6 +39,9 @@ class Tutorial : public engine::scene::Comp<Tutorial> {
   std::vector<GamesPlayedGroup> hideAfterXWins;
   std::vector<GamesPlayedGroup> showAfterXWins;
   std::map<std::string, int> lessonsData;  // lesson id → counter
+  // Whether the cart-part inventory is on the drawing screen; bound by the inventory's scene part.
+  std::function<bool()> inventoryShown;
+  static constexpr const char* kInventoryLesson = "invTutor_1";
 
   engine::scene::Event<const std::string&> OnLessonComplete;
   engine::scene::Event<const std::string&> OnLessonShow;

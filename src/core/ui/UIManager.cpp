@@ -206,7 +206,10 @@ void UIManager::SwitchTab(TabButton& tab) {
   }
   if (!to || to == layers.draw.Get()) {
     ShowDrawLayer();
-    if (inkUpgraded > 0) inkUpgraded = 0;  // the drawing widens its pots from the upgrade levels
+    if (inkUpgraded > 0) {
+      if (upgradeInkpots) upgradeInkpots(inkUpgraded);
+      inkUpgraded = 0;
+    }
   } else {
     ShowPanel(tab, *to);
   }

@@ -96,6 +96,8 @@ class UIManager : public engine::scene::Comp<UIManager> {
   engine::scene::Ref<Tutorial> tutorial;  // the scene's lessons; none in a bare shell
   // Whether the cart-part inventory is on the drawing screen; bound by the inventory's scene part.
   std::function<bool()> inventoryShown;
+  // Grows the drawing's ink by the ink levels bought since the drawing was last shown; bound by the scene.
+  std::function<void(int levels)> upgradeInkpots;
 
   std::string playerName;
   bool fightEnabled = false;

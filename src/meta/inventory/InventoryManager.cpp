@@ -48,7 +48,7 @@ ChestFacts Facts() {
 
 void HideInvTutorial() {
   if (auto* gc = GameController::Inst())
-    if (auto* tutorial = gc->tutorialManager.Get()) tutorial->Hide("invTutor_1");
+    if (auto* tutorial = gc->tutorialManager.Get()) tutorial->Hide(core::ui::Tutorial::kInventoryLesson);
 }
 
 }  // namespace

@@ -50,6 +50,10 @@ int UpgradeManager::LvlToValue(int track, bool toString) const {
   return static_cast<int>(gain / start * 100.0f);
 }
 
+float UpgradeManager::StepValue(int track) const {
+  return track < 0 || track >= kTracks ? 0 : stepValue_[track];
+}
+
 int UpgradeManager::AffordableCount(int coins) const {
   int count = 0;
   for (int t = ink; t <= attack; ++t) count += GetPrice(t) <= coins ? 1 : 0;

@@ -40,6 +40,7 @@ class UpgradeManager {
   int HighestPrice() const;   // over all four
   // start + step × (level − 1), or with `toString` the bonus in percent; truncated toward zero.
   int LvlToValue(int track, bool toString) const;
+  float StepValue(int track) const;  // the track's gain per level
   // Tracks among ink, armour and attack whose price the coins cover.
   int AffordableCount(int coins) const;
 

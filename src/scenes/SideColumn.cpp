@@ -1,0 +1,42 @@
+#include "scenes/SideColumn.h"
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Stack.h"
+#include "scenes/ScreenParts.h"
+
+namespace scenes {
+
+namespace {
+
+constexpr float kGap = 16;  // design units under each slot that shows something
+
+// Folds its slot to nothing while every child is hidden.
+struct FoldWhenEmpty : engine::scene::Comp<FoldWhenEmpty> {
+  glm::vec2 size{0};
+  void Update(float) override {
+    bool shown = false;
+    for (const auto& child : object().children()) shown = shown || child->activeSelf();
+    if (auto* rect = object().Get<engine::ui::Rect>())
+      rect->size = shown ? size + glm::vec2(0, kGap) : glm::vec2(size.x, 0);
+  }
+};
+
+}  // namespace
+
+engine::scene::Object& SideColumn(engine::scene::Object& drawLayer) {
+  if (auto* column = drawLayer.Find("SideColumn")) return *column;
+  engine::scene::Object& column = Place(drawLayer, "SideColumn", {1, 0}, {230, 1200}, {-14, 190});
+  auto& stack = column.Add<engine::ui::Column>();
+  stack.across = engine::ui::Align::end;
+  return column;
+}
+
+engine::scene::Object& SideSlot(engine::scene::Object& drawLayer, std::string name, glm::vec2 size) {
+  engine::scene::Object& slot = SideColumn(drawLayer).CreateChild(std::move(name));
+  slot.Add<engine::ui::Rect>().size = size + glm::vec2(0, kGap);
+  slot.Add<FoldWhenEmpty>().size = size;
+  return slot;
+}
+
+}  // namespace scenes

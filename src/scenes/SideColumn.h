@@ -1,0 +1,16 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <string>
+
+#include "engine/scene/Object.h"
+
+namespace scenes {
+
+// The drawing screen's right-hand column under the top panel: settings, the seasonal event, the base
+// and the map stack from the top in the order they are added, so none covers another, and a slot whose
+// contents are all hidden takes no room.
+engine::scene::Object& SideColumn(engine::scene::Object& drawLayer);
+// A slot of `size` design units at the foot of the column.
+engine::scene::Object& SideSlot(engine::scene::Object& drawLayer, std::string name, glm::vec2 size);
+
+}  // namespace scenes
