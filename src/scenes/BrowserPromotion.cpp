@@ -122,8 +122,9 @@ void BuildBrowserPromotion(engine::scene::Scene& scene) {
 
   Object& claim = Screen(canvas, "PromoClaimScreen");
   Object& claimCard = kit::Card(claim, "PromoClaimCard", {.spacing = 30});
-  kit::Amount(claimCard, "PromoClaimCoins", "icons/coin.svg", std::to_string(Behaviour::kCoinReward),
-              {{420, 120}, 64});
+  kit::Title(claimCard, "WELCOME BACK!", {100, 140});
+  auto& claimCoins = kit::Amount(claimCard, "PromoClaimCoins", "icons/coin.svg",
+                                 std::to_string(Behaviour::kCoinReward), {{420, 120}, 64});
   text(&L::claimReward, ButtonText(kit::Button(claimCard, "PromoClaimButton", t.claimReward, kit::Style::go,
                                                Call(b, &Behaviour::Claim))));
   text(&L::setChromeDefaultBrowser,
@@ -150,11 +151,14 @@ void BuildBrowserPromotion(engine::scene::Scene& scene) {
   Object& reward = Screen(canvas, "PromoRewardScreen");
   Object& rewardCard = kit::Card(reward, "PromoRewardCard", {.spacing = 30});
   text(&L::congratulations, kit::Title(rewardCard, t.congratulations, {100, 140}));
-  kit::Amount(rewardCard, "PromoRewardCoins", "icons/coin.svg", std::to_string(Behaviour::kCoinReward),
-              {{420, 120}, 64});
+  auto& rewardCoins = kit::Amount(rewardCard, "PromoRewardCoins", "icons/coin.svg",
+                                  std::to_string(Behaviour::kCoinReward), {{420, 120}, 64});
   text(&L::close, ButtonText(kit::Button(rewardCard, "PromoRewardCloseButton", t.close, kit::Style::go,
                                          Call(b, &Behaviour::HideRewardScreen))));
 
+  // The amount's pill holds its label.
+  b.coinRewardObjects = {Ref<Object>(claimCoins.object().parent()),
+                         Ref<Object>(rewardCoins.object().parent())};
   b.promotionScreen = Ref<Object>(&promo);
   b.claimingRewardScreen = Ref<Object>(&claim);
   b.notDefaultBrowserScreen = Ref<Object>(&notDefault);

@@ -132,6 +132,8 @@ void GoogleChromePromotionBehaviour::TriggerDownload() {
 void GoogleChromePromotionBehaviour::Show(Ref<Object>& screen, State state) {
   engine::time::Frame().timeScale = 0;
   state_ = state;
+  for (auto& o : coinRewardObjects)
+    if (o) o->SetActive(Variant() == 1);
   if (screen) screen->SetActive(true);
 }
 

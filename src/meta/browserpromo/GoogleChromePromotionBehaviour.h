@@ -46,6 +46,8 @@ class GoogleChromePromotionBehaviour : public engine::scene::Comp<GoogleChromePr
   engine::scene::Ref<engine::scene::Object> promotionScreen, claimingRewardScreen, notDefaultBrowserScreen,
       rewardScreen;
   std::function<void(const core::services::GoogleChromePromotionLocalisation&)> applyTexts;
+  // Shown only in the variant that pays coins.
+  std::vector<engine::scene::Ref<engine::scene::Object>> coinRewardObjects;
   PromotionAddresses addresses;
   // Whether the banner may show now (the scene's: only over the drawing screen); unset: always.
   std::function<bool()> bannerAllowed;
