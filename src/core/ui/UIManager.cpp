@@ -188,8 +188,15 @@ void UIManager::SwitchToHomeTab() {
 void UIManager::SwitchTab(TabButton& tab) {
   if (!host) return;
   const bool isStart = startTab.Get() == &tab;
+  const bool again = prevTab.Get() == &tab;
+  if (isStart && again && Flags().baseEnabled && onHomeAgain) {
+    onHomeAgain();
+    return;
+  }
+  // Any other tab leaves the base first, so its camera and layer never stay over the next screen.
+  if (host->GetState() == State::basebuild) host->SwitchBase(false);
   host->SetState(isStart ? State::draw : State::menu);
-  if (prevTab.Get() == &tab) return;
+  if (again) return;
   if (!isStart) HideLesson(kFirstUpgradeLesson);
   if (isStart && prevTab) DelayedReward();
   for (auto& other : tabs)

@@ -98,6 +98,8 @@ class UIManager : public engine::scene::Comp<UIManager> {
   std::function<bool()> inventoryShown;
   // Grows the drawing's ink by the ink levels bought since the drawing was last shown; bound by the scene.
   std::function<void(int levels)> upgradeInkpots;
+  // The home tab tapped again on the home screen (with the base on, it goes between drawing and base).
+  std::function<void()> onHomeAgain;
 
   std::string playerName;
   bool fightEnabled = false;
