@@ -1,5 +1,7 @@
 #include "core/ui/UIManager.h"
 
+#include "core/services/OrvanePellix.h"
+
 #include "core/config/FeatureManager.h"
 #include "core/config/RemoteConfigsLoader.h"
 #include "core/save/SaveGame.h"
@@ -86,6 +88,8 @@ void UIManager::Begin() {
   ShowTopAndTabs(wins > 0);
   SetActive(layers.draw, true);
   ShowFightButtons(FightButtonsShown::Erased());
+  if (services::OrvanePellix::GetPlayerCohortName() == "rv_OnlyCannon")
+    for (auto& button : draw.rvButtons) SetActive(button, true);
   SetActive(draw.bossBanner, host->BossFightCondition());
   SetActive(play.bossBanner, host->BossFightCondition());
   LoadPlayerName();

@@ -35,6 +35,7 @@ struct OverlayWidgets {
 struct DrawWidgets {
   ObjectRef fightBtnNoRV, fightBtnHasRV, fightBtnRVIntrusive, fightBtnInv, invPanel, restartBtn;
   ObjectRef upgradePanel, starterButton, bossBanner, enemyPreview;
+  std::vector<ObjectRef> rvButtons;  // the drawing's rewarded-video buttons, the power-up card first
   LabelRef enemyName;
   std::vector<ObjectRef> enemyFlags;  // one icon per flag index
   ObjectRef delayedRewards;           // replays its animation when switched off and on
