@@ -23,6 +23,7 @@
 #include "meta/offers/CooldownElement.h"
 #include "meta/offers/GunsBundle.h"
 #include "meta/offers/OfferService.h"
+#include "progression/leagues/LeagueRules.h"
 
 namespace scenes {
 
@@ -216,7 +217,8 @@ struct StarterWidgets : engine::scene::Comp<StarterWidgets> {
     if (buttonTimer) buttonTimer->text = running ? Clock(left) : "";
     if (popupTimer) {
       popupTimer->object().SetActive(running);
-      popupTimer->text = Tr("bank.timeLeft", {{"time", Clock(left)}});
+      // Written as the league writes its own time left, so both read alike.
+      popupTimer->text = Tr("bank.timeLeft", {{"time", progression::leagues::FormatTime(left)}});
     }
     if (popup && popup->activeSelf() && (!pack || !pack->Offered())) popup->SetActive(false);
   }
