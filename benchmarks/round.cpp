@@ -170,26 +170,43 @@ void BM_FirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// One frame of a fight the player drives: the game's step and the frame drawn, waited for.
+// One frame of a fight the player drives: the game's step and the frame drawn, waited for. A fight that
+// ends is replaced by the next round's, untimed, so every frame counted is one of a fight.
 void BM_FightFrame(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   Game game;
-  game.ReachFight();
   float finger = 0;
-  for (int i = 0; i < 90; ++i) {  // the camera handover is over
-    game.Drive(finger);
-    game.Frame();
-  }
-  int most = 0;
+  auto nextFight = [&] {
+    finger = 0;
+    game.ReachFight();
+    for (int i = 0; i < 90; ++i) {  // the camera handover is over
+      game.Drive(finger);
+      game.Frame();
+    }
+  };
+  nextFight();
+  int most = 0, fights = 1, outside = 0;
   game.gameSeconds = game.drawSeconds = 0;
   for (auto _ : state) {
+    if (Game::State() != "play") {
+      state.PauseTiming();
+      const double game0 = game.gameSeconds, draw0 = game.drawSeconds;
+      engine::scene::Engine::Get().LoadScene(scenes::kGameSceneName);
+      nextFight();
+      ++fights;
+      game.gameSeconds = game0;
+      game.drawSeconds = draw0;
+      state.ResumeTiming();
+    }
     game.Drive(finger);
     game.Frame();
+    outside += Game::State() != "play";
     most = std::max(most, game.DrawCalls());
   }
   state.counters["drawCalls"] = most;
   state.counters["triangles"] = game.renderer.Stats().triangles;
-  state.counters["inFight"] = Game::State() == "play";
+  state.counters["fights"] = fights;
+  state.counters["framesAfterTheEnd"] = outside;  // the last frame of each fight, at most
   game.ReportParts(state);
 }
 BENCHMARK(BM_FightFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -17,6 +17,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawInterface.h"
 #include "platform/android/IconSwitcher.h"
+#include "platform/device/DataFolder.h"
+#include "platform/links/DeepLinks.h"
+#include "platform/links/LinkInbox.h"
 
 namespace app {
 
@@ -62,6 +65,15 @@ void Loop(Session& session, engine::render::Window& window, engine::render::Rend
   }
 }
 
+// A start with a link while a game runs on the folder gives the link to that game and ends.
+bool HandedToRunningGame(const Options& options) {
+  if (!platform::links::IsPlainLink(options.deepLink)) return false;
+  const auto folder = options.dataDir.empty() ? platform::device::DataFolder::Default() : options.dataDir;
+  if (folder.empty() || !platform::links::LinkInbox::Send(folder, options.deepLink)) return false;
+  std::cout << "inkcart: the link went to the game already running on " << folder.string() << "\n";
+  return true;
+}
+
 }  // namespace
 
 int Main(int argc, char** argv) {
@@ -71,6 +83,7 @@ int Main(int argc, char** argv) {
 }
 
 int Run(const Options& given) {
+  if (HandedToRunningGame(given)) return 0;
   if (!HasDisplay()) {
     std::cerr << "inkcart: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
                  "SDL_VIDEODRIVER=offscreen runs without one\n";

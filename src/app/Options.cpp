@@ -52,6 +52,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, std::ostream& out,
   cli.set_version_flag("--version", name + " " + INKCART_VERSION);
   if (tool) {
     cli.add_option("--now", o.now, "Start of the virtual wall clock, ISO 8601");
+    cli.add_option("--link", o.deepLink, "A deep link the game starts with");
     cli.add_option("script", o.script, "The script to play, or - for standard input")->required();
   } else {
     cli.add_option("deep-link", o.deepLink, "A link to open at start");

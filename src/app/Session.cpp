@@ -12,6 +12,7 @@
 #include "core/ui/HorizontalSafeAreaInset.h"
 #include "core/ui/helpers/VersionDisplay.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
@@ -21,9 +22,14 @@
 #include "platform/android/ArboPluginStandIn.h"
 #include "platform/android/IconSwitcher.h"
 #include "platform/device/DataFolder.h"
+#include "platform/links/DeepLinks.h"
+#include "platform/links/UrlOpener.h"
+#include "platform/notify/DesktopNotifications.h"
 #include "platform/prefs/FilePreferences.h"
 #include "platform/sdk/Sdk.h"
+#include "progression/leaderboard/LeaderboardDebuggerScreen.h"
 #include "scenes/ContentCheck.h"
+#include "scenes/FightDebugger.h"
 #include "scenes/LanguageScreen.h"
 #include "scenes/Scenes.h"
 #include "scenes/sdk/SdkScreens.h"
@@ -40,6 +46,8 @@ std::unique_ptr<Session> Session::Start(const Options& given, std::string& error
   }
   if (!platform::device::DataFolder::Ensure(options.dataDir, &error)) return nullptr;
   std::unique_ptr<Session> session(new Session(options));
+  platform::notify::DesktopNotifications::SetDataFolder(options.dataDir);
+  platform::notify::LocalNotifications::SetLaunchLink(options.deepLink);
   auto opened = platform::prefs::FilePreferences::Open(options.dataDir);
   if (!opened.store) {
     error = opened.error;
@@ -50,6 +58,7 @@ std::unique_ptr<Session> Session::Start(const Options& given, std::string& error
   session->saves_ =
       std::make_unique<core::save::SaveManager>(*session->prefs_, core::save::SaveSettings::FromAssets());
   core::save::SaveManager::Set(session->saves_.get());
+  session->OpenLinks();
 
   if (auto sdkError = core::services::StartSdk({.remoteConfig = options.remoteConfig,
                                                 .preferences = session->prefs_.get(),
@@ -59,6 +68,7 @@ std::unique_ptr<Session> Session::Start(const Options& given, std::string& error
   }
   scenes::sdk::InstallSdkScreens(platform::sdk::Sdk::Get());
   core::debug::AddGameDebuggerScreen();  // first of the debug panel's screens
+  scenes::AddFightDebuggerScreen();
   core::ui::helpers::VersionDisplay::SetApplicationVersion(INKCART_VERSION);
   if (!session->StartAdNetwork(error)) return nullptr;
   session->features_ = std::make_unique<core::config::FeatureManager>();
@@ -84,6 +94,19 @@ std::unique_ptr<Session> Session::Start(const Options& given, std::string& error
 
 Session::Session(Options options) : options_(std::move(options)) {}
 
+// The start's own link waits for the game to ask; later ones come through the inbox.
+void Session::OpenLinks() {
+  auto& links = platform::links::DeepLinks::Get();
+  links.Reset();
+  if (platform::links::IsPlainLink(options_.deepLink))
+    links.SetLaunchUrl(options_.deepLink);
+  else if (!options_.deepLink.empty())
+    engine::base::Log::Warning("Deep link refused: not one line of plain text");
+  std::string error;
+  if (!inbox_.Open(options_.dataDir, &error))
+    engine::base::Log::Warning("Links from outside will not reach this game: {}", error);
+}
+
 // The ad network, and on the desktop the stand-in for its phone plug-in.
 bool Session::StartAdNetwork(std::string& error) {
   try {
@@ -101,6 +124,7 @@ bool Session::StartAdNetwork(std::string& error) {
   platform::sdk::Sdk::Get().InstallAdNetwork(adNetwork_.get());
   core::debug::AddArboDebuggerScreens();
   core::debug::AddOfflineEarningsDebuggerScreen();
+  progression::leaderboard::AddLeaderboardDebuggerScreen();
   return true;
 }
 
@@ -113,12 +137,16 @@ Session::~Session() {
   features_.reset();
   core::save::SaveManager::Set(nullptr);
   platform::prefs::Preferences::Set(nullptr);
+  inbox_.Close();
+  platform::links::DeepLinks::Get().Reset();
 }
 
 void Session::Frame(float realSeconds, glm::ivec2 screenPx) {
   auto& input = engine::input::Input::Get();
   input.SetScreenSize(glm::vec2(screenPx));
   engine::ui::EventSystem::Get().Process(engine::ui::EngineScenes(), input);
+  inbox_.Poll([](const std::string& url) { platform::links::DeepLinks::Get().Deliver(url); });
+  platform::links::UrlOpener::Get().Reap();
   platform::sdk::Sdk::Get().Tick(realSeconds);
   platform::android::IconSwitcher::Get().Poll(engine::time::Clock::Monotonic());
   platform::android::ArboPluginStandIn::Get().Tick(realSeconds);  // the plug-in's own loop on a phone

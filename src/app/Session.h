@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/Options.h"
+#include "platform/links/LinkInbox.h"
 
 namespace platform::prefs {
 class FilePreferences;
@@ -33,11 +34,13 @@ class Session {
   // One frame: the interface takes the pointer first, then the engine runs, then input's edges clear.
   void Frame(float realSeconds, glm::ivec2 screenPx);
 
+  // The options with the data folder resolved.
   const Options& options() const { return options_; }
 
  private:
   explicit Session(Options options);
   bool StartAdNetwork(std::string& error);
+  void OpenLinks();
   Options options_;
   std::unique_ptr<platform::prefs::FilePreferences> prefs_;
   std::unique_ptr<core::save::SaveManager> saves_;
@@ -46,6 +49,8 @@ class Session {
   std::unique_ptr<core::config::RemoteConfigsLoader> configs_;
   // The SDK's source of interstitials and rewarded videos, or the network that hears its signals.
   std::unique_ptr<arbo::ArboAdNetwork> adNetwork_;
+  // Links that a later start, or the system, hands to this game.
+  platform::links::LinkInbox inbox_;
 };
 
 }  // namespace app

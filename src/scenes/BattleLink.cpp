@@ -13,6 +13,7 @@
 #include "core/controller/Flags.h"
 #include "core/controller/GameController.h"
 #include "core/ui/UIManager.h"
+#include "engine/base/Watch.h"
 #include "meta/upgrades/UpgradeService.h"
 
 namespace scenes {
@@ -22,6 +23,11 @@ using core::controller::States;
 using engine::scene::Ref;
 
 void BattleLink::Connect(GameController& controller) {
+  // The ink that a full drawing holds, for test tools.
+  inkWatch_ = engine::base::Watch::Number("draw.inkMax", [self = Ref<BattleLink>(this)] {
+    auto* d = self ? self->draw.Get() : nullptr;
+    return d ? static_cast<double>(d->inkMax) : 0.0;
+  });
   if (level) controller.hooks.level.Bind(*level);
   controller.hooks.draw.Bind(*this);
   controller.hooks.cameras.Bind(*this);

@@ -2,6 +2,7 @@
 #include <glm/vec2.hpp>
 
 #include "core/controller/RoundHooks.h"
+#include "engine/base/Watch.h"
 #include "engine/scene/Component.h"
 
 namespace core::controller {
@@ -62,6 +63,7 @@ class BattleLink : public engine::scene::Comp<BattleLink>,
   void BindFightContext(core::controller::GameController& controller);
   void BindMatch(core::controller::GameController& controller);
   void BindBoost(core::controller::GameController& controller);
+  engine::base::Watch::Handle inkWatch_;
 };
 
 }  // namespace scenes

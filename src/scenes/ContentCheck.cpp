@@ -16,9 +16,11 @@
 #include "engine/audio/Recipe.h"
 #include "meta/inventory/CartPart.h"
 #include "meta/offers/OfferService.h"
+#include "meta/offerwall/AlmediaContent.h"
 #include "progression/base/BuildingsDatabase.h"
 #include "progression/leagues/LeagueTable.h"
 #include "progression/maps/EventMapContent.h"
+#include "progression/maps/WorldMapContent.h"
 #include "progression/quests/QuestCatalogue.h"
 #include "progression/ranking/CountryCodes.h"
 #include "seasonal/adapters/SeasonalContent.h"
@@ -64,11 +66,13 @@ void CheckContent() {
   meta::inventory::CartPartCatalog::Load();
   battle::weapons::WeaponContent::Load();
   meta::offers::OfferService::LoadOffers();
+  meta::offerwall::AlmediaContent::Load();
   CheckNames("nicknames.json");
   progression::leagues::LeagueTable::Load();
   progression::quests::QuestCatalogue::Load();
   progression::ranking::CountryCodes::Load();
   progression::maps::EventMapContent::Load();
+  progression::maps::WorldMapContent::Load();
   progression::base::BuildingsDatabase::Load();
   seasonal::adapters::CheckSeasonalContent();
 }

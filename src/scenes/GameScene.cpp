@@ -25,14 +25,17 @@
 #include "engine/scene/Engine.h"
 #include "meta/upgrades/UpgradeManager.h"
 #include "meta/upgrades/UpgradeService.h"
+#include "progression/notifications/NotificationManager.h"
 #include "scenes/BattleLink.h"
 #include "scenes/Drawing.h"
 #include "scenes/FightWorld.h"
+#include "scenes/IdleScreen.h"
 #include "scenes/Inventory.h"
 #include "scenes/PowerUps.h"
 #include "scenes/Shell.h"
 #include "scenes/SuddenDeath.h"
 #include "scenes/TimerLink.h"
+#include "scenes/WebPage.h"
 
 namespace scenes {
 
@@ -139,6 +142,7 @@ void BuildBattle(Scene& scene, GameController& gc) {
   link.projection = camera.Get<battle::cameras::PerspectiveSwitcher>();
   link.Connect(gc);
   BindBattleTimer(scene, gc, link);
+  gc.hooks.notifications.Bind(&progression::notifications::NotificationManager::Get());
   level.hooks.playerChanged = [&scene,
                                linkRef = engine::scene::Ref<BattleLink>(link)](battle::carts::Cart& cart) {
     if (!linkRef) return;
@@ -160,6 +164,8 @@ void Build(Scene& scene) {
   BuildServices(scene, gc);
   BuildBattle(scene, gc);
   BuildShell(scene, gc);
+  BindWebPage(scene, gc);
+  BuildIdleScreen(scene);
   if (auto* canvas = scene.Find("ShellCanvas")) BuildDebugTools(scene, *canvas);
   if (auto* ui = scene.FindComponent<core::ui::UIManager>(true)) {
     ui->upgradeInkpots = [&scene](int levels) {

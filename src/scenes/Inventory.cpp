@@ -40,6 +40,17 @@ constexpr glm::vec2 kButtonSize{170, 170};
 // The glow behind a reward tile by rarity grade: common, rare, epic, legendary.
 constexpr Color kRarityGlow[] = {pal::go, pal::ink, pal::video, pal::coin};
 
+// Hides another object while this one shows, and shows it again after.
+struct StandsInFor : engine::scene::Comp<StandsInFor> {
+  Ref<Object> other;
+  void OnEnable() override {
+    if (other) other->SetActive(false);
+  }
+  void OnDisable() override {
+    if (other) other->SetActive(true);
+  }
+};
+
 // Greys a part's button out while none of it is left to place.
 struct HeldLook : engine::scene::Comp<HeldLook> {
   Ref<InvButton> button;
@@ -131,7 +142,7 @@ meta::inventory::InventoryManager& BuildInventory(engine::scene::Scene& scene,
   auto& tray = Backing(panel, pal::night, 48, 0);
   tray.raycastTarget = true;  // a stroke must not start on the tray
   tray.color.a = 0.55f;
-  Caption(panel, "Title", "PARTS", 40, {0, 0}, {200, 50}, {36, -30});
+  Label& title = Caption(panel, "Title", "PARTS", 40, {0, 0}, {200, 50}, {36, -30});
   Object& buttons = Place(panel, "Buttons", {0.5f, 0.5f}, {1000, 190}, {0, 6});
   auto& row = buttons.Add<engine::ui::Row>();
   row.spacing = 12;
@@ -140,9 +151,10 @@ meta::inventory::InventoryManager& BuildInventory(engine::scene::Scene& scene,
   panel.SetActive(false);
   ui.draw.invPanel = Ref<Object>(&panel);
   ui.inventoryShown = [] { return meta::inventory::InventoryManager::showInv(); };
-  // The first lesson of the row, over it while the row shows; placing a part completes it.
-  Object& hint = Place(panel, "InventoryHint", {0.5f, 0}, {900, 100}, {0, -64});
-  Caption(hint, "Text", "DRAG A PART ONTO YOUR CART", 56, {0.5f, 0.5f}, {880, 90}).key = "inventory.hint";
+  // The first lesson of the row stands in for its title while the row shows; placing a part completes it.
+  Object& hint = Place(panel, "InventoryHint", {0.5f, 0}, {940, 56}, {0, -30});
+  Caption(hint, "Text", "DRAG A PART ONTO YOUR CART", 44, {0.5f, 0.5f}, {940, 56}).key = "inventory.hint";
+  hint.Add<StandsInFor>().other = Ref<Object>(&title.object());
   hint.SetActive(false);
   if (auto* tutorial = gc.tutorialManager.Get()) {
     tutorial->lessons.push_back({.lessonID = core::ui::Tutorial::kInventoryLesson,

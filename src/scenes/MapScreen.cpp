@@ -1,6 +1,8 @@
 #include "scenes/MapScreen.h"
+#include "scenes/MapSolids.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/SideColumn.h"
+#include "scenes/WorldMapScreen.h"
 
 #include <string>
 
@@ -46,19 +48,6 @@ using engine::ui::Label;
 using engine::ui::Rect;
 using progression::maps::EventMapContent;
 using progression::maps::MapPoint;
-
-glm::vec4 Rgb(uint32_t hex) {
-  return {((hex >> 16) & 0xFF) / 255.0f, ((hex >> 8) & 0xFF) / 255.0f, (hex & 0xFF) / 255.0f, 1};
-}
-
-Object& Solid(Object& parent, std::string name, engine::render::MeshPtr mesh, uint32_t color, glm::vec3 at,
-              bool shadow = false) {
-  Object& o = parent.CreateChild(std::move(name));
-  o.transform.localPosition = at;
-  auto& r = o.Add<MeshRenderer>(std::move(mesh), Material{.color = Rgb(color)});
-  r.blobShadow = shadow;
-  return o;
-}
 
 engine::render::MeshPtr Shared(const char* key, Mesh (*make)()) { return Mesh::Shared(key, make); }
 
@@ -186,7 +175,9 @@ struct PointLabels : engine::scene::Comp<PointLabels> {
   }
 };
 
-Object& BuildCursor(Object& parent) {
+}  // namespace
+
+Object& BuildMapCursor(Object& parent) {
   Object& cursor = parent.CreateChild("MapCursor");
   Solid(cursor, "Body", Shared("map pawn", [] { return MeshBuilder::Capsule(0.45f, 1.4f, 14); }), 0x1E88F7,
         {0, 0.3f, 0}, true);
@@ -200,6 +191,8 @@ Object& BuildCursor(Object& parent) {
         0xF0483E, {0.5f, 2.2f, 0});
   return cursor;
 }
+
+namespace {
 
 Object& Panel(Object& layer, const char* name, const char* title, const char* text, const char* icon,
               const char* button, std::function<void()> onClick) {
@@ -267,7 +260,7 @@ void BuildMaps(engine::scene::Scene& scene, GameController& gc, core::ui::UIMana
     BuildRig(container, content, all.empty() ? glm::vec2(0) : all.front());
     return container;
   };
-  map.cursorTemplate = BuildCursor;
+  map.cursorTemplate = BuildMapCursor;
   map.giveParts = [&scene](const std::vector<std::string>& parts) {
     if (auto* inventory = scene.FindComponent<meta::inventory::InventoryManager>(true))
       inventory->AddRewards(parts, false);
@@ -287,6 +280,7 @@ void BuildMaps(engine::scene::Scene& scene, GameController& gc, core::ui::UIMana
   shell.gameoverLayer = ui.layers.gameover;
   shell.rankUpLayer = ui.layers.rankUp;
   BuildLayer(canvas, shell, labels);
+  BuildWorldMap(scene, layer);
   if (ui.layers.draw) {
     auto& button =
         kit::Button(SideSlot(*ui.layers.draw, "MapSlot", {140, 140}), "MapButton", "", kit::Style::go,

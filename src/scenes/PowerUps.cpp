@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/inventory/PartBuilder.h"
 #include "scenes/ScreenParts.h"
@@ -30,6 +31,7 @@ constexpr glm::vec2 kCardSize{190, 240};
 // A violet card with the offered part above a video mark, as the rewarded offers look everywhere.
 battle::weapons::PowerUpCard& BuildCard(Object& layer) {
   Object& slot = Place(layer, "PowerUpCardSlot", {0, 0}, kCardSize);
+  slot.Get<engine::ui::Rect>()->pivot = {0.5f, 0.5f};  // the card follows its point by its centre
   auto& button = kit::Button(slot, "PowerUpCard", "", kit::Style::video, {}, {kCardSize, 40, {}});
   Object& card = button.object();
   card.Get<engine::ui::Rect>()->At({0.5f, 0.5f}, kCardSize);

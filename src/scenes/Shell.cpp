@@ -38,12 +38,15 @@
 #include "progression/quests/QuestService.h"
 #include "scenes/BankScreen.h"
 #include "scenes/BaseScreen.h"
+#include "scenes/BrowserPromotion.h"
 #include "scenes/ChestroomScreen.h"
 #include "scenes/DebugPanel.h"
 #include "scenes/LanguageScreen.h"
+#include "scenes/LeaderboardScreen.h"
 #include "scenes/LeagueScreen.h"
 #include "scenes/MapScreen.h"
 #include "scenes/MultiplierPanel.h"
+#include "scenes/Offerwall.h"
 #include "scenes/OfflineEarningsPanel.h"
 #include "scenes/OfflinePopup.h"
 #include "scenes/Panels.h"
@@ -418,8 +421,8 @@ void BuildWinScreens(Object& canvas, UIManager& ui, ShellHost& host) {
 
   Object& up = kit::Screen(canvas, "RankUpLayer");
   Dim(up);
-  // Taller than the win card, so it sits lower, clear of the win-streak pill that moves onto this layer.
-  Object& upCard = kit::Card(up, "RankUpCard", {.position = {0, 150}});
+  // Tighter and a little lower than the others: the tallest card keeps clear of the streak above it.
+  Object& upCard = kit::Card(up, "RankUpCard", {.position = {0, 110}, .spacing = 28});
   kit::Title(upCard, "RANK UP!", {150, 190});
   Object& badge = upCard.CreateChild("Badge");
   badge.Add<Rect>().size = {260, 260};
@@ -718,8 +721,11 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   BuildBase(scene, gc, ui);
   BindChestroom(scene, gc, ui, link);
   BuildRanking(scene, gc, ui);
+  BuildLeaderboard(gc, ui);
   BindOfflineGate(scene, gc);
   BindOfflineEarnings(scene, gc, ui);
+  BindBrowserPromotion(scene, gc, ui);
+  BindOfferwall(scene, gc, ui);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
   link.erase = [&scene] {
     for (auto* draw : scene.FindComponents<battle::drawing::Draw>()) draw->ClrScr();

@@ -21,6 +21,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -56,8 +57,12 @@ constexpr glm::vec2 kCell{180, 224};  // design units: five to a row, two and a 
 constexpr float kCellGap = 16;
 constexpr int kColumns = 5;
 // The preview: the player's cart framed in the top of the screen, in world units of the drawing view.
-constexpr float kPreviewHalfHeight = 8, kPreviewDrop = 2.3f;  // world units
-constexpr float kPreviewMargin = 0.6f;                        // world units beside the cart
+constexpr float kPreviewHalfHeight = 8;  // world units: the least zoom of the preview
+constexpr float kPreviewMargin = 0.6f;   // world units around the cart
+// Design units: the shop's card stands on the tab bar, and the preview shows the cart between the look's
+// name and the card's top.
+constexpr glm::vec2 kCardSize{1040, 1000};
+constexpr float kCardLift = 190, kPreviewTop = 290;
 
 Color ToUi(glm::vec4 c) { return {c.r, c.g, c.b, c.a}; }
 
@@ -312,16 +317,22 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
       saved_ = at;
       if (projection) savedSize_ = projection->orthographicSize;
       HideRings(*player);
-      // Centred on what the cart shows, and wide enough for a long weapon; the cart keeps its place
-      // above the card whatever the zoom.
+      // What the cart shows, whole and centred in the room above the card, on any screen height.
+      const auto* canvas = object().GetInParent<engine::ui::Canvas>();
+      const float screenHeight = canvas ? canvas->designSize().y : 1920;
+      const float roomBottom = screenHeight - kCardLift - kCardSize.y;
+      const float roomCentre = (kPreviewTop + roomBottom) / 2 / screenHeight;  // fractions of the screen
+      const float roomHeight = std::max(roomBottom - kPreviewTop, 100.0f) / screenHeight;
+      const float aspect = projection && projection->aspect > 0 ? projection->aspect : 9.0f / 16;
       const glm::vec3 c = player->transform().Position();
-      float x = c.x, halfHeight = kPreviewHalfHeight;
+      glm::vec2 centre(c);
+      float halfHeight = kPreviewHalfHeight;
       if (const auto bounds = battle::carts::CartBounds::Of(*player)) {
-        x = bounds->Centre().x;
-        const float aspect = projection && projection->aspect > 0 ? projection->aspect : 9.0f / 16;
-        halfHeight = std::max(halfHeight, (bounds->Size().x * 0.5f + kPreviewMargin) / aspect);
+        centre = bounds->Centre();
+        const glm::vec2 half = bounds->Size() * 0.5f + kPreviewMargin;
+        halfHeight = std::max({halfHeight, half.x / aspect, half.y / roomHeight});
       }
-      at = {x, c.y - kPreviewDrop * halfHeight / kPreviewHalfHeight, at.z};
+      at = {centre.x, centre.y - (0.5f - roomCentre) * 2 * halfHeight, at.z};
       if (projection) {
         projection->orthographicSize = halfHeight;
         projection->Build(projection->aspect);
@@ -479,7 +490,7 @@ Object& BuildShopScreen(Object& canvas, core::ui::ShellHost& host) {
   auto& panel = screen.Add<ShopPanel>();
   // The top of the screen stays open: the drawing view shows the player's cart wearing the looks.
 
-  Object& card = Place(screen, "ShopCard", {0.5f, 1}, {1040, 1000}, {0, -190});
+  Object& card = Place(screen, "ShopCard", {0.5f, 1}, kCardSize, {0, -kCardLift});
   auto& bg = card.Add<Image>();
   bg.color = pal::paper;
   bg.cornerRadius = 60;

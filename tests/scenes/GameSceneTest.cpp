@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/carts/FightContext.h"
+#include "battle/drawing/Draw.h"
 #include "core/controller/GameController.h"
 #include "core/save/SaveManager.h"
 #include "core/save/SessionCounter.h"
+#include "core/ui/SkipitButton.h"
+#include "core/ui/UIManager.h"
 #include "engine/scene/Engine.h"
+#include "meta/upgrades/UpgradeService.h"
 #include "platform/sdk/Sdk.h"
 #include "progression/panels/StreakCounter.h"
+#include "scenes/BattleLink.h"
 #include "support/FlagScope.h"
 #include "support/MemoryPreferences.h"
 
@@ -36,6 +42,19 @@ class GameSceneTest : public ::testing::Test {
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::scene::Engine::Get().Frame(1.0f / 60);
+  }
+  engine::scene::Scene& scene() { return engine::scene::Engine::Get().Active(); }
+  engine::scene::Object* Find(const char* name) { return scene().Find(name); }
+  // A new round over the cached record, after `edit` has changed it.
+  template <class F>
+  GameController& Round(F&& edit) {
+    auto& engine = engine::scene::Engine::Get();
+    engine.LoadScene(kGameSceneName);
+    Frames(2);
+    edit(GameController::Inst()->data());
+    engine.ReloadScene();
+    Frames(2);
+    return *GameController::Inst();
   }
   support::MemoryPreferences prefs;
   std::unique_ptr<core::save::SaveManager> saves;
@@ -73,6 +92,86 @@ TEST_F(GameSceneTest, TheBestStreakIsRecordedAfterAWinWhileTheStreakFeatureIsOff
   ASSERT_NE(counter, nullptr);
   ASSERT_TRUE(counter->winStreakObject);
   EXPECT_FALSE(counter->winStreakObject->activeSelf());
+}
+
+TEST_F(GameSceneTest, TheDrawingsInkIsTheInkTracksAndGrowsByTheLevelsBoughtBeforeGoingHome) {
+  support::FlagScope flags;
+  GameController& gc = Round([](core::save::SaveGame& r) { r.upgrades = {1, 6, 1, 1}; });
+  auto* draw = scene().FindComponent<battle::drawing::Draw>();
+  ASSERT_NE(draw, nullptr);
+  EXPECT_EQ(draw->inkMax, 30);  // 20 at level 1, 2 per level
+  EXPECT_FLOAT_EQ(draw->Ink(), 30);
+
+  auto* ui = core::ui::UIManager::inst.Get();
+  ASSERT_NE(ui, nullptr);
+  ASSERT_GE(ui->tabs.size(), 2u);
+  gc.SetCoins(100000);
+  ui->SwitchTab(*ui->tabs[1]);  // the garage
+  auto* buy = Find("UpgradeButton1");
+  ASSERT_NE(buy, nullptr);
+  auto* reward = buy->Get<core::ui::SkipitButton>();
+  ASSERT_NE(reward, nullptr);
+  reward->DoClick();
+  reward->DoClick();
+  EXPECT_EQ(gc.data().upgrades[1], 8);
+  EXPECT_EQ(draw->inkMax, 30);  // the drawing is not on screen yet
+  ui->SwitchTab(*ui->startTab);
+  EXPECT_EQ(draw->inkMax, 34);
+  EXPECT_FLOAT_EQ(draw->Ink(), 34);
+}
+
+TEST_F(GameSceneTest, EnemiesRunAheadOfTheAttackAndArmourThePlayerHasNotBought) {
+  support::FlagScope flags;
+  GameController& gc = Round([](core::save::SaveGame& r) {
+    r.gamesWin = 10;
+    r.upgrades = {1, 1, 3, 2};  // armour 3, attack 2
+  });
+  auto& fight = battle::carts::FightContext::Of(scene());
+  ASSERT_TRUE(fight.upgradeGaps);
+  // Half a level per win on each track, less the levels bought: attack 5 - 1, armour 5 - 2.
+  EXPECT_EQ(fight.upgradeGaps(1), glm::vec2(4, 3));
+  EXPECT_EQ(EnemyUpgradeGaps(gc, 2), glm::vec2(9, 8));
+
+  // With the progressive price the wins count as the upgrades their rewards would have paid for.
+  flags.Set<core::config::UpgradesConfig>([](auto& c) { c.followProgressivePrice = true; });
+  auto* upgrades = meta::upgrades::UpgradeService::inst.Get();
+  ASSERT_TRUE(upgrades && upgrades->manager);
+  const float expected =
+      upgrades->manager->GetExpectedUpgrades(10, [&gc](int win) { return gc.GetWinRewardAmount(win); });
+  ASSERT_NE(expected, 10);
+  EXPECT_FLOAT_EQ(fight.upgradeGaps(1).x, 0.5f * expected - 1);
+  EXPECT_FLOAT_EQ(fight.upgradeGaps(1).y, 0.5f * expected - 2);
+}
+
+TEST_F(GameSceneTest, TheChestRoomKeysStayOffTheVeryFirstDrawing) {
+  support::FlagScope flags;
+  flags.Set<core::config::ChestroomConfig>([](auto& c) { c.isEnabled = true; });
+  engine::scene::Engine::Get().LoadScene(kGameSceneName);
+  Frames(2);
+  auto* keys = Find("ChestroomKeys");
+  ASSERT_NE(keys, nullptr);
+  EXPECT_FALSE(keys->activeSelf());
+  Round([](core::save::SaveGame& r) { r.gamesWin = 1; });
+  keys = Find("ChestroomKeys");
+  ASSERT_NE(keys, nullptr);
+  EXPECT_TRUE(keys->activeSelf());
+}
+
+TEST_F(GameSceneTest, TheInventoryRowTeachesItsDragOnceItIsOnTheDrawingScreen) {
+  support::FlagScope flags;
+  flags.Set<core::config::CartCustomizerConfig>([](auto& c) {
+    c.isEnabled = true;
+    c.firstChestShowLevel = 2;
+  });
+  engine::scene::Engine::Get().LoadScene(kGameSceneName);
+  Frames(2);
+  auto* hint = Find("InventoryHint");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_FALSE(hint->activeSelf());  // no row before the first chest
+  Round([](core::save::SaveGame& r) { r.gamesWin = 2; });
+  hint = Find("InventoryHint");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->activeSelf());
 }
 
 }  // namespace

@@ -157,6 +157,8 @@ const char* const kGoOn[] = {"NextButton",
                              "ClaimButton",
                              "CloseButton",
                              "AdCloseButton",
+                             "WebPageCloseButton",
+                             "InactivityCloseButton",
                              "PrivacyAcceptButton",
                              "ChestTapArea",
                              "StarterCloseButton",
@@ -177,7 +179,11 @@ const char* const kGoOn[] = {"NextButton",
                              "Chest7",
                              "Chest8",
                              "ChestroomBackButton",
-                             "OfflineClaimButton"};
+                             "OfflineClaimButton",
+                             "OfferwallCloseButton",
+                             "OfferwallNoticeButton",
+                             "PromoBannerCloseButton",
+                             "PromoCloseButton"};
 
 // Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
 struct LevelTally {
@@ -237,7 +243,9 @@ std::string ReachDrawing(Runner& r) {
     const auto shown = d.Controls();
     return Has(shown, "StarterCloseButton") || Has(shown, "GunsCloseButton") ||
            Has(shown, "MapWelcomeButton") || Has(shown, "SeasonalOfferCloseButton") ||
-           Has(shown, "SeasonalBoardCloseButton") || Has(shown, "SeasonalIntroCloseButton");
+           Has(shown, "SeasonalBoardCloseButton") || Has(shown, "SeasonalIntroCloseButton") ||
+           Has(shown, "OfferwallCloseButton") || Has(shown, "PromoBannerCloseButton") ||
+           Has(shown, "InactivityCloseButton") || Has(shown, "WebPageCloseButton");
   };
   while (!(State() == "draw" && PlayerCart() && RecordLoaded()) || popup()) {
     if (waited > 120) return "no way on from state '" + State() + "' after 120 s";
@@ -308,10 +316,14 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
       r.WaitUntil([] { return State() != "play"; }, 5);
       return {};
     }
-    // An ad may cover the fight; close it as a player would, then take the finger up again.
-    if (++frame % 30 == 0 && Has(d.Controls(), "AdCloseButton")) {
+    // An ad or the web page may cover the fight; close it as a player would, then take the finger up again.
+    const char* cover = ++frame % 30 != 0                         ? nullptr
+                        : Has(d.Controls(), "AdCloseButton")      ? "AdCloseButton"
+                        : Has(d.Controls(), "WebPageCloseButton") ? "WebPageCloseButton"
+                                                                  : nullptr;
+    if (cover) {
       wheel.Lift(d);
-      r.Tap("AdCloseButton");
+      r.Tap(cover);
       r.Wait(0.2);
       t += 0.2 + 2 * d.FrameSeconds();
       continue;

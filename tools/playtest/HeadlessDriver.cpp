@@ -37,6 +37,11 @@ void HeadlessDriver::Frame() {
   session_.Frame(dt, session_.options().size);
 }
 
+void HeadlessDriver::Wheel(glm::vec2 fraction, float notches) {
+  Input::Get().Feed({PointerEvent::Kind::move, fraction * Screen()});
+  Input::Get().FeedWheel(notches);
+}
+
 void HeadlessDriver::Pointer(int kind, glm::vec2 fraction) {
   static constexpr PointerEvent::Kind kinds[] = {PointerEvent::Kind::down, PointerEvent::Kind::move,
                                                  PointerEvent::Kind::up};

@@ -22,6 +22,7 @@ class HeadlessDriver : public Driver {
 
   void Frame() override;
   void Pointer(int kind, glm::vec2 fraction) override;
+  void Wheel(glm::vec2 fraction, float notches) override;
   bool Locate(const std::string& name, glm::vec2& fraction, std::string& error) override;
   std::vector<std::string> Controls() override;
   bool Screenshot(const std::string& path, std::string& error) override;

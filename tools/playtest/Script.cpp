@@ -122,6 +122,15 @@ Runner::Runner(Driver& driver) : driver_(driver) {
     if (points.size() < 2) return "expected: drag X,Y|NAME X,Y ... [in SECONDS]";
     return r.Drag(points, seconds);
   });
+  AddStep("wheel", [](Runner& r, const Step& s) -> std::string {
+    glm::vec2 p;
+    double notches;
+    if (s.words.size() != 3 || !ParsePoint(s.words[1], p) || !ParseNumber(s.words[2], notches))
+      return "expected: wheel X,Y NOTCHES";
+    r.driver().Wheel(p, static_cast<float>(notches));
+    r.driver().Frame();
+    return {};
+  });
   AddStep("controls", [](Runner& r, const Step&) -> std::string {
     for (auto& name : r.driver().Controls()) std::printf("%s\n", name.c_str());
     return {};

@@ -24,6 +24,8 @@ class Driver {
   virtual float FrameSeconds() const { return 1.0f / 60.0f; }
   virtual void Pointer(int kind, glm::vec2 fraction) = 0;  // 0 down, 1 move, 2 up; fractions of the screen
   // Centre of a tappable control in screen fractions, or an error text when hidden, covered or absent.
+  // The mouse wheel turned by `notches` (positive away from the user) with the pointer at a point.
+  virtual void Wheel(glm::vec2 /*fraction*/, float /*notches*/) {}
   virtual bool Locate(const std::string& name, glm::vec2& fraction, std::string& error) = 0;
   virtual std::vector<std::string> Controls() = 0;
   virtual bool Screenshot(const std::string& path, std::string& error) = 0;

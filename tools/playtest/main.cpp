@@ -11,10 +11,13 @@
 #include "engine/ui/SafeArea.h"
 #include "platform/android/ArboPluginStandIn.h"
 #include "platform/device/Clipboard.h"
+#include "platform/notify/LocalNotifications.h"
 #include "platform/sdk/Sdk.h"
 #include "playtest/Bot.h"
 #include "playtest/HeadlessDriver.h"
+#include "playtest/LinkSteps.h"
 #include "playtest/Monkey.h"
+#include "playtest/PageSteps.h"
 #include "playtest/PluginSteps.h"
 #include "playtest/Script.h"
 #include "playtest/TextChecks.h"
@@ -125,6 +128,9 @@ int main(int argc, char** argv) {
   }
   engine::time::Clock::SetVirtual(start);
   platform::sdk::Sdk::Get().reachability.SetOverride(true);  // a virtual device that is online
+  // Notifications stay on the virtual device; none reaches the desktop.
+  platform::notify::LocalNotifications::Install(std::make_unique<platform::notify::MemoryNotifications>());
+  playtest::InstallPageStandIn();
 
   int result = 1;
   try {
@@ -142,6 +148,8 @@ int main(int argc, char** argv) {
       playtest::AddRoundsStep(runner);
       AddDeviceSteps(runner);
       playtest::AddPluginStep(runner);
+      playtest::AddLinkSteps(runner, session->options().dataDir);
+      playtest::AddPageStep(runner);
       result = runner.Run(playtest::ParseScript(source));
     }
     session.reset();

@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
+#include <set>
 
 #include "battle/arena/ABtestPhysicsSettings.h"
 #include "battle/arena/AssetValues.h"
@@ -14,6 +15,7 @@
 #include "battle/arena/KillingFloorPositioner.h"
 #include "battle/arena/MatchPositionOnPlay.h"
 #include "battle/arena/ShipRock.h"
+#include "engine/base/Watch.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/Body3D.h"
 #include "engine/physics/Collider2D.h"
@@ -185,10 +187,20 @@ void BreakableWall(Object& root, const Reader& r) {
   wall.fragmentObject = fragments;
 }
 
+// The kinds of modifier built over the process, for the test tools' read-out.
+void Met(const std::string& type) {
+  static auto& met = *new std::set<std::string>;  // kept past static destruction
+  static auto& watch = *new engine::base::Watch::Handle(
+      engine::base::Watch::Number("arena.kindsMet", [] { return static_cast<double>(met.size()); }));
+  (void)watch;
+  met.insert(type);
+}
+
 }  // namespace
 
 void ArenaModifiers::BuildOne(Object& root, const Reader& r) {
   const std::string type = r.String("type");
+  Met(type);
   if (type == "ringGravity") return Ring(root, r);
   if (type == "gravityToggler") return Toggler(root, r);
   if (type == "noGravity") return static_cast<void>(root.CreateChild("NoGravity").Add<Disable2Dgravity>());

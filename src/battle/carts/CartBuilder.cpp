@@ -9,12 +9,17 @@
 #include "battle/carts/EnemyController.h"
 #include "battle/carts/Flags.h"
 #include "battle/carts/Piece.h"
+#include "battle/carts/PieceTemplates.h"
 #include "battle/carts/PlayerController.h"
 #include "battle/carts/Rider.h"
+#include "battle/carts/RiderModels.h"
 #include "battle/carts/SkinCatalog.h"
 #include "battle/carts/SkinLook.h"
 #include "battle/carts/SkinSet.h"
 #include "battle/effects/Props.h"
+#include "battle/match/Instantiator.h"
+#include "battle/match/InstantiatorABtest.h"
+#include "battle/match/InstantiatorABtestSmoke.h"
 #include "battle/weapons/Weapon.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Body2D.h"
@@ -101,6 +106,19 @@ MeshPtr BodyMesh(const PieceDef& def, bool enemy) {
   return CartLook::Hull(enemy);
 }
 
+// The rider's model, by feature ragdollEnabled the one that a killing weapon turns into a ragdoll.
+Object* SpawnRider(Object& seat, glm::vec3 at) {
+  RiderModels& models = seat.scene().Service<RiderModels>();
+  Object& spot = seat.CreateChild("RiderSpawn");
+  spot.transform.localPosition = at;
+  spot.SetActive(false);
+  auto& spawner = spot.Add<match::InstantiatorABtest>();
+  spawner.obj = models.Plain();
+  spawner.objAB = models.Ragdolling();
+  spot.SetActive(true);
+  return seat.Find("RiderModel");
+}
+
 // A set of the catalogue's looks on one renderer; the player's follow the record's choice.
 SkinSet& AddSkinSet(Object& holder, SkinType type, MeshRenderer& renderer, bool enemy, int current) {
   auto& set = holder.Add<SkinSet>();
@@ -129,15 +147,13 @@ void AddSkins(Object& o, MeshRenderer& body, const PieceDef& def, bool enemy) {
       AddSkinSet(body.object(), SkinType::ball, body, enemy, first(SkinType::ball));
       break;
     case PieceKind::seat: {
-      const glm::vec3 top{0, def.size.y / 2, 0};
-      auto& rider = AddLook(o, "Rider", SkinLook::Character(0, enemy), top, glm::vec3(1));
-      rider.blobShadow = false;
-      rider.object().Add<engine::anim::Animator>(engine::anim::Controller::Load(kRiderAnimations));
-      AddSkinSet(rider.object(), SkinType::character, rider, enemy, first(SkinType::character));
-      auto& hat =
-          AddLook(rider.object(), "Hat", SkinLook::Hat(0, enemy), {0, SkinLook::kHeadTop, 0}, glm::vec3(1));
-      hat.blobShadow = false;
-      AddSkinSet(hat.object(), SkinType::hat, hat, enemy, first(SkinType::hat));
+      Object* model = SpawnRider(o, {0, def.size.y / 2, 0});
+      Object* rider = model ? model->Find("Rider") : nullptr;
+      if (auto* look = rider ? rider->Get<MeshRenderer>() : nullptr)
+        AddSkinSet(*rider, SkinType::character, *look, enemy, first(SkinType::character));
+      if (Object* hat = rider ? rider->FindDeep("Hat") : nullptr)
+        if (auto* look = hat->Get<MeshRenderer>())
+          AddSkinSet(*hat, SkinType::hat, *look, enemy, first(SkinType::hat));
       auto& flag = AddLook(o, "Flag", SkinLook::Flag(0), {-def.size.x / 2 - 0.05f, def.size.y / 2, 0.3f},
                            glm::vec3(1));
       flag.blobShadow = false;
@@ -149,25 +165,29 @@ void AddSkins(Object& o, MeshRenderer& body, const PieceDef& def, bool enemy) {
   }
 }
 
-// The tyre smoke that the player's drive switches on the back or front wheel; named as the driver looks it
-// up, by feature NewWheelSmoke. Local to the wheel, whose scale is its size: it puffs at the tyre's foot.
+// The tyre smoke that the player's drive switches on the back or front wheel, by feature NewWheelSmoke.
+// Local to the wheel, whose scale is its size: it puffs at the tyre's foot.
 void AddTyreSmoke(Object& wheel) {
-  const bool bright = Flag(&core::config::FeatureConfiguration::NewWheelSmoke);
-  Object& smoke = wheel.CreateChild(bright ? "BrightSmokeTrailSoft" : "SmokeWheels");
-  smoke.transform.localPosition = {0, -0.5f, -0.3f};
-  auto& ps = smoke.Add<engine::render::ParticleSystem>();
-  engine::render::ParticleSettings& s = ps.settings;
-  s.rate = 22;
-  s.maxParticles = 40;
-  s.lifetime = {0.35f, 0.7f};
-  s.speed = {0.8f, 2.2f};
-  s.size = {0.3f, 0.55f};
-  s.endSize = 1.8f;  // puffs swell as they fade
-  s.startColor = bright ? glm::vec4(1, 0.98f, 0.94f, 0.8f) : glm::vec4(0.86f, 0.84f, 0.8f, 0.7f);
-  s.endColor = glm::vec4(glm::vec3(s.startColor), 0);
-  s.gravity = {0, 1.5f, 0};
-  s.drag = 1.5f;
-  s.spread = 55;
+  PieceTemplates& templates = wheel.scene().Service<PieceTemplates>();
+  Object& spot = wheel.CreateChild("SmokeSpawn");
+  spot.transform.localPosition = {0, -0.5f, -0.3f};
+  spot.SetActive(false);
+  auto& spawner = spot.Add<match::InstantiatorABtestSmoke>();
+  spawner.obj = templates.Smoke(false);
+  spawner.objAB = templates.Smoke(true);
+  spot.SetActive(true);
+}
+
+// A weapon's sparks on impact, handed to its piece when spawned.
+void AddCollideSparks(Object& weapon) {
+  PieceTemplates& templates = weapon.scene().Service<PieceTemplates>();
+  for (bool strong : {false, true}) {
+    Object& spot = weapon.CreateChild(strong ? "CollideStrongSpawn" : "CollideSpawn");
+    spot.transform.localPosition = {0.7f, 0, -0.2f};
+    spot.SetActive(false);
+    spot.Add<match::Instantiator>().obj = templates.Collide(strong);
+    spot.SetActive(true);
+  }
 }
 
 void AddOutline(Piece& piece, const PieceDef& def) {
@@ -220,6 +240,7 @@ Piece& CartBuilder::AddPiece(Cart& cart, const PieceDef& def, bool enemy) {
     w.kind = def.weapon;
     w.piece = piece;
     w.stickPoint = stick;
+    AddCollideSparks(o);
   }
   return piece;
 }

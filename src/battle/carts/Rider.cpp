@@ -6,6 +6,7 @@
 #include "battle/carts/Cart.h"
 #include "battle/carts/Flags.h"
 #include "battle/carts/Piece.h"
+#include "battle/weapons/NewRagdollActivator.h"
 #include "battle/weapons/Weapon.h"
 #include "core/services/Taptic.h"
 #include "engine/base/Log.h"
@@ -24,6 +25,7 @@ namespace {
 using core::config::FeatureConfiguration;
 using core::services::Taptic;
 using engine::base::Log;
+using engine::scene::Object;
 
 void BreakWeapons(Cart* cart) {
   if (!cart) return;
@@ -86,7 +88,7 @@ void Rider::GroundDeath() {
   if (auto* s = seat()) s->alive = false;
   PlayFall();
   PlaySound("dropFail");
-  DestroyJoints();
+  if (!Flag(&FeatureConfiguration::ragdollEnabled)) DestroyJoints();
   const bool first = !fight().decided;
   if (first) fight().goType = GameoverType::ground;
   if (isEnemy) {
@@ -128,9 +130,21 @@ void Rider::WeaponDeath(weapons::Weapon& w, const engine::physics::Contact2D& co
   StickToWeapon(w, &contact);
 }
 
-void Rider::StickToWeapon(weapons::Weapon& w, const engine::physics::Contact2D* /*contact*/) {
+void Rider::StickToWeapon(weapons::Weapon& w, const engine::physics::Contact2D* contact) {
+  auto* stick = w.stickPoint.Get();
+  auto* ragdoll = Flag(&FeatureConfiguration::ragdollEnabled)
+                      ? object().GetInChildren<weapons::NewRagdollActivator>()
+                      : nullptr;
+  if (ragdoll && stick) {
+    const glm::vec3 tip = stick->transform.Position();
+    const bool touched = contact && !contact->points.empty();
+    Object& point = stick->CreateChild("StickPoint");
+    point.transform.SetPosition(touched ? glm::vec3(contact->points.front(), tip.z) : tip);
+    ragdoll->ActivateNewRagdoll(&point);
+    return;
+  }
   DestroyJoints();
-  if (auto* stick = w.stickPoint.Get()) {
+  if (stick) {
     const glm::vec3 here = transform().Position(), there = stick->transform.Position();
     const glm::vec2 half = 0.5f * (glm::vec2(here) + glm::vec2(there));
     transform().SetPosition({half.x, half.y, there.z});

@@ -149,63 +149,71 @@ void BuildHat(Mesh& m, const SkinDef& d) {
   }
 }
 
-// The body of a rider: legs, torso, arms, head with a face; the side's colour on the shirt or a sash.
-void BuildCharacter(Mesh& m, const SkinDef& d, glm::vec4 side) {
-  const glm::vec4 skin = d.color, a = d.accent;
-  const std::string& s = d.shape;
+// A rider's proportions and colours by its skin's shape.
+struct Build {
+  glm::vec4 skin, accent, side, shirt, arm;
+  std::string shape;
   float bodyR = 0.18f, bodyH = 0.5f, headR = 0.2f, limb = 0.06f;
-  if (s == "chubby") bodyR = 0.24f, bodyH = 0.42f, headR = 0.21f, limb = 0.075f;
-  if (s == "lanky") bodyR = 0.13f, bodyH = 0.62f, headR = 0.17f, limb = 0.045f;
-  const bool boxy = s == "robot" || s == "knight";
-  const bool ghost = s == "ghost";
-  const glm::vec4 shirt =
-      boxy || ghost || s == "frog" || s == "bear" || s == "cat" || s == "alien" ? skin : side;
-  if (!ghost) {
-    Add(m, B::Capsule(limb + 0.01f, 0.36f, 6), Darker(side, 0.5f), At({-0.08f, 0.18f, 0}, 8));
-    Add(m, B::Capsule(limb + 0.01f, 0.36f, 6), Darker(side, 0.5f), At({0.08f, 0.18f, 0}, -8));
+  bool boxy = false, ghost = false;
+
+  Build(const SkinDef& d, glm::vec4 sideColor)
+      : skin(d.color), accent(d.accent), side(sideColor), shape(d.shape) {
+    const std::string& s = shape;
+    if (s == "chubby") bodyR = 0.24f, bodyH = 0.42f, headR = 0.21f, limb = 0.075f;
+    if (s == "lanky") bodyR = 0.13f, bodyH = 0.62f, headR = 0.17f, limb = 0.045f;
+    boxy = s == "robot" || s == "knight";
+    ghost = s == "ghost";
+    shirt = boxy || ghost || s == "frog" || s == "bear" || s == "cat" || s == "alien" ? skin : side;
+    arm = boxy ? skin : shirt;
   }
-  if (boxy) {
-    Add(m, B::RoundedBox({0.4f, 0.48f, 0.3f}, 0.05f, 1), shirt, At({0, 0.57f, 0}));
-  } else if (ghost) {
-    Add(m, B::Cone(0.3f, 0.8f, 10), skin, At({0, 0.45f, 0}));
+};
+
+void BuildTorso(Mesh& m, const Build& b) {
+  if (b.boxy) {
+    Add(m, B::RoundedBox({0.4f, 0.48f, 0.3f}, 0.05f, 1), b.shirt, At({0, 0.02f, 0}));
+  } else if (b.ghost) {
+    Add(m, B::Cone(0.3f, 0.8f, 10), b.skin, At({0, -0.1f, 0}));
   } else {
-    Add(m, B::Capsule(bodyR, bodyH, 8), shirt, At({0, 0.55f, 0}));
+    Add(m, B::Capsule(b.bodyR, b.bodyH, 8), b.shirt);
   }
-  if (shirt != side) Add(m, B::Box({bodyR * 2.3f, 0.08f, bodyR * 2.1f}), side, At({0, 0.5f, 0}, -15));
-  const glm::vec4 arm = boxy ? skin : shirt;
-  Add(m, B::Capsule(limb, 0.38f, 6), arm, At({-0.2f, 0.6f, -0.02f}, 35));
-  Add(m, B::Capsule(limb, 0.38f, 6), arm, At({0.2f, 0.6f, -0.02f}, -55));
-  const float headY = 0.95f;
+  if (b.shirt != b.side)
+    Add(m, B::Box({b.bodyR * 2.3f, 0.08f, b.bodyR * 2.1f}), b.side, At({0, -0.05f, 0}, -15));
+}
+
+// The head about its centre, face to the camera (−z); a frog's eyes sit on top, an alien's are big and dark.
+void BuildHead(Mesh& m, const Build& b) {
+  const std::string& s = b.shape;
+  const glm::vec4 skin = b.skin, a = b.accent;
+  const float headR = b.headR;
   if (s == "robot") {
-    Add(m, B::RoundedBox({0.38f, 0.34f, 0.34f}, 0.04f, 1), skin, At({0, headY, 0}));
-    Add(m, B::Box({0.28f, 0.08f, 0.02f}), a, At({0, headY + 0.03f, -0.18f}));
-    Add(m, B::Cylinder(0.015f, 0.14f, 5), kDark, At({0, headY + 0.22f, 0}));
-    Add(m, B::Sphere(0.035f, 5, 3), a, At({0, headY + 0.3f, 0}));
+    Add(m, B::RoundedBox({0.38f, 0.34f, 0.34f}, 0.04f, 1), skin);
+    Add(m, B::Box({0.28f, 0.08f, 0.02f}), a, At({0, 0.03f, -0.18f}));
+    Add(m, B::Cylinder(0.015f, 0.14f, 5), kDark, At({0, 0.22f, 0}));
+    Add(m, B::Sphere(0.035f, 5, 3), a, At({0, 0.3f, 0}));
     return;
   }
   if (s == "knight") {
-    Add(m, B::Cylinder(0.2f, 0.36f, 8), skin, At({0, headY, 0}));
-    Add(m, B::Box({0.26f, 0.03f, 0.02f}), kDark, At({0, headY + 0.03f, -0.2f}));
-    Add(m, B::Box({0.04f, 0.18f, 0.2f}), a, At({0, headY + 0.24f, 0.02f}));
+    Add(m, B::Cylinder(0.2f, 0.36f, 8), skin);
+    Add(m, B::Box({0.26f, 0.03f, 0.02f}), kDark, At({0, 0.03f, -0.2f}));
+    Add(m, B::Box({0.04f, 0.18f, 0.2f}), a, At({0, 0.24f, 0.02f}));
     return;
   }
-  Add(m, B::Sphere(headR, 10, 7), skin, At({0, headY, 0}));
+  Add(m, B::Sphere(headR, 10, 7), skin);
   if (s == "bear" || s == "cat") {
     for (float x : {-0.13f, 0.13f}) {
       if (s == "bear")
-        Add(m, B::Sphere(0.07f, 6, 4), skin, At({x, headY + 0.16f, 0}));
+        Add(m, B::Sphere(0.07f, 6, 4), skin, At({x, 0.16f, 0}));
       else
-        Add(m, B::Cone(0.07f, 0.14f, 4), skin, At({x, headY + 0.18f, 0}, x * -120));
+        Add(m, B::Cone(0.07f, 0.14f, 4), skin, At({x, 0.18f, 0}, x * -120));
     }
-    Add(m, B::Sphere(0.08f, 6, 4), a, Scaled(At({0, headY - 0.06f, -0.16f}), {1.2f, 0.8f, 0.7f}));
+    Add(m, B::Sphere(0.08f, 6, 4), a, Scaled(At({0, -0.06f, -0.16f}), {1.2f, 0.8f, 0.7f}));
   }
   if (s == "alien")
     for (float x : {-0.09f, 0.09f}) {
-      Add(m, B::Cylinder(0.012f, 0.2f, 5), skin, At({x, headY + 0.25f, 0}, x * 120));
-      Add(m, B::Sphere(0.04f, 5, 3), a, At({x * 1.6f, headY + 0.33f, 0}));
+      Add(m, B::Cylinder(0.012f, 0.2f, 5), skin, At({x, 0.25f, 0}, x * 120));
+      Add(m, B::Sphere(0.04f, 5, 3), a, At({x * 1.6f, 0.33f, 0}));
     }
-  // The face looks at the camera (−z); a frog's eyes sit on top, an alien's are big and dark.
-  const float eyeY = s == "frog" ? headY + 0.15f : headY + 0.03f;
+  const float eyeY = s == "frog" ? 0.15f : 0.03f;
   const float eyeR = s == "frog" || s == "alien" ? 0.06f : 0.035f;
   for (float x : {-0.07f, 0.07f}) {
     Add(m, B::Sphere(eyeR, 6, 4), s == "alien" ? kDark : kWhite,
@@ -215,7 +223,34 @@ void BuildCharacter(Mesh& m, const SkinDef& d, glm::vec4 side) {
           At({x * (eyeR > 0.04f ? 1.3f : 1), eyeY, -headR * 0.88f - eyeR * 0.8f}));
   }
   Add(m, B::Box({s == "frog" ? 0.2f : 0.09f, 0.02f, 0.02f}), Darker(skin, 0.45f),
-      At({0, headY - 0.07f, -headR * 0.95f}));
+      At({0, -0.07f, -headR * 0.95f}));
+}
+
+// One part of a rider in its own frame (see SkinLook::PoseOf).
+void BuildBone(Mesh& m, const Build& b, RiderBone bone) {
+  switch (bone) {
+    case RiderBone::legLeft:
+    case RiderBone::legRight:
+      if (!b.ghost) Add(m, B::Capsule(b.limb + 0.01f, 0.36f, 6), Darker(b.side, 0.5f));
+      break;
+    case RiderBone::torso: BuildTorso(m, b); break;
+    case RiderBone::armLeft:
+    case RiderBone::armRight: Add(m, B::Capsule(b.limb, 0.38f, 6), b.arm); break;
+    case RiderBone::head: BuildHead(m, b); break;
+    case RiderBone::count: break;
+  }
+}
+
+// The body of a rider: its parts where they stand; the side's colour on the shirt or a sash.
+void BuildCharacter(Mesh& m, const SkinDef& d, glm::vec4 side) {
+  const Build b(d, side);
+  for (int i = 0; i < static_cast<int>(RiderBone::count); ++i) {
+    const auto bone = static_cast<RiderBone>(i);
+    Mesh part;
+    BuildBone(part, b, bone);
+    const SkinLook::BonePose pose = SkinLook::PoseOf(bone);
+    m.Append(part, At(pose.position, pose.angle));
+  }
 }
 
 void BuildWheel(Mesh& m, const SkinDef& d, glm::vec4 side) {
@@ -338,6 +373,28 @@ MeshPtr SkinLook::Character(int index, bool enemy) {
     BuildCharacter(m, DefOf(SkinType::character, index), CartLook::SideColor(enemy));
     return m;
   });
+}
+
+MeshPtr SkinLook::CharacterBone(int index, bool enemy, RiderBone bone) {
+  const std::string key = Key("character", index, enemy) + " bone " + std::to_string(static_cast<int>(bone));
+  return Mesh::Shared(key, [index, enemy, bone] {
+    Mesh m;
+    BuildBone(m, Build(DefOf(SkinType::character, index), CartLook::SideColor(enemy)), bone);
+    return m;
+  });
+}
+
+SkinLook::BonePose SkinLook::PoseOf(RiderBone bone) {
+  switch (bone) {
+    case RiderBone::legLeft: return {{-0.08f, 0.18f, 0}, 8};
+    case RiderBone::legRight: return {{0.08f, 0.18f, 0}, -8};
+    case RiderBone::torso: return {{0, 0.55f, 0}, 0};
+    case RiderBone::armLeft: return {{-0.2f, 0.6f, -0.02f}, 35};
+    case RiderBone::armRight: return {{0.2f, 0.6f, -0.02f}, -55};
+    case RiderBone::head: return {{0, kHeadY, 0}, 0};
+    case RiderBone::count: break;
+  }
+  return {};
 }
 
 MeshPtr SkinLook::Hat(int index, bool /*enemy*/) {

@@ -1,5 +1,7 @@
 #include "battle/match/LevelManager.h"
 
+#include <algorithm>
+
 #include "battle/arena/VisualPresetManager.h"
 #include "battle/carts/Cart.h"
 #include "battle/carts/CartBuilder.h"
@@ -31,13 +33,15 @@ namespace tw = engine::tween;
 
 namespace {
 constexpr const char* kFallbackEnemy = "Prefabs/Enemies/EnemyCart_0";
-}
+int bestSequenceReach = 0;  // the most arenas of one battle sequence fought in, over the process
+}  // namespace
 
 void LevelManager::Awake() {
   names_ = OpponentNames(NameLoader::GetNames());
   using engine::base::Watch;
   watches_.push_back(Watch::Number("fight.piecesHit", [this] { return piecesHit; }));
   watches_.push_back(Watch::Number("fight.piecesBroken", [this] { return piecesBroken; }));
+  watches_.push_back(Watch::Number("fight.sequenceReach", [] { return bestSequenceReach; }));
 }
 
 std::string LevelManager::RandomName() { return names_.RandomName(engine::base::Random::Game()); }
@@ -312,6 +316,7 @@ void LevelManager::NextArena() {
   if (Arena* a = arena()) a->AllowExit();
   if (!sequence_.Advance()) return;
   currEnemy = sequence_.current();
+  bestSequenceReach = std::max(bestSequenceReach, currEnemy + 1);
   Arena* next = arena();
   if (next) next->AllowEnter();
   if (killed) killed->object().SetActive(false);

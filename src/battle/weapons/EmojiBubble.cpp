@@ -2,7 +2,9 @@
 
 #include "battle/carts/Cart.h"
 #include "battle/carts/FightContext.h"
+#include "battle/carts/Flags.h"
 #include "battle/carts/Piece.h"
+#include "battle/weapons/NewRagdollActivator.h"
 #include "battle/weapons/ScreenPoint.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Scene.h"
@@ -17,25 +19,48 @@ void EmojiBubble::OnEnable() {
   if (state == carts::GameState::gameover) Lose();
 }
 
-void EmojiBubble::Pick(const std::vector<std::string>& from) {
+namespace {
+
+engine::scene::Object* RagdollHead() {
+  return carts::Flag(&core::config::FeatureConfiguration::ragdollEnabled)
+             ? NewRagdollActivator::LastActivatedHead.Get()
+             : nullptr;
+}
+
+}  // namespace
+
+void EmojiBubble::Sit(engine::scene::Object* over, bool onHead) {
+  parent = over;
+  rise = onHead ? kHeadRise : kRise;
+  if (auto* rect = object().Get<engine::ui::Rect>()) {
+    if (size_ == glm::vec2(0)) size_ = rect->size;
+    rect->size = size_ * (onHead ? kHeadScale : 1.0f);
+  }
+}
+
+void EmojiBubble::Pick(const std::vector<std::string>& from, bool mayTakeHead) {
   const carts::Cart* enemy = carts::FightContext::Of(scene()).enemy.Get();
-  parent = enemy && enemy->seat ? &enemy->seat->object() : nullptr;
+  auto* head = mayTakeHead ? RagdollHead() : nullptr;
+  Sit(head ? head : enemy && enemy->seat ? &enemy->seat->object() : nullptr, head != nullptr);
   if (auto* label = emoji.Get(); label && !from.empty())
     label->text =
         from[static_cast<size_t>(engine::base::Random::Cosmetic().Range(0, static_cast<int>(from.size())))];
   LateUpdate(0);
 }
 
-void EmojiBubble::Win() { Pick(winEmojis); }
+void EmojiBubble::Win() { Pick(winEmojis, true); }
 
-void EmojiBubble::Lose() { Pick(loseEmojis); }
+void EmojiBubble::Lose() { Pick(loseEmojis, false); }
 
 void EmojiBubble::LateUpdate(float /*dt*/) {
+  // A ragdoll made after the bubble appeared takes it over.
+  if (carts::FightContext::Of(scene()).State() == carts::GameState::win)
+    if (auto* head = RagdollHead(); head && head != parent.Get()) Sit(head, true);
   auto* over = parent.Get();
   auto* rect = object().Get<engine::ui::Rect>();
   auto* canvas = object().GetInParent<engine::ui::Canvas>();
   if (!over || !rect || !canvas) return;
-  if (auto at = ScreenPoint(*canvas, over->transform.Position() + glm::vec3(0, kRise, 0)))
+  if (auto at = ScreenPoint(*canvas, over->transform.Position() + glm::vec3(0, rise, 0)))
     rect->position = *at - glm::vec2(0, rect->size.y / 2);
 }
 

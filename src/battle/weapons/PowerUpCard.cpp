@@ -91,17 +91,19 @@ void PowerUpCard::Follow() {
   const glm::vec2 half = rect->size / 2.0f, room = canvas->designSize();
   const glm::vec2 lo = half + 20.0f, hi = room - half - 20.0f;
   glm::vec2 p = glm::clamp(*at + lift + glm::vec2(0, 12 * std::sin(bob_ * 3)), lo, hi);
-  // Out of each box it would cover, along the shorter way.
-  for (const auto& ref : keepClearOf) {
-    const auto* other = ref.Get();
-    if (!other || !other->object().ActiveInHierarchy()) continue;
-    const engine::ui::Box b = other->box();
-    const glm::vec2 overlap = glm::min(p + half, b.max) - glm::max(p - half, b.min);
-    if (overlap.x <= 0 || overlap.y <= 0) continue;
-    const int axis = overlap.x < overlap.y ? 0 : 1;
-    const float away = p[axis] < (b.min[axis] + b.max[axis]) / 2 ? -1.0f : 1.0f;
-    p[axis] += away * (overlap[axis] + kClearance);
-  }
+  // Out of each box it would cover, along the shorter way; a step out of one box may lead into its
+  // neighbour, so a few rounds.
+  for (int round = 0; round < 3; ++round)
+    for (const auto& ref : keepClearOf) {
+      const auto* other = ref.Get();
+      if (!other || !other->object().ActiveInHierarchy()) continue;
+      const engine::ui::Box b = other->box();
+      const glm::vec2 overlap = glm::min(p + half, b.max) - glm::max(p - half, b.min);
+      if (overlap.x <= 0 || overlap.y <= 0) continue;
+      const int axis = overlap.x < overlap.y ? 0 : 1;
+      const float away = p[axis] < (b.min[axis] + b.max[axis]) / 2 ? -1.0f : 1.0f;
+      p[axis] += away * (overlap[axis] + kClearance);
+    }
   rect->position = glm::clamp(p, lo, hi);
 }
 

@@ -699,6 +699,23 @@ struct SeasonalEventsConfig {
   }
 };
 
+struct GoogleChromePromotionConfig {
+  static constexpr std::string_view kName = "GoogleChromePromotionConfig";
+  bool enabled = false;
+  int displayFrequency = 0;         // whole days since the last display
+  int maximumDisplay = 0;           // displays after which it stops
+  std::string downloadLink;         // the browser's store page
+  std::string countriesPricesJson;  // {"US": 5.0, ...}: overrides the revenue table
+  template <class V>
+  void Describe(V& v) {
+    v("enabled", enabled);
+    v("displayFrequency", displayFrequency);
+    v("maximumDisplay", maximumDisplay);
+    v("downloadLink", downloadLink);
+    v("countriesPricesJson", countriesPricesJson);
+  }
+};
+
 // Every item type, in the order in which the loader fetches them.
 // clang-format off
 #define INKCART_REMOTE_ITEMS(X) \
@@ -737,7 +754,8 @@ struct SeasonalEventsConfig {
   X(PhysicsConfig) \
   X(LQConfig) \
   X(SetsConfig) \
-  X(AlmediaConfig)
+  X(AlmediaConfig) \
+  X(GoogleChromePromotionConfig)
 // clang-format on
 
 }  // namespace core::config

@@ -92,6 +92,7 @@ void GameController::Start() {
   hooks.upgrades->Init();
   hooks.level->Init();
   hooks.shell->OnStartGame();
+  if (Flags().notificationsEnabled && data().gamesPlayed > 11) hooks.notifications->ArbitrateNotifications();
   OrvanePellix::SubscribeOnInitFinishedEvent([self = engine::scene::Ref<GameController>(this)](const auto&) {
     if (auto* gc = self.Get()) gc->OnSdkInitFinished();
   });

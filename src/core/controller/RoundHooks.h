@@ -150,6 +150,13 @@ class MapHooks {
   virtual void ShowWelcome() {}
 };
 
+// The one local notification kept pending, chosen again at every start of the game scene.
+class NotificationHooks {
+ public:
+  virtual ~NotificationHooks() = default;
+  virtual void ArbitrateNotifications() {}
+};
+
 // The base between rounds: its camera and layer.
 class BaseHooks {
  public:
@@ -222,6 +229,7 @@ struct RoundHooks {
   Hook<InventoryHooks> inventory;
   Hook<MapHooks> maps;
   Hook<BaseHooks> base;
+  Hook<NotificationHooks> notifications;
   Hook<WebPageHooks> webPage;
   Hook<GateHooks> gate;
 };

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/controller/GameController.h"
+#include "core/controller/SampleWebView.h"
 #include "core/save/SaveManager.h"
 #include "engine/base/Log.h"
 #include "meta/inventory/InventoryManager.h"
@@ -86,6 +87,12 @@ void VESKDebugger::SetupScreen(services::Screen& screen) {
         inventory->Init();
       },
       [] { return std::string(); });
+
+  screen.Label("Web page");
+  screen.Button("Load LQ", [] {
+    Log::Info("Load LQ pressed");
+    if (auto* page = controller::SampleWebView::Inst()) page->OpenWebView();
+  });
 }
 
 void VESKDebugger::Import(const std::string& text, DebugButtonWithInputField& button) {

@@ -123,6 +123,10 @@ void AnalyticsController::QuestClaim(const std::string& questID, int coins) {
   Custom("quest_claim", {{"quest_ID", questID}, {"quest_coins", coins}, {"quest_playerLvl", Wins()}});
 }
 
+void AnalyticsController::NotificationOpened(const std::string& notificationID) {
+  Custom("notification_opened", {{"notification_ID", notificationID}, {"playerLvl", Wins()}});
+}
+
 void AnalyticsController::LeagueUnlocked(int unlockAtLevel) {
   Custom("leag_unlocked", {{"leag_unlockAtLevel", unlockAtLevel}, {"leag_playerLvl", Wins()}});
 }

@@ -35,6 +35,7 @@ class AnalyticsController {
   void LeagueFinished(int leagueIndex, int direction, int score, int pos);
   void LeagueRewardClaimed(int leagueIndex, int pos, int coins, const std::string& rewardType);
   void TabFirstOpen(const std::string& tabID);
+  void NotificationOpened(const std::string& notificationID);
   // Once per installation; players from before the marks existed report no first opens.
   void SeedTabFirstOpenFlags(int session);
   // "1.5/2/3" whatever the locale.

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/device/PromotedBrowser.h"
+
 namespace core::services {
 
 // One language's texts of the browser promotion.
@@ -35,9 +37,10 @@ struct GoogleChromePromotionLocalisation {
   static std::vector<GoogleChromePromotionLocalisation> FromRemoteConfig();
 };
 
-// Whether the promoted browser is installed: never known on this platform.
+// Whether the promoted browser is installed: the desktop cannot tell and answers no, unless a virtual
+// device says otherwise.
 struct GoogleChromeChecker {
-  static bool IsGoogleChromeInstalled() { return false; }
+  static bool IsGoogleChromeInstalled() { return platform::device::PromotedBrowser::Installed(); }
 };
 
 }  // namespace core::services

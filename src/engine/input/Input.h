@@ -47,6 +47,7 @@ class Input {
 
   bool KeyDown(const std::string& key) const;  // pressed this frame; for test tools and text fields
   bool KeyHeld(const std::string& key) const;  // down now, from its press to its release
+  bool AnyKeyHeld() const { return !keysHeld_.empty(); }
 
   // Text entry: typed UTF-8 text arrives with FeedText while it is on. Turning it on starts the window's
   // text events (and an on-screen keyboard where there is one); without a window it only records it.

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/FixedJoint3D.h"
+#include "engine/physics/Joint3D.h"
 #include "engine/physics/World3D.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -19,7 +19,7 @@ glm::vec3 ToGlm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 btQuaternion ToBt(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
 glm::quat ToGlm(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
 
-std::unique_ptr<btCollisionShape> MakeShape(const BodyDef3D& def, glm::vec3 scale) {
+std::unique_ptr<btCollisionShape> MakeBaseShape(const BodyDef3D& def, glm::vec3 scale) {
   const glm::vec3 s = glm::max(glm::abs(scale), glm::vec3(1e-3f));
   switch (def.shape) {
     case Shape3D::sphere: return std::make_unique<btSphereShape>(def.radius * std::max({s.x, s.y, s.z}));
@@ -29,6 +29,24 @@ std::unique_ptr<btCollisionShape> MakeShape(const BodyDef3D& def, glm::vec3 scal
     }
     default: return std::make_unique<btBoxShape>(ToBt(0.5f * def.size * s));
   }
+}
+
+// An offset shape is the one child of a compound, which keeps its child while it lives.
+class OffsetShape : public btCompoundShape {
+ public:
+  OffsetShape(std::unique_ptr<btCollisionShape> child, const btVector3& at)
+      : btCompoundShape(false, 1), child_(std::move(child)) {
+    addChildShape(btTransform(btQuaternion::getIdentity(), at), child_.get());
+  }
+
+ private:
+  std::unique_ptr<btCollisionShape> child_;
+};
+
+std::unique_ptr<btCollisionShape> MakeShape(const BodyDef3D& def, glm::vec3 scale) {
+  auto shape = MakeBaseShape(def, scale);
+  if (def.offset == glm::vec3(0)) return shape;
+  return std::make_unique<OffsetShape>(std::move(shape), ToBt(def.offset * scale));
 }
 
 }  // namespace
@@ -77,7 +95,7 @@ void Body3D::Remove() {
   if (!body_ || !inWorld_) return;
   // Joints go first: Bullet must not solve a constraint whose body has left.
   while (body_->getNumConstraintRefs() > 0) {
-    auto* joint = static_cast<FixedJoint3D*>(
+    auto* joint = static_cast<Joint3D*>(
         body_->getConstraintRef(body_->getNumConstraintRefs() - 1)->getUserConstraintPtr());
     joint->Release();
   }

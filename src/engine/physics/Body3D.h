@@ -25,6 +25,7 @@ struct BodyDef3D {
   glm::vec3 size{1};    // box, full extents
   float radius = 0.5f;  // sphere, capsule
   float height = 2;     // capsule, end to end along y
+  glm::vec3 offset{0};  // the shape's centre from the object's origin, which stays the centre of mass
   float mass = 1;       // kg, for dynamic bodies
   float friction = 0.5f;
   float bounciness = 0;

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/physics/Body3D.h"
-#include "engine/physics/FixedJoint3D.h"
+#include "engine/physics/Joint3D.h"
 
 namespace engine::physics {
 
@@ -17,7 +17,7 @@ struct World3D::Impl {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world;
   std::vector<Body3D*> bodies;
-  std::vector<FixedJoint3D*> joints;
+  std::vector<Joint3D*> joints;
 };
 
 World3D::World3D(scene::Scene&) : impl_(std::make_unique<Impl>()) {}
@@ -29,9 +29,9 @@ World3D::~World3D() {
 
 btDiscreteDynamicsWorld& World3D::Native() { return impl_->world; }
 void World3D::Register(Body3D& body) { impl_->bodies.push_back(&body); }
-void World3D::Register(FixedJoint3D& joint) { impl_->joints.push_back(&joint); }
+void World3D::Register(Joint3D& joint) { impl_->joints.push_back(&joint); }
 void World3D::Unregister(Body3D& body) { std::erase(impl_->bodies, &body); }
-void World3D::Unregister(FixedJoint3D& joint) { std::erase(impl_->joints, &joint); }
+void World3D::Unregister(Joint3D& joint) { std::erase(impl_->joints, &joint); }
 
 void World3D::Step(float dt) {
   if (dt <= 0) return;

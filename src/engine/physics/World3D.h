@@ -11,7 +11,7 @@ class btDiscreteDynamicsWorld;
 namespace engine::physics {
 
 class Body3D;
-class FixedJoint3D;
+class Joint3D;
 
 struct WorldSettings3D {
   glm::vec3 gravity{0, -9.81f, 0};
@@ -33,9 +33,9 @@ class World3D : public scene::SceneService {
   // For the physics components only.
   btDiscreteDynamicsWorld& Native();
   void Register(Body3D& body);
-  void Register(FixedJoint3D& joint);
+  void Register(Joint3D& joint);
   void Unregister(Body3D& body);
-  void Unregister(FixedJoint3D& joint);
+  void Unregister(Joint3D& joint);
 
  private:
   struct Impl;

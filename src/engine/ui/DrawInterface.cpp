@@ -41,7 +41,6 @@ void DrawShape(Painter& p, const Image& image, const Box& box, float scale, floa
   Box px = box;
   px.max.y -= image.sunk * scale;
   const float edge = std::clamp((image.edgeDepth - image.sunk) * scale, 0.0f, px.Size().y * 0.5f);
-  p.batch.SetTexture(0);
   if (edge > 0) {
     const Color e = image.edgeColor;
     const Color under{glm::mix(glm::vec3(image.color), glm::vec3(e), e.a), image.color.a};
@@ -95,7 +94,22 @@ std::vector<glm::vec2> OutlineRing(float width) {
   return out;
 }
 
-// The glyph quads of a label at pixel scale, each with its offset for the outline pass.
+// An outlined glyph's outline as one grown glyph; without one (atlas full, outline too wide), as a ring
+// of copies.
+void DrawGlyphOutline(Painter& p, char32_t c, const render::GlyphAtlas::Glyph& g, glm::vec2 pen, float k,
+                      float outline, Color color) {
+  const auto& grown = p.glyphs.Outline(c, outline / (g.unit * k));
+  if (grown.drawn) {
+    const glm::vec2 at = pen + glm::vec2(grown.left, grown.top) * k;
+    p.batch.Add({{at, at + grown.size * k}, grown.uv, Fill::glyph, color});
+    return;
+  }
+  const glm::vec2 at = pen + glm::vec2(0, g.top * k);
+  for (glm::vec2 d : OutlineRing(outline))
+    p.batch.Add({{at + d, at + g.size * k + d}, g.uv, Fill::glyph, color});
+}
+
+// The glyph quads of a label at pixel scale: every outline first, then the glyphs over them.
 void DrawText(Painter& p, const Label& label, const Box& px, float scale, float alpha) {
   const TextBlock& b = label.block();
   if (b.lines.empty()) return;
@@ -104,8 +118,6 @@ void DrawText(Painter& p, const Label& label, const Box& px, float scale, float 
   const float k = sizePx / Fonts::kRasterSize;
   const float outline = label.outlineWidth * scale;
   float top = px.min.y + AlignedStart(label.vertical, px.Size().y - b.extent.y * scale);
-  p.batch.SetTexture(p.glyphs.texture());
-  const std::vector<glm::vec2> ring = OutlineRing(outline);
   const int passes = outline > 0 ? 2 : 1;
   for (int pass = 0; pass < passes; ++pass) {
     const bool ringPass = passes == 2 && pass == 0;
@@ -116,15 +128,15 @@ void DrawText(Painter& p, const Label& label, const Box& px, float scale, float 
         const auto& g = p.glyphs.Get(c);
         const float advance = fonts.Advance(c, sizePx);
         if (g.drawn && !(ringPass && g.colour)) {
-          p.batch.SetTexture(p.glyphs.texture());
-          const glm::vec2 at{x, lineTop + g.top * k};
-          const Box box{at, at + g.size * k};
-          const Fill fill = g.colour ? Fill::colourGlyph : Fill::glyph;
+          const glm::vec2 pen{x, lineTop};
           if (ringPass) {
-            for (glm::vec2 d : ring)
-              p.batch.Add({{box.min + d, box.max + d}, g.uv, fill, Faded(label.outlineColor, alpha)});
+            DrawGlyphOutline(p, c, g, pen, k, outline, Faded(label.outlineColor, alpha));
           } else {
-            p.batch.Add({box, g.uv, fill, Faded(label.color, alpha)});
+            const glm::vec2 at = pen + glm::vec2(0, g.top * k);
+            p.batch.Add({{at, at + g.size * k},
+                         g.uv,
+                         g.colour ? Fill::colourGlyph : Fill::glyph,
+                         Faded(label.color, alpha)});
           }
         }
         x += advance;
@@ -159,6 +171,7 @@ void DrawInterface(const std::vector<scene::Scene*>& scenes, glm::ivec2 sizePx) 
   Layout(scenes, glm::vec2(sizePx));
   Painter& p = ThePainter();
   p.batch.Begin(sizePx);
+  p.batch.SetGlyphs(p.glyphs.texture());
   WalkInterface(scenes, [&](scene::Object& object, const Inherited& state) { DrawObject(p, object, state); });
   p.batch.End();
 }

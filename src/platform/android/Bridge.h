@@ -60,6 +60,10 @@ class Bridge {
 
   JavaValue CallStatic(std::string_view className, std::string_view method, const JavaArgs& args = {});
   JavaValue GetStatic(std::string_view className, std::string_view field);
+  // A new instance: the class's constructor, registered as the static method "<init>".
+  JavaValue New(std::string_view className, const JavaArgs& args = {}) {
+    return CallStatic(className, "<init>", args);
+  }
   // An instance call on an object value; a non-object is a BridgeError.
   static JavaValue Call(const JavaValue& object, std::string_view method, const JavaArgs& args = {});
   // A C++ implementation of a platform interface: every call on it reaches the handler.

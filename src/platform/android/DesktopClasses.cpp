@@ -3,6 +3,7 @@
 #include "platform/android/IconSwitcher.h"
 #include "platform/android/Locale.h"
 #include "platform/android/Vibrator.h"
+#include "platform/links/UrlOpener.h"
 
 namespace platform::android {
 namespace {
@@ -58,6 +59,55 @@ JavaClass VibrationEffectClass() {
   return c;
 }
 
+// A parsed address keeps its text; the desktop has no more to it.
+JavaClass UriClass() {
+  JavaClass c;
+  c.staticMethods["parse"] = [](const JavaArgs& args) -> JavaValue {
+    auto uri = std::make_shared<JavaObject>("android.net.Uri");
+    const std::string text = AsString(Arg(args, 0));
+    uri->fields["text"] = text;
+    uri->Method("toString", [text](const JavaArgs&) -> JavaValue { return text; });
+    return uri;
+  };
+  return c;
+}
+
+// Intent(action, uri) with its categories and flags, as startActivity reads them.
+JavaClass IntentClass() {
+  JavaClass c;
+  c.staticMethods["<init>"] = [](const JavaArgs& args) -> JavaValue {
+    auto intent = std::make_shared<JavaObject>("android.content.Intent");
+    intent->fields["action"] = AsString(Arg(args, 0));
+    intent->fields["data"] = AsObject(Arg(args, 1));
+    intent->fields["categories"] = std::string();
+    intent->fields["flags"] = int64_t{0};
+    std::weak_ptr<JavaObject> self = intent;
+    intent->Method("addCategory", [self](const JavaArgs& a) -> JavaValue {
+      auto i = self.lock();
+      i->fields["categories"] = AsString(i->fields["categories"]) + AsString(Arg(a, 0)) + ";";
+      return i;
+    });
+    intent->Method("setFlags", [self](const JavaArgs& a) -> JavaValue {
+      auto i = self.lock();
+      i->fields["flags"] = AsInt(Arg(a, 0));
+      return i;
+    });
+    return intent;
+  };
+  return c;
+}
+
+// A browsable VIEW intent goes to the system's opener; with none that takes it, the activity is not
+// found, as on a phone without a browser.
+JavaValue StartActivity(const JavaArgs& args) {
+  auto intent = AsObject(Arg(args, 0));
+  const bool view = AsString(intent->fields["action"]) == "android.intent.action.VIEW";
+  const std::string url = AsString(AsObject(intent->fields["data"])->fields["text"]);
+  if (!view || !platform::links::UrlOpener::Get().Open(url))
+    throw BridgeError("ActivityNotFoundException: no activity found to handle the intent");
+  return {};
+}
+
 JavaClass ActivityClass() {
   auto activity = std::make_shared<JavaObject>("app.inkcart.GameActivity");
   auto vibrator = MakeVibrator();
@@ -65,6 +115,7 @@ JavaClass ActivityClass() {
     if (AsString(Arg(args, 0)) == "vibrator") return vibrator;
     return {};
   });
+  activity->Method("startActivity", StartActivity);
   JavaClass c;
   c.staticFields["currentActivity"] = [activity]() -> JavaValue { return activity; };
   c.staticMethods["vibrate"] = [](const JavaArgs&) -> JavaValue {  // the host's default vibration
@@ -111,6 +162,8 @@ void RegisterDesktopClasses(Bridge& bridge) {
   bridge.Register("java.util.Locale", LocaleClass());
   bridge.Register("app.inkcart.GameActivity", ActivityClass());
   bridge.Register("android.os.VibrationEffect", VibrationEffectClass());
+  bridge.Register("android.net.Uri", UriClass());
+  bridge.Register("android.content.Intent", IntentClass());
   JavaClass version;
   version.staticFields["SDK_INT"] = []() -> JavaValue { return int64_t{26}; };  // amplitudes are supported
   bridge.Register("android.os.Build$VERSION", std::move(version));

@@ -335,6 +335,9 @@ void LeagueManager::FocusOnPlayer(bool animate) {
   const float pitch = list->itemHeight + list->spacing;
   const float viewport =
       list->object().Get<engine::ui::Rect>() ? list->object().Get<engine::ui::Rect>()->box().Size().y : 0;
+  // A screen just opened has not been laid out yet: its list has no height to centre in.
+  focusPending_ = viewport <= 0;
+  if (focusPending_) return;
   const float y = (static_cast<float>(index) + RowShift(index) + 0.5f) * pitch - viewport / 2;
   const float target = std::clamp(y, 0.0f, std::max(list->MaxOffset().y, 0.0f));
   const float current = list->offset().y;
@@ -375,6 +378,7 @@ void LeagueManager::Update(float dt) {
     SetActive(ui.boosterRunning, boosted && !result_);
     if (boosted) Text(ui.timerDoubleXP, "2X STARS " + FormatTime(left));
   }
+  if (focusPending_) FocusOnPlayer(false);
   if (shiftTime_ < 0) return;
   shiftTime_ += dt;
   FocusOnPlayer(true);

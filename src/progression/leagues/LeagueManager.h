@@ -139,6 +139,7 @@ class LeagueManager : public engine::scene::Comp<LeagueManager>, public core::co
   std::vector<LeagueRow> shown_;
   std::vector<float> shiftFrom_;  // by shown index, in rows
   float shiftTime_ = -1;          // seconds into the rearrangement; negative when none runs
+  bool focusPending_ = false;     // the list waits for its first layout to show the player's row
   std::vector<engine::base::Watch::Handle> watches_;
 };
 

@@ -89,6 +89,7 @@ TEST_F(ArenaGatesTest, ExitSinksTheWallAndRaisesTheBridge) {
   a.AllowExit();
   Run(1.6f);
   EXPECT_NEAR(a.rightWall->transform.Position().y, -20, 1e-3f);
+  EXPECT_FALSE(a.rightWall->activeSelf());  // its collider no longer bars the way out
   EXPECT_TRUE(a.bridge->activeSelf());
   EXPECT_NEAR(glm::distance(a.bridge->transform.Position(), bridgeAt), 0, 1e-3f);
   EXPECT_NEAR(a.bridge->transform.AngleZ(), 0, 1e-2f);

@@ -166,7 +166,7 @@ TEST_F(RemoteConfigsLoaderTest, EveryItemRoundTripsThroughItsFieldList) {
   engine::json::Value all = engine::json::Value::MakeObject();
   for (std::string_view name : RemoteConfigsLoader::ItemNames())
     all.Set(name, *RemoteConfigsLoader::ItemJson(name));
-  EXPECT_EQ(RemoteConfigsLoader::ItemNames().size(), 36u);
+  EXPECT_EQ(RemoteConfigsLoader::ItemNames().size(), 37u);
   EXPECT_EQ(RemoteConfigsLoader::Check(all), std::vector<std::string>{});
   EXPECT_EQ((*RemoteConfigsLoader::ItemJson("PhysicsConfig"))["VelocityIterations"].AsInt(), 15);
   EXPECT_EQ((*RemoteConfigsLoader::ItemJson("TabsConfig"))["unlockLeagueTabAtLevelX"].AsInt(), 30);
@@ -206,6 +206,7 @@ TEST_F(RemoteConfigsLoaderTest, StandardTurnsOffForcedAdsPromotionsNotifications
   EXPECT_FALSE(f.AlmediaEnabled);
   EXPECT_EQ(f.chromopromoVariant, 0);
   EXPECT_FALSE(RemoteConfigsLoader::Get<PlaneModeConfig>().PlaneModeEnabled);
+  EXPECT_FALSE(RemoteConfigsLoader::Get<GoogleChromePromotionConfig>().enabled);
   EXPECT_TRUE(f.Leagues);
   EXPECT_TRUE(f.Chestroom);
   EXPECT_TRUE(f.mapEnabled);

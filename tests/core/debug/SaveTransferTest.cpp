@@ -98,8 +98,8 @@ TEST_F(SaveTransferTest, DebugScreenSetsBalancesExportsPlainAndImportsAtOnce) {
   VESKDebugger screen;
   support::RecordingScreen shown;
   screen.SetupScreen(shown);
-  EXPECT_EQ(shown.headers,
-            (std::vector<std::string>{"Save management", "Stats edit", "Misc", "Inventory Editor"}));
+  EXPECT_EQ(shown.headers, (std::vector<std::string>{"Save management", "Stats edit", "Misc",
+                                                     "Inventory Editor", "Web page"}));
 
   shown.inputs["Set Coins"]("250");
   EXPECT_EQ(gc->Coins(), 250);

@@ -116,4 +116,28 @@ TEST_F(DrawInterfaceTest, ScrollViewClipsItsContent) {
   ExpectColor(At(pixels, {200, 800}), kit::palette::ink);   // content below the viewport is cut off
 }
 
+// Outlines of every width reach as far as the ring of offset copies they stand for: outlineWidth design
+// units beyond the glyph's edge (to a pixel), and no further.
+TEST_F(DrawInterfaceTest, TextOutlineReachesItsWidthAroundTheGlyph) {
+  for (float width : {8.0f, 14.0f, 30.0f}) {
+    Object& o = canvasObject->CreateChild("Bar");
+    o.Add<Rect>().At({0, 0}, {400, 400}, {300, 600});
+    auto& label = o.Add<Label>("I", 110);
+    label.color = kit::palette::white;
+    label.outlineColor = kit::palette::coin;
+    label.outlineWidth = width;
+    const auto pixels = Draw("outline-" + std::to_string(int(width)));
+    const Box box = o.Get<Rect>()->PixelBox();
+    const float y = box.Center().y, reach = width * canvas->scale();
+    float edge = box.max.x;  // the white glyph's left edge on the middle row
+    for (float x = box.min.x; x < box.max.x && edge == box.max.x; x += 1)
+      if (glm::vec3 c = At(pixels, {x, y}); c.r > 0.9f && c.g > 0.9f && c.b > 0.9f) edge = x;
+    ASSERT_LT(edge, box.max.x) << width;
+    ExpectColor(At(pixels, {edge - 1 - reach * 0.6f, y}), kit::palette::coin, 0.1f);
+    ExpectColor(At(pixels, {edge - reach - 3, y}), kit::palette::ink, 0.1f);
+    o.Destroy();
+    engine::scene::Engine::Get().Frame(0);
+  }
+}
+
 }  // namespace

@@ -42,6 +42,7 @@ in vec4 vShape;
 in vec4 vColor;
 in vec4 vOutline;
 uniform sampler2D uTexture;
+uniform sampler2D uGlyphs;
 out vec4 fragColor;
 float RoundedBox(vec2 p, vec2 extent, float r) {
   vec2 q = abs(p) - extent + r;
@@ -59,9 +60,9 @@ void main() {
   } else if (mode < 1.5) {
     c = texture(uTexture, vUv) * vColor;
   } else if (mode < 2.5) {
-    c = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).a);
+    c = vec4(vColor.rgb, vColor.a * texture(uGlyphs, vUv).a);
   } else {
-    c = texture(uTexture, vUv);
+    c = texture(uGlyphs, vUv);
     c.a *= vColor.a;
   }
   fragColor = vec4(c.rgb * c.a, c.a);
@@ -100,6 +101,7 @@ void UiBatch::Init() {
   sizeUniform_ = glGetUniformLocation(program_, "uSize");
   glUseProgram(program_);
   glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
+  glUniform1i(glGetUniformLocation(program_, "uGlyphs"), 1);
 
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
@@ -141,7 +143,7 @@ void UiBatch::Begin(glm::ivec2 sizePx) {
   if (!ready_) Init();
   size_ = sizePx;
   drawCalls_ = 0;
-  texture_ = white_;
+  texture_ = glyphs_ = white_;
   clip_ = {{0, 0}, glm::vec2(sizePx)};
   vertices_.clear();
   glViewport(0, 0, sizePx.x, sizePx.y);
@@ -162,6 +164,13 @@ void UiBatch::SetTexture(uint32_t texture) {
   if (texture == texture_) return;
   Flush();
   texture_ = texture;
+}
+
+void UiBatch::SetGlyphs(uint32_t texture) {
+  if (texture == 0) texture = white_;
+  if (texture == glyphs_) return;
+  Flush();
+  glyphs_ = texture;
 }
 
 void UiBatch::SetClip(const Box& pixels) {
@@ -203,6 +212,9 @@ void UiBatch::Flush() {
   glScissor(static_cast<GLint>(c.min.x), static_cast<GLint>(size_.y - c.max.y),
             static_cast<GLsizei>(glm::max(c.Size().x, 0.0f)),
             static_cast<GLsizei>(glm::max(c.Size().y, 0.0f)));
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, glyphs_);
+  glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
                GL_STREAM_DRAW);

@@ -26,13 +26,15 @@ struct Quad {
   float outline = 0;  // pixels
 };
 
-// Collects quads and draws them in as few calls as texture and clip changes allow. Needs a current GLES3
-// context from the first Begin; Release frees what it made.
+// Collects quads and draws them in as few calls as texture and clip changes allow. Shapes use no texture
+// and glyphs read their own (bound apart), so only a change of picture or clip starts a new call. Needs a
+// current GLES3 context from the first Begin; Release frees what it made.
 class UiBatch {
  public:
   ~UiBatch();
   void Begin(glm::ivec2 sizePx);
-  void SetTexture(uint32_t texture);
+  void SetTexture(uint32_t texture);  // for Fill::texture quads
+  void SetGlyphs(uint32_t texture);   // for Fill::glyph and Fill::colourGlyph quads
   void SetClip(const Box& pixels);
   void Add(const Quad& quad);
   void End();
@@ -54,7 +56,7 @@ class UiBatch {
   glm::ivec2 size_{0};
   uint32_t program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
   int sizeUniform_ = -1;
-  uint32_t texture_ = 0;
+  uint32_t texture_ = 0, glyphs_ = 0;
   Box clip_;
   bool ready_ = false;
   int drawCalls_ = 0;

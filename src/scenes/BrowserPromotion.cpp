@@ -1,0 +1,180 @@
+#include "scenes/BrowserPromotion.h"
+#include "scenes/ScreenParts.h"
+
+#include "core/controller/GameController.h"
+#include "core/ui/UIManager.h"
+#include "engine/base/Watch.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/kit/Kit.h"
+#include "meta/browserpromo/GoogleChromePromotionBehaviour.h"
+
+namespace scenes {
+
+namespace {
+
+namespace kit = engine::ui::kit;
+namespace pal = engine::ui::kit::palette;
+using core::services::GoogleChromePromotionLocalisation;
+using engine::scene::Object;
+using engine::scene::Ref;
+using engine::ui::Label;
+using meta::browserpromo::GoogleChromePromotionBehaviour;
+using Behaviour = GoogleChromePromotionBehaviour;
+
+// The texts that the remote configuration may replace, in English.
+GoogleChromePromotionLocalisation DefaultTexts() {
+  GoogleChromePromotionLocalisation t;
+  t.language = "English";
+  t.title1 = "A FASTER BROWSER";
+  t.title2 = "Get the browser and claim a big coin reward.";
+  t.install = "INSTALL";
+  t.title3 = "Install the browser, then come back here to claim your reward.";
+  t.downloadChrome = "DOWNLOAD";
+  t.claimReward = "CLAIM REWARD";
+  t.setChromeDefaultBrowser = "SET AS DEFAULT";
+  t.chromeNotDefaultBrowser = "Open the claim page in the new browser to get your reward.";
+  t.congratulations = "CONGRATULATIONS!";
+  t.close = "CLOSE";
+  return t;
+}
+
+// Texts by field, each applied to its labels when the promotion starts.
+struct Texts : engine::scene::Comp<Texts> {
+  std::vector<std::pair<std::string GoogleChromePromotionLocalisation::*, Ref<Label>>> labels;
+  void Apply(const GoogleChromePromotionLocalisation& given) {
+    const GoogleChromePromotionLocalisation fallback = DefaultTexts();
+    for (auto& [field, label] : labels) {
+      if (!label) continue;
+      const std::string& text = given.*field;
+      label->text = text.empty() ? fallback.*field : text;
+    }
+  }
+};
+
+std::function<void()> Call(Behaviour& b, void (Behaviour::*method)()) {
+  return [r = Ref<Behaviour>(&b), method] {
+    if (r) (r.Get()->*method)();
+  };
+}
+
+Label& ButtonText(engine::ui::Button& button) { return *button.object().GetInChildren<Label>(true); }
+
+Object& Screen(Object& canvas, const char* name) {
+  Object& layer = kit::Screen(canvas, name);
+  Dim(layer);
+  layer.SetActive(false);
+  return layer;
+}
+
+void BuildBrowserPromotion(engine::scene::Scene& scene);
+
+}  // namespace
+
+void BindBrowserPromotion(engine::scene::Scene& scene, core::controller::GameController& gc,
+                          core::ui::UIManager& ui) {
+  BuildBrowserPromotion(scene);
+  auto* b = Behaviour::Instance();
+  if (!b) return;
+  b->bannerAllowed = [g = Ref<core::controller::GameController>(&gc), u = Ref<core::ui::UIManager>(&ui)] {
+    return g && u && g->State() == core::controller::States::draw && u->layers.draw &&
+           u->layers.draw->activeSelf() && !(u->layers.settings && u->layers.settings->activeSelf());
+  };
+}
+
+namespace {
+
+void BuildBrowserPromotion(engine::scene::Scene& scene) {
+  if (Behaviour::Instance()) return;
+  const auto t = DefaultTexts();
+  Object& canvas = scene.Create("BrowserPromotionCanvas");
+  canvas.SetActive(false);                          // wakes once wired: a ready SDK shows the banner at once
+  canvas.Add<engine::ui::Canvas>().sortOrder = 80;  // over the game, under the offline gate
+  auto& texts = canvas.Add<Texts>();
+  auto& b = canvas.Add<Behaviour>();
+  using L = GoogleChromePromotionLocalisation;
+  auto text = [&texts](std::string L::*field, Label& label) {
+    texts.labels.emplace_back(field, Ref<Label>(&label));
+  };
+
+  // The banner: a strip above the tab bar, with its own close.
+  Object& bannerRoot = kit::Screen(canvas, "PromoBannerLayer");
+  Object& banner =
+      kit::Card(bannerRoot, "PromoBanner",
+                {.size = {1000, 0}, .anchor = {0.5f, 0.8f}, .spacing = 16, .padding = {40, 40, 40, 50}});
+  text(&L::title1, kit::Title(banner, t.title1, {80, 100}));
+  text(&L::title2, kit::Text(banner, t.title2, {48, 120, 0, pal::night, 0, true}));
+  text(&L::install, ButtonText(kit::Button(banner, "PromoInstallButton", t.install, kit::Style::go,
+                                           Call(b, &Behaviour::TriggerDownload), {{560, 150}, 64, ""})));
+  kit::Button(banner, "PromoBannerCloseButton", "LATER", kit::Style::night, Call(b, &Behaviour::HideBanner),
+              {{400, 130}, 56, ""});
+  bannerRoot.SetActive(false);
+  b.popupVariants = {Ref<Object>(&bannerRoot), Ref<Object>(&bannerRoot)};
+
+  Object& promo = Screen(canvas, "PromoScreen");
+  Object& promoCard = kit::Card(promo, "PromoScreenCard", {.spacing = 30});
+  text(&L::title3, kit::Text(promoCard, t.title3, {58, 200, 0, pal::night, 0, true}));
+  text(&L::downloadChrome, ButtonText(kit::Button(promoCard, "PromoDownloadButton", t.downloadChrome,
+                                                  kit::Style::go, Call(b, &Behaviour::TriggerDownload))));
+  text(&L::close, ButtonText(kit::Button(promoCard, "PromoCloseButton", t.close, kit::Style::night,
+                                         Call(b, &Behaviour::HidePromotionScreen), {{520, 140}, 60, ""})));
+
+  Object& claim = Screen(canvas, "PromoClaimScreen");
+  Object& claimCard = kit::Card(claim, "PromoClaimCard", {.spacing = 30});
+  kit::Title(claimCard, "WELCOME BACK!", {100, 140});
+  auto& claimCoins = kit::Amount(claimCard, "PromoClaimCoins", "icons/coin.svg",
+                                 std::to_string(Behaviour::kCoinReward), {{420, 120}, 64});
+  text(&L::claimReward, ButtonText(kit::Button(claimCard, "PromoClaimButton", t.claimReward, kit::Style::go,
+                                               Call(b, &Behaviour::Claim))));
+  text(&L::setChromeDefaultBrowser,
+       ButtonText(kit::Button(claimCard, "PromoDefaultButton", t.setChromeDefaultBrowser, kit::Style::ink,
+                              Call(b, &Behaviour::OpenBrowserSettings))));
+  kit::Button(claimCard, "PromoClaimCloseButton", t.close, kit::Style::night,
+              Call(b, &Behaviour::HideClaimingRewardScreen), {{520, 140}, 60, ""});
+
+  Object& notDefault = Screen(canvas, "PromoNotDefaultScreen");
+  Object& notDefaultCard = kit::Card(notDefault, "PromoNotDefaultCard", {.spacing = 30});
+  text(&L::chromeNotDefaultBrowser,
+       kit::Text(notDefaultCard, t.chromeNotDefaultBrowser, {58, 200, 0, pal::night, 0, true}));
+  text(&L::setChromeDefaultBrowser,
+       ButtonText(kit::Button(notDefaultCard, "PromoNotDefaultButton", t.setChromeDefaultBrowser,
+                              kit::Style::ink, [r = Ref<Behaviour>(&b)] {
+                                if (!r) return;
+                                r->OpenBrowserSettings();
+                                r->HideNotDefaultBrowserScreen();
+                                r->DisplayClaimingRewardScreen();
+                              })));
+  kit::Button(notDefaultCard, "PromoNotDefaultCloseButton", t.close, kit::Style::night,
+              Call(b, &Behaviour::HideNotDefaultBrowserScreen), {{520, 140}, 60, ""});
+
+  Object& reward = Screen(canvas, "PromoRewardScreen");
+  Object& rewardCard = kit::Card(reward, "PromoRewardCard", {.spacing = 30});
+  text(&L::congratulations, kit::Title(rewardCard, t.congratulations, {100, 140}));
+  auto& rewardCoins = kit::Amount(rewardCard, "PromoRewardCoins", "icons/coin.svg",
+                                  std::to_string(Behaviour::kCoinReward), {{420, 120}, 64});
+  text(&L::close, ButtonText(kit::Button(rewardCard, "PromoRewardCloseButton", t.close, kit::Style::go,
+                                         Call(b, &Behaviour::HideRewardScreen))));
+
+  // The amount's pill holds its label.
+  b.coinRewardObjects = {Ref<Object>(claimCoins.object().parent()),
+                         Ref<Object>(rewardCoins.object().parent())};
+  b.promotionScreen = Ref<Object>(&promo);
+  b.claimingRewardScreen = Ref<Object>(&claim);
+  b.notDefaultBrowserScreen = Ref<Object>(&notDefault);
+  b.rewardScreen = Ref<Object>(&reward);
+  b.addresses = meta::browserpromo::PromotionAddresses::FromSettings();
+  b.applyTexts = [r = Ref<Texts>(&texts)](const GoogleChromePromotionLocalisation& given) {
+    if (r) r->Apply(given);
+  };
+  canvas.SetActive(true);
+  static engine::base::Watch::Handle state;
+  state = engine::base::Watch::Number("promo.state", [] {
+    auto* i = Behaviour::Instance();
+    return i ? static_cast<double>(i->state()) : 0.0;
+  });
+}
+
+}  // namespace
+
+}  // namespace scenes

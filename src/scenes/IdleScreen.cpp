@@ -1,0 +1,84 @@
+#include "scenes/IdleScreen.h"
+#include "scenes/ScreenParts.h"
+
+#include "engine/base/Watch.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/kit/Kit.h"
+#include "meta/liveops/InactivityScreenController.h"
+#include "meta/liveops/NativeSquareController.h"
+#include "platform/sdk/Sdk.h"
+#include "scenes/sdk/AdScreen.h"
+
+namespace scenes {
+
+namespace {
+
+namespace kit = engine::ui::kit;
+using engine::scene::Object;
+using engine::scene::Ref;
+using meta::liveops::InactivityScreenController;
+using meta::liveops::NativeSquareController;
+using platform::sdk::AdFormat;
+
+constexpr float kSquare = sdk::AdScreen::kSquareSide;  // design units
+
+// While its object is active, the SDK's native ad stands centred on it.
+struct NativeAdView : engine::scene::Comp<NativeAdView> {
+  void OnEnable() override {
+    const auto* rect = object().Get<engine::ui::Rect>();
+    if (!rect) return;
+    const glm::vec2 at = rect->PixelBox().Center();
+    platform::sdk::Sdk::Get().ads.Unit(AdFormat::native).Show("Native Square", {}, at.x, at.y);
+  }
+  void OnDisable() override { platform::sdk::Sdk::Get().ads.Unit(AdFormat::native).Hide(); }
+};
+
+struct IdleWatch : engine::scene::Comp<IdleWatch> {
+  engine::base::Watch::Handle showing;
+};
+
+void BuildInactivity(Object& canvas) {
+  Object& layer = kit::Screen(canvas, "InactivityLayer");
+  auto& group = layer.Add<engine::ui::Group>();  // hidden: see-through, and letting taps through
+  group.alpha = 0;
+  group.interactable = false;
+  group.blocksRaycasts = false;
+  Dim(layer);
+  TextBox(layer, "InactivityTitle", "TAKE A BREATH", 110, {0.5f, 0.5f}, {1000, 160}, {0, -kSquare / 2 - 160});
+  Object& slot = Place(layer, "InactivityScreen", {0.5f, 0.5f}, glm::vec2(kSquare));
+  auto& controller = slot.Add<InactivityScreenController>();
+  Object& bottom = Place(layer, "InactivityBottom", {0.5f, 0.5f}, {700, 200}, {0, kSquare / 2 + 180});
+  auto& close = kit::Button(bottom, "InactivityCloseButton", "CONTINUE", kit::Style::go,
+                            [c = Ref<InactivityScreenController>(&controller)] {
+                              if (c) c->Hide();
+                            });
+  controller.root = Ref<Object>(&layer);
+  controller.button = Ref<Object>(&close.object());
+  auto& watch = canvas.Add<IdleWatch>();
+  watch.showing = engine::base::Watch::Number(
+      "idle.showing",
+      [c = Ref<InactivityScreenController>(&controller)] { return c && c->IsShowing() ? 1.0 : 0.0; });
+}
+
+void BuildNativeSquare(Object& canvas) {
+  Object& holder = Place(canvas, "NativeSquare", {0.5f, 0.5f}, glm::vec2(kSquare));
+  auto& square = holder.Add<NativeSquareController>();
+  Object& view = Place(holder, "NativeAdView", {0.5f, 0.5f}, glm::vec2(kSquare));
+  view.SetActive(false);  // hidden when made
+  view.Add<NativeAdView>();
+  square.nativeAd = Ref<Object>(&view);
+}
+
+}  // namespace
+
+void BuildIdleScreen(engine::scene::Scene& scene) {
+  Object& canvas = scene.Create("IdleCanvas");
+  canvas.Add<engine::ui::Canvas>().sortOrder = 70;  // over the menus, under the pop-ups of offers and gates
+  BuildInactivity(canvas);
+  BuildNativeSquare(canvas);
+}
+
+}  // namespace scenes

@@ -1,0 +1,201 @@
+#include "scenes/LeaderboardScreen.h"
+
+#include <cmath>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "battle/match/OpponentNames.h"
+#include "core/controller/GameController.h"
+#include "core/save/SaveGame.h"
+#include "core/ui/UIManager.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
+#include "progression/leaderboard/GameOverScreenController.h"
+#include "progression/leaderboard/LeaderboardConfig.h"
+#include "progression/leaderboard/LeaderboardController.h"
+#include "progression/leaderboard/LeaderboardItemView.h"
+#include "progression/leaderboard/LeaderboardRankConfigModel.h"
+#include "progression/leaderboard/LeaderboardView.h"
+#include "progression/ranking/CountryCodes.h"
+#include "scenes/ScreenParts.h"
+
+namespace scenes {
+
+namespace {
+
+namespace kit = engine::ui::kit;
+namespace pal = engine::ui::kit::palette;
+using engine::scene::Object;
+using engine::scene::Ref;
+using engine::ui::Label;
+using engine::ui::Rect;
+using progression::leaderboard::LeaderboardItemView;
+using progression::leaderboard::LeaderboardView;
+
+constexpr float kRowHeight = 150, kRowSpacing = 10, kListHeight = 960;  // design units
+constexpr float kStarsPerLevel = 3;
+
+// Bands of twenty rows, gold at the top.
+const std::vector<engine::ui::Color> kBands = {engine::ui::Hex(0xFFD86B), engine::ui::Hex(0xDCE8F7),
+                                               engine::ui::Hex(0xF4D7B8), engine::ui::Hex(0xD9F0D2),
+                                               engine::ui::Hex(0xEDE3FA)};
+
+LeaderboardItemView& BuildRow(Object& row, engine::ui::Color text) {
+  Object& body = row.CreateChild("Body");
+  body.Add<Rect>().Fill();
+  auto& view = row.Add<LeaderboardItemView>();
+  auto& backing = Backing(body, pal::paper, 34, 5);
+  backing.raycastTarget = true;  // a drag on a row scrolls the list
+  view.background = Ref<engine::ui::Image>(&backing);
+  view.rank = Ref<Label>(&TextBox(body, "Rank", "#1", 54, {0, 0.5f}, {200, 100}, {20, 0}, text));
+  view.flag = Ref<Label>(&TextBox(body, "Flag", "", 76, {0, 0.5f}, {110, 110}, {230, 0}, text));
+  view.flag->outlineWidth = 0;
+  view.playerName = Ref<Label>(&TextBox(body, "Name", "", 50, {0, 0.5f}, {360, 100}, {350, 0}, text));
+  Picture(Place(body, "Star", {1, 0.5f}, {70, 70}, {-200, 0}), "icons/star.svg");
+  view.score = Ref<Label>(&TextBox(body, "Score", "0", 54, {1, 0.5f}, {170, 100}, {-20, 0}, text));
+  return view;
+}
+
+// Paper bits that burst from a point and fall.
+struct ConfettiBit : engine::scene::Comp<ConfettiBit> {
+  glm::vec2 velocity{0};  // design units a second
+  float age = 0;
+  void Update(float dt) override {
+    auto* rect = object().Get<Rect>();
+    if (!rect) return;
+    age += dt;
+    velocity.y += 1800 * dt;
+    rect->position += velocity * dt;
+    if (age > 1.6f) object().Destroy();
+  }
+};
+
+void Confetti(Object& layer, glm::vec2 at) {
+  auto& random = engine::base::Random::Cosmetic();
+  const engine::ui::Color colors[] = {pal::ink, pal::enemy, pal::go, pal::coin, pal::video};
+  for (int i = 0; i < 36; ++i) {
+    Object& bit = Place(layer, "Confetti", {0, 0}, {26, 40}, at);
+    Backing(bit, colors[i % 5], 6);
+    bit.Add<ConfettiBit>().velocity = {random.Range(-900.0f, 900.0f), random.Range(-1500.0f, -500.0f)};
+  }
+}
+
+// The rank the player holds after `wins` wins: the climb over the levels to the top is spread by the
+// package's curve, a little more of it early on.
+int RankAfter(const std::vector<float>& gains, int wins) {
+  float climbed = 0;
+  for (int i = 0; i < wins && i < static_cast<int>(gains.size()); ++i)
+    climbed += gains[static_cast<size_t>(i)];
+  return std::max(0, LeaderboardView::kCells - 1 - static_cast<int>(std::lround(climbed)));
+}
+
+void BuildList(Object& card, LeaderboardView& view) {
+  Object& listObject = Place(card, "GlobalLeaderboardList", {0.5f, 0}, {960, kListHeight}, {0, 20});
+  auto& list = listObject.Add<engine::ui::ListView>();
+  list.itemHeight = kRowHeight;
+  list.spacing = kRowSpacing;
+  list.itemCount = LeaderboardView::kCells;
+  list.build = [](Object& row) { BuildRow(row, pal::night); };
+  list.bind = [v = Ref<LeaderboardView>(&view)](Object& row, int index) {
+    if (auto* item = row.Get<LeaderboardItemView>(); v && item) v->BindCell(*item, index);
+  };
+  view.scroller = Ref<engine::ui::ListView>(&list);
+  // The player's row stands over the middle of the list, where the climb brings its rank.
+  Object& own = Place(card, "GlobalLeaderboardPlayer", {0.5f, 0}, {1000, kRowHeight + 20},
+                      {0, 20 + kListHeight / 2 - (kRowHeight + 20) / 2});
+  auto& item = BuildRow(own, pal::white);
+  item.SetModel({.Name = "YOU", .LeagueColor = pal::ink});
+  view.playerLeaderboardItem = Ref<LeaderboardItemView>(&item);
+}
+
+void BuildButtons(Object& layer, LeaderboardView& view) {
+  auto& stars = Place(layer, "GlobalLeaderboardStars", {0.5f, 1}, {320, 110}, {0, -560});
+  Picture(Place(stars, "Star", {0, 0.5f}, {90, 90}, {20, 0}), "icons/star.svg");
+  view.rvStarCountText = Ref<Label>(&TextBox(stars, "Count", "0", 80, {0, 0.5f}, {180, 110}, {130, 0}));
+  auto& video = kit::Button(layer, "GlobalLeaderboardRvButton", "DOUBLE STARS", kit::Style::video,
+                            [v = Ref<LeaderboardView>(&view)] {
+                              if (v) v->OnRvClicked();
+                            },
+                            {{640, 170}, 64, "icons/video.svg"});
+  video.object().Get<Rect>()->At({0.5f, 1}, {640, 170}, {0, -360});
+  view.rvButton = Ref<Object>(&video.object());
+  auto& next = kit::Button(layer, "GlobalLeaderboardContinueButton", "CONTINUE", kit::Style::go,
+                           [v = Ref<LeaderboardView>(&view)] {
+                             if (v) v->OnContinueClicked();
+                           },
+                           {{560, 160}, 64, {}});
+  next.object().Get<Rect>()->At({0.5f, 1}, {560, 160}, {0, -170});
+  view.continueButton = Ref<Object>(&next.object());
+}
+
+void Decorate(LeaderboardView& view) {
+  auto names = battle::match::NameLoader::GetNames();
+  auto flags = progression::ranking::CountryCodes::Load();
+  view.leagueInterval = 20;
+  view.leagueColors = kBands;
+  view.decorate = [names, flags, v = Ref<LeaderboardView>(&view)](auto& model, int index) {
+    // The same rival holds a row on every showing: a fixed mix of the row's index.
+    const auto mix = static_cast<size_t>(index) * 2654435761u;
+    if (!names.empty()) model.Name = names[mix % names.size()];
+    if (!flags.empty())
+      model.Flag = progression::ranking::CountryCodes::FlagEmoji(flags[(mix >> 7) % flags.size()]);
+    if (v && !v->leagueColors.empty() && v->leagueInterval > 0)
+      model.LeagueColor =
+          v->leagueColors[static_cast<size_t>(index / v->leagueInterval) % v->leagueColors.size()];
+  };
+}
+
+}  // namespace
+
+void BuildLeaderboard(core::controller::GameController& gc, core::ui::UIManager& ui) {
+  Object& canvas = *ui.layers.win->parent();
+  Object& layer = kit::Screen(canvas, "GlobalLeaderboardLayer");
+  Dim(layer);
+  auto& view = layer.Add<LeaderboardView>();
+  auto& screens = layer.Add<progression::leaderboard::GameOverScreenController>();
+  view.gameOverScreenController = Ref<progression::leaderboard::GameOverScreenController>(&screens);
+  layer.Add<progression::leaderboard::LeaderboardController>().leaderboardView = Ref<LeaderboardView>(&view);
+  TextBox(layer, "Title", "WORLD STARS", 110, {0.5f, 0}, {900, 150}, {0, 60});
+  Object& card = Place(layer, "Card", {0.5f, 0}, {1040, kListHeight + 40}, {0, 230});
+  Backing(card, pal::night, 48, 6);
+  BuildList(card, view);
+  BuildButtons(layer, view);
+  Decorate(view);
+  static progression::leaderboard::LeaderboardRankConfigModel ranks;  // generated once a run
+  ranks.rankPerLevelDistribution = [](float t) { return 0.6f + 0.4f * (1 - t); };
+  view.leaderboardRankConfigModel = &ranks;
+  const Ref<Object> layerRef(&layer), canvasRef(&canvas);
+  view.confetti = [layerRef, v = Ref<LeaderboardView>(&view)] {
+    if (!layerRef || !v || !v->playerLeaderboardItem) return;
+    const auto* rect = v->playerLeaderboardItem->object().Get<Rect>();
+    if (rect) Confetti(*layerRef, rect->box().Center());
+  };
+  view.onContinue = [layerRef] {
+    if (layerRef) layerRef->SetActive(false);
+  };
+  view.open = [layerRef, canvasRef, v = Ref<LeaderboardView>(&view),
+               g = Ref<core::controller::GameController>(&gc)] {
+    if (!layerRef || !v) return;
+    if (canvasRef)
+      if (Object* debug = canvasRef->Find("DebugPanelLayer")) debug->SetActive(false);
+    const progression::leaderboard::LeaderboardConfig config;
+    const auto& gains = v->leaderboardRankConfigModel->GenerateRanksPerLevel(config.gamesWonUntilNumberOne,
+                                                                             LeaderboardView::kCells - 1);
+    const int wins = g && g->dataLoaded() ? g->data().gamesWin : 0;
+    v->playerRankStart = RankAfter(gains, wins);
+    v->playerRankEnd = RankAfter(gains, wins + 1);
+    v->playerScoreStart = static_cast<int>(kStarsPerLevel) * wins;
+    v->playerScoreEnd = v->playerScoreStart + static_cast<int>(kStarsPerLevel);
+    v->UpdateScoreAndRank(static_cast<int>(kStarsPerLevel));
+    layerRef->SetActive(true);
+    v->Play();
+  };
+  layer.SetActive(false);
+}
+
+}  // namespace scenes

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "battle/BattleFixture.h"
+#include "battle/carts/Piece.h"
+#include "battle/match/Instantiator.h"
+#include "battle/match/InstantiatorABtest.h"
+#include "battle/match/InstantiatorABtestSmoke.h"
+#include "battle/match/InstantiatorABtestWheels.h"
+#include "battle/weapons/Weapon.h"
+#include "engine/base/Random.h"
+#include "engine/render/ParticleSystem.h"
+#include "support/FlagScope.h"
+#include "support/LogCapture.h"
+
+namespace battle::match {
+namespace {
+
+using engine::scene::Object;
+using engine::scene::Ref;
+
+class VariantSpawnersTest : public BattleFixture {
+ protected:
+  Object& Template(const char* name) {
+    Object& t = scene().Create(name);
+    t.SetActive(false);
+    t.Add<engine::render::ParticleSystem>();
+    return t;
+  }
+  // A placeholder under `parent`, switched on once its spawner is set up, as a template's copy would be.
+  template <class S>
+  S& Placeholder(Object& parent, Object* obj, Object* objAB = nullptr) {
+    Object& spot = parent.CreateChild("Spot");
+    spot.SetActive(false);
+    spot.transform.localPosition = {1, 2, 3};
+    spot.transform.localScale = glm::vec3(2);
+    auto& s = spot.Add<S>();
+    s.obj = Ref<Object>(obj);
+    if constexpr (requires { s.objAB; }) s.objAB = Ref<Object>(objAB);
+    return s;
+  }
+  static std::vector<Object*> Named(Object& parent, const std::string& name) {
+    std::vector<Object*> out;
+    for (auto& c : parent.children())
+      if (c->name == name && !c->IsDestroyed()) out.push_back(c.get());
+    return out;
+  }
+
+  support::FlagScope flags;
+  support::LogCapture log;
+};
+
+TEST_F(VariantSpawnersTest, TheChosenTemplateTakesThePlaceholdersPlaceAndNameByItsFeature) {
+  Object& plain = Template("SmokeWheels");
+  Object& bright = Template("BrightSmokeTrailSoft");
+  for (bool on : {false, true}) {
+    flags.Set<core::config::FightConfig>([on](auto& c) { c.NewWheelSmoke = on; });
+    Object& wheel = scene().Create("Wheel");
+    auto& spawner = Placeholder<InstantiatorABtestSmoke>(wheel, &plain, &bright);
+    spawner.object().SetActive(true);
+    EXPECT_TRUE(spawner.done);
+    EXPECT_TRUE(spawner.object().IsDestroyed());
+    auto copies = Named(wheel, on ? "BrightSmokeTrailSoft" : "SmokeWheels");
+    ASSERT_EQ(copies.size(), 1u) << on;
+    EXPECT_TRUE(copies[0]->ActiveInHierarchy());
+    EXPECT_EQ(copies[0]->transform.localPosition, glm::vec3(1, 2, 3));
+    EXPECT_EQ(copies[0]->transform.localScale, glm::vec3(2));
+    EXPECT_TRUE(Named(wheel, on ? "SmokeWheels" : "BrightSmokeTrailSoft").empty());
+  }
+  EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(VariantSpawnersTest, AMissingTemplateWarnsExceptForTheRagdollsSwitch) {
+  flags.Set<core::config::FightConfig>([](auto& c) { c.ragdollEnabled = true; });
+  Object& plain = Template("Plain");
+  Object& seat = scene().Create("Seat");
+  auto& rider = Placeholder<InstantiatorABtest>(seat, &plain);
+  rider.object().SetActive(true);
+  EXPECT_FALSE(rider.done);
+  EXPECT_FALSE(rider.object().IsDestroyed());
+  EXPECT_TRUE(log.lines.empty());
+
+  auto& smoke = Placeholder<InstantiatorABtestSmoke>(seat, nullptr, &plain);
+  smoke.object().name = "SmokeSpot";
+  smoke.object().SetActive(true);
+  EXPECT_FALSE(smoke.done);
+  EXPECT_TRUE(log.Contains("obj is not assigned in InstantiatorABtest on SmokeSpot"));
+}
+
+TEST_F(VariantSpawnersTest, ASpentPlaceholderSpawnsNothing) {
+  Object& plain = Template("CollidePS");
+  Object& parent = scene().Create("Parent");
+  auto& spawner = Placeholder<Instantiator>(parent, &plain);
+  spawner.done = true;
+  spawner.object().SetActive(true);
+  EXPECT_TRUE(Named(parent, "CollidePS").empty());
+}
+
+TEST_F(VariantSpawnersTest, ImpactSparksGoToAWeaponsPieceOnly) {
+  Object& sparks = Template("CollidePS");
+  Object& strong = Template("CollideStrongPS");
+  Object& weapon = scene().Create("Weapon");
+  auto& piece = weapon.Add<carts::Piece>();
+  weapon.Add<weapons::Weapon>();
+  Object& plank = scene().Create("Plank");
+  auto& plankPiece = plank.Add<carts::Piece>();
+  for (Object* parent : {&weapon, &plank}) {
+    Placeholder<Instantiator>(*parent, &sparks).object().SetActive(true);
+    Placeholder<Instantiator>(*parent, &strong).object().SetActive(true);
+  }
+  ASSERT_EQ(Named(weapon, "CollidePS").size(), 1u);
+  EXPECT_EQ(piece.collidePS.Get(), Named(weapon, "CollidePS")[0]->Get<engine::render::ParticleSystem>());
+  EXPECT_EQ(piece.collideStrongPS.Get(),
+            Named(weapon, "CollideStrongPS")[0]->Get<engine::render::ParticleSystem>());
+  EXPECT_EQ(Named(plank, "CollidePS").size(), 1u);
+  EXPECT_FALSE(plankPiece.collidePS);
+}
+
+TEST_F(VariantSpawnersTest, DoubleWheelsComeInPairsByChance) {
+  flags.Set<core::config::FightConfig>([](auto& c) {
+    c.quadWheels = true;
+    c.quadWheelsChance = 0.25f;
+  });
+  engine::base::Random::Cosmetic().Seed(7);
+  Object& wheelLook = Template("Wheel");
+  int pairs = 0;
+  constexpr int kWheels = 400;
+  for (int i = 0; i < kWheels; ++i) {
+    Object& axle = scene().Create("Axle");
+    Placeholder<InstantiatorABtestWheels>(axle, nullptr, &wheelLook).object().SetActive(true);
+    auto copies = Named(axle, "Wheel");
+    ASSERT_TRUE(copies.size() == 1 || copies.size() == 2);
+    if (copies.size() == 1) continue;
+    ++pairs;
+    EXPECT_NEAR(copies[1]->transform.localPosition.z - copies[0]->transform.localPosition.z, 3.6f, 1e-5f);
+    EXPECT_EQ(copies[0]->transform.localPosition.x, 1);
+  }
+  EXPECT_NEAR(pairs / static_cast<float>(kWheels), 0.75f, 0.06f);
+}
+
+}  // namespace
+}  // namespace battle::match
