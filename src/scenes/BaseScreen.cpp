@@ -19,6 +19,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/kit/Kit.h"
+#include "meta/widgets/MenuWidgets.h"
 #include "progression/base/BaseView.h"
 #include "progression/base/TileManager.h"
 #include "progression/maps/CameraDrag.h"
@@ -308,6 +309,23 @@ void BuildBase(engine::scene::Scene& scene, GameController& gc, core::ui::UIMana
                     },
                     {{140, 140}, 40, "icons/home.svg"});
     (void)button;
+  }
+  // Home tapped on the home screen goes to the base, and from the base back to the drawing.
+  if (auto* home = ui.startTab.Get()) {
+    auto& toggle = home->object().Add<meta::widgets::MultiTabButton>();
+    toggle.actions = {[g = Ref<GameController>(&gc)] {
+                        if (g) g->SwitchBase(true);
+                      },
+                      [g = Ref<GameController>(&gc)] {
+                        if (g) g->SwitchBase(false);
+                      }};
+    toggle.Clamp();
+    ui.onHomeAgain = [t = Ref<meta::widgets::MultiTabButton>(&toggle), g = Ref<GameController>(&gc)] {
+      if (!t || !g) return;
+      t->currState =
+          g->State() == core::controller::States::basebuild ? 1 : 0;  // the base may close by itself
+      t->Activate();
+    };
   }
 }
 

@@ -228,22 +228,22 @@ Object& BuildDebugPanel(Object& canvas) {
   auto& back = layer.Add<engine::ui::Image>();
   back.color = pal::paper;
   auto& view = layer.Add<DebugPanelView>();
-  // Three tabs a row, as many rows as there are screens.
+  // Four tabs a row, as many rows as there are screens.
   const auto screens = CustomDebugger::Screens();
-  const float tabRows = static_cast<float>((screens.size() + 2) / 3);
+  const float tabRows = static_cast<float>((screens.size() + 3) / 4);
   const float tabsHeight = std::max(1.0f, tabRows) * 106 - 10;
   Object& tabs = Place(layer, "DebugTabs", {0.5f, 0}, {kWidth, tabsHeight}, {0, 30});
   auto& grid = tabs.Add<engine::ui::Grid>();
-  grid.cellSize = {306, 96};
-  grid.spacing = {21, 10};
-  grid.columns = 3;
+  grid.cellSize = {228, 96};
+  grid.spacing = {16, 10};
+  grid.columns = 4;
   const Ref<DebugPanelView> self(&view);
   for (auto* screen : screens)
     kit::Button(tabs, NameOf(screen->GetTitle()) + "Tab", screen->GetTitle(), kit::Style::coin,
                 [self, screen] {
                   if (self) self->Show(screen);
                 },
-                {{306, 96}, 32, {}});
+                {{228, 96}, 30, {}});
   const float top = 30 + tabsHeight + 12;
   Object& scroll = Place(layer, "DebugScroll", {0.5f, 0}, {kWidth, 1700 - top}, {0, top});
   auto& sv = scroll.Add<engine::ui::ScrollView>();

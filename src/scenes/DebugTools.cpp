@@ -1,5 +1,7 @@
 #include "scenes/DebugTools.h"
 
+#include <array>
+
 #include "core/config/ABTestManager.h"
 #include "core/config/ABTestRefReplacer.h"
 #include "core/debug/FeatureDebugView.h"
@@ -7,6 +9,7 @@
 #include "core/debug/PatternButton.h"
 #include "core/debug/SaveView.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Watch.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -175,11 +178,32 @@ void BuildPatternButton(Object& canvas) {
     if (panelRef) panelRef->SetActive(true);
   });
 }
+
+// The cohort switches as read-outs ("ab.garage"), for test tools.
+struct CohortWatch : engine::scene::Comp<CohortWatch> {
+  std::array<engine::base::Watch::Handle, 4> handles;
+};
+
+void WatchCohort(core::config::ABTestManager& ab) {
+  auto& watch = ab.object().Add<CohortWatch>();
+  const Ref<core::config::ABTestManager> self(&ab);
+  using Switch = bool core::config::ABTestManager::*;
+  const std::pair<const char*, Switch> switches[] = {
+      {"ab.quests", &core::config::ABTestManager::quests},
+      {"ab.sounds", &core::config::ABTestManager::sounds},
+      {"ab.pseudoMulti", &core::config::ABTestManager::pseudoMulti},
+      {"ab.garage", &core::config::ABTestManager::garage}};
+  for (size_t i = 0; i < watch.handles.size(); ++i)
+    watch.handles[i] = engine::base::Watch::Number(
+        switches[i].first, [self, field = switches[i].second] { return self && (*self).*field ? 1.0 : 0.0; });
+}
 }  // namespace
 
 void BuildDebugTools(engine::scene::Scene& scene, Object& canvas) {
+  auto& ab = scene.Create("ABTestManager").Add<core::config::ABTestManager>();
   // Driving at the doubled speed would change every fight the balance was tuned on; off until it is retuned.
-  scene.Create("ABTestManager").Add<core::config::ABTestManager>().highSpeed = false;
+  ab.highSpeed = false;
+  WatchCohort(ab);
   // The tools' components wake once their references are set.
   Object& tools = canvas.CreateChild("DebugTools");
   tools.SetActive(false);

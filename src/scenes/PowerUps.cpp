@@ -64,6 +64,7 @@ void BuildPowerUpCard(engine::scene::Scene& scene, core::ui::UIManager& ui) {
         if (auto* rect = child->Get<engine::ui::Rect>()) card.keepClearOf.emplace_back(rect);
   auto& rewarded = scene.Create("RewardedPowerUp").Add<battle::weapons::RewardedPowerUp>();
   rewarded.powerUpCardObj = card;
+  ui.draw.rvButtons.emplace_back(&card.object());
   rewarded.videoAvailable = [] { return core::services::OrvanePellix::IsRewardedVideoAvailable(false); };
   rewarded.placePart = [](battle::carts::Cart& cart, const std::string& id,
                           glm::vec3 at) -> battle::carts::Piece* {
