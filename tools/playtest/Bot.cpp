@@ -94,7 +94,7 @@ void DrawCart(Runner& r, glm::vec2 screen) {
 // the bot does: after kStuck seconds without closing in by kGain metres it drives away for kBackOff seconds.
 // Turning back from a back-off takes time, so the first kTurn seconds after one are not counted as stuck.
 struct Wheelman {
-  static constexpr double kStuck = 1.5, kBackOff = 2.0, kTurn = 1.2;
+  static constexpr double kStuck = 1.5, kBackOff = 3.0, kTurn = 1.2;
   static constexpr float kGain = 0.3f;
   glm::vec2 finger{0.5f, 0.75f};
   bool held = false;
