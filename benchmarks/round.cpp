@@ -117,16 +117,19 @@ struct Game {
     Frame();
   }
 
-  // A tap at the centre of the named control, held for one frame.
-  void Tap(const std::string& name) {
+  // A tap at the centre of the named control, held for one frame; false when it is not tappable.
+  bool TapIfShown(const std::string& name) {
     glm::vec2 at;
-    if (!engine::ui::TapPoint(engine::ui::EngineScenes(), name, at)) throw std::runtime_error("no " + name);
+    if (!engine::ui::TapPoint(engine::ui::EngineScenes(), name, at)) return false;
     Input::Get().Feed({PointerEvent::Kind::down, at});
     Frame();
     Input::Get().Feed({PointerEvent::Kind::up, at});
     Frame();
+    return true;
   }
-
+  void Tap(const std::string& name) {
+    if (!TapIfShown(name)) throw std::runtime_error("no " + name);
+  }
   // Reaches the drawing, joins both wheels under the seat with one stroke and starts the fight.
   void ReachFight() {
     if (!FramesUntil([] { return State() == "draw" && Player(); }))
@@ -255,6 +258,8 @@ void BM_ShopListScrollFrame(benchmark::State& state) {
   core::controller::GameController::Inst()->data().gamesWin = 1;
   engine::scene::Engine::Get().LoadScene(scenes::kGameSceneName);
   game.FramesUntil([] { return false; }, 120);  // the load and its transition
+  game.TapIfShown("SeasonalIntroCloseButton");  // the sample event welcomes a new player
+  game.FramesUntil([] { return false; }, 30);
   game.Tap("ShopTab");
   game.FramesUntil([] { return false; }, 30);
   game.Tap("ShopTab5");
