@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/cameras/MultipleTargetCamera.h"
+#include "battle/cameras/PerspectiveSwitcher.h"
 #include "battle/carts/Cart.h"
 #include "battle/carts/CartBuilder.h"
 #include "battle/carts/CartLayers.h"
@@ -51,8 +52,8 @@ void Projectile(Scene& scene, glm::vec2 at, glm::vec2 velocity) {
   body.SetVelocity(velocity);
 }
 
-// The largest boss in its arena against the player's Cart 1 carrying 150 drawn segments, with the looks,
-// sky and water of the game, the default fight camera on both seats.
+// The largest boss (The Colossus) in its arena against the player's Cart 1 carrying 150 drawn segments, with
+// the looks, sky and water of the game, the default fight camera on both seats.
 struct BossFight {
   Cart* player = nullptr;
   Cart* boss = nullptr;
@@ -66,7 +67,6 @@ BossFight Build(Scene& scene) {
   scenes::BuildPhysicsStepper(scene);
   scenes::BuildLooks(scene);
   battle::match::Arena& arena = battle::match::BuildArena(scene, "arenas/boss_colosseum.json", glm::vec3(0));
-  arena.Activate();
   Object& camera = scene.Create("Main Camera");
   camera.tag = "MainCamera";
   camera.transform.localPosition = {7.5f, 14, -50};
@@ -96,6 +96,8 @@ BossFight Build(Scene& scene) {
   draw.Activate();
   f.player->Activate();
   f.boss->Activate();
+  arena.Activate();  // hidden by its own start until the fight, as in the game
+  if (auto* s = camera.Get<battle::cameras::PerspectiveSwitcher>()) s->EnableSwitch();
   camera.Get<battle::cameras::MultipleTargetCamera>()->Init(
       {&f.player->seat->object(), &f.boss->seat->object()});
   return f;
@@ -139,6 +141,10 @@ void BM_BossFightFrame(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   engine.Reset();
 }
-BENCHMARK(BM_BossFightFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+BENCHMARK(BM_BossFightFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace

@@ -209,7 +209,7 @@ void BM_FightFrame(benchmark::State& state) {
   state.counters["framesAfterTheEnd"] = outside;  // the last frame of each fight, at most
   game.ReportParts(state);
 }
-BENCHMARK(BM_FightFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FightFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MeasureProcessCPUTime()->UseRealTime();
 
 // The reload of the game scene that begins every round: the frame that builds the new scene and draws
 // it. The next frame, where its objects start, is counted apart ("startMs"). Under the standard
@@ -275,7 +275,11 @@ void BM_ShopListScrollFrame(benchmark::State& state) {
   state.counters["drawCalls"] = game.DrawCalls();
   game.ReportParts(state);
 }
-BENCHMARK(BM_ShopListScrollFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ShopListScrollFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 // One frame of the drawing screen before the first stroke.
 void BM_DrawingFrame(benchmark::State& state) {

@@ -20,6 +20,7 @@
 #include "platform/device/DataFolder.h"
 #include "platform/links/DeepLinks.h"
 #include "platform/links/LinkInbox.h"
+#include "platform/webview/HelperWebView.h"
 
 namespace app {
 
@@ -94,6 +95,7 @@ int Run(const Options& given) {
     platform::android::IconSwitcher::Get().apply = [&window](const std::string& picture) {
       window.SetIcon(picture);
     };
+    platform::webview::HelperWebView::SetHostWindow(window.X11Id());
     engine::render::Renderer renderer;
     renderer.SetOverlay([](glm::ivec2 size) { engine::ui::DrawInterface(engine::ui::EngineScenes(), size); });
     std::string error;

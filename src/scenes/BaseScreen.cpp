@@ -19,6 +19,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/kit/Kit.h"
+#include "meta/widgets/MenuWidgets.h"
 #include "progression/base/BaseView.h"
 #include "progression/base/TileManager.h"
 #include "progression/maps/CameraDrag.h"
@@ -226,18 +227,20 @@ void BuildInventory(Object& layer, TileManager& tiles) {
 }
 
 void BuildLayer(Object& layer, TileManager& tiles, GameController& gc) {
-  auto& build = kit::Button(layer, "BaseBuildButton", "BUILD", kit::Style::go,
-                            [t = Ref<TileManager>(&tiles)] {
-                              if (t) t->ToggleInventory(true);
-                            },
-                            {{520, 170}, 76, "icons/upgrade.svg"});
+  auto& build = Keyed(kit::Button(layer, "BaseBuildButton", "", kit::Style::go,
+                                  [t = Ref<TileManager>(&tiles)] {
+                                    if (t) t->ToggleInventory(true);
+                                  },
+                                  {{520, 170}, 76, "icons/upgrade.svg"}),
+                      "base.build");
   build.object().Get<Rect>()->At({0.5f, 1}, {520, 170}, {0, -60});
   tiles.buildButton = Ref<Object>(&build.object());
-  auto& cancel = kit::Button(layer, "BaseCancelButton", "CANCEL", kit::Style::enemy,
-                             [t = Ref<TileManager>(&tiles)] {
-                               if (t) t->ToggleBuildMode(false);
-                             },
-                             {{440, 150}, 64, {}});
+  auto& cancel = Keyed(kit::Button(layer, "BaseCancelButton", "", kit::Style::enemy,
+                                   [t = Ref<TileManager>(&tiles)] {
+                                     if (t) t->ToggleBuildMode(false);
+                                   },
+                                   {{440, 150}, 64, {}}),
+                       "base.cancel");
   cancel.object().Get<Rect>()->At({0.5f, 1}, {440, 150}, {0, -60});
   tiles.cancelButton = Ref<Object>(&cancel.object());
   auto& back = kit::Button(layer, "BaseBackButton", "", kit::Style::night,
@@ -247,6 +250,7 @@ void BuildLayer(Object& layer, TileManager& tiles, GameController& gc) {
                            {{140, 140}, 40, "icons/home.svg"});
   back.object().Get<Rect>()->At({1, 0}, {140, 140}, {-30, 150});
   auto& title = Place(layer, "Title", {0.5f, 0}, {700, 140}, {0, 150}).Add<Label>("MY BASE", 100);
+  Keyed(title, "base.title");
   title.outlineWidth = 8;
   title.outlineColor = pal::outline;
   BuildInventory(layer, tiles);
@@ -308,6 +312,23 @@ void BuildBase(engine::scene::Scene& scene, GameController& gc, core::ui::UIMana
                     },
                     {{140, 140}, 40, "icons/home.svg"});
     (void)button;
+  }
+  // Home tapped on the home screen goes to the base, and from the base back to the drawing.
+  if (auto* home = ui.startTab.Get()) {
+    auto& toggle = home->object().Add<meta::widgets::MultiTabButton>();
+    toggle.actions = {[g = Ref<GameController>(&gc)] {
+                        if (g) g->SwitchBase(true);
+                      },
+                      [g = Ref<GameController>(&gc)] {
+                        if (g) g->SwitchBase(false);
+                      }};
+    toggle.Clamp();
+    ui.onHomeAgain = [t = Ref<meta::widgets::MultiTabButton>(&toggle), g = Ref<GameController>(&gc)] {
+      if (!t || !g) return;
+      t->currState =
+          g->State() == core::controller::States::basebuild ? 1 : 0;  // the base may close by itself
+      t->Activate();
+    };
   }
 }
 

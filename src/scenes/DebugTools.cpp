@@ -1,5 +1,7 @@
 #include "scenes/DebugTools.h"
 
+#include <array>
+
 #include "core/config/ABTestManager.h"
 #include "core/config/ABTestRefReplacer.h"
 #include "core/debug/FeatureDebugView.h"
@@ -7,6 +9,7 @@
 #include "core/debug/PatternButton.h"
 #include "core/debug/SaveView.h"
 #include "engine/assets/Assets.h"
+#include "engine/base/Watch.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -49,9 +52,8 @@ void BuildSavePanel(Object& canvas, Object& tools) {
   Object& layer = kit::Screen(canvas, "SavePanelLayer");
   Dim(layer);
   Object& card = kit::Card(layer, "SavePanelCard", {.size = {960, 0}, .spacing = 30});
-  kit::Title(card, "SAVE TRANSFER", {100, 140});
-  kit::Text(card, "Export copies your progress. Paste it on another device and import it there within a day.",
-            {46, 140, 0, pal::night, 0, true});
+  Keyed(kit::Title(card, "SAVE TRANSFER", {100, 140}), "save.title");
+  Keyed(kit::Text(card, "", {46, 140, 0, pal::night, 0, true}), "save.about");
   Object& field = card.CreateChild("SaveField");
   field.Add<Rect>().size = {840, 130};
   auto& face = field.Add<Image>();
@@ -65,7 +67,7 @@ void BuildSavePanel(Object& canvas, Object& tools) {
   text.minFontSize = 20;
   auto& input = field.Add<engine::ui::TextInput>();
   input.label = &text;
-  input.placeholder = "PASTE A SAVE HERE";
+  input.placeholder = Tr("save.placeholder");
   input.maxLength = kPastedTextLength;
   input.shownLength = 40;
 
@@ -77,26 +79,30 @@ void BuildSavePanel(Object& canvas, Object& tools) {
   buttons.Add<Rect>().size = {840, 150};
   auto& row = buttons.Add<engine::ui::Row>();
   row.spacing = 30;
-  kit::Button(buttons, "SaveExportButton", "EXPORT", kit::Style::ink,
-              [self] { self ? self->OnExportClicked() : void(); }, {{260, 140}, 54, {}});
-  kit::Button(buttons, "SavePasteButton", "PASTE", kit::Style::night,
-              [in = Ref<engine::ui::TextInput>(&input)] {
-                if (in) in->SetText(platform::device::Clipboard::Text());
-              },
-              {{260, 140}, 54, {}});
-  kit::Button(buttons, "SaveImportButton", "IMPORT", kit::Style::go,
-              [self] { self ? self->OnImportClicked() : void(); }, {{260, 140}, 54, {}});
+  Keyed(kit::Button(buttons, "SaveExportButton", "", kit::Style::ink,
+                    [self] { self ? self->OnExportClicked() : void(); }, {{260, 140}, 54, {}}),
+        "save.export");
+  Keyed(kit::Button(buttons, "SavePasteButton", "", kit::Style::night,
+                    [in = Ref<engine::ui::TextInput>(&input)] {
+                      if (in) in->SetText(platform::device::Clipboard::Text());
+                    },
+                    {{260, 140}, 54, {}}),
+        "save.paste");
+  Keyed(kit::Button(buttons, "SaveImportButton", "", kit::Style::go,
+                    [self] { self ? self->OnImportClicked() : void(); }, {{260, 140}, 54, {}}),
+        "save.import");
 
-  auto status = [&](const char* name, const char* words, engine::ui::Color color) {
-    auto& label = Line(card, name, words, 50, {840, 80}, color);
+  auto status = [&](const char* name, const char* key, engine::ui::Color color) {
+    auto& label = Keyed(Line(card, name, "", 50, {840, 80}, color), key);
     label.object().SetActive(false);
     return Ref<Object>(&label.object());
   };
-  view.txtCopied = status("SaveCopiedText", "Copied to the clipboard", pal::ink);
-  view.txtImportFailed = status("SaveImportFailedText", "This save cannot be imported", pal::enemy);
-  view.txtImportSuccess = status("SaveImportSuccessText", "Imported! Restarting…", pal::go);
-  kit::Button(card, "CloseSavePanelButton", "CLOSE", kit::Style::paper,
-              [self] { self ? self->Hide() : void(); }, {{460, 150}, 56, {}});
+  view.txtCopied = status("SaveCopiedText", "save.copied", pal::ink);
+  view.txtImportFailed = status("SaveImportFailedText", "save.failed", pal::enemy);
+  view.txtImportSuccess = status("SaveImportSuccessText", "save.imported", pal::go);
+  Keyed(kit::Button(card, "CloseSavePanelButton", "", kit::Style::paper,
+                    [self] { self ? self->Hide() : void(); }, {{460, 150}, 56, {}}),
+        "common.close");
   layer.SetActive(false);
 }
 
@@ -175,11 +181,32 @@ void BuildPatternButton(Object& canvas) {
     if (panelRef) panelRef->SetActive(true);
   });
 }
+
+// The cohort switches as read-outs ("ab.garage"), for test tools.
+struct CohortWatch : engine::scene::Comp<CohortWatch> {
+  std::array<engine::base::Watch::Handle, 4> handles;
+};
+
+void WatchCohort(core::config::ABTestManager& ab) {
+  auto& watch = ab.object().Add<CohortWatch>();
+  const Ref<core::config::ABTestManager> self(&ab);
+  using Switch = bool core::config::ABTestManager::*;
+  const std::pair<const char*, Switch> switches[] = {
+      {"ab.quests", &core::config::ABTestManager::quests},
+      {"ab.sounds", &core::config::ABTestManager::sounds},
+      {"ab.pseudoMulti", &core::config::ABTestManager::pseudoMulti},
+      {"ab.garage", &core::config::ABTestManager::garage}};
+  for (size_t i = 0; i < watch.handles.size(); ++i)
+    watch.handles[i] = engine::base::Watch::Number(
+        switches[i].first, [self, field = switches[i].second] { return self && (*self).*field ? 1.0 : 0.0; });
+}
 }  // namespace
 
 void BuildDebugTools(engine::scene::Scene& scene, Object& canvas) {
+  auto& ab = scene.Create("ABTestManager").Add<core::config::ABTestManager>();
   // Driving at the doubled speed would change every fight the balance was tuned on; off until it is retuned.
-  scene.Create("ABTestManager").Add<core::config::ABTestManager>().highSpeed = false;
+  ab.highSpeed = false;
+  WatchCohort(ab);
   // The tools' components wake once their references are set.
   Object& tools = canvas.CreateChild("DebugTools");
   tools.SetActive(false);

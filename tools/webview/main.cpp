@@ -3,8 +3,11 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <gdk/gdkx.h>
+
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -23,7 +26,9 @@ constexpr const char* kBridge =
 struct Helper {
   GtkWidget* window = nullptr;
   WebKitWebView* view = nullptr;
-  std::string input;  // bytes read but not yet a whole line
+  std::string input;              // bytes read but not yet a whole line
+  unsigned long parent = 0;       // the game's X11 window, or 0 for a window of our own
+  int margins[4] = {0, 0, 0, 0};  // left, top, right, bottom; pixels
 };
 
 void Emit(const char* verb, const std::string& payload = {}) {
@@ -65,13 +70,40 @@ void OnWebProcessTerminated(WebKitWebView*, WebKitWebProcessTerminationReason, g
   Emit("error", "the page's web process ended");
 }
 
+// Inside the game's window the margins place our window; on our own they pad the view.
+void Place(Helper& h) {
+  GdkWindow* own = gtk_widget_get_window(h.window);
+  if (!h.parent || !own || !GDK_IS_X11_DISPLAY(gdk_window_get_display(own))) return;
+  GdkDisplay* display = gdk_window_get_display(own);
+  Display* x = GDK_DISPLAY_XDISPLAY(display);
+  ::Window root = 0;
+  int px = 0, py = 0;
+  unsigned width = 0, height = 0, border = 0, depth = 0;
+  gdk_x11_display_error_trap_push(display);  // a parent that has gone must not end the helper
+  if (XGetGeometry(x, h.parent, &root, &px, &py, &width, &height, &border, &depth)) {
+    const auto [left, top, right, bottom] = h.margins;
+    const int w = std::max(1, static_cast<int>(width) - left - right);
+    const int ht = std::max(1, static_cast<int>(height) - top - bottom);
+    gtk_window_resize(GTK_WINDOW(h.window), w, ht);
+    XReparentWindow(x, gdk_x11_window_get_xid(own), h.parent, left, top);
+    XMoveResizeWindow(x, gdk_x11_window_get_xid(own), left, top, w, ht);
+    XFlush(x);
+  }
+  gdk_x11_display_error_trap_pop_ignored(display);
+}
+
 void SetMargins(Helper& h, const std::string& payload) {
-  int left = 0, top = 0, right = 0, bottom = 0;
-  if (std::sscanf(payload.c_str(), "%d %d %d %d", &left, &top, &right, &bottom) != 4) return;
-  gtk_widget_set_margin_start(GTK_WIDGET(h.view), left);
-  gtk_widget_set_margin_top(GTK_WIDGET(h.view), top);
-  gtk_widget_set_margin_end(GTK_WIDGET(h.view), right);
-  gtk_widget_set_margin_bottom(GTK_WIDGET(h.view), bottom);
+  int m[4] = {0, 0, 0, 0};
+  if (std::sscanf(payload.c_str(), "%d %d %d %d", &m[0], &m[1], &m[2], &m[3]) != 4) return;
+  std::copy(m, m + 4, h.margins);
+  if (h.parent) {
+    Place(h);
+    return;
+  }
+  gtk_widget_set_margin_start(GTK_WIDGET(h.view), m[0]);
+  gtk_widget_set_margin_top(GTK_WIDGET(h.view), m[1]);
+  gtk_widget_set_margin_end(GTK_WIDGET(h.view), m[2]);
+  gtk_widget_set_margin_bottom(GTK_WIDGET(h.view), m[3]);
 }
 
 void Run(Helper& h, const protocol::Parsed& c) {
@@ -79,7 +111,10 @@ void Run(Helper& h, const protocol::Parsed& c) {
     webkit_web_view_load_uri(h.view, c.payload.c_str());
   } else if (c.verb == "show") {
     gtk_widget_show_all(h.window);
-    gtk_window_present(GTK_WINDOW(h.window));
+    if (h.parent)
+      Place(h);
+    else
+      gtk_window_present(GTK_WINDOW(h.window));
   } else if (c.verb == "hide") {
     gtk_widget_hide(h.window);
   } else if (c.verb == "eval") {
@@ -138,7 +173,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   Helper helper;
+  if (argc == 3 && std::string_view(argv[1]) == "--parent")
+    helper.parent = std::strtoul(argv[2], nullptr, 10);
   Build(helper);
+  if (helper.parent) gtk_widget_realize(helper.window);
   GIOChannel* input = g_io_channel_unix_new(0);
   g_io_add_watch(input, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR), OnInput, &helper);
   Emit("ready");

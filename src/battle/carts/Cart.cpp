@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/carts/CartLook.h"
 #include "battle/carts/FightContext.h"
 #include "battle/carts/Flags.h"
 #include "battle/carts/Piece.h"
@@ -13,6 +14,7 @@
 #include "engine/base/Random.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/FixedJoint2D.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Transforms.h"
 #include "engine/tween/Tweens.h"
@@ -48,7 +50,20 @@ void ShareRandomSkin(const std::vector<engine::scene::Ref<Piece>>& list) {
 }  // namespace
 
 void Cart::Start() {
+  if (isPlayer()) ApplyGolden();
   if (!isEnemy) ApplyWeaponSize();
+}
+
+void Cart::ApplyGolden() {
+  const engine::render::Material golden = CartLook::Golden();
+  for (auto& ref : weapons) {
+    Piece* w = ref.Get();
+    auto* renderer = w && w->body ? w->body->Get<engine::render::MeshRenderer>() : nullptr;
+    if (!renderer) continue;
+    // Keep the damage values that the piece keeps on its material.
+    renderer->material.color = golden.color;
+    renderer->material.emission = golden.emission;
+  }
 }
 
 bool Cart::isPlayer() const { return seat && seat->isPlayer; }

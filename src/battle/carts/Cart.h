@@ -52,6 +52,7 @@ class Cart : public engine::scene::Comp<Cart> {
   void AddPiece(Piece& p, bool builtIn);
   void ApplyUpgrades(float hpMult, float atkMult);
   // Scales the weapons by the weapon size multiplier, once per cart; the player's cart only.
+  void ApplyGolden();  // the player's weapons at the first frame wear the golden look
   void ApplyWeaponSize();
   // The weapon boost, with its effects after the boost's delay: each weapon grows by one in every axis
   // (kBoostGrowSeconds, bouncing), the first kBoostGrowDelay seconds later and each next one

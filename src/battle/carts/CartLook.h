@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/carts/CartTemplate.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
 namespace battle::carts {
@@ -18,6 +19,10 @@ struct CartLook {
   static constexpr glm::vec4 kTyre{0.2f, 0.21f, 0.25f, 1};
 
   static glm::vec4 SideColor(bool enemy) { return enemy ? kEnemy : kInk; }
+  // The golden look of the player's weapons: a warm tint over the vertex colours with a little glow.
+  static engine::render::Material Golden() {
+    return {.color = {1.0f, 0.86f, 0.42f, 1}, .emission = {0.16f, 0.11f, 0.0f}};
+  }
   static engine::render::MeshPtr Bead(bool enemy);   // a drawn segment: a faceted ball of diameter 1
   static engine::render::MeshPtr Wheel(bool enemy);  // tyre, rim and hub, diameter 1, axis along z
   static engine::render::MeshPtr Hull(bool enemy);   // a seat or placed part: a rounded block of 1 × 1

@@ -116,12 +116,17 @@ void SampleWebView::OpenWebView() {
 
 void SampleWebView::CloseWebView() {
   if (!webView_) return;
+  Hide();
+  Preload();
+}
+
+// Hides the page and lets the round that waits on it go on.
+void SampleWebView::Hide() {
   webView_->SetVisibility(false);
   open_ = false;
   if (statusCanvas) statusCanvas->SetActive(false);
   Log::Info("WebView closed");
   if (auto* gc = GameController::Inst()) gc->OnLQWebViewClosed();
-  Preload();
 }
 
 void SampleWebView::Preload() {
@@ -144,12 +149,7 @@ void SampleWebView::SetStatus(std::string status) {
 void SampleWebView::Fail(std::string status) {
   SetStatus(std::move(status));
   state_ = PageState::failed;
-  if (!open_) return;
-  open_ = false;
-  webView_->SetVisibility(false);
-  if (statusCanvas) statusCanvas->SetActive(false);
-  Log::Info("WebView closed");
-  if (auto* gc = GameController::Inst()) gc->OnLQWebViewClosed();
+  if (open_) Hide();
 }
 
 }  // namespace core::controller

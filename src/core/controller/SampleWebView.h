@@ -50,6 +50,7 @@ class SampleWebView : public engine::scene::Comp<SampleWebView>, public WebPageH
  private:
   engine::scene::Routine Boot();
   void Bind(platform::webview::WebView& view);
+  void Hide();
   void SetStatus(std::string status);
   void Fail(std::string status);
 

@@ -72,6 +72,9 @@ void ControllerShell::StartFight(bool weaponBoost) {
 void ControllerShell::RestartRound() {
   if (gc) gc->RestartFight();
 }
+void ControllerShell::SwitchBase(bool showBase) {
+  if (gc) gc->SwitchBase(showBase);
+}
 void ControllerShell::EraseDrawing() {
   if (erase) erase();
   if (ui) ui->DisallowFight();

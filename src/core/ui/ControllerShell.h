@@ -56,6 +56,7 @@ class ControllerShell : public engine::scene::Comp<ControllerShell>,
   void StartFight(bool weaponBoost) override;
   void RestartRound() override;
   void EraseDrawing() override;
+  void SwitchBase(bool showBase) override;
   void Mute(bool muted) override;
   void MuteVibro(bool off) override;
   void BuyWithRV(std::function<void()> onSuccess, const std::string& placement,

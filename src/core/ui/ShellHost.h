@@ -59,6 +59,8 @@ class ShellHost {
   virtual void RestartRound() = 0;
   // The drawing screen's erase control: wipes the stroke (the draw system then calls DisallowFight).
   virtual void EraseDrawing() = 0;
+  // The base in place of the drawing, or the drawing back; nothing while the other is not showing.
+  virtual void SwitchBase(bool /*showBase*/) {}
   // The settings toggles; each stores the choice in the record.
   virtual void Mute(bool muted) = 0;
   virtual void MuteVibro(bool off) = 0;

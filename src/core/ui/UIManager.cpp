@@ -1,5 +1,7 @@
 #include "core/ui/UIManager.h"
 
+#include "core/services/OrvanePellix.h"
+
 #include "core/config/FeatureManager.h"
 #include "core/config/RemoteConfigsLoader.h"
 #include "core/save/SaveGame.h"
@@ -86,6 +88,8 @@ void UIManager::Begin() {
   ShowTopAndTabs(wins > 0);
   SetActive(layers.draw, true);
   ShowFightButtons(FightButtonsShown::Erased());
+  if (services::OrvanePellix::GetPlayerCohortName() == "rv_OnlyCannon")
+    for (auto& button : draw.rvButtons) SetActive(button, true);
   SetActive(draw.bossBanner, host->BossFightCondition());
   SetActive(play.bossBanner, host->BossFightCondition());
   LoadPlayerName();
@@ -188,8 +192,15 @@ void UIManager::SwitchToHomeTab() {
 void UIManager::SwitchTab(TabButton& tab) {
   if (!host) return;
   const bool isStart = startTab.Get() == &tab;
+  const bool again = prevTab.Get() == &tab;
+  if (isStart && again && Flags().baseEnabled && onHomeAgain) {
+    onHomeAgain();
+    return;
+  }
+  // Any other tab leaves the base first, so its camera and layer never stay over the next screen.
+  if (host->GetState() == State::basebuild) host->SwitchBase(false);
   host->SetState(isStart ? State::draw : State::menu);
-  if (prevTab.Get() == &tab) return;
+  if (again) return;
   if (!isStart) HideLesson(kFirstUpgradeLesson);
   if (isStart && prevTab) DelayedReward();
   for (auto& other : tabs)
@@ -460,7 +471,7 @@ engine::scene::Routine UIManager::LoseRoutine() {
   if (buttons.revenge) {
     auto& loc = engine::ui::Localization::Get();
     Text(over.revanchePrice,
-         buttons.free ? (loc.Has("free") ? loc.Text("free") : "FREE") : std::to_string(price));
+         buttons.free ? (loc.Has("common.free") ? loc.Text("common.free") : "FREE") : std::to_string(price));
   }
   PlaySound("defeat");
   OnResultShown.Raise();

@@ -35,6 +35,7 @@ struct OverlayWidgets {
 struct DrawWidgets {
   ObjectRef fightBtnNoRV, fightBtnHasRV, fightBtnRVIntrusive, fightBtnInv, invPanel, restartBtn;
   ObjectRef upgradePanel, starterButton, bossBanner, enemyPreview;
+  std::vector<ObjectRef> rvButtons;  // the drawing's rewarded-video buttons, the power-up card first
   LabelRef enemyName;
   std::vector<ObjectRef> enemyFlags;  // one icon per flag index
   ObjectRef delayedRewards;           // replays its animation when switched off and on
@@ -98,6 +99,8 @@ class UIManager : public engine::scene::Comp<UIManager> {
   std::function<bool()> inventoryShown;
   // Grows the drawing's ink by the ink levels bought since the drawing was last shown; bound by the scene.
   std::function<void(int levels)> upgradeInkpots;
+  // The home tab tapped again on the home screen (with the base on, it goes between drawing and base).
+  std::function<void()> onHomeAgain;
 
   std::string playerName;
   bool fightEnabled = false;

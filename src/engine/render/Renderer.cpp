@@ -77,7 +77,7 @@ glm::u8vec4 Image::At(int x, int y) const {
 }
 
 struct Renderer::Gpu {
-  GLuint meshProgram = 0, skyProgram = 0, shadowProgram = 0, quadProgram = 0;
+  GLuint meshProgram = 0, crackedMeshProgram = 0, skyProgram = 0, shadowProgram = 0, quadProgram = 0;
   GLuint instanceBuffer = 0, shadowBuffer = 0, shadowVao = 0, quadBuffer = 0, quadVao = 0, skyVao = 0;
   GLuint whiteTexture = 0;
   std::unordered_map<uint64_t, GpuMesh> meshes;
@@ -109,6 +109,9 @@ struct Renderer::Gpu {
 
 void Renderer::Gpu::Init() {
   meshProgram = BuildProgram(shaders::kMeshVertex, shaders::kMeshFragment, "mesh");
+  std::string cracked = shaders::kMeshFragment;
+  cracked.insert(cracked.find('\n') + 1, "#define CRACKS\n");
+  crackedMeshProgram = BuildProgram(shaders::kMeshVertex, cracked.c_str(), "cracked mesh");
   skyProgram = BuildProgram(shaders::kSkyVertex, shaders::kSkyFragment, "sky");
   shadowProgram = BuildProgram(shaders::kShadowVertex, shaders::kShadowFragment, "shadow");
   quadProgram = BuildProgram(shaders::kQuadVertex, shaders::kQuadFragment, "quad");
@@ -162,7 +165,8 @@ Renderer::Gpu::~Gpu() {
   glDeleteBuffers(3, buffers);
   const GLuint arrays[] = {skyVao, shadowVao, quadVao};
   glDeleteVertexArrays(3, arrays);
-  for (GLuint p : {meshProgram, skyProgram, shadowProgram, quadProgram}) glDeleteProgram(p);
+  for (GLuint p : {meshProgram, crackedMeshProgram, skyProgram, shadowProgram, quadProgram})
+    glDeleteProgram(p);
 }
 
 GpuMesh& Renderer::Gpu::Upload(const MeshPtr& mesh) {
@@ -279,6 +283,7 @@ struct Renderer::Pass {
   void DrawCamera(const Camera& camera);
   void Clear(const Camera& camera, const View& view, glm::ivec4 rect);
   void DrawMeshes(const View& view, bool transparent);
+  void SetMeshUniforms(GLuint program, const View& view, int cracksOn);
   void DrawShadows(const View& view);
   void DrawQuads(const View& view);
   void SetFog(GLuint program, const View& view);
@@ -320,21 +325,7 @@ void Renderer::Pass::Clear(const Camera& camera, const View& view, glm::ivec4 re
   gpu.Counted(1);
 }
 
-void Renderer::Pass::DrawMeshes(const View& view, bool transparent) {
-  std::vector<MeshInstance> instances;
-  struct Run {
-    const MeshDraw* first;
-    size_t offset, count;
-  };
-  std::vector<Run> runs;
-  for (const MeshDraw& item : g.meshes) {
-    if (item.transparent != transparent || !(item.layerBit & view.camera->cullingMask)) continue;
-    if (runs.empty() || runs.back().first->Key() != item.Key()) runs.push_back({&item, instances.size(), 0});
-    instances.push_back(item.data);
-    ++runs.back().count;
-  }
-  if (runs.empty()) return;
-  const GLuint program = gpu.meshProgram;
+void Renderer::Pass::SetMeshUniforms(GLuint program, const View& view, int cracksOn) {
   glUseProgram(program);
   Gpu::Uniform(program, "uViewProjection", view.viewProjection);
   Gpu::Uniform(program, "uLightDirection", glm::normalize(g.Look().lightDirection));
@@ -342,9 +333,30 @@ void Renderer::Pass::DrawMeshes(const View& view, bool transparent) {
   Gpu::Uniform(program, "uAmbientSky", g.Look().ambientSky);
   Gpu::Uniform(program, "uAmbientGround", g.Look().ambientGround);
   Gpu::Uniform(program, "uSkyHorizon", g.Look().skyHorizon);
-  Gpu::Uniform(program, "uCracksOn", ShaderGlobals::GetGlobalInt("_cracksON"));
+  Gpu::Uniform(program, "uCracksOn", cracksOn);
   Gpu::Uniform(program, "uTime", static_cast<float>(time::Frame().time));
   SetFog(program, view);
+}
+
+void Renderer::Pass::DrawMeshes(const View& view, bool transparent) {
+  std::vector<MeshInstance> instances;
+  struct Run {
+    const MeshDraw* first;
+    size_t offset, count;
+    bool cracked;  // some instance shows cracks
+  };
+  std::vector<Run> runs;
+  const int cracksOn = ShaderGlobals::GetGlobalInt("_cracksON");
+  for (const MeshDraw& item : g.meshes) {
+    if (item.transparent != transparent || !(item.layerBit & view.camera->cullingMask)) continue;
+    if (runs.empty() || runs.back().first->Key() != item.Key())
+      runs.push_back({&item, instances.size(), 0, false});
+    instances.push_back(item.data);
+    ++runs.back().count;
+    runs.back().cracked |= cracksOn == 1 && item.data.params.x > 0;
+  }
+  if (runs.empty()) return;
+  for (GLuint program : {gpu.crackedMeshProgram, gpu.meshProgram}) SetMeshUniforms(program, view, cracksOn);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
@@ -360,6 +372,8 @@ void Renderer::Pass::DrawMeshes(const View& view, bool transparent) {
                instances.data(), GL_STREAM_DRAW);
   for (const Run& run : runs) {
     const GpuMesh& mesh = gpu.Upload(run.first->renderer->mesh);
+    const GLuint program = run.cracked ? gpu.crackedMeshProgram : gpu.meshProgram;
+    glUseProgram(program);
     glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.instanceBuffer);
     for (GLuint column = 0; column < 7; ++column)

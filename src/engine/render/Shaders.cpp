@@ -101,7 +101,9 @@ void main() {
       color = mix(color, vec3(1.0), smoothstep(0.55, 0.95, vCrest) * 0.35);
     }
   }
+#ifdef CRACKS
   if (uCracksOn == 1 && vParams.x > 0.0) color *= mix(1.0, 0.35, Cracks(vLocal, vParams.x));
+#endif
   color += vEmission.rgb;
   color = mix(color, vec3(1.0), clamp(vEmission.a, 0.0, 1.0));
   if (uFog.z > 0.5) {

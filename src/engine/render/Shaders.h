@@ -7,6 +7,8 @@ namespace engine::render::shaders {
 // Instanced meshes. Per vertex: position 0, normal 1, colour 2. Per instance: model matrix 3-6, colour 7,
 // emission and flash 8, cracks 9. uMode 0 lit, 1 unlit, 2 water.
 extern const char* const kMeshVertex;
+// Draws the cracks of damaged pieces only with CRACKS defined: they cost several sines a pixel, and the
+// software GL runs a branch's code wherever any pixel of its block takes it.
 extern const char* const kMeshFragment;
 
 // The sky gradient on a full-screen triangle drawn behind everything.

@@ -44,6 +44,10 @@ std::string KeyName(SDL_Keycode key) {
 
 }  // namespace
 
+unsigned long X11IdOf(SDL_Window* window);  // WindowSystem.cpp, apart from the X11 headers' macros
+
+unsigned long Window::X11Id() const { return X11IdOf(handles_->window); }
+
 Window::Window(const WindowSettings& settings) : handles_(new Handles) {
   // Software GL frees and refills large buffers every frame; trimming the heap each time stalls it.
   mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);

@@ -39,6 +39,8 @@ class Window {
   // The window's icon from a packaged picture (PNG or SVG); false, and the icon kept, when it cannot load.
   bool SetIcon(const std::string& assetPath);
   bool Minimised() const { return minimised_; }
+  // The X11 window's id, for a helper that places its own window inside this one; 0 elsewhere.
+  unsigned long X11Id() const;
   int MsaaSamples() const { return msaa_; }  // as the context got it
 
  private:

@@ -42,8 +42,11 @@ bool WritePending(const fs::path& file, const std::string& token) {
 }  // namespace
 
 DesktopNotifications::DesktopNotifications(std::string dataFolder, std::string gameProgram,
-                                           std::string helperProgram)
-    : dataFolder_(std::move(dataFolder)), game_(std::move(gameProgram)), helper_(std::move(helperProgram)) {}
+                                           std::string helperProgram, Probe probe)
+    : dataFolder_(std::move(dataFolder)),
+      game_(std::move(gameProgram)),
+      helper_(std::move(helperProgram)),
+      probe_(std::move(probe)) {}
 
 void DesktopNotifications::SetDataFolder(const std::string& folder) { SessionFolder() = folder; }
 
@@ -54,7 +57,7 @@ std::string DesktopNotifications::Folder() const {
 bool DesktopNotifications::ServiceReady() {
   if (serviceKnown_ < 0) {
     std::string why;
-    serviceKnown_ = NotifyService::Available(why) ? 1 : 0;
+    serviceKnown_ = (probe_ ? probe_(why) : NotifyService::Available(why)) ? 1 : 0;
     if (!serviceKnown_) Log::Warning("Notifications: none will be shown: {}", why);
   }
   return serviceKnown_ == 1;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,10 @@ class DesktopNotifications : public LocalNotifications {
 
   // The data folder holds the pending file; the game's program is what a click starts.
   DesktopNotifications() = default;
-  DesktopNotifications(std::string dataFolder, std::string gameProgram, std::string helperProgram);
+  // Asks whether a notification service answers; false with one line in its argument.
+  using Probe = std::function<bool(std::string& why)>;
+  DesktopNotifications(std::string dataFolder, std::string gameProgram, std::string helperProgram,
+                       Probe probe = {});
 
   void Schedule(const Notification& n, double delaySeconds) override;
   void CancelAll() override;
@@ -30,6 +34,7 @@ class DesktopNotifications : public LocalNotifications {
   std::string Folder() const;
   bool ServiceReady();
   std::string dataFolder_, game_, helper_;
+  Probe probe_;
   int serviceKnown_ = -1;  // -1 not asked yet, else 0 or 1
   int counter_ = 0;
   std::vector<int> helpers_;  // process ids not yet waited for

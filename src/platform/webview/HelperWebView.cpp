@@ -39,7 +39,14 @@ Kind KindOf(const std::string& verb, bool& known) {
   return Kind::error;
 }
 
+unsigned long& HostWindow() {
+  static unsigned long host = 0;
+  return host;
+}
+
 }  // namespace
+
+void HelperWebView::SetHostWindow(unsigned long x11Id) { HostWindow() = x11Id; }
 
 std::unique_ptr<HelperWebView> HelperWebView::Start() {
   const auto program = ExecutableFolder() / kHelperName;
@@ -64,7 +71,8 @@ std::unique_ptr<HelperWebView> HelperWebView::Start(const std::string& program) 
   posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
   std::string path = program;
-  char* argv[] = {path.data(), nullptr};
+  std::string flag = "--parent", host = std::to_string(HostWindow());
+  char* argv[] = {path.data(), flag.data(), host.data(), nullptr};
   pid_t pid = 0;
   const int failed = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
   posix_spawn_file_actions_destroy(&actions);

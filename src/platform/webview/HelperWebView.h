@@ -18,6 +18,8 @@ class HelperWebView : public WebViewBackend {
   // Null when the helper program is not installed or cannot be started.
   static std::unique_ptr<HelperWebView> Start();
   static std::unique_ptr<HelperWebView> Start(const std::string& program);
+  // The game's X11 window: helpers started from now on place the page inside it (0: a window of its own).
+  static void SetHostWindow(unsigned long x11Id);
   ~HelperWebView() override;
 
   void SetMargins(int left, int top, int right, int bottom) override;

@@ -177,14 +177,14 @@ void MapWorldManager::StoreProgress(int level) {
 }
 
 void MapWorldManager::NextLevel() {
-  if (!currCountry) return;
-  if (currLevel + 1 < currCountry->totalLevels()) {
+  if (currCountry && currLevel + 1 < currCountry->totalLevels()) {
     StartRoutine(NextLevelSequence(currCountry->points(), [this](int next) {
       SetCurrLevel(currCountry.Get(), next, false);
       StoreProgress(next);
     }));
     return;
   }
+  // The end of a country, or no country at all: the round goes on either way.
   Log::Info("Country Over");
   NextCountry();
   StartRoutine(CountryOverSequence());

@@ -5,10 +5,12 @@
 #include <algorithm>
 
 #include "battle/BattleFixture.h"
+#include "battle/carts/CartLook.h"
 #include "battle/carts/Piece.h"
 #include "battle/carts/SkinLook.h"
 #include "core/config/FeatureManager.h"
 #include "core/config/RemoteConfigsLoader.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace battle::carts {
 namespace {
@@ -27,6 +29,19 @@ TEST_F(CartTest, TheWeaponSizeMultiplierAppliesOnceToThePlayersWeaponsOnly) {
   EXPECT_FLOAT_EQ(player.weapons[0]->transform().localScale.x, 2.8f * 1.5f);
   EXPECT_FLOAT_EQ(fight().enemy->weapons[0]->transform().localScale.x, 3.0f);
   core::config::RemoteConfigsLoader::ResetToDefaults();
+}
+
+TEST_F(CartTest, OnlyThePlayersWeaponsWearTheGoldenLook) {
+  Cart& player = Blueprint(12, {0, 0});
+  Cart& enemy = Blueprint(12, {8, 0}, true);
+  Run(0.05f);
+  const auto colour = [](const Piece& w) {
+    return w.body->Get<engine::render::MeshRenderer>()->material.color;
+  };
+  ASSERT_EQ(player.weapons.size(), 2u);
+  for (auto& w : player.weapons) EXPECT_EQ(colour(*w), CartLook::Golden().color);
+  for (auto& w : enemy.weapons)
+    EXPECT_EQ(colour(*w), glm::vec4(1)) << "an enemy's weapons keep their colours";
 }
 
 TEST_F(CartTest, TheWeaponBoostGrowsEachWeaponInTurn) {

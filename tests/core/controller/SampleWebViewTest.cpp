@@ -125,6 +125,26 @@ TEST_F(SampleWebViewTest, DebugScreenOpensThePage) {
   EXPECT_EQ(runs, 0);  // no ad point was waiting
 }
 
+// The split gives the point to the interstitial: the page's close later must not run its callback again.
+TEST_F(SampleWebViewTest, CallbackOfAnInterstitialPointRunsOnce) {
+  Configure<config::LQConfig>([](config::LQConfig& c) {
+    c.isEnabled = true;
+    c.url = "http://page.test/";
+    c.firstShowLevel = 0;
+    c.minGamesBetween = -1;
+    c.minSecondsBetween = 0;
+    c.lqFrequency = 0;
+  });
+  Start(Behaviour::loads);
+  AdPoint();
+  EXPECT_EQ(runs, 1);
+  EXPECT_FALSE(gc->LQPending());
+  page->OpenWebView();
+  StandInWebView::Live()->Post(SampleWebView::kCloseMessage);
+  Frames(1);
+  EXPECT_EQ(runs, 1);
+}
+
 TEST_F(SampleWebViewTest, SwitchedOffPageRemovesItself) {
   Configure<config::LQConfig>([](config::LQConfig& c) { c.isEnabled = false; });
   Start(Behaviour::loads);

@@ -111,6 +111,29 @@ TEST_F(RendererTest, RenderersSharingAMeshDrawInOneCall) {
   EXPECT_EQ(renderer_->Stats().drawCalls, 2) << "solid and blended boxes draw apart";
 }
 
+// Cracks darken lines across a damaged piece, only while they are switched on; an undamaged piece beside
+// it in the same call stays whole.
+TEST_F(RendererTest, CracksShowOnDamagedPiecesOnlyWhileSwitchedOn) {
+  Camera& camera = AddCamera(true);
+  camera.orthographicSize = 2;
+  const glm::vec4 red = Rgb(0xF0483E);
+  AddBox({-0.6f, 0, 0}, red).material.SetFloat("_Cracks", 1);
+  AddBox({0.6f, 0, 0}, red);
+  auto darkPixels = [&](int fromX, int toX) {
+    const Image image = Render();
+    int dark = 0;
+    for (int y = 65; y < 95; ++y)
+      for (int x = fromX; x < toX; ++x) dark += image.At(x, y).r < 0xF0 * 0.6f;
+    return dark;
+  };
+  ShaderGlobals::SetGlobalInt("_cracksON", 1);
+  EXPECT_GT(darkPixels(8, 36), 20);
+  EXPECT_EQ(darkPixels(54, 82), 0);
+  EXPECT_EQ(renderer_->Stats().drawCalls, 1);
+  ShaderGlobals::SetGlobalInt("_cracksON", 0);
+  EXPECT_EQ(darkPixels(8, 36), 0);
+}
+
 TEST_F(RendererTest, LineCoversItsPointsAndRoundCaps) {
   Camera& camera = AddCamera(true);
   camera.orthographicSize = 2;

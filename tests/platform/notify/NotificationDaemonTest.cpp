@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -176,6 +177,35 @@ TEST_F(NotificationDaemonTest, AReplacedHelperEndsWithoutShowingAnything) {
   std::ofstream(request.pendingFile) << "second\n";
   EXPECT_EQ(helper.WaitFor(3), 0);
   EXPECT_EQ(Dunstctl({"count", "displayed"}), "0");
+}
+
+TEST_F(NotificationDaemonTest, TheGameKeepsOneNotificationPendingAndReplacesIt) {
+  // The helpers inherit the game's environment: this test's bus and screen. The game itself never talks
+  // to the bus here, so its connection cannot outlive the bus.
+  std::map<std::string, std::optional<std::string>> saved;
+  for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY"}) {
+    const char* value = std::getenv(name);
+    saved[name] = value ? std::optional<std::string>(value) : std::nullopt;
+    setenv(name, env[name].c_str(), 1);
+  }
+  Request("unused", 0);  // writes the stand-in game
+  DesktopNotifications game(dir.string(), (dir / "game.sh").string(), INKCART_NOTIFIER,
+                            [](std::string&) { return true; });
+  game.Schedule({"League finished", "Come and see results!", "league_finished"}, 0);
+  EXPECT_TRUE(Eventually([this] { return Dunstctl({"count", "displayed"}) == "1"; }));
+  game.Schedule({"Daily Reminder", "Don't forget to play today!", "daily_reminder"}, 0);
+  // The first helper closes its notification, which the daemon keeps in its history; the second shows.
+  EXPECT_TRUE(
+      Eventually([this] { return Dunstctl({"history"}).find("League finished") != std::string::npos; }));
+  EXPECT_TRUE(Eventually([this] { return Dunstctl({"count", "displayed"}) == "1"; }));
+  game.CancelAll();
+  EXPECT_TRUE(Eventually([this] { return Dunstctl({"count", "displayed"}) == "0"; }));
+  EXPECT_NE(Dunstctl({"history"}).find("Daily Reminder"), std::string::npos);
+  for (const auto& [name, value] : saved)
+    if (value)
+      setenv(name.c_str(), value->c_str(), 1);
+    else
+      unsetenv(name.c_str());
 }
 
 TEST(DesktopNotificationsTest, WithoutANotificationServiceNothingIsScheduled) {

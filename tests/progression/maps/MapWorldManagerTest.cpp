@@ -142,5 +142,13 @@ TEST_F(MapWorldManagerTest, TheLastPointCapturesTheCountryAndTheRoundGoesOn) {
   EXPECT_EQ(record.currCountry, "FR");
 }
 
+TEST_F(MapWorldManagerTest, AMapWithoutCountriesStillLetsTheRoundGoOn) {
+  map->mapTemplate = [](Object& parent) -> Object& { return parent.CreateChild("Empty"); };
+  map->ShowMapWin();
+  Run(2);
+  EXPECT_FALSE(map->currCountry);
+  EXPECT_EQ(shown, 1);
+}
+
 }  // namespace
 }  // namespace progression::maps

@@ -11,6 +11,8 @@ namespace engine::ui::render {
 namespace {
 constexpr size_t kMaxQuads = 8192;  // per draw call; the index buffer is made for this many
 
+// A quad's shape, colours and fill are the same at its four corners, so they pass flat: the software GL
+// then sets them up once per triangle instead of interpolating them at every pixel.
 const char* kVertex = R"(#version 300 es
 layout(location = 0) in vec4 aPosUv;
 layout(location = 1) in vec4 aLocal;
@@ -18,17 +20,17 @@ layout(location = 2) in vec4 aShape;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec4 aOutline;
 uniform vec2 uSize;
-out vec2 vUv;
-out vec4 vLocal;
-out vec4 vShape;
-out vec4 vColor;
-out vec4 vOutline;
+out vec4 vUvLocal;
+flat out vec4 vShape;  // half width, half height, radius, outline (pixels)
+flat out float vMode;
+flat out vec4 vColor;
+flat out vec4 vOutline;
 void main() {
   vec2 p = aPosUv.xy / uSize * 2.0 - 1.0;
   gl_Position = vec4(p.x, -p.y, 0.0, 1.0);
-  vUv = aPosUv.zw;
-  vLocal = aLocal;
-  vShape = aShape;
+  vUvLocal = vec4(aPosUv.zw, aLocal.xy);
+  vShape = vec4(aLocal.zw, aShape.xy);
+  vMode = aShape.z;
   vColor = aColor;
   vOutline = aOutline;
 }
@@ -36,11 +38,11 @@ void main() {
 
 const char* kFragment = R"(#version 300 es
 precision mediump float;
-in vec2 vUv;
-in vec4 vLocal;
-in vec4 vShape;
-in vec4 vColor;
-in vec4 vOutline;
+in vec4 vUvLocal;
+flat in vec4 vShape;
+flat in float vMode;
+flat in vec4 vColor;
+flat in vec4 vOutline;
 uniform sampler2D uTexture;
 uniform sampler2D uGlyphs;
 out vec4 fragColor;
@@ -49,20 +51,20 @@ float RoundedBox(vec2 p, vec2 extent, float r) {
   return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
 }
 void main() {
-  float mode = vShape.z;
+  vec2 uv = vUvLocal.xy;
   vec4 c;
-  if (mode < 0.5) {
-    float d = RoundedBox(vLocal.xy, vLocal.zw, vShape.x);
-    float outline = vShape.y;
+  if (vMode < 0.5) {
+    float d = RoundedBox(vUvLocal.zw, vShape.xy, vShape.z);
+    float outline = vShape.w;
     c = vColor;
     if (outline > 0.0) c = mix(c, vOutline, smoothstep(-outline - 0.5, -outline + 0.5, d));
     c.a *= 1.0 - smoothstep(-0.5, 0.5, d);
-  } else if (mode < 1.5) {
-    c = texture(uTexture, vUv) * vColor;
-  } else if (mode < 2.5) {
-    c = vec4(vColor.rgb, vColor.a * texture(uGlyphs, vUv).a);
+  } else if (vMode < 1.5) {
+    c = texture(uTexture, uv) * vColor;
+  } else if (vMode < 2.5) {
+    c = vec4(vColor.rgb, vColor.a * texture(uGlyphs, uv).a);
   } else {
-    c = texture(uGlyphs, vUv);
+    c = texture(uGlyphs, uv);
     c.a *= vColor.a;
   }
   fragColor = vec4(c.rgb * c.a, c.a);
