@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 #include "battle/carts/Cart.h"
 #include "battle/carts/CartLayers.h"
@@ -20,6 +21,7 @@
 #include "battle/match/Instantiator.h"
 #include "battle/match/InstantiatorABtest.h"
 #include "battle/match/InstantiatorABtestSmoke.h"
+#include "battle/match/InstantiatorABtestWheels.h"
 #include "battle/weapons/Weapon.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Body2D.h"
@@ -45,6 +47,7 @@ using engine::render::MeshRenderer;
 using engine::scene::Object;
 
 constexpr float kRiderHeight = 1.2f;
+constexpr float kPairedWheelZ = 0.3f;  // a doubled wheel's halves before and behind, in wheel diameters
 
 int LayerOf(PieceKind kind, bool enemy) {
   switch (kind) {
@@ -117,6 +120,24 @@ Object* SpawnRider(Object& seat, glm::vec3 at) {
   spawner.objAB = models.Ragdolling();
   spot.SetActive(true);
   return seat.Find("RiderModel");
+}
+
+// A wheel's look comes from its placeholder: with feature quadWheels it may be a pair, one before and one
+// behind the piece. Answers the first look; every one of them wears the wheel's skin.
+std::vector<MeshRenderer*> SpawnWheel(Object& wheel, bool enemy) {
+  Object& look = wheel.scene().Service<PieceTemplates>().Wheel(enemy);
+  Object& spot = wheel.CreateChild("WheelSpawn");
+  spot.SetActive(false);
+  auto& spawner = spot.Add<match::InstantiatorABtestWheels>();
+  spawner.obj = look;
+  spawner.objAB = look;
+  spawner.objABZOffset = kPairedWheelZ;
+  spot.SetActive(true);
+  std::vector<MeshRenderer*> out;
+  for (auto& child : wheel.children())
+    if (child->name == "Body" && !child->IsDestroyed())
+      if (auto* r = child->Get<MeshRenderer>()) out.push_back(r);
+  return out;
 }
 
 // A set of the catalogue's looks on one renderer; the player's follow the record's choice.
@@ -212,12 +233,12 @@ Piece& CartBuilder::AddPiece(Cart& cart, const PieceDef& def, bool enemy) {
   o.transform.localRotation = glm::angleAxis(glm::radians(def.angle), glm::vec3(0, 0, 1));
   if (ScaledBySize(def.kind)) o.transform.localScale = {def.size.x, def.size.x, def.size.x};
   const glm::vec3 bodyScale = ScaledBySize(def.kind) ? glm::vec3(1) : glm::vec3(def.size, 0.9f);
-  auto& look = AddLook(o, "Body", BodyMesh(def, enemy), glm::vec3(0), bodyScale);
+  std::vector<MeshRenderer*> looks;
+  if (def.kind == PieceKind::wheel) looks = SpawnWheel(o, enemy);
+  if (looks.empty()) looks.push_back(&AddLook(o, "Body", BodyMesh(def, enemy), glm::vec3(0), bodyScale));
+  MeshRenderer& look = *looks.front();
   look.blobShadow = def.kind != PieceKind::segment;
-  if (def.kind == PieceKind::wheel) {
-    look.object().Add<effects::WheelVisual>();
-    if (!enemy) AddTyreSmoke(o);
-  }
+  if (def.kind == PieceKind::wheel && !enemy) AddTyreSmoke(o);
   o.Add<Body2D>(BodyDef2D{.type = BodyType::kinematic,
                           .mass = def.mass,
                           .linearDamping = 0.05f,
@@ -232,7 +253,7 @@ Piece& CartBuilder::AddPiece(Cart& cart, const PieceDef& def, bool enemy) {
   piece.body = look.object();
   piece.inkColor = CartLook::SideColor(enemy);
   AddOutline(piece, def);
-  AddSkins(o, look, def, enemy);
+  for (MeshRenderer* each : looks) AddSkins(o, *each, def, enemy);
   if (def.kind == PieceKind::weapon) {
     Object& stick = o.CreateChild("StickPoint");
     stick.transform.localPosition = {0.6f, 0, -0.2f};

@@ -1,5 +1,8 @@
 #include "battle/carts/PieceTemplates.h"
 
+#include "battle/carts/CartLook.h"
+#include "battle/effects/Props.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace battle::carts {
@@ -55,6 +58,16 @@ Object& PieceTemplates::Collide(bool strong) {
   s.gravity = {0, -12, 0};
   s.additive = true;
   collide_[strong] = Ref<Object>(&o);
+  return o;
+}
+
+Object& PieceTemplates::Wheel(bool enemy) {
+  if (wheel_[enemy]) return *wheel_[enemy];
+  Object& o = Holder().CreateChild("Body");
+  o.SetActive(false);
+  o.Add<engine::render::MeshRenderer>(CartLook::Wheel(enemy), engine::render::Material{});
+  o.Add<effects::WheelVisual>();
+  wheel_[enemy] = Ref<Object>(&o);
   return o;
 }
 

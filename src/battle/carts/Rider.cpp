@@ -57,7 +57,7 @@ void Rider::OnGameStarted() {
 }
 
 void Rider::OnContactEnter2D(const engine::physics::Contact2D& contact) {
-  if (fight().State() != GameState::play) return;
+  if (fight().State() != GameState::play || dead) return;
   if (auto* s = seat(); s && !s->alive) return;
   auto* other = contact.other.Get();
   if (!other) return;
@@ -84,6 +84,7 @@ void Rider::DestroyJoints() {
 }
 
 void Rider::GroundDeath() {
+  dead = true;
   cooldown = kCooldown;
   if (auto* s = seat()) s->alive = false;
   PlayFall();
@@ -104,6 +105,7 @@ void Rider::GroundDeath() {
 }
 
 void Rider::WeaponDeath(weapons::Weapon& w, const engine::physics::Contact2D& contact) {
+  dead = true;
   cooldown = kCooldown;
   Taptic::Heavy();
   if (bloodPS) bloodPS->Play();
@@ -153,6 +155,8 @@ void Rider::StickToWeapon(weapons::Weapon& w, const engine::physics::Contact2D* 
 }
 
 void Rider::DiyByWall() {
+  if (dead) return;
+  dead = true;
   if (isEnemy) {
     if (!fight().IsEnd() && Deciding()) {
       Log::Info("enemy has been hit by wall");
@@ -176,7 +180,8 @@ void Rider::DiyByWall() {
 }
 
 void Rider::DieByRocket() {
-  if (!Deciding()) return;
+  if (dead || !Deciding()) return;
+  dead = true;
   if (fight().criticalSplash) fight().criticalSplash(object());
   fight().goType = GameoverType::kill;
   if (isEnemy) {
@@ -205,7 +210,8 @@ void Rider::Drown() {
   PlaySound("waterSplash");
   if (fight().waterSplash) fight().waterSplash(transform().Position());
   auto* s = seat();
-  if (fight().State() != GameState::play || (s && !s->alive) || fight().decided) return;
+  if (fight().State() != GameState::play || (s && !s->alive) || fight().decided || dead) return;
+  dead = true;
   fight().goType = GameoverType::water;
   if (isEnemy) {
     fight().ReportDamage(25, transform().Position(), 1.5f);

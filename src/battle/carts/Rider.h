@@ -25,6 +25,7 @@ class Rider : public engine::scene::Comp<Rider>, public engine::physics::Contact
   engine::scene::Ref<engine::render::ParticleSystem> bloodPS;
   float cooldown = 0;
   bool drown = false;
+  bool dead = false;  // killed once, by any cause: later weapons, walls and rockets pass the body by
 
   void Start() override;
   void Update(float dt) override;

@@ -88,8 +88,7 @@ void Arena::AllowExit() {
   }
   Transform& wall = rightWall->transform;
   const glm::vec3 sunk{wall.Position().x, kExitWallSinkY, wall.Position().z};
-  // A wall's collider has no body and stays where it was made: once sunk, the wall is switched off.
-  tw::Move(wall, sunk, 1).SetEase(tw::Ease::inQuad).OnComplete([exit = rightWall] { SetShown(exit, false); });
+  tw::Move(wall, sunk, 1).SetEase(tw::Ease::inQuad);
   Object& b = *bridge;
   b.SetActive(true);
   b.transform.SetPosition(b.transform.Position() - glm::vec3(0, kBridgeRaise, 0));

@@ -21,6 +21,18 @@ void DestroyingWalls::PlaceAtStart(Object& wall, const std::string& markerName, 
   tw::MoveLocalAxis(wall.transform, 1, yPosAtGoingUp, movingUpDuration);
 }
 
+void DestroyingWalls::FollowArena(const Object& arena) {
+  const glm::vec3 at = arena.transform.Position();
+  if (followed_ && *followed_ != at) {
+    const glm::vec3 shift = at - *followed_;
+    transform().SetPosition(transform().Position() + shift);
+    for (const std::string* name : {&leftWallPosName, &rightWallPosName})
+      if (Object* marker = scene().Find(*name))
+        marker->transform.SetPosition(marker->transform.Position() + shift);
+  }
+  followed_ = at;
+}
+
 void DestroyingWalls::EnableWalls() {
   if (!leftWall || !rightWall) return;
   PlaceAtStart(*leftWall, leftWallPosName, leftWallPos);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -34,6 +35,9 @@ class DestroyingWalls : public engine::scene::Comp<DestroyingWalls> {
     v("rightWall", rightWall);
   }
 
+  // The arena whose fight is in play: the walls' parent and the start markers keep their places relative
+  // to it, so each arena of a battle sequence closes its own walls.
+  void FollowArena(const engine::scene::Object& arena);
   void EnableWalls();
   // Both stop the walls where they are; the first also stops their animations.
   void DisableWalls();
@@ -43,6 +47,7 @@ class DestroyingWalls : public engine::scene::Comp<DestroyingWalls> {
   void PlaceAtStart(engine::scene::Object& wall, const std::string& markerName, glm::vec3 fallback);
   engine::scene::Routine CloseIn();
   uint64_t closing_ = 0;
+  std::optional<glm::vec3> followed_;  // world position of the arena followed last
 };
 
 }  // namespace battle::match

@@ -10,6 +10,7 @@
 #include "battle/carts/Piece.h"
 #include "battle/effects/FightEffects.h"
 #include "battle/effects/PieceEffects.h"
+#include "battle/match/DestroyingWalls.h"
 #include "core/save/SaveManager.h"
 #include "core/ui/UIManager.h"
 #include "engine/assets/Assets.h"
@@ -235,7 +236,10 @@ core::controller::FightFacts LevelManager::Fight() const {
 void LevelManager::OnStartFight() {
   if (hooks.setPlaying) hooks.setPlaying();
   if (player) player->Activate();
-  if (Arena* a = arena()) a->Activate();
+  if (Arena* a = arena()) {
+    a->Activate();
+    FollowWithWalls(*a);
+  }
   if (auto* looks = scene().FindComponent<arena::VisualPresetManager>()) {
     looks->UpdateWaterLevel();
     UpdateWaterSplashFromPreset();
@@ -318,7 +322,10 @@ void LevelManager::NextArena() {
   currEnemy = sequence_.current();
   bestSequenceReach = std::max(bestSequenceReach, currEnemy + 1);
   Arena* next = arena();
-  if (next) next->AllowEnter();
+  if (next) {
+    next->AllowEnter();
+    FollowWithWalls(*next);
+  }
   if (killed) killed->object().SetActive(false);
   if (Cart* e = enemy()) {
     e->object().SetActive(true);
@@ -329,6 +336,10 @@ void LevelManager::NextArena() {
   fight.NextFight();
   if (hooks.camera.remove && killedSeat) hooks.camera.remove(*killedSeat);
   if (hooks.camera.add && next && next->leftWall) hooks.camera.add(*next->leftWall);
+}
+
+void LevelManager::FollowWithWalls(Arena& a) {
+  if (auto* walls = scene().FindComponent<DestroyingWalls>(true)) walls->FollowArena(a.object());
 }
 
 void LevelManager::CriticalSplash(Object& target) {

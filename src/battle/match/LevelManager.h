@@ -121,6 +121,7 @@ class LevelManager : public engine::scene::Comp<LevelManager>, public core::cont
   void BindFight();
   void InitThumb();
   void NextArena();
+  void FollowWithWalls(Arena& a);  // the closing walls belong to the arena in play
   glm::vec3 ArenaOrigin() const;
 
   std::vector<engine::base::Watch::Handle> watches_;

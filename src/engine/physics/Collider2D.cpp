@@ -77,6 +77,14 @@ bool Collider2D::UpdateLayer() {
 
 bool Collider2D::ScaleChanged() const { return fixture_ && transform().LossyScale() != builtScale_; }
 
+void Collider2D::FollowObject() {
+  if (!ownBody_) return;
+  const glm::mat4 m = transform().WorldMatrix();
+  const b2Vec2 at{m[3].x, m[3].y};
+  const float angle = std::atan2(m[0].y, m[0].x);
+  if (at != ownBody_->GetPosition() || angle != ownBody_->GetAngle()) ownBody_->SetTransform(at, angle);
+}
+
 void Collider2D::Rebuild() {
   if (!fixture_) return;
   Release();

@@ -58,6 +58,9 @@ class Collider2D : public scene::Comp<Collider2D> {
   int cachedLayer() const { return layer_; }
   bool UpdateLayer();         // true when the object's layer changed
   bool ScaleChanged() const;  // the object's world scale differs from the one the shape was built at
+  // A collider without a Body2D takes its object's world pose, so a moved static shape collides where it
+  // is shown.
+  void FollowObject();
 
  private:
   void Build();

@@ -208,6 +208,7 @@ void World2D::SyncBeforeStep(float dt) {
   for (auto* c : impl_->colliders) {
     if (c->ScaleChanged()) c->Rebuild();
     if (c->UpdateLayer()) refilter_ = true;
+    c->FollowObject();
   }
   if (refilter_) {
     for (b2Body* b = impl_->world.GetBodyList(); b; b = b->GetNext())

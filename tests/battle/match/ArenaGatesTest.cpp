@@ -4,6 +4,7 @@
 
 #include "battle/BattleFixture.h"
 #include "battle/carts/Piece.h"
+#include "engine/physics/Collider2D.h"
 
 namespace battle::match {
 namespace {
@@ -86,10 +87,14 @@ TEST_F(ArenaGatesTest, ExitSinksTheWallAndRaisesTheBridge) {
   Arena& a = Flat();
   a.Activate();
   const glm::vec3 bridgeAt = a.bridge->transform.Position();
+  const glm::vec2 wallAt = a.rightWall->transform.Position();
   a.AllowExit();
   Run(1.6f);
   EXPECT_NEAR(a.rightWall->transform.Position().y, -20, 1e-3f);
-  EXPECT_FALSE(a.rightWall->activeSelf());  // its collider no longer bars the way out
+  const auto* wall = a.rightWall->Get<engine::physics::Collider2D>();
+  ASSERT_NE(wall, nullptr);
+  EXPECT_FALSE(wall->OverlapPoint(wallAt)) << "its collider no longer bars the way out";
+  EXPECT_TRUE(wall->OverlapPoint(a.rightWall->transform.Position()));
   EXPECT_TRUE(a.bridge->activeSelf());
   EXPECT_NEAR(glm::distance(a.bridge->transform.Position(), bridgeAt), 0, 1e-3f);
   EXPECT_NEAR(a.bridge->transform.AngleZ(), 0, 1e-2f);

@@ -7,12 +7,15 @@
 #include "battle/BattleFixture.h"
 #include "battle/arena/VisualPresetManager.h"
 #include "battle/carts/Piece.h"
+#include "battle/match/BattleTimer.h"
+#include "battle/match/DestroyingWalls.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"
+#include "scenes/SuddenDeath.h"
 
 namespace battle::match {
 namespace {
@@ -181,6 +184,34 @@ TEST_F(LevelManagerTest, SequenceCountsEachEnemyOnceThroughTheWait) {
   level.OnWinFight();
   level.OnWinFight();
   EXPECT_EQ(wins, 1);
+}
+
+TEST_F(LevelManagerTest, EachArenaOfASequenceClosesItsOwnWalls) {
+  auto& walls = *scenes::BuildBattleTimer(scene()).object().Get<DestroyingWalls>();
+  LevelSettings s;
+  s.setsEnabled = true;
+  auto& level = Level(s, 4);
+  ASSERT_EQ(level.arenaSequence.size(), 3u);
+  level.OnStartFight();
+  auto offset = [&](const Object& o) {
+    return o.transform.Position() - level.arena()->transform().Position();
+  };
+  const glm::vec3 parent = offset(walls.object());
+  const glm::vec3 marker = offset(*scene().Find(walls.leftWallPosName));
+  for (int next = 1; next < 3; ++next) {
+    level.OnWinFight();
+    Run(2.1f);
+    ASSERT_EQ(level.currEnemy, next);
+    ASSERT_GT(level.arena()->transform().Position().x, level.arenaSequence[0]->transform().Position().x);
+    EXPECT_EQ(offset(walls.object()), parent) << "arena " << next;
+    EXPECT_EQ(offset(*scene().Find(walls.leftWallPosName)), marker);
+  }
+  walls.object().SetActive(true);
+  walls.EnableWalls();
+  EXPECT_NEAR(offset(*walls.leftWall).x, marker.x, 1e-3f) << "rises at this arena's marker";
+  Run(2.5f);
+  EXPECT_NEAR(offset(*walls.leftWall).x, parent.x + DestroyingWalls::kClosedLeftX, 1e-3f);
+  EXPECT_NEAR(offset(*walls.rightWall).x, parent.x + DestroyingWalls::kClosedRightX, 1e-3f);
 }
 
 }  // namespace

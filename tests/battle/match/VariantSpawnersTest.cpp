@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "battle/BattleFixture.h"
+#include "battle/carts/Cart.h"
 #include "battle/carts/Piece.h"
+#include "battle/carts/SkinSet.h"
+#include "battle/effects/Props.h"
 #include "battle/match/Instantiator.h"
 #include "battle/match/InstantiatorABtest.h"
 #include "battle/match/InstantiatorABtestSmoke.h"
 #include "battle/match/InstantiatorABtestWheels.h"
 #include "battle/weapons/Weapon.h"
 #include "engine/base/Random.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "support/FlagScope.h"
 #include "support/LogCapture.h"
@@ -135,6 +141,39 @@ TEST_F(VariantSpawnersTest, DoubleWheelsComeInPairsByChance) {
     EXPECT_EQ(copies[0]->transform.localPosition.x, 1);
   }
   EXPECT_NEAR(pairs / static_cast<float>(kWheels), 0.75f, 0.06f);
+}
+
+TEST_F(VariantSpawnersTest, ACartsWheelsComeFromTheirPlaceholdersSingleOrPairedAndWearTheirSkin) {
+  struct Case {
+    bool on;
+    float chance;
+    size_t looks;
+  };
+  for (Case c : {Case{false, 0, 1}, Case{true, 1, 1}, Case{true, 0, 2}}) {
+    SetUp();
+    flags.Set<core::config::FightConfig>([c](auto& f) {
+      f.quadWheels = c.on;
+      f.quadWheelsChance = c.chance;
+    });
+    for (bool enemy : {false, true}) {
+      carts::Cart& cart = Blueprint(1, {enemy ? 8.0f : 0.0f, 0}, enemy);
+      int wheels = 0;
+      for (auto& ref : cart.pieces) {
+        carts::Piece& piece = *ref;
+        const auto looks = Named(piece.object(), "Body");
+        if (looks.empty() || !looks.front()->Get<effects::WheelVisual>()) continue;
+        ++wheels;
+        ASSERT_EQ(looks.size(), c.looks) << c.on << c.chance;
+        EXPECT_EQ(piece.body.Get(), looks.front());
+        for (Object* look : looks) {
+          EXPECT_TRUE(look->Get<carts::SkinSet>() && look->Get<engine::render::MeshRenderer>());
+          EXPECT_FLOAT_EQ(std::abs(look->transform.localPosition.z), c.looks == 2 ? 0.3f : 0);
+        }
+      }
+      EXPECT_GT(wheels, 0) << "the blueprint has wheels";
+    }
+    TearDown();
+  }
 }
 
 }  // namespace

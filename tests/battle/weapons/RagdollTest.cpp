@@ -80,6 +80,33 @@ TEST_F(RagdollTest, AKillingWeaponHangsTheRidersRagdollFromItsTipWithTheHat) {
         << limb;
 }
 
+TEST_F(RagdollTest, ADeadRiderIsKilledOnceWhileTheFightStaysInPlay) {
+  // Between the enemies of a battle sequence the fight stays in play and the weapon keeps touching the
+  // body for two seconds.
+  Build(true);
+  state = carts::GameState::play;
+  int kills = 0;
+  fight().enemyKilled = [&kills](carts::GameoverType) { ++kills; };
+  auto points = [this] {
+    int n = 0;
+    for (auto& root : scene().roots()) root->Walk([&n](Object& o) { n += o.name == "StickPoint"; });
+    return n;
+  };
+  const int weaponTips = points();
+  support::LogCapture log;
+  KillEnemy();
+  for (int i = 0; i < 5; ++i) {
+    Run(0.3f);
+    fight().decided = false;  // the next enemy's fight has begun
+    KillEnemy();
+    enemy->seat->object().Get<carts::Rider>()->DiyByWall();
+    enemy->seat->object().Get<carts::Rider>()->DieByRocket();
+  }
+  EXPECT_EQ(kills, 0) << "no wall or drowning kill reported for the dead";
+  EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+  EXPECT_EQ(points(), weaponTips + 1) << "one point to hang the ragdoll from";
+}
+
 TEST_F(RagdollTest, WithoutTheFeatureTheRiderIsImpaledAsBefore) {
   Build(false);
   state = carts::GameState::play;

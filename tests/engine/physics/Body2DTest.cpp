@@ -215,5 +215,31 @@ TEST_F(Body2DTest, AnObjectMovedWhileInactiveTakesItsColliderAlong) {
   EXPECT_FALSE(collider->OverlapPoint({-30, -24})) << "not offset by the move a second time";
 }
 
+TEST_F(Body2DTest, AMovedStaticColliderCollidesWhereItNowStands) {
+  // A wall under a moving parent (a sinking gate, a lift) and one moved and turned directly.
+  Object& parent = scene().Create("Gate");
+  Object& wall = parent.CreateChild("Wall");
+  wall.Add<Collider2D>(ColliderDef2D{.shape = Shape2D::box, .size = {1, 4}});
+  Object& ground = Ground();
+  world().Step(0.02f);
+  parent.transform.SetPosition({0, -20, 0});
+  ground.transform.SetPosition({10, -5.5f, 0});
+  ground.transform.SetLocalAngleZ(90);
+  world().Step(0.02f);
+  const auto* w = wall.Get<Collider2D>();
+  EXPECT_TRUE(w->OverlapPoint({0, -20}));
+  EXPECT_FALSE(w->OverlapPoint({0, 0})) << "nothing bars the old place";
+  const auto* g = ground.Get<Collider2D>();
+  EXPECT_TRUE(g->OverlapPoint({10, 40})) << "turned upright, 200 long";
+  EXPECT_FALSE(g->OverlapPoint({40, -5.5f}));
+
+  // A piece dropped where the wall used to stand falls through; one over its new place lands on it.
+  Object& through = Piece({0, 3});
+  Object& onTop = Piece({0, -15});
+  Run(2.5f);
+  EXPECT_LT(through.transform.Position().y, -10);
+  EXPECT_NEAR(onTop.transform.Position().y, -17.65f, 0.1f);
+}
+
 }  // namespace
 }  // namespace physics_test
