@@ -23,6 +23,7 @@
 #include "meta/offers/CooldownElement.h"
 #include "meta/offers/GunsBundle.h"
 #include "meta/offers/OfferService.h"
+#include "progression/leagues/LeagueRules.h"
 
 namespace scenes {
 
@@ -44,6 +45,7 @@ constexpr glm::vec2 kRow{840, 170};
 // One offer of the bank: its icon, its title and what it holds, and a button on the right.
 struct BankRow {
   Object* row = nullptr;
+  Label* title = nullptr;
   Label* detail = nullptr;
   engine::ui::Button* button = nullptr;
 };
@@ -56,7 +58,7 @@ BankRow Row(Object& card, const std::string& name, const std::string& icon, cons
   r.row->Add<engine::ui::Rect>().size = kRow;
   Backing(*r.row, engine::ui::Darker(pal::paper, 0.06f), 40);
   Picture(Place(*r.row, "Icon", {0, 0.5f}, {120, 120}, {20, 0}), icon);
-  TextBox(*r.row, "Title", title, 52, {0, 0.5f}, {330, 70}, {160, -34}, pal::night);
+  r.title = &TextBox(*r.row, "Title", title, 52, {0, 0.5f}, {330, 70}, {160, -34}, pal::night);
   r.detail = &TextBox(*r.row, "Detail", "", 46, {0, 0.5f}, {330, 64}, {160, 36}, pal::ink);
   r.button = &kit::Button(*r.row, buttonName, buttonText, style, {}, {{300, 140}, 56, buttonIcon});
   r.button->object().Get<engine::ui::Rect>()->At({1, 0.5f}, {300, 140}, {-16, -4});
@@ -74,7 +76,8 @@ void Buy(const std::string& id) {
 }
 
 std::string Amounts(const meta::offers::StarterPeriod& p) {
-  return std::to_string(p.skipits) + " SKIPITS + " + std::to_string(p.coins) + " COINS";
+  return Tr("bank.starterAmounts",
+            {{"skipits", std::to_string(p.skipits)}, {"coins", std::to_string(p.coins)}});
 }
 
 std::string Clock(double seconds) {
@@ -115,7 +118,7 @@ struct BankPanel : engine::scene::Comp<BankPanel> {
     if (gunsRow)
       gunsRow->SetActive(meta::offers::guns_bundle::ButtonShown(
           f.CartCustomizerEnabled, host->Record().gamesWin, f.GunsBundleFirstShowLevel));
-    if (gunsDetail) gunsDetail->text = std::to_string(offers->Guns().size()) + " PARTS";
+    if (gunsDetail) gunsDetail->text = Tr("bank.parts", {{"count", std::to_string(offers->Guns().size())}});
     if (giftDetail) giftDetail->text = "+" + std::to_string(offers->CoinsRV());
     if (gift) gift->UpdateMode();
   }
@@ -127,21 +130,24 @@ Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
   Object& screen = kit::Screen(canvas, "BankLayer");
   screen.Add<Image>().color = pal::paper;
   Object& card = kit::Card(screen, "BankCard", {.size = {960, 0}, .anchor = {0.5f, 0.47f}, .spacing = 22});
-  kit::Title(card, "BANK", {120, 150});
+  Keyed(kit::Title(card, "BANK", {120, 150}), "tabs.bank");
   auto& panel = screen.Add<BankPanel>();
   panel.host = &host;
 
   auto* offers = OfferService::inst.Get();
   BankRow starter = Row(card, "StarterRow", "icons/gift.svg", "STARTER PACK", "BankStarterButton",
                         offers ? offers->starterOffer.price : "", kit::Style::go);
+  Keyed(*starter.title, "bank.starter");
   panel.starterRow = Ref<Object>(starter.row);
   panel.starterDetail = Ref<Label>(starter.detail);
   OnClick(*starter.button, [] {
     if (auto* offers = OfferService::inst.Get()) offers->Buy(offers->starterOffer);
   });
 
-  BankRow gift = Row(card, "GiftRow", "icons/video.svg", "FREE COINS", "BankGiftButton", "FREE",
+  BankRow gift = Row(card, "GiftRow", "icons/video.svg", "FREE COINS", "BankGiftButton", Tr("common.free"),
                      kit::Style::video, "icons/video.svg");
+  Keyed(*gift.title, "bank.freeCoins");
+  Keyed(*gift.button, "common.free");
   panel.giftDetail = Ref<Label>(gift.detail);
   auto& reward = gift.button->object().Add<core::ui::SkipitButton>();
   reward.host = &host;
@@ -167,13 +173,18 @@ Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
     for (const OfferDef& offer : offers->offers) {
       BankRow row = Row(card, "Offer_" + offer.id, offer.icon, offer.title, "BankBuy_" + offer.id,
                         offer.price, kit::Style::go);
-      row.detail->text = std::to_string(offer.amount) +
-                         (offer.type == meta::offers::OfferType::skipits ? " SKIPITS" : " COINS");
+      // A pack the tables do not know keeps its content title.
+      if (const std::string key = "bank.offer." + offer.id; engine::ui::Localization::Get().Has(key))
+        Keyed(*row.title, key);
+      Keyed(*row.detail, offer.type == meta::offers::OfferType::skipits ? "bank.skipits" : "bank.coins",
+            {{"count", std::to_string(offer.amount)}});
       OnClick(*row.button, [id = offer.id] { Buy(id); });
     }
 
-  BankRow guns =
-      Row(card, "GunsRow", "icons/bolt.svg", "GUNS BUNDLE", "BankGunsButton", "OPEN", kit::Style::coin);
+  BankRow guns = Row(card, "GunsRow", "icons/bolt.svg", "GUNS BUNDLE", "BankGunsButton", Tr("bank.open"),
+                     kit::Style::coin);
+  Keyed(*guns.title, "bank.guns");
+  Keyed(*guns.button, "bank.open");
   panel.gunsRow = Ref<Object>(guns.row);
   panel.gunsDetail = Ref<Label>(guns.detail);
   screen.SetActive(false);
@@ -206,7 +217,8 @@ struct StarterWidgets : engine::scene::Comp<StarterWidgets> {
     if (buttonTimer) buttonTimer->text = running ? Clock(left) : "";
     if (popupTimer) {
       popupTimer->object().SetActive(running);
-      popupTimer->text = "TIME REMAINING " + Clock(left);
+      // Written as the league writes its own time left, so both read alike.
+      popupTimer->text = Tr("bank.timeLeft", {{"time", progression::leagues::FormatTime(left)}});
     }
     if (popup && popup->activeSelf() && (!pack || !pack->Offered())) popup->SetActive(false);
   }
@@ -226,7 +238,7 @@ Object& BuildStarterPopup(Object& canvas, StarterWidgets& widgets) {
   Object& layer = kit::Screen(canvas, "StarterLayer");
   Dim(layer);
   Object& card = kit::Card(layer, "StarterCard", {.spacing = 30});
-  kit::Title(card, "STARTER PACK", {120, 160});
+  Keyed(kit::Title(card, "STARTER PACK", {120, 160}), "bank.starter");
   widgets.promo = Ref<Label>(&kit::Title(card, "BEST SELLER!", {80, 110, 0, pal::coin, 8, false}));
   Object& goods = card.CreateChild("Goods");
   goods.Add<engine::ui::Rect>().size = {800, 130};
@@ -241,9 +253,11 @@ Object& BuildStarterPopup(Object& canvas, StarterWidgets& widgets) {
         if (auto* o = OfferService::inst.Get()) o->Buy(o->starterOffer);
       });
   (void)buy;
-  kit::Button(card, "StarterCloseButton", "LATER", kit::Style::paper, [l = Ref<Object>(&layer)] {
-    if (l) l->SetActive(false);
-  });
+  Keyed(kit::Button(card, "StarterCloseButton", "", kit::Style::paper,
+                    [l = Ref<Object>(&layer)] {
+                      if (l) l->SetActive(false);
+                    }),
+        "bank.later");
   layer.SetActive(false);
   return layer;
 }
@@ -253,7 +267,7 @@ Object& BuildGunsPanel(Object& canvas, core::ui::UIManager& ui) {
   Object& layer = kit::Screen(canvas, "GunsBundleLayer");
   Dim(layer);
   Object& card = kit::Card(layer, "GunsCard", {.spacing = 30});
-  kit::Title(card, "GUNS BUNDLE", {120, 160});
+  Keyed(kit::Title(card, "GUNS BUNDLE", {120, 160}), "bank.guns");
   Object& grid = card.CreateChild("Tiles");
   grid.Add<engine::ui::Rect>().size = {800, 500};
   auto& g = grid.Add<engine::ui::Grid>();
@@ -278,14 +292,17 @@ Object& BuildGunsPanel(Object& canvas, core::ui::UIManager& ui) {
   }
   Object& thanks = card.CreateChild("Thanks");
   thanks.Add<engine::ui::Rect>().size = {800, 90};
-  TextBox(thanks, "Text", "ADDED TO YOUR PARTS!", 60, {0.5f, 0.5f}, {780, 80}, {}, pal::go);
+  Keyed(TextBox(thanks, "Text", "ADDED TO YOUR PARTS!", 60, {0.5f, 0.5f}, {780, 80}, {}, pal::go),
+        "bank.added");
   thanks.SetActive(false);
   kit::Button(card, "GunsBuyButton", offers ? offers->gunsOffer.price : "", kit::Style::go, [] {
     if (auto* o = OfferService::inst.Get()) o->Buy(o->gunsOffer);
   });
-  kit::Button(card, "GunsCloseButton", "CLOSE", kit::Style::paper, [l = Ref<Object>(&layer)] {
-    if (l) l->SetActive(false);
-  });
+  Keyed(kit::Button(card, "GunsCloseButton", "", kit::Style::paper,
+                    [l = Ref<Object>(&layer)] {
+                      if (l) l->SetActive(false);
+                    }),
+        "common.close");
   if (offers) {
     offers->Listen(offers->OnGunsPromo, [l = Ref<Object>(&layer), t = Ref<Object>(&thanks)] {
       if (t) t->SetActive(false);

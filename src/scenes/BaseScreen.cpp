@@ -227,18 +227,20 @@ void BuildInventory(Object& layer, TileManager& tiles) {
 }
 
 void BuildLayer(Object& layer, TileManager& tiles, GameController& gc) {
-  auto& build = kit::Button(layer, "BaseBuildButton", "BUILD", kit::Style::go,
-                            [t = Ref<TileManager>(&tiles)] {
-                              if (t) t->ToggleInventory(true);
-                            },
-                            {{520, 170}, 76, "icons/upgrade.svg"});
+  auto& build = Keyed(kit::Button(layer, "BaseBuildButton", "", kit::Style::go,
+                                  [t = Ref<TileManager>(&tiles)] {
+                                    if (t) t->ToggleInventory(true);
+                                  },
+                                  {{520, 170}, 76, "icons/upgrade.svg"}),
+                      "base.build");
   build.object().Get<Rect>()->At({0.5f, 1}, {520, 170}, {0, -60});
   tiles.buildButton = Ref<Object>(&build.object());
-  auto& cancel = kit::Button(layer, "BaseCancelButton", "CANCEL", kit::Style::enemy,
-                             [t = Ref<TileManager>(&tiles)] {
-                               if (t) t->ToggleBuildMode(false);
-                             },
-                             {{440, 150}, 64, {}});
+  auto& cancel = Keyed(kit::Button(layer, "BaseCancelButton", "", kit::Style::enemy,
+                                   [t = Ref<TileManager>(&tiles)] {
+                                     if (t) t->ToggleBuildMode(false);
+                                   },
+                                   {{440, 150}, 64, {}}),
+                       "base.cancel");
   cancel.object().Get<Rect>()->At({0.5f, 1}, {440, 150}, {0, -60});
   tiles.cancelButton = Ref<Object>(&cancel.object());
   auto& back = kit::Button(layer, "BaseBackButton", "", kit::Style::night,
@@ -248,6 +250,7 @@ void BuildLayer(Object& layer, TileManager& tiles, GameController& gc) {
                            {{140, 140}, 40, "icons/home.svg"});
   back.object().Get<Rect>()->At({1, 0}, {140, 140}, {-30, 150});
   auto& title = Place(layer, "Title", {0.5f, 0}, {700, 140}, {0, 150}).Add<Label>("MY BASE", 100);
+  Keyed(title, "base.title");
   title.outlineWidth = 8;
   title.outlineColor = pal::outline;
   BuildInventory(layer, tiles);

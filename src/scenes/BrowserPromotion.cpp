@@ -98,17 +98,23 @@ void BuildBrowserPromotion(engine::scene::Scene& scene) {
     texts.labels.emplace_back(field, Ref<Label>(&label));
   };
 
-  // The banner: a strip above the tab bar, with its own close.
+  // The banner: a low strip above the tab bar, with its own close beside the install button, so that
+  // most of the paper stays free for drawing.
   Object& bannerRoot = kit::Screen(canvas, "PromoBannerLayer");
   Object& banner =
       kit::Card(bannerRoot, "PromoBanner",
-                {.size = {1000, 0}, .anchor = {0.5f, 0.8f}, .spacing = 16, .padding = {40, 40, 40, 50}});
-  text(&L::title1, kit::Title(banner, t.title1, {80, 100}));
-  text(&L::title2, kit::Text(banner, t.title2, {48, 120, 0, pal::night, 0, true}));
-  text(&L::install, ButtonText(kit::Button(banner, "PromoInstallButton", t.install, kit::Style::go,
-                                           Call(b, &Behaviour::TriggerDownload), {{560, 150}, 64, ""})));
-  kit::Button(banner, "PromoBannerCloseButton", "LATER", kit::Style::night, Call(b, &Behaviour::HideBanner),
-              {{400, 130}, 56, ""});
+                {.size = {1000, 0}, .anchor = {0.5f, 0.86f}, .spacing = 12, .padding = {40, 40, 30, 44}});
+  text(&L::title1, kit::Title(banner, t.title1, {76, 96}));
+  text(&L::title2, kit::Text(banner, t.title2, {46, 112, 0, pal::night, 0, true}));
+  Object& buttons = banner.CreateChild("PromoBannerButtons");
+  buttons.Add<engine::ui::Rect>().size = {920, 150};
+  auto& install = kit::Button(buttons, "PromoInstallButton", t.install, kit::Style::go,
+                              Call(b, &Behaviour::TriggerDownload), {{520, 140}, 60, ""});
+  install.object().Get<engine::ui::Rect>()->At({0, 0.5f}, {520, 140}, {10, 0});
+  text(&L::install, ButtonText(install));
+  auto& later = kit::Button(buttons, "PromoBannerCloseButton", "LATER", kit::Style::night,
+                            Call(b, &Behaviour::HideBanner), {{360, 130}, 54, ""});
+  later.object().Get<engine::ui::Rect>()->At({1, 0.5f}, {360, 130}, {-10, 0});
   bannerRoot.SetActive(false);
   b.popupVariants = {Ref<Object>(&bannerRoot), Ref<Object>(&bannerRoot)};
 

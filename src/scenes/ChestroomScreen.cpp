@@ -241,10 +241,12 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
   Object& layer = kit::Screen(canvas, "ChestroomLayer");
   Dim(layer);
   layer.Find("Dim")->Get<Image>()->color.a = 1;  // a room of its own: nothing of the round shows through
-  kit::Title(Place(layer, "TitleSlot", {0.5f, 0}, {900, 150}, {0, 40}), "CHEST ROOM", {120, 150, 900});
+  Keyed(kit::Title(Place(layer, "TitleSlot", {0.5f, 0}, {900, 150}, {0, 40}), "CHEST ROOM", {120, 150, 900}),
+        "chestroom.title");
   Object& top = Place(layer, "TopPrize", {0.5f, 0}, {520, 280}, {0, 230});
   Backing(top, pal::paper, 44, 8);
-  TextBox(top, "Caption", "TOP PRIZE", 52, {0.5f, 0}, {480, 70}, {0, 14}, pal::night);
+  Keyed(TextBox(top, "Caption", "TOP PRIZE", 52, {0.5f, 0}, {480, 70}, {0, 14}, pal::night),
+        "chestroom.topPrize");
   Object& face = Place(top, "Face", {0.5f, 0}, {170, 170}, {0, 90});
   panel.topFace = Ref<Image>(&Backing(face, pal::coin, 40, 6));
   panel.topIcon = Ref<Image>(&Picture(Place(face, "Icon", {0.5f, 0.5f}, {120, 120}), "icons/coin.svg"));
@@ -281,8 +283,9 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
     slot.prize = Ref<Object>(&prize);
   }
   Object& buttons = Place(layer, "Buttons", {0.5f, 1}, {1000, 200}, {0, -90});
-  auto& video = kit::Button(buttons, "ChestroomVideoButton", "+3 KEYS", kit::Style::video, {},
-                            {{520, 180}, 70, "icons/video.svg"});
+  auto& video = Keyed(kit::Button(buttons, "ChestroomVideoButton", "", kit::Style::video, {},
+                                  {{520, 180}, 70, "icons/video.svg"}),
+                      "chestroom.moreKeys");
   video.object().Get<engine::ui::Rect>()->At({0, 0.5f}, {520, 180});
   auto& reward = video.object().Add<core::ui::SkipitButton>();
   reward.host = &host;
@@ -292,11 +295,12 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
     if (auto* room = ChestroomController::inst.Get()) room->OnUserRewarded();
   }));
   panel.video = Ref<Object>(&video.object());
-  auto& back = kit::Button(buttons, "ChestroomBackButton", "CONTINUE", kit::Style::go,
-                           [] {
-                             if (auto* room = ChestroomController::inst.Get()) room->Exit();
-                           },
-                           {{440, 180}, 66, {}});
+  auto& back = Keyed(kit::Button(buttons, "ChestroomBackButton", "", kit::Style::go,
+                                 [] {
+                                   if (auto* room = ChestroomController::inst.Get()) room->Exit();
+                                 },
+                                 {{440, 180}, 66, {}}),
+                     "common.continue");
   back.object().Get<engine::ui::Rect>()->At({1, 0.5f}, {440, 180});
   panel.back = Ref<Object>(&back.object());
   layer.SetActive(false);

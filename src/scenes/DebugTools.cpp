@@ -52,9 +52,8 @@ void BuildSavePanel(Object& canvas, Object& tools) {
   Object& layer = kit::Screen(canvas, "SavePanelLayer");
   Dim(layer);
   Object& card = kit::Card(layer, "SavePanelCard", {.size = {960, 0}, .spacing = 30});
-  kit::Title(card, "SAVE TRANSFER", {100, 140});
-  kit::Text(card, "Export copies your progress. Paste it on another device and import it there within a day.",
-            {46, 140, 0, pal::night, 0, true});
+  Keyed(kit::Title(card, "SAVE TRANSFER", {100, 140}), "save.title");
+  Keyed(kit::Text(card, "", {46, 140, 0, pal::night, 0, true}), "save.about");
   Object& field = card.CreateChild("SaveField");
   field.Add<Rect>().size = {840, 130};
   auto& face = field.Add<Image>();
@@ -68,7 +67,7 @@ void BuildSavePanel(Object& canvas, Object& tools) {
   text.minFontSize = 20;
   auto& input = field.Add<engine::ui::TextInput>();
   input.label = &text;
-  input.placeholder = "PASTE A SAVE HERE";
+  input.placeholder = Tr("save.placeholder");
   input.maxLength = kPastedTextLength;
   input.shownLength = 40;
 
@@ -80,26 +79,30 @@ void BuildSavePanel(Object& canvas, Object& tools) {
   buttons.Add<Rect>().size = {840, 150};
   auto& row = buttons.Add<engine::ui::Row>();
   row.spacing = 30;
-  kit::Button(buttons, "SaveExportButton", "EXPORT", kit::Style::ink,
-              [self] { self ? self->OnExportClicked() : void(); }, {{260, 140}, 54, {}});
-  kit::Button(buttons, "SavePasteButton", "PASTE", kit::Style::night,
-              [in = Ref<engine::ui::TextInput>(&input)] {
-                if (in) in->SetText(platform::device::Clipboard::Text());
-              },
-              {{260, 140}, 54, {}});
-  kit::Button(buttons, "SaveImportButton", "IMPORT", kit::Style::go,
-              [self] { self ? self->OnImportClicked() : void(); }, {{260, 140}, 54, {}});
+  Keyed(kit::Button(buttons, "SaveExportButton", "", kit::Style::ink,
+                    [self] { self ? self->OnExportClicked() : void(); }, {{260, 140}, 54, {}}),
+        "save.export");
+  Keyed(kit::Button(buttons, "SavePasteButton", "", kit::Style::night,
+                    [in = Ref<engine::ui::TextInput>(&input)] {
+                      if (in) in->SetText(platform::device::Clipboard::Text());
+                    },
+                    {{260, 140}, 54, {}}),
+        "save.paste");
+  Keyed(kit::Button(buttons, "SaveImportButton", "", kit::Style::go,
+                    [self] { self ? self->OnImportClicked() : void(); }, {{260, 140}, 54, {}}),
+        "save.import");
 
-  auto status = [&](const char* name, const char* words, engine::ui::Color color) {
-    auto& label = Line(card, name, words, 50, {840, 80}, color);
+  auto status = [&](const char* name, const char* key, engine::ui::Color color) {
+    auto& label = Keyed(Line(card, name, "", 50, {840, 80}, color), key);
     label.object().SetActive(false);
     return Ref<Object>(&label.object());
   };
-  view.txtCopied = status("SaveCopiedText", "Copied to the clipboard", pal::ink);
-  view.txtImportFailed = status("SaveImportFailedText", "This save cannot be imported", pal::enemy);
-  view.txtImportSuccess = status("SaveImportSuccessText", "Imported! Restarting…", pal::go);
-  kit::Button(card, "CloseSavePanelButton", "CLOSE", kit::Style::paper,
-              [self] { self ? self->Hide() : void(); }, {{460, 150}, 56, {}});
+  view.txtCopied = status("SaveCopiedText", "save.copied", pal::ink);
+  view.txtImportFailed = status("SaveImportFailedText", "save.failed", pal::enemy);
+  view.txtImportSuccess = status("SaveImportSuccessText", "save.imported", pal::go);
+  Keyed(kit::Button(card, "CloseSavePanelButton", "", kit::Style::paper,
+                    [self] { self ? self->Hide() : void(); }, {{460, 150}, 56, {}}),
+        "common.close");
   layer.SetActive(false);
 }
 

@@ -142,7 +142,7 @@ meta::inventory::InventoryManager& BuildInventory(engine::scene::Scene& scene,
   auto& tray = Backing(panel, pal::night, 48, 0);
   tray.raycastTarget = true;  // a stroke must not start on the tray
   tray.color.a = 0.55f;
-  Label& title = Caption(panel, "Title", "PARTS", 40, {0, 0}, {200, 50}, {36, -30});
+  Label& title = Keyed(Caption(panel, "Title", "PARTS", 40, {0, 0}, {200, 50}, {36, -30}), "inventory.parts");
   Object& buttons = Place(panel, "Buttons", {0.5f, 0.5f}, {1000, 190}, {0, 6});
   auto& row = buttons.Add<engine::ui::Row>();
   row.spacing = 12;
@@ -199,7 +199,7 @@ meta::inventory::RewardItem& BuildRewardItem(Object& parent, const CartPart& par
   tile.text = Ref<Label>(&Caption(o, "Name", part.name, 42, {0.5f, 1}, {240, 64}));
   Object& badge = Place(o, "New", {1, 0}, {120, 60}, {0, 10});
   Backing(badge, pal::enemy, 30, 5);
-  Caption(badge, "Text", "NEW", 38, {0.5f, 0.5f}, {100, 50});
+  Keyed(Caption(badge, "Text", "NEW", 38, {0.5f, 0.5f}, {100, 50}), "inventory.new");
   badge.SetActive(false);
   tile.newBadge = Ref<Object>(&badge);
   tile.Init(part);

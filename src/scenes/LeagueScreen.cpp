@@ -222,11 +222,12 @@ void BuildHeader(Object& table, LeagueManager& league) {
   (void)info;
   // The XP booster: a video for doubled points, or its countdown while it runs.
   Object& boostSlot = Place(header, "BoosterSlot", {0.5f, 1}, {980, 140}, {0, -18});
-  auto& boost = kit::Button(boostSlot, "LeagueBoosterButton", "2X STARS", kit::Style::video,
-                            [l = LeagueRef(&league)] {
-                              if (l) l->BoosterForRV();
-                            },
-                            {{620, 130}, 64, "icons/video.svg"});
+  auto& boost = Keyed(kit::Button(boostSlot, "LeagueBoosterButton", "", kit::Style::video,
+                                  [l = LeagueRef(&league)] {
+                                    if (l) l->BoosterForRV();
+                                  },
+                                  {{620, 130}, 64, "icons/video.svg"}),
+                      "leagues.doubleStars");
   boost.object().Get<Rect>()->At({0.5f, 0.5f}, {620, 130});
   ui.btnDoubleXP = Ref<Object>(&boost.object());
   Object& running = Place(boostSlot, "BoosterRunning", {0.5f, 0.5f}, {620, 120});
@@ -258,21 +259,21 @@ void BuildTable(Object& layer, LeagueManager& league) {
 }
 
 // A dimmed card over the panel.
-Object& Dialog(Object& layer, std::string name, const std::string& title,
+Object& Dialog(Object& layer, std::string name, const std::string& title, std::string titleKey,
                kit::Style style = kit::Style::paper) {
   Object& screen = layer.CreateChild(name + "Screen");
   screen.Add<Rect>().Fill();
   Dim(screen);
   Object& card = kit::Card(screen, std::move(name), {.style = style, .spacing = 28});
-  kit::Title(card, title, {120, 150});
+  Keyed(kit::Title(card, title, {120, 150}), std::move(titleKey));
   screen.SetActive(false);
   return card;
 }
 
 progression::leagues::ResultCard BuildResult(Object& layer, LeagueManager& league, std::string name,
-                                             const std::string& title, int direction) {
+                                             const std::string& title, std::string titleKey, int direction) {
   const bool promotion = direction > 0;
-  Object& card = Dialog(layer, name, title);
+  Object& card = Dialog(layer, name, title, std::move(titleKey));
   progression::leagues::ResultCard out;
   out.root = Ref<Object>(card.parent());
   out.finishPos = Ref<Label>(&kit::Text(card, "", {70, 100, 0, pal::night, 0, false}));
@@ -311,14 +312,16 @@ progression::leagues::ResultCard BuildResult(Object& layer, LeagueManager& leagu
     reward.Add<Rect>().size = {760, 130};
     Picture(Place(reward, "Coin", {0.5f, 0.5f}, {110, 110}, {-130, 0}), "icons/coin.svg");
     ui.reward = Ref<Label>(&Caption(reward, "Amount", "0", 100, {0.5f, 0.5f}, {260, 120}, {70, 0}));
-    auto& twice = kit::Button(card, "LeagueDoubleRewardButton", "2X REWARD", kit::Style::video,
-                              [l = LeagueRef(&league)] {
-                                if (l) l->DoubleRewardRV();
-                              },
-                              {{620, 150}, 64, "icons/video.svg"});
+    auto& twice = Keyed(kit::Button(card, "LeagueDoubleRewardButton", "", kit::Style::video,
+                                    [l = LeagueRef(&league)] {
+                                      if (l) l->DoubleRewardRV();
+                                    },
+                                    {{620, 150}, 64, "icons/video.svg"}),
+                        "leagues.doubleReward");
     ui.reward2x = Ref<Object>(&twice.object());
   }
-  kit::Button(card, "League" + name + "CloseButton", promotion ? "CLAIM" : "OK", kit::Style::go,
+  kit::Button(card, "League" + name + "CloseButton", Tr(promotion ? "quests.claim" : "common.ok"),
+              kit::Style::go,
               [l = LeagueRef(&league)] {
                 if (l) l->CloseResult();
               },
@@ -328,21 +331,24 @@ progression::leagues::ResultCard BuildResult(Object& layer, LeagueManager& leagu
 
 void BuildScreens(Object& layer, LeagueManager& league) {
   auto& ui = league.ui;
-  ui.promotion = BuildResult(layer, league, "Promotion", "PROMOTED!", 1);
-  ui.demotion = BuildResult(layer, league, "Demotion", "DEMOTED", -1);
-  ui.remain = BuildResult(layer, league, "Remain", "LEAGUE OVER", 0);
+  ui.promotion = BuildResult(layer, league, "Promotion", "PROMOTED!", "leagues.promoted", 1);
+  ui.demotion = BuildResult(layer, league, "Demotion", "DEMOTED", "leagues.demoted", -1);
+  ui.remain = BuildResult(layer, league, "Remain", "LEAGUE OVER", "leagues.over", 0);
 
   Object& finished = layer.CreateChild("FinishedScreen");
   finished.Add<Rect>().Fill();
   Object& fcard = kit::Card(finished, "FinishedCard", {.style = kit::Style::night, .spacing = 30});
-  kit::Title(fcard, "NEW LEAGUE", {110, 140});
+  Keyed(kit::Title(fcard, "NEW LEAGUE", {110, 140}), "leagues.new");
   ui.finishedIcon = Ref<Image>(&CardIcon(fcard, "Icon", {300, 300}));
   ui.finishedName = Ref<Label>(&kit::Title(fcard, "", {100, 130, 0, pal::white, 8, false}));
-  kit::Text(fcard, "YOUR NEW LEAGUE STARTS WITH THE NEXT ROUND. WIN FIGHTS TO EARN STARS!",
-            {52, 200, 0, pal::white, 0, true});
-  kit::Button(fcard, "LeagueFinishedPlayButton", "PLAY", kit::Style::go, [l = LeagueRef(&league)] {
-    if (l && l->showHome) l->showHome();
-  });
+  Keyed(kit::Text(fcard, "YOUR NEW LEAGUE STARTS WITH THE NEXT ROUND. WIN FIGHTS TO EARN STARS!",
+                  {52, 200, 0, pal::white, 0, true}),
+        "leagues.newAbout");
+  Keyed(kit::Button(fcard, "LeagueFinishedPlayButton", "", kit::Style::go,
+                    [l = LeagueRef(&league)] {
+                      if (l && l->showHome) l->showHome();
+                    }),
+        "leagues.play");
   finished.SetActive(false);
   ui.finishedScreen = Ref<Object>(&finished);
 
@@ -358,25 +364,29 @@ void BuildScreens(Object& layer, LeagueManager& league) {
   Object& na = layer.CreateChild("NotAvailableScreen");
   na.Add<Rect>().Fill();
   Object& ncard = kit::Card(na, "NotAvailableCard", {.spacing = 30});
-  kit::Title(ncard, "LEAGUES", {120, 150, 0, pal::night, 0, false});
-  kit::Text(ncard, "LEAGUES ARE CLOSED FOR NOW. COME BACK SOON!", {60, 200, 0, pal::night, 0, true});
+  Keyed(kit::Title(ncard, "LEAGUES", {120, 150, 0, pal::night, 0, false}), "leagues.title");
+  Keyed(kit::Text(ncard, "LEAGUES ARE CLOSED FOR NOW. COME BACK SOON!", {60, 200, 0, pal::night, 0, true}),
+        "leagues.closed");
   na.SetActive(false);
   ui.NAScreen = Ref<Object>(&na);
 
   auto closeInfo = [l = LeagueRef(&league)] {
     if (l) l->ShowInformationScreen(false);
   };
-  Object& about = Dialog(layer, "LeagueInfo", "LEAGUES");
-  kit::Text(about,
+  Object& about = Dialog(layer, "LeagueInfo", "LEAGUES", "leagues.title");
+  Keyed(kit::Text(
+            about,
             "WIN FIGHTS TO EARN STARS. AFTER THREE DAYS THE TOP 3 MOVE UP A LEAGUE AND WIN COINS; THE LOWEST "
             "PLACES MOVE DOWN. AN XP BOOSTER DOUBLES YOUR STARS.",
-            {52, 360, 0, pal::night, 0, true});
-  kit::Button(about, "LeagueInfoCloseButton", "GOT IT", kit::Style::go, closeInfo);
+            {52, 360, 0, pal::night, 0, true}),
+        "leagues.about");
+  Keyed(kit::Button(about, "LeagueInfoCloseButton", "", kit::Style::go, closeInfo), "common.gotIt");
   ui.infoAbout = Ref<Object>(about.parent());
-  Object& unlocked = Dialog(layer, "LeagueUnlocked", "LEAGUES OPEN!");
-  kit::Text(unlocked, "RACE 20 RIVALS FOR THE TOP OF YOUR LEAGUE. EVERY WIN IS A STAR.",
-            {56, 240, 0, pal::night, 0, true});
-  kit::Button(unlocked, "LeagueUnlockedCloseButton", "LET'S GO", kit::Style::go, closeInfo);
+  Object& unlocked = Dialog(layer, "LeagueUnlocked", "LEAGUES OPEN!", "leagues.open");
+  Keyed(kit::Text(unlocked, "RACE 20 RIVALS FOR THE TOP OF YOUR LEAGUE. EVERY WIN IS A STAR.",
+                  {56, 240, 0, pal::night, 0, true}),
+        "leagues.openAbout");
+  Keyed(kit::Button(unlocked, "LeagueUnlockedCloseButton", "", kit::Style::go, closeInfo), "leagues.letsGo");
   ui.infoUnlocked = Ref<Object>(unlocked.parent());
 }
 

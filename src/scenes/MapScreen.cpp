@@ -194,24 +194,25 @@ Object& BuildMapCursor(Object& parent) {
 
 namespace {
 
+// The title and the text are keys of the game's texts.
 Object& Panel(Object& layer, const char* name, const char* title, const char* text, const char* icon,
               const char* button, std::function<void()> onClick) {
   Object& panel = kit::Screen(layer, name);
   Dim(panel);
   Object& card = kit::Card(panel, std::string(name) + "Card");
-  kit::Title(card, title, {110, 160});
+  Keyed(kit::Title(card, "", {110, 160}), title);
   Object& pic = card.CreateChild("Picture");
   pic.Add<Rect>().size = {260, 260};
   Picture(pic, icon);
-  kit::Text(card, text, {56, 150, 0, pal::night, 0, true});
-  kit::Button(card, button, "GO ON", kit::Style::go, std::move(onClick));
+  Keyed(kit::Text(card, "", {56, 150, 0, pal::night, 0, true}), text);
+  Keyed(kit::Button(card, button, "", kit::Style::go, std::move(onClick)), "map.goOn");
   panel.SetActive(false);
   return panel;
 }
 
 void BuildLayer(Object& canvas, progression::maps::MapShell& shell, Object& labels) {
   Object& layer = *labels.parent();
-  Caption(layer, "Title", "ADVENTURE", 100, {0.5f, 0}, {900, 140}, {0, 150});
+  Keyed(Caption(layer, "Title", "ADVENTURE", 100, {0.5f, 0}, {900, 140}, {0, 150}), "map.title");
   auto& close = kit::Button(layer, "MapCloseButton", "", kit::Style::enemy,
                             [s = Ref<progression::maps::MapShell>(&shell)] {
                               if (s) s->HideMap();
@@ -223,14 +224,13 @@ void BuildLayer(Object& canvas, progression::maps::MapShell& shell, Object& labe
     if (s && s->welcomePanel) s->welcomePanel->SetActive(false);
   };
   shell.welcomePanel =
-      Ref<Object>(&Panel(layer.parent() ? *layer.parent() : canvas, "MapWelcomePanel", "NEW ADVENTURE!",
-                         "Win rounds to walk the path. A big prize waits at its end!", "icons/map.svg",
-                         "MapWelcomeButton", welcome));
-  shell.finishPanel = Ref<Object>(&Panel(
-      layer, "MapFinishPanel", "PATH COMPLETE!", "3000 coins, a new hat and a pile of cart parts are yours!",
-      "icons/chest.svg", "MapFinishButton", [s = Ref<progression::maps::MapShell>(&shell)] {
-        if (s) s->CloseFinish();
-      }));
+      Ref<Object>(&Panel(layer.parent() ? *layer.parent() : canvas, "MapWelcomePanel", "map.welcome",
+                         "map.welcomeText", "icons/map.svg", "MapWelcomeButton", welcome));
+  shell.finishPanel =
+      Ref<Object>(&Panel(layer, "MapFinishPanel", "map.finish", "map.finishText", "icons/chest.svg",
+                         "MapFinishButton", [s = Ref<progression::maps::MapShell>(&shell)] {
+                           if (s) s->CloseFinish();
+                         }));
 }
 
 }  // namespace

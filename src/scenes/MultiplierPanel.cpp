@@ -102,7 +102,7 @@ class MultiplierPanel : public engine::scene::Comp<MultiplierPanel> {
     // The rank bar and its caption give the dial its room on the card.
     for (const auto& child : card->children()) {
       auto* label = child->Get<Label>();
-      if (child->name == "Rank" || (label && label->text == "WINS TO THE NEXT RANK")) child->SetActive(false);
+      if (child->name == "Rank" || (label && label->key == "win.toNextRank")) child->SetActive(false);
     }
     payment = rm::Payment(host->Skipits(), f.inappsEnabled);
     AnalyticsController::Instance().WinMultiplierShown(payment, host->RewardedVideoAvailable(), mults);
@@ -193,8 +193,9 @@ Object& BuildPanel(Object& parent, MultiplierPanel& panel, core::ui::ShellHost& 
   Object& arrow = Place(box, "Arrow", {0.5f, 0}, {64, 64}, {0, 0});
   Picture(arrow, "icons/arrow-down.svg");
   panel.arrow = Ref<engine::ui::Rect>(arrow.Get<engine::ui::Rect>());
-  auto& stop = kit::Button(box, "MultiplierButton", "STOP!", kit::Style::video, {},
-                           {{520, 130}, 62, "icons/video.svg"});
+  auto& stop = Keyed(
+      kit::Button(box, "MultiplierButton", "", kit::Style::video, {}, {{520, 130}, 62, "icons/video.svg"}),
+      "multiplier.stop");
   stop.object().Get<engine::ui::Rect>()->At({0.5f, 1}, {520, 130});
   auto& reward = stop.object().Add<core::ui::SkipitButton>();
   reward.host = &host;

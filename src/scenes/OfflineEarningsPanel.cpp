@@ -66,8 +66,8 @@ class OfflineEarningsView : public engine::scene::Comp<OfflineEarningsView> {
     if (visit.panel) coinsText->text = std::to_string(visit.rewardCoins);
     const int h = visit.welcomeHours;
     const int opponents = static_cast<int>(engine::base::Random::Cosmetic().Range(2.0f, 4.0f) * h);
-    welcomebackText->text = "Your cart fought against " + std::to_string(opponents) +
-                            " opponents while you were gone and won " + std::to_string(h) + " times";
+    welcomebackText->text =
+        Tr("offline.welcomeBack", {{"opponents", std::to_string(opponents)}, {"wins", std::to_string(h)}});
   }
 
   void ClaimBtn() { Pay(false); }
@@ -118,7 +118,7 @@ void BindOfflineEarnings(engine::scene::Scene& scene, GameController& gc, core::
   Object& layer = kit::Screen(canvas, "OfflineEarningsLayer");
   Dim(layer);
   Object& card = kit::Card(layer, "OfflineEarningsCard", {.spacing = 34});
-  kit::Title(card, "WELCOME BACK!", {110, 150});
+  Keyed(kit::Title(card, "WELCOME BACK!", {110, 150}), "offline.welcomeTitle");
   v.welcomebackText =
       Ref<engine::ui::Label>(&kit::Text(card, "", {54, 200, 0, kit::palette::night, 0, true}));
   Object& row = Place(card, "Payment", {0.5f, 0.5f}, {800, 130});
@@ -130,9 +130,11 @@ void BindOfflineEarnings(engine::scene::Scene& scene, GameController& gc, core::
                 if (ref) ref->TripleCoinRV();
               },
               {{620, 170}, 76, "icons/video.svg"});
-  kit::Button(card, "OfflineClaimButton", "CLAIM", kit::Style::go, [ref] {
-    if (ref) ref->ClaimBtn();
-  });
+  Keyed(kit::Button(card, "OfflineClaimButton", "", kit::Style::go,
+                    [ref] {
+                      if (ref) ref->ClaimBtn();
+                    }),
+        "quests.claim");
   v.view = Ref<Object>(&layer);
   layer.SetActive(false);
   v.Listen(gc.OnDataLoaded, [ref] {

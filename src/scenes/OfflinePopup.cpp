@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/controller/GameController.h"
+#include "core/services/AdsManager.h"
 #include "core/services/AnalyticsHelpers.h"
 #include "core/services/OrvanePellix.h"
 #include "engine/base/Watch.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/kit/Kit.h"
+#include "meta/liveops/InactivityScreenController.h"
 #include "meta/offers/OfflineGate.h"
 #include "platform/sdk/Sdk.h"
 
@@ -31,8 +33,9 @@ constexpr float kShakeSeconds = 0.5f, kShakePeriod = 0.15f, kShakeWidth = 40;  /
 struct GateLink : engine::scene::Comp<GateLink>, core::controller::GateHooks {
   Ref<Object> popup;
   Ref<engine::ui::Rect> retry;
-  float shake = -1;  // real seconds into the try-again button's shake, or below 0
-  engine::base::Watch::Handle popupWatch, scaleWatch;
+  float shake = -1;      // real seconds into the try-again button's shake, or below 0
+  bool adAside = false;  // the idle screen's rectangle ad is hidden under the pop-up
+  engine::base::Watch::Handle popupWatch, scaleWatch, adWatch;
 
   void TryStartGame(std::function<void()> onStart) override {
     OfflineGate::Get().TryStartGame(std::move(onStart));
@@ -47,6 +50,7 @@ struct GateLink : engine::scene::Comp<GateLink>, core::controller::GateHooks {
     OfflineGate& gate = OfflineGate::Get();
     gate.Tick(engine::time::Frame().unscaledDeltaTime);
     if (popup && popup->activeSelf() != gate.popupShown()) popup->SetActive(gate.popupShown());
+    KeepAdAside(gate.popupShown());
     if (shake >= 0 && retry) {
       shake += engine::time::Frame().unscaledDeltaTime;
       const float t = std::min(shake, kShakeSeconds);
@@ -56,6 +60,20 @@ struct GateLink : engine::scene::Comp<GateLink>, core::controller::GateHooks {
   }
   void Retry() {
     if (!OfflineGate::Get().ManualRetry()) shake = 0;
+  }
+
+  // The rectangle ad is drawn over every canvas and would cover the try-again button: it steps aside
+  // while the pop-up is up and comes back for an idle screen that still waits under it.
+  void KeepAdAside(bool popupShown) {
+    if (!popupShown && !adAside) return;
+    auto* idle = meta::liveops::InactivityScreenController::Instance();
+    const bool aside = popupShown && idle && idle->IsShowing();
+    if (aside == adAside) return;
+    adAside = aside;
+    if (aside)
+      core::services::AdsManager::Mrec().Hide();
+    else if (idle && idle->IsShowing())
+      idle->ShowMrecCentered(meta::liveops::InactivityScreenController::kPlacement);
   }
 };
 
@@ -92,17 +110,23 @@ void BindOfflineGate(engine::scene::Scene& scene, core::controller::GameControll
   Object& layer = kit::Screen(canvas, "OfflineLayer");
   Dim(layer);
   Object& card = kit::Card(layer, "OfflineCard", {.spacing = 36});
-  kit::Title(card, "NO CONNECTION", {110, 150});
-  kit::Text(card, "Connect to the internet to keep playing.", {60, 170, 0, kit::palette::night, 0, true});
-  auto& retry =
-      kit::Button(card, "OfflineRetryButton", "TRY AGAIN", kit::Style::go, [l = Ref<GateLink>(&link)] {
-        if (l) l->Retry();
-      });
+  Keyed(kit::Title(card, "NO CONNECTION", {110, 150}), "offline.noConnection");
+  Keyed(
+      kit::Text(card, "Connect to the internet to keep playing.", {60, 170, 0, kit::palette::night, 0, true}),
+      "offline.connect");
+  auto& retry = Keyed(kit::Button(card, "OfflineRetryButton", "", kit::Style::go,
+                                  [l = Ref<GateLink>(&link)] {
+                                    if (l) l->Retry();
+                                  }),
+                      "common.tryAgain");
   link.retry = Ref<engine::ui::Rect>(retry.object().Get<engine::ui::Rect>());
   link.popup = Ref<Object>(&layer);
   link.popupWatch = engine::base::Watch::Number("offline.popup",
                                                 [] { return OfflineGate::Get().popupShown() ? 1.0 : 0.0; });
   link.scaleWatch = engine::base::Watch::Number("time.scale", [] { return engine::time::Frame().timeScale; });
+  link.adWatch = engine::base::Watch::Number("ads.rectangleShown", [] {
+    return platform::sdk::Sdk::Get().ads.Unit(platform::sdk::AdFormat::rectangle).IsShowing() ? 1.0 : 0.0;
+  });
   layer.SetActive(false);
 }
 

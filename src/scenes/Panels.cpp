@@ -36,11 +36,6 @@ void Icon(Object& parent, const std::string& icon, glm::vec2 anchor, glm::vec2 s
   image.raycastTarget = false;
 }
 
-Label& Keyed(Label& label, const char* key) {
-  label.key = key;
-  return label;
-}
-
 // A flame pill: its caption (a text key) and its number.
 Object& StreakPill(Object& layer, const char* name, const char* key, Color color, Ref<Label>& number) {
   Object& pill = Place(layer, name, {0.5f, 0}, {560, 150}, {0, 200});

@@ -38,11 +38,13 @@ battle::weapons::PowerUpCard& BuildCard(Object& layer) {
   auto& art = Picture(Place(card, "Art", {0.5f, 0}, {140, 140}, {0, 16}), "icons/parts/Cannon.svg");
   Object& video = Place(card, "Video", {0.5f, 1}, {170, 66}, {0, -20});
   Picture(Place(video, "Icon", {0, 0.5f}, {58, 58}, {4, 0}), "icons/video.svg");
-  auto& free = Place(video, "Text", {1, 0.5f}, {104, 60}).Add<engine::ui::Label>("FREE", 44);
+  auto& free =
+      Keyed(Place(video, "Text", {1, 0.5f}, {104, 60}).Add<engine::ui::Label>("FREE", 44), "powerUps.free");
   free.color = kit::palette::white;
   free.outlineWidth = 6;
   free.outlineColor = kit::palette::outline;
   free.shrinkToFit = true;
+  free.minFontSize = 26;
   card.SetActive(false);
   auto& component = slot.Add<battle::weapons::PowerUpCard>();
   component.card = card;

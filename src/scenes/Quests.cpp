@@ -85,6 +85,7 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
   auto& element = row.Add<QuestElement>();
   element.kind = def.type;
   element.captionFormat = def.caption;
+  element.captionKey = "quests.kind." + NameOf(def.type);
   element.service = QuestService::inst;
   element.row = Ref<Object>(&row);
 
@@ -108,7 +109,7 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
   Backing(reward, pal::night, 45, 0);
   Picture(Place(reward, "Coin", {0, 0.5f}, {70, 70}, {10, 0}), "icons/coin.svg");
   element.rewardCaption = Ref<Label>(&Caption(reward, "Amount", "0", 52, {0, 0.5f}, {120, 76}, {88, 0}));
-  auto& claim = kit::Button(info, "ClaimButton_" + NameOf(def.type), "CLAIM", kit::Style::go,
+  auto& claim = kit::Button(info, "ClaimButton_" + NameOf(def.type), Tr("quests.claim"), kit::Style::go,
                             [e = Ref<QuestElement>(&element)] {
                               if (e) e->Claim();
                             },
@@ -127,11 +128,12 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
   Caption(cooling, "Done", "MISSION COMPLETE!", 56, {0, 0}, {460, 90}, {0, 30}, pal::go).key = "quests.done";
   element.cooldownCaption =
       Ref<Label>(&Caption(cooling, "Countdown", "", 44, {0, 1}, {460, 90}, {0, -50}, pal::night));
-  auto& ask = kit::Button(cooling, "SkipQuestButton_" + NameOf(def.type), "SKIP", kit::Style::video,
-                          [e = Ref<QuestElement>(&element)] {
-                            if (e) e->ShowSkipPrompt();
-                          },
-                          {{230, 130}, 50, "icons/video.svg"});
+  auto& ask =
+      kit::Button(cooling, "SkipQuestButton_" + NameOf(def.type), Tr("quests.skip"), kit::Style::video,
+                  [e = Ref<QuestElement>(&element)] {
+                    if (e) e->ShowSkipPrompt();
+                  },
+                  {{230, 130}, 50, "icons/video.svg"});
   ask.object().Get<Rect>()->At({1, 0.5f}, {230, 130}, {-16, 0});
   ask.object().GetInChildren<Label>()->key = "quests.skip";
   cooling.SetActive(false);
@@ -140,22 +142,24 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
   Label& question = Caption(prompt, "Question", "", 44, {0, 0.5f}, {440, 200}, {0, 0}, pal::night, true);
   question.horizontal = engine::ui::Align::start;
   question.key = "quests.skipQuestion";
-  auto& watch = kit::Button(prompt, "SkipQuestVideoButton_" + NameOf(def.type), "SKIP", kit::Style::video,
-                            [&host, e = Ref<QuestElement>(&element)] {
-                              host.BuyWithRV(
-                                  [e] {
-                                    if (e) e->Skip();
-                                  },
-                                  "skipQuest", {});
-                            },
-                            {{230, 120}, 50, "icons/video.svg"});
+  auto& watch =
+      kit::Button(prompt, "SkipQuestVideoButton_" + NameOf(def.type), Tr("quests.skip"), kit::Style::video,
+                  [&host, e = Ref<QuestElement>(&element)] {
+                    host.BuyWithRV(
+                        [e] {
+                          if (e) e->Skip();
+                        },
+                        "skipQuest", {});
+                  },
+                  {{230, 120}, 50, "icons/video.svg"});
   watch.object().Get<Rect>()->At({1, 0}, {230, 120}, {-16, 16});
   watch.object().GetInChildren<Label>()->key = "quests.skip";
-  auto& back = kit::Button(prompt, "SkipQuestBackButton_" + NameOf(def.type), "BACK", kit::Style::paper,
-                           [e = Ref<QuestElement>(&element)] {
-                             if (e) e->HideSkipPrompt();
-                           },
-                           {{230, 110}, 50, ""});
+  auto& back =
+      kit::Button(prompt, "SkipQuestBackButton_" + NameOf(def.type), Tr("quests.back"), kit::Style::paper,
+                  [e = Ref<QuestElement>(&element)] {
+                    if (e) e->HideSkipPrompt();
+                  },
+                  {{230, 110}, 50, ""});
   back.object().Get<Rect>()->At({1, 1}, {230, 110}, {-16, -16});
   back.object().GetInChildren<Label>()->key = "quests.back";
   prompt.SetActive(false);

@@ -170,7 +170,8 @@ Object& BuildPlayerBar(Object& card, ScrollerController& ranking) {
   ranking.ui.playerRankText = Ref<Label>(&Caption(bar, "Rank", "#12000", 64, {0, 0.5f}, {250, 120}, {20, 0}));
   ranking.ui.playerFlagText = Ref<Label>(&Caption(bar, "Flag", "", 90, {0, 0.5f}, {120, 120}, {270, 0}));
   ranking.ui.playerFlagText->outlineWidth = 0;
-  ranking.ui.playerNameText = Ref<Label>(&Caption(bar, "Name", "YOU", 60, {0, 0.5f}, {300, 110}, {395, 0}));
+  ranking.ui.playerNameText =
+      Ref<Label>(&Caption(bar, "Name", Tr("common.you"), 60, {0, 0.5f}, {300, 110}, {395, 0}));
   Object& pts = Place(bar, "Points", {1, 0.5f}, {250, 120}, {-20, 0});
   Picture(Place(pts, "Star", {0, 0.5f}, {80, 80}), "icons/star.svg");
   ranking.ui.playerPointsText = Ref<Label>(&Caption(pts, "Value", "0", 60, {1, 0.5f}, {160, 100}));
@@ -203,7 +204,7 @@ void BuildButtons(Object& screen, ScrollerController& ranking) {
   video.object().Get<Rect>()->At({0.5f, 1}, {560, 170}, {0, -330});
   ranking.ui.rvButton = Ref<Object>(&video.object());
   ranking.ui.doubledText = Ref<Label>(video.object().GetInChildren<Label>(true));
-  auto& next = kit::Button(screen, "RankingContinueButton", "NO, THANKS", kit::Style::night,
+  auto& next = kit::Button(screen, "RankingContinueButton", Tr("common.noThanks"), kit::Style::night,
                            [r = Ref<ScrollerController>(&ranking)] {
                              if (r) r->Hide();
                            },
@@ -215,7 +216,7 @@ void BuildButtons(Object& screen, ScrollerController& ranking) {
 void BuildRankingScreen(Object& canvas, ScrollerController& ranking) {
   Object& screen = kit::Screen(canvas, "RankingLayer");
   Dim(screen);
-  Caption(screen, "Title", "WORLD RANKING", 110, {0.5f, 0}, {960, 150}, {0, 150});
+  Keyed(Caption(screen, "Title", "WORLD RANKING", 110, {0.5f, 0}, {960, 150}, {0, 150}), "ranking.title");
   Object& card = Place(screen, "RankingCard", {0.5f, 0.5f}, {1020, kListHeight + 40}, {0, -130});
   Backing(card, pal::paper, 50, 8);
   BuildList(card, ranking);

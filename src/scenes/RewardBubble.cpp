@@ -77,10 +77,12 @@ class BubbleView : public engine::scene::Comp<BubbleView> {
                         !(ui->layers.settings && ui->layers.settings->activeSelf());
     if (onDraw && !wasOnDraw) {
       if (!cadence) Begin();
-      const bool show =
-          cadence->TryShow(gc->data().gamesPlayed, true, OrvanePellix::IsRewardedVideoAvailable());
-      if (show) Show();
-      if (show) OrvanePellix::TrackCustomEventWithContext("RewardBubbleInstantiated");
+      const int games = gc->data().gamesPlayed;
+      if (cadence->TryShow(games, true, OrvanePellix::IsRewardedVideoAvailable())) Show();
+      // Asked again after the showing's own writes: a bubble that is due counts even without a video,
+      // and a first one that restarted its interval on appearing does not.
+      if (cadence->CanShow(games, true))
+        OrvanePellix::TrackCustomEventWithContext("RewardBubbleInstantiated");
     }
     if (!onDraw && shown) Hide();
     wasOnDraw = onDraw;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
@@ -72,6 +73,22 @@ inline void Dim(engine::scene::Object& screen) {
   auto& image = o.Add<engine::ui::Image>();
   image.color = engine::ui::kit::palette::night;
   image.color.a = 0.72f;
+}
+
+// Shows the current language's text of `key` from now on, following a change of language at once.
+inline engine::ui::Label& Keyed(engine::ui::Label& label, std::string key, engine::ui::Tokens tokens = {}) {
+  label.key = std::move(key);
+  label.tokens = std::move(tokens);
+  return label;
+}
+inline engine::ui::Button& Keyed(engine::ui::Button& button, std::string key) {
+  if (auto* label = button.object().GetInChildren<engine::ui::Label>(true)) Keyed(*label, std::move(key));
+  return button;
+}
+
+// The text of `key` in the current language, for a text that code puts together or changes.
+inline std::string Tr(std::string_view key, const engine::ui::Tokens& tokens = {}) {
+  return engine::ui::Localization::Get().Text(key, tokens);
 }
 
 }  // namespace scenes

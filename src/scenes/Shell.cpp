@@ -222,9 +222,9 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Pill(preview, pal::paper, 50);
   Object& vs = Place(preview, "Vs", {0, 0.5f}, {130, 130}, {20, 0});
   Pill(vs, pal::enemy, 65);
-  Caption(vs, "Text", "VS", 58, {0.5f, 0.5f}, {120, 90});
+  Keyed(Caption(vs, "Text", "VS", 58, {0.5f, 0.5f}, {120, 90}), "fight.vs");
   ui.draw.enemyName =
-      R(Caption(preview, "EnemyName", "RIVAL", 58, {0, 0.5f}, {300, 100}, {170, 0}, pal::night));
+      R(Caption(preview, "EnemyName", Tr("fight.rival"), 58, {0, 0.5f}, {300, 100}, {170, 0}, pal::night));
   for (int i = 0; i < kFlagCount; ++i) {
     Object& flag = Place(preview, "Flag" + std::to_string(i), {1, 0.5f}, {120, 90}, {-28, 0});
     Picture(flag, FlagIcon(i));
@@ -306,8 +306,9 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   ui.draw.restartBtn = R(erase.object());
   // With the remote switch RedrawButton on, the worded button stands in for the erase icon: the replacer
   // points the shell's reference at it when the scene is made.
-  auto& redraw = kit::Button(bottom, "RedrawButton", "REDRAW", kit::Style::paper,
-                             [&host] { host.EraseDrawing(); }, {{200, 150}, 44, {}});
+  auto& redraw = Keyed(kit::Button(bottom, "RedrawButton", "REDRAW", kit::Style::paper,
+                                   [&host] { host.EraseDrawing(); }, {{200, 150}, 44, {}}),
+                       "draw.redraw");
   redraw.object().Get<Rect>()->At({0, 0.5f}, {200, 150}, {10, 0});
   redraw.object().SetActive(false);
   Object& variants = screen.CreateChild("Variants");
@@ -358,13 +359,13 @@ void BuildFightScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& names = Place(screen, "Names", {0.5f, 0}, {1040, 150}, {0, 30});
   Object& me = Place(names, "Player", {0, 0.5f}, {420, 120});
   Pill(me, pal::ink, 60);
-  ui.play.playerName = R(Caption(me, "Name", "YOU", 56, {0.5f, 0.5f}, {380, 100}));
+  ui.play.playerName = R(Caption(me, "Name", Tr("common.you"), 56, {0.5f, 0.5f}, {380, 100}));
   Object& vs = Place(names, "Vs", {0.5f, 0.5f}, {140, 140});
   Pill(vs, pal::coin, 70);
-  Caption(vs, "Text", "VS", 60, {0.5f, 0.5f}, {120, 100});
+  Keyed(Caption(vs, "Text", "VS", 60, {0.5f, 0.5f}, {120, 100}), "fight.vs");
   Object& them = Place(names, "Enemy", {1, 0.5f}, {420, 120});
   Pill(them, pal::enemy, 60);
-  ui.play.enemyName = R(Caption(them, "Name", "RIVAL", 56, {0.5f, 0.5f}, {280, 100}, {-50, 0}));
+  ui.play.enemyName = R(Caption(them, "Name", Tr("fight.rival"), 56, {0.5f, 0.5f}, {280, 100}, {-50, 0}));
   for (int i = 0; i < kFlagCount; ++i) {
     Object& flag = Place(them, "Flag" + std::to_string(i), {1, 0.5f}, {100, 76}, {-18, 0});
     Picture(flag, FlagIcon(i));
@@ -385,7 +386,7 @@ void BuildFightScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   BuildActivateButtons(screen, ui);
 
   Object& welcome = kit::Screen(canvas, "WelcomeLayer");
-  Label& go = Caption(welcome, "Go", "FIGHT!", 190, {0.5f, 0.3f}, {900, 260});
+  Label& go = Keyed(Caption(welcome, "Go", "FIGHT!", 190, {0.5f, 0.3f}, {900, 260}), "draw.fight");
   welcome.Add<FadeAway>().label = Ref<Label>(&go);
   ui.layers.welcome = R(welcome);
 }
@@ -394,7 +395,7 @@ void BuildWinScreens(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& win = kit::Screen(canvas, "WinLayer");
   Dim(win);
   Object& card = kit::Card(win, "WinCard");
-  kit::Title(card, "VICTORY!", {150, 190});
+  Keyed(kit::Title(card, "VICTORY!", {150, 190}), "win.title");
   Object& coins = card.CreateChild("Reward");
   coins.Add<Rect>().size = {800, 150};
   Picture(Place(coins, "Coin", {0.5f, 0.5f}, {130, 130}, {-150, 0}), "icons/coin.svg");
@@ -412,8 +413,10 @@ void BuildWinScreens(Object& canvas, UIManager& ui, ShellHost& host) {
   bar.object().Get<Rect>()->At({0.5f, 0.5f}, {500, 60});
   ui.win.progress = Ref<engine::ui::Slider>(&bar);
   ui.win.rightRank = R(Caption(rank, "Right", "10", 64, {1, 0.5f}, {130, 110}));
-  kit::Text(card, "WINS TO THE NEXT RANK", {52, 80, 0, pal::night, 0, true});
-  auto& next = kit::Button(card, "NextButton", "NEXT", kit::Style::go, [&host] { host.PreNextLevel(); });
+  Keyed(kit::Text(card, "WINS TO THE NEXT RANK", {52, 80, 0, pal::night, 0, true}), "win.toNextRank");
+  auto& next =
+      Keyed(kit::Button(card, "NextButton", "NEXT", kit::Style::go, [&host] { host.PreNextLevel(); }),
+            "common.next");
   ui.win.nextButton = R(next.object());
   ui.win.moneyCaption =
       R(kit::Amount(Place(win, "CoinsSlot", {1, 0}, {320, 110}, {-30, 40}), "Coins", "icons/coin.svg", "0"));
@@ -423,7 +426,7 @@ void BuildWinScreens(Object& canvas, UIManager& ui, ShellHost& host) {
   Dim(up);
   // Tighter and a little lower than the others: the tallest card keeps clear of the streak above it.
   Object& upCard = kit::Card(up, "RankUpCard", {.position = {0, 110}, .spacing = 28});
-  kit::Title(upCard, "RANK UP!", {150, 190});
+  Keyed(kit::Title(upCard, "RANK UP!", {150, 190}), "win.rankUp");
   Object& badge = upCard.CreateChild("Badge");
   badge.Add<Rect>().size = {260, 260};
   Pill(badge, pal::coin, 130).outlineWidth = 10;
@@ -433,7 +436,8 @@ void BuildWinScreens(Object& canvas, UIManager& ui, ShellHost& host) {
   Picture(Place(upCoins, "Coin", {0.5f, 0.5f}, {130, 130}, {-150, 0}), "icons/coin.svg");
   ui.rankUp.extraMoneyCaption = R(Caption(upCoins, "Amount", "0", 110, {0.5f, 0.5f}, {300, 140}, {90, 0}));
   auto& upNext =
-      kit::Button(upCard, "RankUpNextButton", "NEXT", kit::Style::go, [&host] { host.PreNextLevel(); });
+      Keyed(kit::Button(upCard, "RankUpNextButton", "NEXT", kit::Style::go, [&host] { host.PreNextLevel(); }),
+            "common.next");
   ui.rankUp.nextButton = R(upNext.object());
   ui.layers.rankUp = R(up);
 }
@@ -442,19 +446,24 @@ void BuildGameOverScreen(Object& canvas, UIManager& ui) {
   Object& over = kit::Screen(canvas, "GameoverLayer");
   Dim(over);
   Object& card = kit::Card(over, "GameoverCard", {.style = kit::Style::paper});
-  kit::Title(card, "DEFEAT", {150, 190, 0, pal::enemy, 9, true});
-  kit::Text(card, "YOUR RIDER WAS KNOCKED OUT", {56, 150, 0, pal::night, 0, true});
+  Keyed(kit::Title(card, "DEFEAT", {150, 190, 0, pal::enemy, 9, true}), "lose.title");
+  Keyed(kit::Text(card, "YOUR RIDER WAS KNOCKED OUT", {56, 150, 0, pal::night, 0, true}), "lose.knockedOut");
   auto& revenge = kit::Button(card, "RevengeButton", "REVENGE", kit::Style::coin, [&ui] { ui.OnRevenge(); },
                               {{620, 180}, 72, "icons/coin.svg"});
+  Keyed(revenge, "lose.revenge");
   ui.over.revancheBtn = R(revenge.object());
   // The price as a tag standing on the button's top edge at its right end, so it never covers the caption.
   Object& tag = Place(revenge.object(), "PriceTag", {1, 0}, {180, 76}, {16, -70});
   Pill(tag, pal::night, 42);
   ui.over.revanchePrice = R(Caption(tag, "Price", "", 50, {0.5f, 0.5f}, {170, 70}));
-  ui.over.giveupBtn = R(
-      kit::Button(card, "GiveUpButton", "NO, THANKS", kit::Style::paper, [&ui] { ui.OnGiveUp(); }).object());
+  ui.over.giveupBtn =
+      R(Keyed(kit::Button(card, "GiveUpButton", "NO, THANKS", kit::Style::paper, [&ui] { ui.OnGiveUp(); }),
+              "common.noThanks")
+            .object());
   ui.over.centeredRestartBtn =
-      R(kit::Button(card, "TryAgainButton", "TRY AGAIN", kit::Style::go, [&ui] { ui.OnGiveUp(); }).object());
+      R(Keyed(kit::Button(card, "TryAgainButton", "TRY AGAIN", kit::Style::go, [&ui] { ui.OnGiveUp(); }),
+              "common.tryAgain")
+            .object());
   ui.layers.gameover = R(over);
 }
 
@@ -541,18 +550,21 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   struct Track {
     const char* name;
     const char* icon;
+    const char* key;
   };
-  const std::array<Track, 4> tracks{{{"OFFLINE", "icons/clock.svg"},
-                                     {"INK", "icons/inkpot.svg"},
-                                     {"ARMOUR", "icons/shield.svg"},
-                                     {"ATTACK", "icons/bolt.svg"}}};
+  const std::array<Track, 4> tracks{{{"OFFLINE", "icons/clock.svg", "garage.offline"},
+                                     {"INK", "icons/inkpot.svg", "garage.ink"},
+                                     {"ARMOUR", "icons/shield.svg", "garage.armour"},
+                                     {"ATTACK", "icons/bolt.svg", "garage.attack"}}};
   for (int t = 0; t < 4; ++t) {
     Object& row = card.CreateChild(std::string("Upgrade") + tracks[t].name);
     row.Add<Rect>().size = {880, 170};
     Pill(row, engine::ui::Darker(pal::paper, 0.06f), 40).outlineWidth = 0;
     Picture(Place(row, "Icon", {0, 0.5f}, {120, 120}, {20, 0}), tracks[t].icon);
-    Caption(row, "Name", tracks[t].name, 54, {0, 0.5f}, {270, 70}, {160, -34}, pal::night);
-    Label& level = Caption(row, "Level", "LVL 1", 44, {0, 0.5f}, {150, 60}, {160, 36}, pal::night);
+    Keyed(Caption(row, "Name", tracks[t].name, 54, {0, 0.5f}, {270, 70}, {160, -34}, pal::night),
+          tracks[t].key);
+    Label& level = Caption(row, "Level", Tr("garage.level", {{"level", "1"}}), 44, {0, 0.5f}, {150, 60},
+                           {160, 36}, pal::night);
     Label& value = Caption(row, "Value", "+0%", 60, {0, 0.5f}, {170, 80}, {320, 36}, pal::ink);
     value.outlineWidth = 0;
     ui.upg.values.push_back(R(value));
@@ -573,7 +585,7 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
       const auto& m = *service->manager;
       reward.def.ingameCurrencyCost = m.GetPrice(t);
       if (price) price->text = std::to_string(m.GetPrice(t));
-      if (lv) lv->text = "LVL " + std::to_string(m.Level(t));
+      if (lv) lv->text = Tr("garage.level", {{"level", std::to_string(m.Level(t))}});
       if (val) val->text = "+" + std::to_string(m.LvlToValue(t, true)) + "%";
       reward.UpdateMode();
     };
@@ -605,12 +617,12 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
   ui.overlay.moneyCaption = R(*top.FindDeep("Coins")->GetInChildren<Label>());
   ui.overlay.gemsCaption = R(*top.FindDeep("Gems")->GetInChildren<Label>());
   ui.overlay.skipitsCaption = R(*top.FindDeep("Skipits")->GetInChildren<Label>());
-  Object& bar = kit::TabBar(screen, {{"HomeTab", "icons/home.svg", "HOME", {}},
-                                     {"UpgradesTab", "icons/upgrade.svg", "GARAGE", {}},
-                                     {"QuestsTab", "icons/quests.svg", "MISSIONS", {}},
-                                     {"ShopTab", "icons/shop.svg", "SHOP", {}},
-                                     {"BankTab", "icons/bank.svg", "BANK", {}},
-                                     {"LeagueTab", "icons/league.svg", "LEAGUE", {}}});
+  Object& bar = kit::TabBar(screen, {{"HomeTab", "icons/home.svg", "HOME", {}, "tabs.home"},
+                                     {"UpgradesTab", "icons/upgrade.svg", "GARAGE", {}, "tabs.garage"},
+                                     {"QuestsTab", "icons/quests.svg", "MISSIONS", {}, "tabs.quests"},
+                                     {"ShopTab", "icons/shop.svg", "SHOP", {}, "tabs.shop"},
+                                     {"BankTab", "icons/bank.svg", "BANK", {}, "tabs.bank"},
+                                     {"LeagueTab", "icons/league.svg", "LEAGUE", {}, "tabs.league"}});
   ui.overlay.tabsPanel = R(bar);
   const std::array<ObjectRef, 6> panels{ObjectRef{}, ui.layers.upgrades, R(quests), R(shop),
                                         R(bank),     R(leaguePanel)};
@@ -661,7 +673,8 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
   splash.SetActive(false);
   Object& noMoney = Place(screen, "NotEnoughCoins", {0.5f, 0.4f}, {760, 150});
   Pill(noMoney, pal::enemy, 50);
-  Label& noMoneyText = Caption(noMoney, "Text", "NOT ENOUGH COINS", 64, {0.5f, 0.5f}, {720, 120});
+  Label& noMoneyText =
+      Keyed(Caption(noMoney, "Text", "NOT ENOUGH COINS", 64, {0.5f, 0.5f}, {720, 120}), "common.noCoins");
   noMoney.Add<FadeAway>().label = Ref<Label>(&noMoneyText);
   noMoney.SetActive(false);
   ui.overlay.noMoney = R(noMoney);
@@ -787,7 +800,8 @@ void BuildPreloader(Scene& scene, const char* next) {
   Picture(Place(screen, "Pot", {0.5f, 0.56f}, {240, 240}), "icons/inkpot.svg");
   auto& bar = Bar(screen, "ProgressBar", {760, 70}, pal::go);
   bar.object().Get<Rect>()->At({0.5f, 0.75f}, {760, 70});
-  Caption(screen, "Loading", "LOADING...", 60, {0.5f, 0.8f}, {600, 90}, {}, pal::night);
+  Keyed(Caption(screen, "Loading", "LOADING...", 60, {0.5f, 0.8f}, {600, 90}, {}, pal::night),
+        "common.loading");
   auto& loader = canvas.Add<core::ui::LevelLoader>();
   loader.slider = Ref<engine::ui::Slider>(&bar);
   loader.sceneName = next;

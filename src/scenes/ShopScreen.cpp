@@ -51,8 +51,8 @@ using meta::shop::ShopService;
 constexpr int kTabs = meta::shop::ShopManager::kTabs;
 constexpr std::array<const char*, kTabs + 1> kKindIcons{
     "", "icons/hat.svg", "icons/character.svg", "icons/wheel.svg", "icons/ball.svg", "icons/flag.svg"};
-constexpr std::array<const char*, kTabs + 1> kNewTitles{"",           "NEW HAT!", "NEW RIDER!", "NEW WHEELS!",
-                                                        "NEW BALLS!", "NEW FLAG!"};
+constexpr std::array<const char*, kTabs + 1> kNewTitles{
+    "", "shop.newHat", "shop.newRider", "shop.newWheels", "shop.newBalls", "shop.newFlag"};
 constexpr glm::vec2 kCell{180, 224};  // design units: five to a row, two and a half rows in view
 constexpr float kCellGap = 16;
 constexpr int kColumns = 5;
@@ -212,7 +212,7 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
     auto* o = overlay.Get();
     if (!o) return;
     ++announcement_;
-    if (auto* t = overlayTitle.Get()) t->text = kNewTitles[static_cast<size_t>(item.type)];
+    if (auto* t = overlayTitle.Get()) t->text = Tr(kNewTitles[static_cast<size_t>(item.type)]);
     auto* shop = ShopService::inst.Get();
     if (spins <= 0 || !shop || !shop->manager) {
       ShowFace(item.type, item.index, item.name);
@@ -266,7 +266,7 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
       }
       if (auto* c = tile.check.Get()) c->SetActive(m.IsSelected(*item));
       if (auto* p = tile.price.Get()) {
-        p->text = item->unlocked ? "" : randomOnly ? "LOCKED" : std::to_string(item->price);
+        p->text = item->unlocked ? "" : randomOnly ? Tr("shop.locked") : std::to_string(item->price);
         p->color = randomOnly || coins >= item->price ? pal::white : pal::enemy;
       }
       if (auto* f = tile.frame.Get())
@@ -277,9 +277,10 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
     if (item) {
       if (auto* n = itemName.Get()) n->text = item->name;
       if (auto* a = actionText.Get())
-        a->text = !item->unlocked       ? (randomOnly ? "LOCKED" : "BUY " + std::to_string(item->price))
-                  : m.IsSelected(*item) ? "WORN"
-                                        : "WEAR";
+        a->text = !item->unlocked       ? (randomOnly ? Tr("shop.locked")
+                                                      : Tr("shop.buy", {{"price", std::to_string(item->price)}}))
+                  : m.IsSelected(*item) ? Tr("shop.worn")
+                                        : Tr("shop.wear");
       if (auto* b = action.Get()) {
         if (auto* button = b->Get<engine::ui::Button>())
           button->interactable = item->unlocked ? !m.IsSelected(*item) : !randomOnly;
@@ -287,7 +288,7 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
     }
     if (auto* r = randomButton.Get()) r->SetActive(m.AnyLocked(tab));
     const int randomPrice = m.RandomPrice(static_cast<int>(tab));
-    if (auto* r = randomText.Get()) r->text = "RANDOM " + std::to_string(randomPrice);
+    if (auto* r = randomText.Get()) r->text = Tr("shop.random", {{"price", std::to_string(randomPrice)}});
     if (auto* r = randomReward.Get()) {
       r->def.ingameCurrencyCost = randomPrice;
       r->UpdateMode();
@@ -448,14 +449,16 @@ void BuildOverlay(Object& screen, ShopPanel& panel) {
   dim.color.a = 0.8f;
   Object& card =
       kit::Card(overlay, "NewItemCard", {.size = {860, 0}, .anchor = {0.5f, 0.45f}, .spacing = 30});
-  panel.overlayTitle = Ref<Label>(&kit::Title(card, "NEW HAT!", {120, 160}));
+  panel.overlayTitle = Ref<Label>(&kit::Title(card, Tr("shop.newHat"), {120, 160}));
   Object& face = card.CreateChild("NewItemFace");
   face.Add<Rect>().size = {400, 400};
   panel.overlayFace = Ref<Object>(&face);
   panel.overlayName = Ref<Label>(&kit::Text(card, "", {70, 100, 0, pal::night, 0, true}));
-  kit::Button(card, "NewItemWearButton", "WEAR IT", kit::Style::go, [p = Ref<ShopPanel>(&panel)] {
-    if (p) p->CloseOverlay();
-  });
+  Keyed(kit::Button(card, "NewItemWearButton", "WEAR IT", kit::Style::go,
+                    [p = Ref<ShopPanel>(&panel)] {
+                      if (p) p->CloseOverlay();
+                    }),
+        "shop.wearIt");
   panel.overlay = Ref<Object>(&overlay);
   overlay.SetActive(false);
 }
@@ -501,7 +504,7 @@ Object& BuildShopScreen(Object& canvas, core::ui::ShellHost& host) {
   for (int k = 1; k <= kTabs; ++k) BuildPage(card, panel, static_cast<SkinType>(k));
   panel.itemName = Ref<Label>(&TextBox(screen, "Title", "", 90, {0.5f, 0}, {800, 120}, {0, 160}));
 
-  auto& action = kit::Button(card, "ShopActionButton", "BUY", kit::Style::go,
+  auto& action = kit::Button(card, "ShopActionButton", Tr("shop.buy", {{"price", ""}}), kit::Style::go,
                              [p = Ref<ShopPanel>(&panel)] {
                                if (p) p->Act();
                              },
@@ -509,8 +512,8 @@ Object& BuildShopScreen(Object& canvas, core::ui::ShellHost& host) {
   action.object().Get<Rect>()->At({0.5f, 1}, {560, 150}, {-150, -30});
   panel.action = Ref<Object>(&action.object());
   panel.actionText = Ref<Label>(action.object().GetInChildren<Label>());
-  auto& random = kit::Button(card, "ShopRandomButton", "RANDOM", kit::Style::video, {},
-                             {{300, 150}, 48, "icons/dice.svg"});
+  auto& random = kit::Button(card, "ShopRandomButton", Tr("shop.random", {{"price", ""}}), kit::Style::video,
+                             {}, {{300, 150}, 48, "icons/dice.svg"});
   random.object().Get<Rect>()->At({1, 1}, {300, 150}, {-30, -30});
   panel.randomButton = Ref<Object>(&random.object());
   auto& reward = random.object().Add<core::ui::SkipitButton>();

@@ -90,9 +90,9 @@ void BuildCaptions(Scene& scene, battle::match::BattleTimer& timer, battle::matc
   Object& old = Badge(canvas, "TimerUIOld", {0.5f, 0}, {380, 130}, {0, 340}, pal::night, 40);
   timer.timerTextOld = Text(old, "00:05", 96, {340, 110}, pal::white);
   Object& sudden = Badge(canvas, "SuddenText", {0.5f, 0.3f}, {900, 200}, {}, pal::enemy, 60);
-  Text(sudden, "SUDDEN DEATH!", 110, {860, 170}, pal::white);
+  Keyed(Text(sudden, "SUDDEN DEATH!", 110, {860, 170}, pal::white), "fight.suddenDeath");
   Object& suddenOld = Place(canvas, "SuddenTextOld", {0.5f, 0.3f}, {900, 200});
-  Text(suddenOld, "SUDDEN DEATH", 120, {880, 180}, pal::enemy);
+  Keyed(Text(suddenOld, "SUDDEN DEATH", 120, {880, 180}, pal::enemy), "fight.suddenDeath");
   suddenOld.SetActive(false);
   holder.timerUI = round;
   holder.timerUIOld = old;

@@ -94,7 +94,7 @@ void DrawCart(Runner& r, glm::vec2 screen) {
 // the bot does: after kStuck seconds without closing in by kGain metres it drives away for kBackOff seconds.
 // Turning back from a back-off takes time, so the first kTurn seconds after one are not counted as stuck.
 struct Wheelman {
-  static constexpr double kStuck = 1.5, kBackOff = 2.0, kTurn = 1.2;
+  static constexpr double kStuck = 1.5, kBackOff = 3.0, kTurn = 1.2;
   static constexpr float kGain = 0.3f;
   glm::vec2 finger{0.5f, 0.75f};
   bool held = false;
@@ -234,19 +234,26 @@ bool RecordLoaded() {
   return r && r->number.value_or(0) > 0;
 }
 
+// What closes the panels that open by themselves over the drawing screen.
+const char* const kPopupCloses[] = {"StarterCloseButton",       "GunsCloseButton",
+                                    "MapWelcomeButton",         "SeasonalOfferCloseButton",
+                                    "SeasonalBoardCloseButton", "SeasonalIntroCloseButton",
+                                    "OfferwallCloseButton",     "PromoBannerCloseButton",
+                                    "InactivityCloseButton",    "WebPageCloseButton"};
+
+const char* PopupClose(Driver& d) {
+  const auto shown = d.Controls();
+  for (const char* name : kPopupCloses)
+    if (Has(shown, name)) return name;
+  return nullptr;
+}
+
 // Taps what leads on until a drawing screen with a cart to draw on is up and its record loaded.
 std::string ReachDrawing(Runner& r) {
   Driver& d = r.driver();
   double waited = 0;
   // Offers that pop up over the drawing screen are closed as a player would, before drawing under them.
-  auto popup = [&d] {
-    const auto shown = d.Controls();
-    return Has(shown, "StarterCloseButton") || Has(shown, "GunsCloseButton") ||
-           Has(shown, "MapWelcomeButton") || Has(shown, "SeasonalOfferCloseButton") ||
-           Has(shown, "SeasonalBoardCloseButton") || Has(shown, "SeasonalIntroCloseButton") ||
-           Has(shown, "OfferwallCloseButton") || Has(shown, "PromoBannerCloseButton") ||
-           Has(shown, "InactivityCloseButton") || Has(shown, "WebPageCloseButton");
-  };
+  auto popup = [&d] { return PopupClose(d) != nullptr; };
   while (!(State() == "draw" && PlayerCart() && RecordLoaded()) || popup()) {
     if (waited > 120) return "no way on from state '" + State() + "' after 120 s";
     auto controls = d.Controls();
@@ -289,6 +296,13 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
       if (Has(shown, name)) return name;
     return "FightButton";
   };
+  // A seasonal pop-up that opened by itself while the cart was drawn is closed first; the drawing stays.
+  for (int i = 0; i < 4; ++i) {
+    const char* close = PopupClose(d);
+    if (!close || std::string_view(close).substr(0, 8) != "Seasonal") break;
+    r.Tap(close);
+    r.Wait(0.5);
+  }
   if (!Has(d.Controls(), fightButton())) {
     // The stroke did not join; a plain bar under the seat still makes a cart.
     r.Drag({{0.25f, 0.62f}, {0.5f, 0.64f}, {0.75f, 0.62f}}, 0.8);

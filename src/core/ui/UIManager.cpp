@@ -471,7 +471,7 @@ engine::scene::Routine UIManager::LoseRoutine() {
   if (buttons.revenge) {
     auto& loc = engine::ui::Localization::Get();
     Text(over.revanchePrice,
-         buttons.free ? (loc.Has("free") ? loc.Text("free") : "FREE") : std::to_string(price));
+         buttons.free ? (loc.Has("common.free") ? loc.Text("common.free") : "FREE") : std::to_string(price));
   }
   PlaySound("defeat");
   OnResultShown.Raise();

@@ -9,11 +9,13 @@
 namespace engine::ui {
 
 namespace {
-void LayoutObject(scene::Object& object, const Box& parent, const LayoutContext& context) {
+void LayoutObject(scene::Object& object, const Box& parent, const Frame& frame,
+                  const LayoutContext& context) {
   if (!object.activeSelf()) return;
   Box box = parent;
+  Frame inner = frame;
   if (Rect* rect = object.Get<Rect>()) {
-    rect->Resolve(parent, context.scale);
+    rect->Resolve(parent, context.scale, frame);
     // Indexed: a layouter may add components elsewhere, never here.
     for (size_t i = 0; i < object.components().size(); ++i) {
       scene::Component& c = *object.components()[i];
@@ -21,9 +23,11 @@ void LayoutObject(scene::Object& object, const Box& parent, const LayoutContext&
         layouter->Arrange(*rect, context);
     }
     box = rect->box();
+    inner = rect->frame();
   }
   // Arrange may add children (a list's rows), so index rather than iterate.
-  for (size_t i = 0; i < object.children().size(); ++i) LayoutObject(*object.children()[i], box, context);
+  for (size_t i = 0; i < object.children().size(); ++i)
+    LayoutObject(*object.children()[i], box, inner, context);
 }
 }  // namespace
 
@@ -41,7 +45,7 @@ void Canvas::Layout(glm::vec2 screenPixels) {
   for (int pass = 0; pass < 4; ++pass) {
     bool resized = false;
     const LayoutContext context{scale_, &resized};
-    for (size_t i = 0; i < root.children().size(); ++i) LayoutObject(*root.children()[i], box(), context);
+    for (size_t i = 0; i < root.children().size(); ++i) LayoutObject(*root.children()[i], box(), {}, context);
     if (!resized) break;
   }
 }

@@ -149,8 +149,8 @@ void DrawText(Painter& p, const Label& label, const Box& px, float scale, float 
 void DrawObject(Painter& p, scene::Object& object, const Inherited& state) {
   const Rect* rect = object.Get<Rect>();
   if (!rect || state.alpha <= 0) return;
-  const float scale = rect->scale();
-  p.batch.SetClip(state.clip.Scaled(scale));
+  p.batch.SetClip(state.clip.Scaled(rect->scale()));
+  const float scale = rect->contentScale();  // text, outlines and corners grow with a zoom
   const Box px = rect->PixelBox();
   for (const auto& component : object.components()) {
     if (!component->enabled() || component->IsDestroyed()) continue;

@@ -11,9 +11,10 @@
 namespace engine::ui {
 
 namespace {
+// Screen pixels per layout unit of the control, so that drags read the same in a zoomed pop-up.
 float ScaleOf(const Control& control) {
   const Rect* r = control.rect();
-  return r && r->scale() > 0 ? r->scale() : 1;
+  return r && r->contentScale() > 0 ? r->contentScale() : 1;
 }
 
 // The control that would take a drag begun on this one: itself, or the nearest above that takes drags.
@@ -38,8 +39,10 @@ void EventSystem::Reset() {
 }
 
 PointerData EventSystem::Data(const Control& control, glm::vec2 pixel) const {
-  const float s = ScaleOf(control);
-  return {pixel, pixel / s, pressPixel_ / s, (pixel - lastPixel_) / s};
+  const Rect* r = control.rect();
+  if (!r || !(r->contentScale() > 0)) return {pixel, pixel, pressPixel_, pixel - lastPixel_};
+  const auto local = [r](glm::vec2 px) { return r->frame().Unmap(px / r->scale()); };
+  return {pixel, local(pixel), local(pressPixel_), (pixel - lastPixel_) / r->contentScale()};
 }
 
 void EventSystem::Process(const std::vector<scene::Scene*>& scenes, input::Input& input) {

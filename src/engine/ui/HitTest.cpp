@@ -35,7 +35,7 @@ std::vector<Target> Targets(const std::vector<scene::Scene*>& scenes) {
     if (!state.blocksRaycasts) return;
     const Rect* rect = object.Get<Rect>();
     if (!rect) return;
-    const Box area = rect->box().Intersect(state.clip).Scaled(rect->scale());
+    const Box area = rect->CanvasBox().Intersect(state.clip).Scaled(rect->scale());
     if (area.Empty()) return;
     for (const auto& c : object.components())
       if (auto* g = dynamic_cast<Graphic*>(c.get());

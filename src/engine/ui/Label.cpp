@@ -21,7 +21,8 @@ void Label::Arrange(Rect& self, const LayoutContext&) {
   float size = fontSize;
   block_ = LayoutText(text, size, box.x, wrap);
   const float floor = std::min(minFontSize, fontSize);
-  while (shrinkToFit && !fits(block_) && size > floor) {
+  // A word broken inside its letters reads worse than a smaller size, down to the floor.
+  while (shrinkToFit && (!fits(block_) || block_.brokeWord) && size > floor) {
     size = std::max(size - std::max(1.0f, size * 0.04f), floor);
     block_ = LayoutText(text, size, box.x, wrap);
   }

@@ -22,8 +22,9 @@ Rect& Rect::At(glm::vec2 anchor, glm::vec2 boxSize, glm::vec2 pos) {
   return *this;
 }
 
-void Rect::Resolve(const Box& parent, float pixelsPerUnit) {
+void Rect::Resolve(const Box& parent, float pixelsPerUnit, const Frame& parentFrame) {
   parent_ = parent;
+  parentFrame_ = parentFrame;
   const glm::vec2 span = parent.Size();
   const glm::vec2 lo = parent.min + anchorMin * span;
   const glm::vec2 hi = parent.min + anchorMax * span;
@@ -32,6 +33,7 @@ void Rect::Resolve(const Box& parent, float pixelsPerUnit) {
   box_.min = pivotPoint - extent * pivot;
   box_.max = box_.min + extent;
   scale_ = pixelsPerUnit;
+  frame_ = zoom == 1 ? parentFrame : parentFrame.ZoomedAbout(pivotPoint, zoom > 0 ? zoom : 0);
 }
 
 }  // namespace engine::ui

@@ -26,6 +26,10 @@ std::u32string DecodeUtf8(std::string_view s) {
 
 namespace {
 bool BreaksAnywhere(char32_t c) { return c >= 0x2E80 && c < 0xA000; }
+// Closing marks that never begin a line: the ideograph before them goes along to the next one.
+bool NoLineStart(char32_t c) {
+  return std::u32string_view(U"、。，．！？）」』〕】〉》ー!?),.:;").find(c) != std::u32string_view::npos;
+}
 
 float Width(const std::u32string& s, float size) {
   float w = 0;
@@ -34,7 +38,8 @@ float Width(const std::u32string& s, float size) {
 }
 
 // Greedy breaking of one paragraph.
-void Wrap(const std::u32string& para, float size, float maxWidth, std::vector<TextLine>& out) {
+void Wrap(const std::u32string& para, float size, float maxWidth, TextBlock& block) {
+  std::vector<TextLine>& out = block.lines;
   Fonts& fonts = Fonts::Get();
   std::u32string line;
   float width = 0;
@@ -43,6 +48,10 @@ void Wrap(const std::u32string& para, float size, float maxWidth, std::vector<Te
     const float advance = fonts.Advance(c, size);
     if (c != U' ' && width + advance > maxWidth && !line.empty()) {
       std::u32string rest;
+      if (NoLineStart(c) && lastBreak == line.size() && line.size() > 1 && BreaksAnywhere(line.back()))
+        lastBreak = line.size() - 1;
+      if (lastBreak == std::u32string::npos && !BreaksAnywhere(c) && line.back() != U' ')
+        block.brokeWord = true;
       if (lastBreak != std::u32string::npos && lastBreak < line.size()) {
         rest = line.substr(lastBreak);
         line.resize(lastBreak);
@@ -53,7 +62,7 @@ void Wrap(const std::u32string& para, float size, float maxWidth, std::vector<Te
       width = Width(line, size);
       lastBreak = std::u32string::npos;
     }
-    if (BreaksAnywhere(c) && !line.empty()) lastBreak = line.size();
+    if (BreaksAnywhere(c) && !NoLineStart(c) && !line.empty()) lastBreak = line.size();
     line.push_back(c);
     width += advance;
     if (c == U' ' || BreaksAnywhere(c)) lastBreak = line.size();
@@ -75,7 +84,7 @@ TextBlock LayoutText(std::string_view text, float size, float maxWidth, bool wra
     const std::u32string para =
         all.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
     if (wrap) {
-      Wrap(para, size, maxWidth, block.lines);
+      Wrap(para, size, maxWidth, block);
     } else {
       block.lines.push_back({para, Width(para, size)});
     }

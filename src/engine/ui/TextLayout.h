@@ -19,7 +19,8 @@ struct TextBlock {
   std::vector<TextLine> lines;
   float size = 0;
   float lineHeight = 0;
-  glm::vec2 extent{0};  // widest line, and the lines' total height
+  glm::vec2 extent{0};     // widest line, and the lines' total height
+  bool brokeWord = false;  // a word too wide for a line was broken inside
 };
 
 // Breaks at newlines, and with wrap also where a line would pass maxWidth: at spaces, between CJK

@@ -27,7 +27,7 @@ void WalkObject(scene::Object& object, const Inherited& above, const Visit& visi
   visit(object, state);
   Inherited below = state;
   if (auto* scroll = object.Get<ScrollView>(); scroll && scroll->clip)
-    if (Rect* rect = object.Get<Rect>()) below.clip = below.clip.Intersect(rect->box());
+    if (Rect* rect = object.Get<Rect>()) below.clip = below.clip.Intersect(rect->CanvasBox());
   for (size_t i = 0; i < object.children().size(); ++i) WalkObject(*object.children()[i], below, visit);
 }
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Rect.h"
 #include "progression/boosters/BoostersManager.h"
 #include "progression/leagues/LeagueRules.h"
@@ -28,6 +29,9 @@ void SetActive(const ObjectRef& o, bool active) {
 }
 void Text(const LabelRef& label, std::string text) {
   if (label) label->text = std::move(text);
+}
+std::string Tr(std::string_view key, const engine::ui::Tokens& tokens = {}) {
+  return engine::ui::Localization::Get().Text(key, tokens);
 }
 void Icon(const ImageRef& image, const std::string& path) {
   if (image) image->texture = path;
@@ -164,7 +168,7 @@ void LeagueManager::ShowResult() {
   const LeagueInfo& oldL = leagues[static_cast<size_t>(r.oldIndex)];
   const LeagueInfo& newL = leagues[static_cast<size_t>(r.newIndex)];
   ResultCard& card = r.direction > 0 ? ui.promotion : r.direction < 0 ? ui.demotion : ui.remain;
-  Text(card.finishPos, fmt::format("You finished #{}!", r.pos + 1));
+  Text(card.finishPos, Tr("leagues.finished", {{"place", std::to_string(r.pos + 1)}}));
   Text(card.leagueName, newL.LocalizedName());
   if (card.leagueName) card.leagueName->color = newL.fontColor;
   Icon(card.oldIcon, oldL.icon);
@@ -176,7 +180,7 @@ void LeagueManager::ShowResult() {
       SetActive(ui.topRows[i], has);
       if (!has) continue;
       const LeagueRow& row = r.top[i];
-      Text(ui.topNames[i], row.isPlayer ? "YOU" : row.name);
+      Text(ui.topNames[i], row.isPlayer ? Tr("common.you") : row.name);
       if (ui.topNames[i])
         ui.topNames[i]->color = row.isPlayer ? engine::ui::Hex(0x4CC93F) : engine::ui::Hex(0x1C2541);
       Text(ui.topRewards[i], std::to_string((5 - static_cast<int>(i)) * d));
@@ -243,7 +247,7 @@ void LeagueManager::ShowScreens() {
   SetActive(ui.lockedScreen, enabled && locked);
   if (league_)
     Text(ui.lockedMessage,
-         fmt::format("Reach level {} to access Leagues Championship!", league_->settings().unlockAtLevel));
+         Tr("leagues.locked", {{"level", std::to_string(league_->settings().unlockAtLevel)}}));
   SetActive(ui.finishedScreen, false);
   SetActive(ui.table, enabled && Unlocked());
 }
@@ -376,7 +380,7 @@ void LeagueManager::Update(float dt) {
     const bool boosted = left > 0;
     SetActive(ui.btnDoubleXP, !boosted && !result_);
     SetActive(ui.boosterRunning, boosted && !result_);
-    if (boosted) Text(ui.timerDoubleXP, "2X STARS " + FormatTime(left));
+    if (boosted) Text(ui.timerDoubleXP, Tr("leagues.boosted", {{"time", FormatTime(left)}}));
   }
   if (focusPending_) FocusOnPlayer(false);
   if (shiftTime_ < 0) return;
@@ -387,7 +391,7 @@ void LeagueManager::Update(float dt) {
 
 std::string LeagueManager::FormatRemainingTime() const {
   if (!league_) return {};
-  return "ENDS IN " + FormatTime(std::max(league_->RemainingSeconds(Now()), 0.0));
+  return Tr("leagues.endsIn", {{"time", FormatTime(std::max(league_->RemainingSeconds(Now()), 0.0))}});
 }
 
 DateTime LeagueManager::EstimatePlayerOvertakeTime() const {

@@ -8,6 +8,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/base/Random.h"
+#include "engine/ui/Localization.h"
 #include "progression/leagues/LeagueTable.h"
 
 namespace progression::leagues {
@@ -70,7 +71,8 @@ std::string FormatTime(double seconds) {
   if (seconds < 0) return {};
   const auto total = static_cast<int64_t>(seconds);
   const int64_t days = total / 86400, hours = total / 3600 % 24, minutes = total / 60 % 60, secs = total % 60;
-  if (days > 0) return fmt::format("{} DAYS", days + 1);
+  if (days > 0)
+    return engine::ui::Localization::Get().Text("common.days", {{"days", std::to_string(days + 1)}});
   if (hours > 0) return fmt::format("{}:{:02}:{:02}", hours, minutes, secs);
   return fmt::format("{:02}:{:02}", minutes, secs);
 }

@@ -25,7 +25,8 @@ float Curve::Evaluate(float x) const {
 
 std::string LeagueInfo::LocalizedName() const {
   auto& loc = engine::ui::Localization::Get();
-  return loc.Has(nameLocale) ? loc.Text(nameLocale) : nameLocale;
+  const std::string key = "leagues." + nameLocale;
+  return loc.Has(key) ? loc.Text(key) : nameLocale;
 }
 
 namespace {

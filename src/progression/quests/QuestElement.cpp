@@ -11,6 +11,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
 #include "progression/quests/QuestService.h"
@@ -40,7 +41,8 @@ std::string QuestElement::CooldownText(double seconds) {
   const long long total = std::max(0LL, static_cast<long long>(std::ceil(seconds)));
   const long long h = total / 3600, m = total / 60 % 60, s = total % 60;
   const std::string hours = h > 0 ? fmt::format("{}h", h) : "";
-  return fmt::format("Next mission in {} {:02}m {:02}s", hours, m, s);
+  return engine::ui::Localization::Get().Text("quests.nextIn",
+                                              {{"time", fmt::format("{} {:02}m {:02}s", hours, m, s)}});
 }
 
 void QuestElement::UpdateData() {
@@ -58,7 +60,11 @@ void QuestElement::UpdateData() {
   }
   shown_ = true;
   cooldown_ = q->isClaimed ? q->cooldownTime.SecondsSince(s->Now()) : 0;
-  Write(caption, QuestCatalogue::Caption(captionFormat.empty() ? q->caption : captionFormat, q->targetValue));
+  auto& texts = engine::ui::Localization::Get();
+  const std::string format = !captionKey.empty() && texts.Has(captionKey) ? texts.Text(captionKey)
+                             : captionFormat.empty()                      ? q->caption
+                                                                          : captionFormat;
+  Write(caption, QuestCatalogue::Caption(format, q->targetValue));
   // Once claimed the button stays hidden: a claimed quest pays nothing more.
   const bool claimable = q->isCompleted && !q->isClaimed;
   Show(btnActive, claimable);

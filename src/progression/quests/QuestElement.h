@@ -26,6 +26,8 @@ class QuestElement : public engine::scene::Comp<QuestElement> {
 
   QuestKind kind = QuestKind::unknown;
   std::string captionFormat;  // "{0}" takes the target
+  // The caption's text key; without it in the current language the English content caption shows.
+  std::string captionKey;
   engine::scene::Ref<QuestService> service;
   LabelRef caption, progressCaption, cooldownCaption, rewardCaption;
   engine::scene::Ref<engine::ui::Slider> progressBar;

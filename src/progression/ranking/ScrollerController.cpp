@@ -15,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Rect.h"
 #include "platform/prefs/Preferences.h"
 #include "progression/ranking/CountryCodes.h"
@@ -38,6 +39,7 @@ const core::config::LeaderboardConfig& Config() {
 
 RankingProgress Progress() { return RankingProgress(platform::prefs::Preferences::Get()); }
 
+std::string Tr(std::string_view key) { return engine::ui::Localization::Get().Text(key); }
 void SetText(const engine::scene::Ref<engine::ui::Label>& label, const std::string& text) {
   if (label) label->text = text;
 }
@@ -90,12 +92,12 @@ bool ScrollerController::TryToShow() {
   offer_.emplace(score);
   SetText(ui.damagePointsText, "+" + std::to_string(score));
   if (ui.damagePointsText) ui.damagePointsText->object().SetActive(score > 0);
-  SetText(ui.playerNameText, platform::prefs::Preferences::Get().GetText("name", "YOU"));
+  SetText(ui.playerNameText, platform::prefs::Preferences::Get().GetText("name", Tr("common.you")));
   SetText(ui.playerFlagText, CountryCodes::FlagEmoji(playerCountry));
   SetText(ui.playerPointsText, std::to_string(Progress().Points()));
   SetText(ui.doubledText, "+" + std::to_string(offer_->NextPayout()));
   if (ui.rvButton) ui.rvButton->SetActive(score > 0);
-  SetText(ui.noThanksText, "NO, THANKS");
+  SetText(ui.noThanksText, Tr("common.noThanks"));
   if (ui.panel) ui.panel->SetActive(true);
   OrvanePellix::OnRewardedVideoButtonShown(kVideoPlacement);
   PlaySequence(score, nextRank, false);
@@ -206,7 +208,7 @@ void ScrollerController::OnUserRewarded(bool rewarded) {
   SetText(ui.doubledText, "+" + std::to_string(offer_->NextPayout()));
   if (offer_->Exhausted()) {
     if (ui.rvButton) ui.rvButton->SetActive(false);
-    SetText(ui.noThanksText, "CONTINUE");
+    SetText(ui.noThanksText, Tr("common.continue"));
   }
   PlaySequence(paid, Progress().Rank() - Step(), true);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Stack.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/kit/Kit.h"
+#include "scenes/ScreenParts.h"
 #include "scenes/sdk/Widgets.h"
 
 namespace scenes::sdk {
@@ -36,13 +37,14 @@ engine::ui::Toggle& Switch(engine::scene::Object& card, std::string name, std::s
   base.cornerRadius = 44;
   base.outlineWidth = 6;
   base.outlineColor = kit::palette::outline;
-  kit::Title(o, "OFF", {.size = 56, .height = 130, .width = 200, .color = kit::palette::night, .outline = 0});
+  kit::Title(o, scenes::Tr("privacy.off"),
+             {.size = 56, .height = 130, .width = 200, .color = kit::palette::night, .outline = 0});
   auto& mark = o.CreateChild("Mark");
   mark.Add<ui::Rect>().Fill(6, 6, 6, 6);
   auto& face = mark.Add<ui::Image>();
   face.color = kit::palette::go;
   face.cornerRadius = 38;
-  kit::Title(mark, "ON", {.size = 56, .height = 118, .width = 188, .outline = 6});
+  kit::Title(mark, scenes::Tr("privacy.on"), {.size = 56, .height = 118, .width = 188, .outline = 6});
   auto& toggle = o.Add<ui::Toggle>();
   toggle.mark = &mark;
   toggle.Set(on, false);
@@ -78,19 +80,18 @@ void PrivacyScreen::ShowPrivacyChoice(const ConsentChoice& current,
   auto& root = Backdrop(object(), "PrivacyScreen", kit::palette::night);
   auto& screen = kit::Screen(root, "Content");
   auto& card = kit::Card(screen, "PrivacyCard");
-  kit::Title(card, "YOUR PRIVACY");
-  kit::Text(card,
-            "May Inkcart keep a log of how you play, on this device only, to make the game better? "
-            "And may it show ads picked for you? You can change this in the settings at any time.",
+  kit::Title(card, scenes::Tr("privacy.title"));
+  kit::Text(card, scenes::Tr("privacy.ask"),
             {.size = 52, .height = 300, .color = kit::palette::night, .outline = 0});
-  auto& analytics = Switch(card, "PrivacyAnalyticsToggle", "Analytics log", current.analytics);
-  auto& ads = Switch(card, "PrivacyAdsToggle", "Personalised ads", current.ads);
-  kit::Button(card, "PrivacyAcceptButton", "ACCEPT ALL", kit::Style::go,
+  auto& analytics =
+      Switch(card, "PrivacyAnalyticsToggle", scenes::Tr("privacy.analytics"), current.analytics);
+  auto& ads = Switch(card, "PrivacyAdsToggle", scenes::Tr("privacy.ads"), current.ads);
+  kit::Button(card, "PrivacyAcceptButton", scenes::Tr("privacy.accept"), kit::Style::go,
               [this] { Choose({.ads = true, .analytics = true}); }, {.size = {800, 170}});
-  kit::Button(card, "PrivacyDeclineButton", "DECLINE ALL", kit::Style::paper,
+  kit::Button(card, "PrivacyDeclineButton", scenes::Tr("privacy.decline"), kit::Style::paper,
               [this] { Choose({.ads = false, .analytics = false}); }, {.size = {800, 150}});
   engine::scene::Ref<engine::ui::Toggle> analyticsRef(&analytics), adsRef(&ads);
-  kit::Button(card, "PrivacySaveButton", "SAVE MY CHOICE", kit::Style::ink,
+  kit::Button(card, "PrivacySaveButton", scenes::Tr("privacy.save"), kit::Style::ink,
               [this, analyticsRef, adsRef] {
                 Choose({.ads = adsRef && adsRef->isOn(), .analytics = analyticsRef && analyticsRef->isOn()});
               },

@@ -15,6 +15,7 @@
 #include "engine/ui/Stack.h"
 #include "engine/ui/kit/Kit.h"
 #include "seasonal/ui/GrandPrizeRevealView.h"
+#include "seasonal/ui/PopupFitScaler.h"
 #include "seasonal/ui/SeasonalEventIntroView.h"
 #include "seasonal/ui/SeasonalEventsFlow.h"
 #include "seasonal/ui/SeasonalOfferPopupView.h"
@@ -105,6 +106,7 @@ Object& Frame(Object& root, glm::vec2 size) {
   face.edgeColor = {0, 0, 0, 0.28f};
   face.raycastTarget = true;
   panel.Add<ThemedElement>(Role::PanelBackground);
+  panel.Add<PopupFitScaler>();
   return panel;
 }
 

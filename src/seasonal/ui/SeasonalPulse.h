@@ -1,12 +1,10 @@
 #pragma once
-#include <glm/vec2.hpp>
-
 #include "engine/scene/Component.h"
 #include "seasonal/ui/SeasonalPopupAnimator.h"
 
 namespace seasonal::ui {
 
-// Makes an element beat like a heart: a short double pulse of its size about its pivot, repeated, on
+// Makes an element beat like a heart: a short double pulse of its zoom about its pivot, repeated, on
 // real time.
 class SeasonalPulse : public engine::scene::Comp<SeasonalPulse> {
  public:
@@ -29,19 +27,9 @@ class SeasonalPulse : public engine::scene::Comp<SeasonalPulse> {
   float FactorAt(float elapsed) const;
 
  private:
-  glm::vec2 baseSize_{0};
+  float baseZoom_ = 1;
   bool captured_ = false;
   float elapsed_ = 0;
-};
-
-// The scale at which a centred pop-up fits the safe area of its parent (all sizes in design units).
-struct PopupFitScaler {
-  struct Area {
-    float x = 0, y = 0, width = 1, height = 1;  // normalised, y from the bottom
-  };
-  static float ComputeScale(glm::vec2 design, glm::vec2 parent, Area safe, glm::vec2 reference,
-                            float maxWidthFraction = 0.9f, float maxHeightFraction = 0.9f,
-                            float topReservedFraction = 0.08f);
 };
 
 }  // namespace seasonal::ui

@@ -66,4 +66,30 @@ TEST_F(UiTest, ChildrenResolveInsideTheirParentAndOffsetMovesTheSubtree) {
   EXPECT_EQ(rect.box().min, glm::vec2(350, 210));
 }
 
+// A zoomed panel draws and hits smaller about its pivot while its children keep their own layout units.
+TEST_F(UiTest, ZoomShrinksTheSubtreeAboutThePivotForDrawingAndHits) {
+  auto& panel = canvasObject->CreateChild("Panel");
+  auto& rect = panel.Add<Rect>().At({0, 0}, {400, 200}, {300, 200});
+  rect.pivot = {0.5f, 0.5f};  // the box runs 100..500 x 100..300 about its pivot at 300, 200
+  auto& child = Panel(panel, "Child", {200, 0}, {200, 100});
+  rect.zoom = 0.5f;
+  Layout();
+  const Rect& c = *child.Get<Rect>();
+  EXPECT_EQ(rect.box().min, glm::vec2(100, 100));  // layout units stay unzoomed
+  EXPECT_EQ(c.box().min, glm::vec2(300, 100));
+  EXPECT_EQ(rect.CanvasBox().min, glm::vec2(200, 150));
+  EXPECT_EQ(rect.CanvasBox().max, glm::vec2(400, 250));
+  EXPECT_EQ(c.CanvasBox().min, glm::vec2(300, 150));
+  EXPECT_EQ(c.CanvasBox().max, glm::vec2(400, 200));
+  EXPECT_EQ(c.PixelBox().min, glm::vec2(150, 75));  // half a pixel per design unit
+  EXPECT_FLOAT_EQ(c.contentScale(), 0.25f);
+
+  // Nested zooms multiply, each about its own pivot (the child's is its top left).
+  child.Get<Rect>()->zoom = 0.5f;
+  Layout();
+  EXPECT_FLOAT_EQ(c.contentScale(), 0.125f);
+  EXPECT_EQ(c.CanvasBox().min, glm::vec2(300, 150));
+  EXPECT_EQ(c.CanvasBox().max, glm::vec2(350, 175));
+}
+
 }  // namespace

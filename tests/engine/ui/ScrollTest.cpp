@@ -151,4 +151,21 @@ TEST_F(UiTest, SliderFollowsPressAndDragAndPlacesItsFill) {
   EXPECT_NEAR(slider.fill->box().max.x, 900, 0.01f);
 }
 
+// Under a zoom the pointer still lands where the slider is drawn, not where its unzoomed layout lies.
+TEST_F(UiTest, SliderInAZoomedPanelReadsThePointerInItsOwnUnits) {
+  Object& panel = Panel(*canvasObject, "Panel", {0, 0}, {1000, 400});
+  panel.Get<Image>()->raycastTarget = false;
+  panel.Get<Rect>()->zoom = 0.5f;  // pivot at the top left: everything is drawn at half size
+  Object& track = Panel(panel, "Volume", {100, 100}, {800, 120});
+  auto& slider = track.Add<Slider>();
+  slider.max = 8;
+  slider.wholeNumbers = true;
+  std::vector<float> seen;
+  slider.Own(slider.onValueChanged.Subscribe([&](float v) { seen.push_back(v); }));
+  Layout();
+  Pointer({Down({75, 40})});  // drawn design x 150 = layout x 300: a quarter of the track
+  Pointer({Up({75, 40})});
+  EXPECT_EQ(seen, (std::vector<float>{2}));
+}
+
 }  // namespace

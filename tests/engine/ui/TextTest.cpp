@@ -42,6 +42,7 @@ TEST(TextLayoutTest, WrapsAtSpacesBetweenCjkAndInsideOverlongWords) {
       EXPECT_LE(b.lines[i].width, c.widthInChars * n + 0.01f) << c.text;
     }
     EXPECT_FLOAT_EQ(b.extent.y, b.lineHeight * c.lines.size());
+    EXPECT_EQ(b.brokeWord, std::string(c.text) == "nnnnnnnnnn") << c.text;
   }
   // Ideographs break between any two of them.
   const std::u32string cjk = U"日本語のテキスト";
@@ -49,6 +50,12 @@ TEST(TextLayoutTest, WrapsAtSpacesBetweenCjkAndInsideOverlongWords) {
   const TextBlock b = LayoutText("日本語のテキスト", size, w, true);
   ASSERT_GE(b.lines.size(), 3u);
   EXPECT_EQ(b.lines[0].text, cjk.substr(0, 3));
+  EXPECT_FALSE(b.brokeWord);
+  // A full stop never begins a line: the ideograph before it comes along.
+  const TextBlock stop = LayoutText("日本語。", size, w, true);
+  ASSERT_EQ(stop.lines.size(), 2u);
+  EXPECT_EQ(stop.lines[0].text, U"日本");
+  EXPECT_EQ(stop.lines[1].text, U"語。");
 }
 
 TEST(FontsTest, EachGlyphComesFromTheFirstFaceThatHasIt) {
@@ -101,6 +108,21 @@ TEST_F(UiTest, WrappedLabelShrinksUntilItsLinesFitTheHeight) {
   EXPECT_GT(label.block().lines.size(), 1u);
   EXPECT_LE(label.block().extent.y, 200);
   for (const TextLine& line : label.block().lines) EXPECT_LE(line.width, 500.01f);
+}
+
+// A single long word in a two-line box shrinks onto one line rather than splitting its letters.
+TEST_F(UiTest, WrappedLabelShrinksBeforeItBreaksAWord) {
+  auto& o = canvasObject->CreateChild("Claim");
+  o.Add<Rect>().At({0, 0}, {300, 200});
+  auto& label = o.Add<Label>("ABHOLEN", 100);
+  label.wrap = true;
+  label.shrinkToFit = true;
+  label.minFontSize = 10;
+  Layout();
+  EXPECT_TRUE(label.Fits());
+  EXPECT_FALSE(label.block().brokeWord);
+  EXPECT_EQ(label.block().lines.size(), 1u);
+  EXPECT_LT(label.fittedSize(), 100);
 }
 
 }  // namespace

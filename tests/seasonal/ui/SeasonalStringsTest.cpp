@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "seasonal/ui/PopupFitScaler.h"
 #include "seasonal/ui/SeasonalEventTheme.h"
 #include "seasonal/ui/SeasonalPopupAnimator.h"
 #include "seasonal/ui/SeasonalPulse.h"

@@ -129,7 +129,8 @@ ui::Button& Button(scene::Object& parent, std::string name, std::string text, St
   const float iconSide = def.icon.empty() ? 0 : size.y * 0.62f;
   caption.Add<Rect>().Fill(40 + iconSide * 1.2f, 10, 40, kEdge + 10);
   const Color ink = style == Style::paper || style == Style::coin ? palette::night : palette::white;
-  Caption(caption, std::move(text), def.fontSize, ink, ink == palette::white ? 7 : 0);
+  // A long word of another language takes a second line before it shrinks past reading.
+  Caption(caption, std::move(text), def.fontSize, ink, ink == palette::white ? 7 : 0).wrap = true;
   if (!def.icon.empty()) Icon(o, def.icon, glm::vec2(iconSide), {0, 0.5f}, {36, -kEdge / 2});
   return button;
 }
@@ -194,7 +195,7 @@ scene::Object& TabBar(scene::Object& screen, std::vector<Tab> tabs, size_t selec
     cr.pivot = {0.5f, 1};
     cr.size = {-12, 56};
     cr.position = {0, -16};
-    Caption(caption, std::move(tab.text), 40, palette::white, 5);
+    Caption(caption, std::move(tab.text), 40, palette::white, 5).key = std::move(tab.key);
   }
   SelectTab(o, selected);
   return o;

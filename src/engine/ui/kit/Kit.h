@@ -101,6 +101,7 @@ struct Tab {
   std::string icon;
   std::string text;
   std::function<void()> onSelect;
+  std::string key;  // the caption's text key; `text` shows without one
 };
 scene::Object& TabBar(scene::Object& screen, std::vector<Tab> tabs, size_t selected = 0);
 
