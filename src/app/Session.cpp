@@ -28,6 +28,7 @@
 #include "platform/prefs/FilePreferences.h"
 #include "platform/sdk/Sdk.h"
 #include "progression/leaderboard/LeaderboardDebuggerScreen.h"
+#include "progression/notifications/NotificationManager.h"
 #include "scenes/ContentCheck.h"
 #include "scenes/FightDebugger.h"
 #include "scenes/LanguageScreen.h"
@@ -98,6 +99,7 @@ Session::Session(Options options) : options_(std::move(options)) {}
 void Session::OpenLinks() {
   auto& links = platform::links::DeepLinks::Get();
   links.Reset();
+  progression::notifications::NotificationManager::Get().ListenForLinks();
   if (platform::links::IsPlainLink(options_.deepLink))
     links.SetLaunchUrl(options_.deepLink);
   else if (!options_.deepLink.empty())

@@ -38,16 +38,18 @@ std::string LocalNotifications::LinkFor(const std::string& data) {
   return ValidData(data) ? kLinkPrefix + data : std::string();
 }
 
-void LocalNotifications::SetLaunchLink(const std::string& link) {
+std::string LocalNotifications::DataFromLink(const std::string& link) {
   const std::string prefix = kLinkPrefix;
-  if (link.rfind(prefix, 0) != 0) return;
-  const std::string data = link.substr(prefix.size());
-  if (!ValidData(data)) {
-    engine::base::Log::Warning(
-        "Notifications: ignored the opening link '{}': not a notification's identifier", link.substr(0, 120));
-    return;
-  }
-  Launch() = data;
+  if (link.rfind(prefix, 0) != 0) return {};
+  std::string data = link.substr(prefix.size());
+  if (ValidData(data)) return data;
+  engine::base::Log::Warning("Notifications: ignored the link '{}': not a notification's identifier",
+                             link.substr(0, 120));
+  return {};
+}
+
+void LocalNotifications::SetLaunchLink(const std::string& link) {
+  if (std::string data = DataFromLink(link); !data.empty()) Launch() = std::move(data);
 }
 
 const std::string& LocalNotifications::LaunchData() { return Launch(); }

@@ -27,6 +27,9 @@ class LocalNotifications {
 
   // The link the game was started with. A notification link with a malformed identifier is refused.
   static void SetLaunchLink(const std::string& link);
+  // The identifier a notification's link carries; empty for any other link, and, with a warning, for
+  // a notification link with a malformed identifier.
+  static std::string DataFromLink(const std::string& link);
   // The identifier of the notification the game was opened from; empty when it was not.
   static const std::string& LaunchData();
   static void ClearLaunchData();

@@ -1,5 +1,6 @@
 #include "progression/base/TileManager.h"
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "core/controller/Flags.h"
@@ -40,6 +41,21 @@ void RegisterWatches() {
   watches.push_back(Watch::Number("base.rooms", [count] { return count(true); }));
   watches.push_back(
       Watch::Number("base.state", [] { return TileManager::inst ? TileManager::inst->state : -1; }));
+  // The rig's ground position and the camera's distance from it, in world units.
+  auto eye = []() -> const engine::render::Camera* {
+    return TileManager::inst ? TileManager::inst->camera.Get() : nullptr;
+  };
+  auto rig = [eye](int axis) {
+    const auto* c = eye();
+    const auto* holder = c ? c->transform().parent() : nullptr;
+    return holder ? static_cast<double>(holder->Position()[axis]) : 0.0;
+  };
+  watches.push_back(Watch::Number("base.rig.x", [rig] { return rig(0); }));
+  watches.push_back(Watch::Number("base.rig.z", [rig] { return rig(2); }));
+  watches.push_back(Watch::Number("base.zoom", [eye] {
+    const auto* c = eye();
+    return c ? static_cast<double>(glm::length(c->transform().localPosition)) : 0.0;
+  }));
 }
 }  // namespace
 

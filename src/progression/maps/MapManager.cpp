@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include <glm/geometric.hpp>
+
 #include "core/controller/Flags.h"
 #include "core/controller/GameController.h"
 #include "core/save/SaveManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Watch.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "progression/maps/CameraDrag.h"
 
@@ -30,6 +33,17 @@ void RegisterWatches() {
       Watch::Number("map.started", [] { return SaveManager::Ints.Get(MapManager::kStartLevelKey, 0); }));
   watches.push_back(
       Watch::Number("map.finished", [] { return SaveManager::Flags.Get(MapManager::kFinishedFlag, false); }));
+  // The rig's ground position and the camera's distance from it, in world units.
+  auto rig = [](int axis) {
+    auto* map = MapManager::inst.Get();
+    return map && map->cameraMan ? static_cast<double>(map->cameraMan->transform().Position()[axis]) : 0.0;
+  };
+  watches.push_back(Watch::Number("map.rig.x", [rig] { return rig(0); }));
+  watches.push_back(Watch::Number("map.rig.z", [rig] { return rig(2); }));
+  watches.push_back(Watch::Number("map.zoom", [] {
+    auto* eye = MapManager::inst ? MapManager::inst->mapCamera() : nullptr;
+    return eye ? static_cast<double>(glm::length(eye->transform().localPosition)) : 0.0;
+  }));
 }
 }  // namespace
 

@@ -1,10 +1,13 @@
 #include "progression/notifications/NotificationManager.h"
 
 #include <exception>
+#include <vector>
 
 #include "core/services/AnalyticsController.h"
 #include "engine/base/Log.h"
+#include "engine/base/Watch.h"
 #include "engine/ui/Localization.h"
+#include "platform/links/DeepLinks.h"
 #include "platform/notify/LocalNotifications.h"
 #include "progression/leagues/League.h"
 #include "progression/leagues/LeagueManager.h"
@@ -25,6 +28,13 @@ std::string Translated(const std::string& key, const std::string& fallback) {
 
 NotificationManager& NotificationManager::Get() {
   static NotificationManager manager;
+  // Read-outs for test tools, once per run; kept to the end of the process.
+  static auto& watches = *new std::vector<engine::base::Watch::Handle>;
+  if (watches.empty()) {
+    watches.push_back(
+        engine::base::Watch::Number("notifications.opened", [] { return manager.openedCount_; }));
+    watches.push_back(engine::base::Watch::Text("notifications.last", [] { return manager.lastOpened_; }));
+  }
   return manager;
 }
 
@@ -80,9 +90,22 @@ void NotificationManager::CheckForNotificationOnLaunch() {
   HandleNotificationData(data);
 }
 
+void NotificationManager::ListenForLinks() {
+  links_ =
+      platform::links::DeepLinks::Get().activated.Subscribe([this](const std::string& url) { OnLink(url); });
+}
+
+void NotificationManager::OnLink(const std::string& url) {
+  if (LocalNotifications::DataFromLink(url).empty()) return;
+  LocalNotifications::SetLaunchLink(url);
+  if (initialized_) CheckForNotificationOnLaunch();
+}
+
 void NotificationManager::HandleNotificationData(const std::string& data) {
   if (data.empty()) return;
   try {
+    ++openedCount_;
+    lastOpened_ = data;
     OnNotificationOpened.Raise(data);
     Log::Warning("Handling notification data: {}", data);
     core::services::AnalyticsController::Instance().NotificationOpened(data);

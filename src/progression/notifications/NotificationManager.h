@@ -24,6 +24,9 @@ class NotificationManager : public core::controller::NotificationHooks {
   void InitializeIfNeeded();
   void CheckForNotificationOnLaunch();
   void HandleNotificationData(const std::string& data);
+  // Notification links that reach the running game count as a click at start: held until the first
+  // schedule of the run, reported at once after it. Listens until the app's links are reset.
+  void ListenForLinks();
 
   // The quests' and league's state now, from the services of the scene.
   static NotificationInputs Gather();
@@ -32,7 +35,11 @@ class NotificationManager : public core::controller::NotificationHooks {
   void Reset() { initialized_ = false; }
 
  private:
+  void OnLink(const std::string& url);
   bool initialized_ = false;
+  engine::scene::Subscription links_;
+  int openedCount_ = 0;  // openings reported in this run
+  std::string lastOpened_;
 };
 
 }  // namespace progression::notifications

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/links/DeepLinks.h"
 #include "platform/notify/LocalNotifications.h"
 
 namespace progression::notifications {
@@ -49,6 +50,29 @@ TEST_F(NotificationManagerTest, AnOpeningFromANotificationIsReportedOnce) {
   NotificationManager::Get().Reset();  // even a second set-up in the run does not report it again
   NotificationManager::Get().ArbitrateNotifications();
   EXPECT_EQ(opened, std::vector<std::string>{"quests_update"});
+}
+
+// A click while the game runs comes as a link: before the run's first schedule it waits like one at
+// start, after it it is reported at once; other links and malformed identifiers are not reported.
+TEST_F(NotificationManagerTest, AClickWhileTheGameRunsIsReportedLikeOneAtStart) {
+  auto& links = platform::links::DeepLinks::Get();
+  links.Reset();
+  auto& manager = NotificationManager::Get();
+  manager.ListenForLinks();
+  std::vector<std::string> opened;
+  auto subscription =
+      manager.OnNotificationOpened.Subscribe([&opened](const std::string& data) { opened.push_back(data); });
+  links.Deliver("inkcart://notification/league_overtake");
+  EXPECT_TRUE(opened.empty());
+  manager.ArbitrateNotifications();
+  EXPECT_EQ(opened, std::vector<std::string>{"league_overtake"});
+  links.Deliver("inkcart://shop/daily_reminder");
+  links.Deliver("inkcart://notification/a;b");
+  links.Deliver("inkcart://notification/daily_reminder");
+  EXPECT_EQ(opened, (std::vector<std::string>{"league_overtake", "daily_reminder"}));
+  manager.ArbitrateNotifications();  // each click is reported once
+  EXPECT_EQ(opened.size(), 2u);
+  links.Reset();
 }
 
 TEST(LocalNotificationsTest, OnlyWellFormedNotificationLinksOpenTheGameWithAnIdentifier) {
