@@ -296,10 +296,14 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
       if (Has(shown, name)) return name;
     return "FightButton";
   };
-  // A seasonal pop-up that opened by itself while the cart was drawn is closed first; the drawing stays.
+  // A seasonal pop-up, the promotion's banner or the idle screen that opened by itself while the cart was
+  // drawn is closed first; the drawing stays.
   for (int i = 0; i < 4; ++i) {
     const char* close = PopupClose(d);
-    if (!close || std::string_view(close).substr(0, 8) != "Seasonal") break;
+    const std::string_view name = close ? close : "";
+    if (name.substr(0, 8) != "Seasonal" && name != "PromoBannerCloseButton" &&
+        name != "InactivityCloseButton")
+      break;
     r.Tap(close);
     r.Wait(0.5);
   }
