@@ -292,6 +292,7 @@ void BuildMaps(engine::scene::Scene& scene, GameController& gc, core::ui::UIMana
     button.object().SetActive(false);
   }
   layer.SetActive(false);
+  ui.hideMap = [s = Ref<progression::maps::MapShell>(&shell)] { return s && s->HideForTab(); };
   shell.Connect(gc);
   gc.hooks.maps.Bind(shell);
 }

@@ -193,6 +193,8 @@ void UIManager::SwitchTab(TabButton& tab) {
   if (!host) return;
   const bool isStart = startTab.Get() == &tab;
   const bool again = prevTab.Get() == &tab;
+  // Home from the map is the drawing again, never the base's toggle.
+  if (hideMap && hideMap() && isStart && again) return;
   if (isStart && again && Flags().baseEnabled && onHomeAgain) {
     onHomeAgain();
     return;
