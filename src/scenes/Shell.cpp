@@ -616,6 +616,7 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
   ui.overlay.topPanel = R(top);
   ui.overlay.moneyCaption = R(*top.FindDeep("Coins")->GetInChildren<Label>());
   ui.overlay.gemsCaption = R(*top.FindDeep("Gems")->GetInChildren<Label>());
+  ui.overlay.skipitsPanel = R(*top.FindDeep("Skipits"));
   ui.overlay.skipitsCaption = R(*top.FindDeep("Skipits")->GetInChildren<Label>());
   Object& bar = kit::TabBar(screen, {{"HomeTab", "icons/home.svg", "HOME", {}, "tabs.home"},
                                      {"UpgradesTab", "icons/upgrade.svg", "GARAGE", {}, "tabs.garage"},

@@ -28,6 +28,7 @@ struct ShellLayers {
 };
 struct OverlayWidgets {
   ObjectRef tabsPanel, topPanel;
+  ObjectRef skipitsPanel;  // the skip-its' count in the top panel
   LabelRef moneyCaption, gemsCaption, skipitsCaption;
   Splasher coinSplasher, skipitSplasher, starsSplasher;
   ObjectRef noMoney, noGems;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "FakeHost.h"
 #include "core/config/RemoteConfigs.h"
 #include "core/config/RemoteConfigsLoader.h"
@@ -52,7 +54,8 @@ class UIManagerTest : public ::testing::Test {
     core::config::RemoteConfigsLoader::Replace<core::config::RevancheConfig>(item);
   }
 
-  UIManager& Build() {
+  // `before` adds to the shell before it starts.
+  UIManager& Build(const std::function<void()>& before = {}) {
     Object& root = scene().Create("Shell");
     ui = &root.Add<UIManager>();
     ui->host = &host;
@@ -94,6 +97,7 @@ class UIManagerTest : public ::testing::Test {
     ui->startTab = tab("HomeTab", {}, "");
     upgradesTab = tab("UpgradesTab", ui->layers.upgrades, "upgrades");
     questsTab = tab("QuestsTab", Layer("Quests"), "quests");
+    if (before) before();
     Run(0.05f);  // Start
     return *ui;
   }
@@ -221,6 +225,31 @@ TEST_F(UIManagerTest, TabsLockByWinsSwitchStatesAndHomePaysHeldRewards) {
   Run(1.1f);
   EXPECT_EQ(host.record.coinsToGiveDelayed, 0);
   EXPECT_FALSE(On(ui->layers.upgrades));  // slid away and switched off
+}
+
+// Skip-its come from the bank and pay only with in-app items on; without them the shell shows neither.
+TEST_F(UIManagerTest, TheSkipitsAndTheBankShowOnlyWithInAppItems) {
+  for (bool inapps : {false, true}) {
+    Engine::Get().Reset();
+    Engine::Get().RegisterScene("Shell", [](engine::scene::Scene&) {});
+    Engine::Get().LoadScene("Shell");
+    auto item = std::make_shared<core::config::MonetizationConfig>();
+    item->isEnabled = inapps;
+    core::config::RemoteConfigsLoader::Replace<core::config::MonetizationConfig>(item);
+    Object& bank = scene().Create("BankTab");
+    auto& tab = bank.Add<TabButton>();
+    tab.panel = Layer("Bank");
+    tab.analyticsId = "bank";
+    tab.lockedPanel = Layer("Lock");
+    const ObjectRef skipits = Layer("Skipits");
+    host.record.gamesWin = 0;
+    Build([&] {
+      ui->tabs.emplace_back(&tab);
+      ui->overlay.skipitsPanel = skipits;
+    });
+    EXPECT_EQ(On(skipits), inapps);
+    EXPECT_EQ(bank.activeSelf(), inapps);
+  }
 }
 
 TEST_F(UIManagerTest, TabEventsMarkTheUnlockingWinAndTheFirstOpenOfTheirOwnTabsOnly) {
