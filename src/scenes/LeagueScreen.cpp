@@ -270,7 +270,7 @@ Object& Dialog(Object& layer, std::string name, const std::string& title, std::s
   return card;
 }
 
-progression::leagues::ResultCard BuildResult(Object& layer, LeagueManager& league, std::string name,
+progression::leagues::ResultCard BuildResult(Object& layer, LeagueManager& league, const std::string& name,
                                              const std::string& title, std::string titleKey, int direction) {
   const bool promotion = direction > 0;
   Object& card = Dialog(layer, name, title, std::move(titleKey));

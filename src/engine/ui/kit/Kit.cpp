@@ -135,7 +135,7 @@ ui::Button& Button(scene::Object& parent, std::string name, std::string text, St
   return button;
 }
 
-Label& Amount(scene::Object& parent, std::string name, std::string icon, std::string value,
+Label& Amount(scene::Object& parent, std::string name, const std::string& icon, std::string value,
               const AmountDef& def) {
   auto& o = parent.CreateChild(std::move(name));
   o.Add<Rect>().size = def.size;
@@ -160,7 +160,7 @@ scene::Object& TopPanel(scene::Object& screen, std::vector<AmountItem> amounts) 
   row.spacing = 50;
   row.padding = {40, 20, 40, 20};
   row.along = Align::center;
-  for (AmountItem& a : amounts) Amount(o, std::move(a.name), std::move(a.icon), std::move(a.value));
+  for (AmountItem& a : amounts) Amount(o, std::move(a.name), a.icon, std::move(a.value));
   return o;
 }
 
