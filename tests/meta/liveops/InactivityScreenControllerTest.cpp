@@ -76,6 +76,20 @@ TEST_F(InactivityScreenControllerTest, OpensAfterIdleSecondsAndOnlyItsButtonClos
   EXPECT_FLOAT_EQ(ButtonScale(), 1);
 }
 
+// A reload while the screen shows takes its rectangle ad away, and the next scene's screen opens again.
+TEST_F(InactivityScreenControllerTest, ASceneUnloadTakesTheAdAlong) {
+  Build(true);
+  Seconds(7);
+  ASSERT_TRUE(AdShown());
+  engine::scene::Engine::Get().ReloadScene();
+  Frames(2);
+  EXPECT_FALSE(AdShown());
+  Build(true);
+  Seconds(7);
+  EXPECT_TRUE(controller->IsShowing());
+  EXPECT_TRUE(AdShown());
+}
+
 TEST_F(InactivityScreenControllerTest, WaitsForARectangleAdWhileThePlayerStaysIdle) {
   Sdk::Get().ads.Unit(AdFormat::rectangle).SetNoFill(true);
   Build(true);
