@@ -372,7 +372,8 @@ void BuildFightScreen(Object& canvas, UIManager& ui, ShellHost& host) {
     flag.SetActive(i == 0);
     ui.play.enemyFlags.push_back(R(flag));
   }
-  Object& boss = Place(screen, "BossBanner", {0.5f, 0}, {420, 100}, {0, 200});
+  // Below the stars and coins row, which fills the width at the top.
+  Object& boss = Place(screen, "BossBanner", {0.5f, 0}, {420, 100}, {0, 330});
   Pill(boss, pal::enemy, 50);
   Caption(boss, "Text", "BOSS FIGHT", 60, {0.5f, 0.5f}, {380, 90}).key = "fight.boss";
   ui.play.bossBanner = R(boss);
