@@ -66,7 +66,7 @@ void SeasonalEventsInstaller::Start() {
 // Read-outs for test tools: the event's state as a player would see it.
 void SeasonalEventsInstaller::RegisterWatches() {
   using engine::base::Watch;
-  auto number = [this](const char* name, std::function<double(core::SeasonalEventService&)> get) {
+  auto number = [this](const char* name, const std::function<double(core::SeasonalEventService&)>& get) {
     watches_.push_back(Watch::Number(name, [get] {
       auto* s = core::SeasonalEventManager::Service();
       return s && s->Save() ? get(*s) : -1.0;
