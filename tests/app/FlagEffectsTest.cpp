@@ -66,14 +66,22 @@ struct Effect {
   const char* config = "";  // item fields set in both runs, as JSON ("{\"LeaguesConfig\": {...}}")
 };
 
+// A minute without a touch after the first rounds opens the idle screen.
+constexpr const char* kIdleAfterFirstRounds = R"(wait 2
+tap PrivacyAcceptButton
+wait 3
+tap SeasonalIntroCloseButton
+rounds 3
+wait 70
+)";
+
 // Twelve rounds reach the menus that open later (the map, leagues, the multiplier, the boss, a lost
-// fight), and a minute without a touch after them the idle screen.
+// fight).
 constexpr const char* kTwelveRounds = R"(wait 2
 tap PrivacyAcceptButton
 wait 3
 tap SeasonalIntroCloseButton
 rounds 12
-wait 70
 )";
 
 const std::vector<Effect>& Effects() {
@@ -98,9 +106,12 @@ const std::vector<Effect>& Effects() {
       {"newSound", "!sound newSegment"},
       {"BattleTimer", "object BattleTimer"},
       {"RandomRewardBubbleConfig", "object RewardBubble"},
+      {"RVBubbleFixedRaycast", "watch bubble.passesTouch 1"},  // the bot's stroke passes over the bubble
       {"Chestroom", "object ChestroomKeys"},
       {"Leaderboard", "object DamageScore"},
       {"RedrawButton", "object RedrawButton"},
+      {"DelayedReward", "watch save.coinsToGiveDelayed 50"},      // a win's coins wait for the next screen
+      {"EnableSoundFXByDefault", "watch save.isDataRestored 1"},  // the new record is unmuted, once
       {"newCollisions", "sound newSegmentBreak", kFirstRounds, R"({"InkConfig": {"spawnInk": false}})"},
       {"matchEnabled", "object GameoverCard", kTwelveRounds},  // matched rivals win some fights
       {"mapEnabled", "object MapWelcomePanel", kTwelveRounds},
@@ -112,18 +123,20 @@ const std::vector<Effect>& Effects() {
       {"BattleTimerDesign", "object TimerUI", kTwelveRounds},
       {"WeaponBoostButton", "object FightBoostButton", kTwelveRounds},
       {"WeaponBoostIntrusive", "object FightBoostIntrusiveButton", kTwelveRounds},
-      {"InactivityScreen", "object RectangleAd", kTwelveRounds},
+      {"InactivityScreen", "object RectangleAd", kIdleAfterFirstRounds},
   };
   return effects;
 }
 
-// Flags that no rule of the game reads: kept because remote configurations set them.
-const std::set<std::string> kWithoutEffect{"TablessUI", "RevancheSaveStreak", "noadsOnDrawScreen",
-                                           "RemoveAdsPrompt"};
-// Flags whose effect these runs do not trace: a force, a camera's motion, a price or a timing, or a
-// screen that the bot does not open. Each is held by the tests of its own rule.
+// Flags that change nothing a player meets: no rule reads TablessUI, RevancheSaveStreak,
+// noadsOnDrawScreen or RemoveAdsPrompt, nothing shows the native-ad square, the drawing screen holds no
+// text lesson for textTutorial, and no shard listens for the ground for newStoneDrops.
+const std::set<std::string> kWithoutEffect{"TablessUI",       "RevancheSaveStreak", "noadsOnDrawScreen",
+                                           "RemoveAdsPrompt", "NativeSquare",       "textTutorial",
+                                           "newStoneDrops"};
+// Flags whose effect these runs do not trace: a force, a camera's motion, a price, an amount or a timing,
+// or a screen that the bot does not open. Each is held by the tests of its own rule.
 const std::set<std::string> kNotTraced{"EnemiesAggroEdge",
-                                       "DelayedReward",
                                        "AnimatedTransition",
                                        "notificationsEnabled",
                                        "killByOwnWeapon",
@@ -143,15 +156,10 @@ const std::set<std::string> kNotTraced{"EnemiesAggroEdge",
                                        "starterBannerEnabled",
                                        "FollowProgressivePrice",
                                        "FixedInkSpending",
-                                       "newStoneDrops",
                                        "animation",
-                                       "textTutorial",
                                        "moddedPhysics",
                                        "DestroyAllPiecesOnWin",
-                                       "EnableSoundFXByDefault",
-                                       "RVBubbleFixedRaycast",
-                                       "ExtendBattleTimerForBoss",
-                                       "NativeSquare"};
+                                       "ExtendBattleTimerForBoss"};
 
 struct Played {
   std::string error;           // empty when the game ran the script to its end
