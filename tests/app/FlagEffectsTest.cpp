@@ -110,6 +110,8 @@ const std::vector<Effect>& Effects() {
       {"Chestroom", "object ChestroomKeys"},
       {"Leaderboard", "object DamageScore"},
       {"RedrawButton", "object RedrawButton"},
+      {"slowmoFinish", "watch fight.timeScale 0.25"},
+      {"slowmoProximity", "watch fight.timeScale 0.5"},           // near the enemy's seat
       {"DelayedReward", "watch save.coinsToGiveDelayed 50"},      // a win's coins wait for the next screen
       {"EnableSoundFXByDefault", "watch save.isDataRestored 1"},  // the new record is unmuted, once
       {"newCollisions", "sound newSegmentBreak", kFirstRounds, R"({"InkConfig": {"spawnInk": false}})"},
@@ -140,8 +142,6 @@ const std::set<std::string> kNotTraced{"EnemiesAggroEdge",
                                        "AnimatedTransition",
                                        "notificationsEnabled",
                                        "killByOwnWeapon",
-                                       "slowmoFinish",
-                                       "slowmoProximity",
                                        "triggerCannons",
                                        "cameraShake",
                                        "quadWheels",
