@@ -473,8 +473,8 @@ void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& card = kit::Card(settings, "SettingsCard");
   kit::Title(card, "SETTINGS", {130, 170}).key = "settings.title";
   auto& rows = settings.Add<RefreshOnEnable>();
-  auto toggle = [&](const char* name, std::string key, std::function<bool()> on,
-                    std::function<void(bool)> set) {
+  auto toggle = [&](const char* name, const std::string& key, const std::function<bool()>& on,
+                    const std::function<void(bool)>& set) {
     auto& b = kit::Button(card, name, "", kit::Style::ink, {});
     Label* caption = b.object().GetInChildren<Label>();
     // A key for each state, so that a change of language shows at once.

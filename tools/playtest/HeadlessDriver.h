@@ -5,6 +5,7 @@
 
 #include "app/Session.h"
 #include "engine/base/Log.h"
+#include "engine/base/Watch.h"
 #include "engine/scene/Event.h"
 #include "playtest/Script.h"
 
@@ -58,6 +59,8 @@ class HeadlessDriver : public Driver {
   std::set<std::string> trace_;
   int traceFrame_ = 0;
   engine::scene::Subscription soundPlayed_;
+  int scaledCameras_ = 0;  // of the last screenshot
+  engine::base::Watch::Handle scaledWatch_;
 };
 
 }  // namespace playtest

@@ -133,7 +133,7 @@ class GameController : public engine::scene::Comp<GameController> {
   // An ad point of the round: the web page, an interstitial or nothing, then onComplete(true), once.
   void ShowInterstitialOrLQ(std::function<void(bool)> onComplete, bool ignoreAdBlocker,
                             const std::string& analyticsType);
-  void ShowInterstitialOrCallback(std::function<void(bool)> onComplete, bool ignoreAdBlocker,
+  void ShowInterstitialOrCallback(const std::function<void(bool)>& onComplete, bool ignoreAdBlocker,
                                   const std::string& analyticsType);
   bool IsLQEligible();
   bool PreferInterstitialOverLQ();

@@ -147,7 +147,7 @@ void RewardedAdService::Show(const std::string& placement, std::function<void(bo
     if (onComplete) onComplete(false);
     return;
   }
-  OrvanePellix::ShowRewardedVideo(std::move(onComplete), placement);
+  OrvanePellix::ShowRewardedVideo(onComplete, placement);
 }
 
 void PopupPresenter::Purge() {

@@ -5,10 +5,12 @@
 #include "core/config/RemoteConfigsLoader.h"
 #include "core/ui/SkipitButton.h"
 #include "core/ui/UIManager.h"
+#include "engine/json/Json.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "platform/sdk/Sdk.h"
 #include "support/MemoryPreferences.h"
 
 using namespace core::ui;
@@ -31,6 +33,7 @@ class UIManagerTest : public ::testing::Test {
   void TearDown() override {
     Engine::Get().Reset();
     core::config::RemoteConfigsLoader::ResetToDefaults();
+    platform::sdk::Sdk::Get().remoteConfig.Set(engine::json::Parse("{}"));
     platform::prefs::Preferences::Set(nullptr);
   }
   engine::scene::Scene& scene() { return Engine::Get().Active(); }
@@ -183,6 +186,26 @@ TEST_F(UIManagerTest, AnUnaffordableRevengeLeavesGiveUpToTap) {
   EXPECT_EQ(host.saves, saves + 1);
   ui->OnGiveUp();
   EXPECT_EQ(host.giveUps, 1);
+}
+
+// The cohort name is compared exactly; the shell is made anew for each, as at a scene load.
+TEST_F(UIManagerTest, OnlyTheCannonVideoCohortShowsTheDrawingsVideoButtonsAtStart) {
+  for (const auto& [config, shown] :
+       {std::pair{R"({"cohort": "rv_OnlyCannon"})", true}, std::pair{R"({"cohort": "rv_onlycannon"})", false},
+        std::pair{R"({"cohort": "garage"})", false}, std::pair{"{}", false}}) {
+    TearDown();
+    SetUp();
+    platform::sdk::Sdk::Get().remoteConfig.Set(engine::json::Parse(config));
+    const ObjectRef card = Layer("PowerUpCard");
+    card->SetActive(false);
+    Object& root = scene().Create("Shell");
+    ui = &root.Add<UIManager>();
+    ui->host = &host;
+    ui->layers.draw = Layer("Draw");
+    ui->draw.rvButtons = {card};
+    Run(0.05f);
+    EXPECT_EQ(On(card), shown) << config;
+  }
 }
 
 TEST_F(UIManagerTest, ErasingTakesDownEveryFightButtonAndTheInventory) {
