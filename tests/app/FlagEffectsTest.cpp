@@ -131,13 +131,13 @@ const std::vector<Effect>& Effects() {
 }
 
 // Flags that change nothing a player meets: no rule reads TablessUI, RevancheSaveStreak,
-// noadsOnDrawScreen or RemoveAdsPrompt, nothing shows the native-ad square, the drawing screen holds no
-// text lesson for textTutorial, and no shard listens for the ground for newStoneDrops.
+// noadsOnDrawScreen or RemoveAdsPrompt, only the testers' screen shows the native-ad square, the drawing
+// screen holds no text lesson for textTutorial, and no shard listens for the ground for newStoneDrops.
 const std::set<std::string> kWithoutEffect{"TablessUI",       "RevancheSaveStreak", "noadsOnDrawScreen",
                                            "RemoveAdsPrompt", "NativeSquare",       "textTutorial",
                                            "newStoneDrops"};
 // Flags whose effect these runs do not trace: a force, a camera's motion, a price, an amount or a timing,
-// or a screen that the bot does not open. Each is held by the tests of its own rule.
+// or a screen that the bot does not open. Most are held by the tests of their own rules instead.
 const std::set<std::string> kNotTraced{"EnemiesAggroEdge",
                                        "AnimatedTransition",
                                        "notificationsEnabled",
