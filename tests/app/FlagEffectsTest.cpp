@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -223,7 +224,8 @@ class FlagEffects : public ::testing::Test {
   static void SetUpTestSuite() {
     flags = BoolFlags();
     const Value standard = engine::assets::Assets::ReadJson("remote-configs/standard.json");
-    const fs::path root = fs::temp_directory_path() / "inkcart-flag-effects";
+    // A folder of this process's own: other checkouts may run the same test at the same time.
+    const fs::path root = fs::temp_directory_path() / ("inkcart-flag-effects-" + std::to_string(getpid()));
     // One run of the standard game per script and extra setting, and one per flag turned over.
     struct Job {
       std::string key;
