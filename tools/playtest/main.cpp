@@ -166,6 +166,11 @@ int main(int argc, char** argv) {
       playtest::AddPluginStep(runner);
       playtest::AddLinkSteps(runner, session->options().dataDir);
       playtest::AddPageStep(runner);
+      runner.AddStep("trace", [&driver](playtest::Runner&, const playtest::Step& s) -> std::string {
+        if (s.words.size() != 2) return "expected: trace FILE";
+        driver.Trace(s.words[1]);
+        return {};
+      });
       result = runner.Run(playtest::ParseScript(source));
     }
     session.reset();
