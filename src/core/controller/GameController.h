@@ -175,6 +175,7 @@ class GameController : public engine::scene::Comp<GameController> {
   int startCoins_ = 0;
   bool skipitWasSpent_ = false;
   int savedStreak_ = 0;
+  bool stalemateLimit_ = false;  // this fight has no time limit but the stalemate limit's walls
   bool live_ = false;            // published as the instance
   bool fightRequested_ = false;  // the fight button acts once per round
   bool leaving_ = false;         // the next round is on its way

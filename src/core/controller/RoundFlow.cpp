@@ -66,9 +66,14 @@ void GameController::StartWeaponBoost() {
 }
 
 void GameController::PlayGame() {
+  stalemateLimit_ = false;
   if (Flags().BattleTimer) {
     isEnd = false;
     hooks.timer->Begin(!hooks.level->IsBattle(), IsBoss());
+  } else if (!hooks.level->IsBattle()) {
+    isEnd = false;
+    stalemateLimit_ = true;
+    hooks.timer->BeginStalemateLimit();
   }
   hooks.cameras->EnableSwitch();
   PlaySound("gas1");
@@ -165,7 +170,7 @@ void GameController::SendGameEnd(bool win) {
 }
 
 void GameController::EndBattleTimer(bool win) {
-  if (!Flags().BattleTimer) return;
+  if (!Flags().BattleTimer && !stalemateLimit_) return;
   hooks.timer->StopWalls();
   hooks.timer->HideCaptions(win);
   if (!win) StopSound("coinHelicopter");
