@@ -87,9 +87,10 @@ Object& Badge(Object& canvas, const char* name, glm::vec2 anchor, glm::vec2 size
 void BuildCaptions(Scene& scene, battle::match::BattleTimer& timer, battle::match::Sprint1Container& holder) {
   Object& canvas = scene.Create("TimerCanvas");
   canvas.Add<engine::ui::Canvas>().sortOrder = 9;
-  Object& round = Badge(canvas, "TimerUI", {0.5f, 0}, {230, 230}, {0, 330}, pal::night, 115);
+  // Below the fight's top row and the boss banner under it.
+  Object& round = Badge(canvas, "TimerUI", {0.5f, 0}, {230, 230}, {0, 450}, pal::night, 115);
   timer.timerText = Text(round, "5", 150, {200, 180}, pal::white);
-  Object& old = Badge(canvas, "TimerUIOld", {0.5f, 0}, {380, 130}, {0, 340}, pal::night, 40);
+  Object& old = Badge(canvas, "TimerUIOld", {0.5f, 0}, {380, 130}, {0, 450}, pal::night, 40);
   timer.timerTextOld = Text(old, "00:05", 96, {340, 110}, pal::white);
   Object& sudden = Badge(canvas, "SuddenText", {0.5f, 0.3f}, {900, 200}, {}, pal::enemy, 60);
   Keyed(Text(sudden, "SUDDEN DEATH!", 110, {860, 170}, pal::white), "fight.suddenDeath");

@@ -105,7 +105,8 @@ const std::vector<Effect>& Effects() {
       {"spatialImpacts", "object Sound_engineLoop"},  // played at the cart, not in the listener's ear
       {"ambientSound", "sound waterAmbience"},
       {"newSound", "!sound newSegment"},
-      {"BattleTimer", "object BattleTimer"},
+      // Off, a stalemate still ends at a minute, which none of these fights reaches.
+      {"BattleTimer", "object SuddenText", kTwelveRounds},
       {"RandomRewardBubbleConfig", "object RewardBubble"},
       {"RVBubbleFixedRaycast", "watch bubble.passesTouch 1"},  // the bot's stroke passes over the bubble
       {"Chestroom", "object ChestroomKeys"},
@@ -116,7 +117,7 @@ const std::vector<Effect>& Effects() {
       {"DelayedReward", "watch save.coinsToGiveDelayed 50"},      // a win's coins wait for the next screen
       {"EnableSoundFXByDefault", "watch save.isDataRestored 1"},  // the new record is unmuted, once
       {"newCollisions", "sound newSegmentBreak", kFirstRounds, R"({"InkConfig": {"spawnInk": false}})"},
-      {"matchEnabled", "object GameoverCard", kTwelveRounds},  // matched rivals win some fights
+      {"matchEnabled", "object Stilts", kTwelveRounds},  // a matched rival's cart
       {"mapEnabled", "object MapWelcomePanel", kTwelveRounds},
       {"RevancheEnabled", "object RevengeButton", kTwelveRounds},
       {"CartCustomizerEnabled", "object FightInventoryButton", kTwelveRounds},
