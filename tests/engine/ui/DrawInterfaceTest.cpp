@@ -140,4 +140,54 @@ TEST_F(DrawInterfaceTest, TextOutlineReachesItsWidthAroundTheGlyph) {
   }
 }
 
+// The interface draws by kind of fill, not in the order painted: whatever overlaps must still cover
+// what was painted before it. A caption under a card, an icon under a card and a card under an icon.
+TEST_F(DrawInterfaceTest, LaterWidgetsCoverEarlierOnesOfAnotherFill) {
+  Object& caption = canvasObject->CreateChild("Caption");
+  caption.Add<Rect>().At({0, 0}, {400, 200}, {100, 200});
+  caption.Add<Label>("WWWW", 150).color = kit::palette::white;
+  Object& icon = canvasObject->CreateChild("Icon");
+  icon.Add<Rect>().At({0, 0}, {200, 200}, {600, 200});
+  icon.Add<Image>().texture = "icons/coin.svg";
+  Object& cover = Panel(*canvasObject, "Cover", {80, 180}, {800, 240});
+  cover.Get<Image>()->color = kit::palette::night;
+  Panel(*canvasObject, "Under", {580, 580}, {240, 240}).Get<Image>()->color = kit::palette::enemy;
+  Object& top = canvasObject->CreateChild("Top");
+  top.Add<Rect>().At({0, 0}, {200, 200}, {600, 600});
+  top.Add<Image>().texture = "icons/coin.svg";
+  const auto pixels = Draw("fill-order");
+  const Box covered = cover.Get<Rect>()->PixelBox();
+  for (float y = covered.min.y + 2; y < covered.max.y - 2; y += 3)
+    for (float x = covered.min.x + 2; x < covered.max.x - 2; x += 3)
+      ExpectColor(At(pixels, {x, y}), kit::palette::night, 0.01f);
+  const glm::vec4 coin = At(pixels, top.Get<Rect>()->PixelBox().Center());
+  EXPECT_GT(coin.r, coin.b + 0.3f);  // the coin, not the red card beneath it
+  EXPECT_GT(coin.g, 0.5f);
+}
+
+// A rounded card with an outline draws its rim and its inside apart: across it, the outline, then the
+// fill colour with no seam, gap or step where the two parts meet.
+TEST_F(DrawInterfaceTest, RoundedCardInsideMeetsItsRimWithoutASeam) {
+  Object& card = Panel(*canvasObject, "Card", {101, 303}, {601, 401});
+  Image& image = *card.Get<Image>();
+  image.color = kit::palette::coin;
+  image.cornerRadius = 60;
+  image.outlineWidth = 10;
+  image.outlineColor = kit::palette::night;
+  const auto pixels = Draw("rim");
+  const Box box = card.Get<Rect>()->PixelBox();
+  const float rim = image.outlineWidth * canvas->scale() + 2;  // the outline and its soft edge
+  const glm::vec2 c = box.Center();
+  ExpectColor(At(pixels, {box.min.x + 2, c.y}), kit::palette::night, 0.05f);
+  for (float x = box.min.x + rim; x < box.max.x - rim; x += 1)
+    ExpectColor(At(pixels, {x, c.y}), kit::palette::coin, 0.01f);
+  for (float y = box.min.y + rim; y < box.max.y - rim; y += 1)
+    ExpectColor(At(pixels, {c.x, y}), kit::palette::coin, 0.01f);
+  // Along the top, under the rounded corner: outline, then fill, all the way from corner to corner.
+  for (float x = box.min.x + 40; x < box.max.x - 40; x += 1) {
+    ExpectColor(At(pixels, {x, box.min.y + 2}), kit::palette::night, 0.05f);
+    ExpectColor(At(pixels, {x, box.min.y + rim}), kit::palette::coin, 0.01f);
+  }
+}
+
 }  // namespace
