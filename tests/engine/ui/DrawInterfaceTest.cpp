@@ -165,28 +165,46 @@ TEST_F(DrawInterfaceTest, LaterWidgetsCoverEarlierOnesOfAnotherFill) {
   EXPECT_GT(coin.g, 0.5f);
 }
 
-// A rounded card with an outline draws its rim and its inside apart: across it, the outline, then the
-// fill colour with no seam, gap or step where the two parts meet.
-TEST_F(DrawInterfaceTest, RoundedCardInsideMeetsItsRimWithoutASeam) {
-  Object& card = Panel(*canvasObject, "Card", {101, 303}, {601, 401});
-  Image& image = *card.Get<Image>();
-  image.color = kit::palette::coin;
-  image.cornerRadius = 60;
-  image.outlineWidth = 10;
-  image.outlineColor = kit::palette::night;
-  const auto pixels = Draw("rim");
-  const Box box = card.Get<Rect>()->PixelBox();
-  const float rim = image.outlineWidth * canvas->scale() + 2;  // the outline and its soft edge
-  const glm::vec2 c = box.Center();
-  ExpectColor(At(pixels, {box.min.x + 2, c.y}), kit::palette::night, 0.05f);
-  for (float x = box.min.x + rim; x < box.max.x - rim; x += 1)
-    ExpectColor(At(pixels, {x, c.y}), kit::palette::coin, 0.01f);
-  for (float y = box.min.y + rim; y < box.max.y - rim; y += 1)
-    ExpectColor(At(pixels, {c.x, y}), kit::palette::coin, 0.01f);
-  // Along the top, under the rounded corner: outline, then fill, all the way from corner to corner.
-  for (float x = box.min.x + 40; x < box.max.x - 40; x += 1) {
-    ExpectColor(At(pixels, {x, box.min.y + 2}), kit::palette::night, 0.05f);
-    ExpectColor(At(pixels, {x, box.min.y + rim}), kit::palette::coin, 0.01f);
+// A rounded shape draws its corners, its edge bands and its inside apart. Wherever the outline and the
+// corners leave the fill, it is the fill colour exactly: no seam, gap or step where the parts meet. A
+// card, a pill whose corners meet, a plain square and a wide soft corner on a thin outline.
+TEST_F(DrawInterfaceTest, RoundedShapesFillBetweenTheirPartsWithoutASeam) {
+  struct Case {
+    glm::vec2 size;
+    float radius, outline;
+  };
+  const Case cases[] = {{{600, 400}, 60, 10}, {{500, 100}, 50, 6}, {{300, 300}, 0, 0}, {{400, 300}, 120, 3}};
+  Object& shape = Panel(*canvasObject, "Shape", {0, 0}, {0, 0});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size.x << "x" << c.size.y << " radius " << c.radius);
+    shape.Get<Rect>()->At({0, 0}, c.size, {101, 303});
+    Image& image = *shape.Get<Image>();
+    image.color = kit::palette::coin;
+    image.cornerRadius = c.radius;
+    image.outlineWidth = c.outline;
+    image.outlineColor = kit::palette::night;
+    const auto pixels = Draw("rim" + std::to_string(static_cast<int>(c.size.x)));
+    const Box box = shape.Get<Rect>()->PixelBox();
+    const float k = canvas->scale(), band = c.outline * k + 2, corner = std::max(c.radius * k + 1, band);
+    int wrong = 0;
+    for (float y = box.min.y + band; y < box.max.y - band; y += 1)
+      for (float x = box.min.x + band; x < box.max.x - band; x += 1) {
+        const bool inCorner = (x < box.min.x + corner || x > box.max.x - corner) &&
+                              (y < box.min.y + corner || y > box.max.y - corner);
+        if (inCorner) continue;
+        const glm::vec4 got = At(pixels, {x, y});
+        for (int i = 0; i < 3; ++i) wrong += std::abs(got[i] - kit::palette::coin[i]) > 0.01f;
+      }
+    EXPECT_EQ(wrong, 0);
+    if (c.outline > 0) {
+      const glm::vec2 mid = box.Center();
+      const float o = c.outline * k * 0.5f;  // halfway through the outline
+      for (glm::vec2 p : {glm::vec2(box.min.x + o, mid.y), glm::vec2(mid.x, box.min.y + o),
+                          glm::vec2(box.max.x - o, mid.y), glm::vec2(mid.x, box.max.y - o)}) {
+        SCOPED_TRACE(testing::Message() << "outline at " << p.x << "," << p.y);
+        ExpectColor(At(pixels, p), kit::palette::night, 0.05f);
+      }
+    }
   }
 }
 

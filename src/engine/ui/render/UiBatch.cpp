@@ -116,7 +116,7 @@ void Pack(const Color& c, uint8_t out[4]) {
   for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(glm::clamp(c[i], 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-// Below this many pixels a side, a shape's inside is not worth a quad of its own.
+// Below this many pixels between its corners both ways, a shape is drawn whole.
 constexpr float kLeastInside = 8;
 }  // namespace
 
@@ -205,8 +205,8 @@ void UiBatch::SetClip(const Box& pixels) {
 void UiBatch::Add(const Quad& q) {
   if (q.box.Empty() || q.box.Intersect(clip_).Empty()) return;
   const bool seen = q.color.a > 0 || (q.outline > 0 && q.outlineColor.a > 0);
-  if (!seen) return;                                  // a faded-out caption costs no fill
-  if (vertices_.size() / 4 + 5 > kMaxQuads) Flush();  // a shape takes up to five quads
+  if (!seen) return;                                   // a faded-out caption costs no fill
+  if (vertices_.size() / 4 + 11 > kMaxQuads) Flush();  // a shape takes up to eleven quads
   const glm::vec2 half = q.box.Size() * 0.5f;
   Vertex v{};
   v.hw = half.x;
@@ -224,27 +224,39 @@ void UiBatch::Add(const Quad& q) {
   }
 }
 
-// The rim as four strips that keep the whole shape's local coordinates, and the inside as a plain quad.
-// Inside, every pixel lies further from the edge than the corner radius, the outline and the half pixel
-// of the soft edge, so the distance maths would give it the fill colour exactly.
+// Only the corners and a thin band along each edge need the distance maths: the corners for their curve,
+// the bands for the outline and the half pixel of the soft edge. Every other pixel lies further from the
+// rim than the corner radius or than the band, where that maths gives the fill colour exactly, so the rest
+// is drawn as plain quads. All parts keep the whole shape's local coordinates.
 void UiBatch::AddShape(const Quad& q, const Vertex& v) {
-  const float rim = glm::max(glm::max(v.radius, q.outline + 1.0f), 1.0f);
   const Box& b = q.box;
-  const Box inside{b.min + rim, b.max - rim};
-  if (inside.Size().x < kLeastInside || inside.Size().y < kLeastInside) {
+  const float band = glm::max(q.outline + 1.0f, 1.0f);
+  const float corner = glm::max(v.radius, band);
+  const glm::vec2 lo = b.min + corner, hi = b.max - corner;  // where the corners end
+  const glm::vec2 in = b.min + band, out = b.max - band;     // where the bands end
+  const bool small = hi.x - lo.x < kLeastInside && hi.y - lo.y < kLeastInside;
+  if (hi.x < lo.x || hi.y < lo.y || small) {
     Push(b, q, v, kShape);
     return;
   }
-  Push({b.min, {b.max.x, inside.min.y}}, q, v, kShape);
-  Push({{b.min.x, inside.max.y}, b.max}, q, v, kShape);
-  Push({{b.min.x, inside.min.y}, {inside.min.x, inside.max.y}}, q, v, kShape);
-  Push({{inside.max.x, inside.min.y}, {b.max.x, inside.max.y}}, q, v, kShape);
-  if (q.color.a > 0) Push(inside, q, v, kPlain);
+  Push({b.min, lo}, q, v, kShape);
+  Push({{hi.x, b.min.y}, {b.max.x, lo.y}}, q, v, kShape);
+  Push({{b.min.x, hi.y}, {lo.x, b.max.y}}, q, v, kShape);
+  Push({hi, b.max}, q, v, kShape);
+  Push({{lo.x, b.min.y}, {hi.x, in.y}}, q, v, kShape);
+  Push({{lo.x, out.y}, {hi.x, b.max.y}}, q, v, kShape);
+  Push({{b.min.x, lo.y}, {in.x, hi.y}}, q, v, kShape);
+  Push({{out.x, lo.y}, {b.max.x, hi.y}}, q, v, kShape);
+  if (q.color.a <= 0) return;
+  Push({{in.x, lo.y}, {out.x, hi.y}}, q, v, kPlain);
+  Push({{lo.x, in.y}, {hi.x, lo.y}}, q, v, kPlain);
+  Push({{lo.x, hi.y}, {hi.x, out.y}}, q, v, kPlain);
 }
 
 // One quad covering `part` of `q`: its texture coordinates and local position follow from where the part
 // lies in the whole.
 void UiBatch::Push(const Box& part, const Quad& q, Vertex v, Program program) {
+  if (part.Empty()) return;  // a band as wide as its corner leaves no plain strip beside it
   const glm::vec2 centre = q.box.Center(), size = q.box.Size();
   for (int corner = 0; corner < 4; ++corner) {
     const float fx = static_cast<float>(corner & 1), fy = static_cast<float>(corner >> 1);

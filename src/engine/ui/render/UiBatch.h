@@ -30,9 +30,9 @@ struct Quad {
 // Collects quads and draws them in few calls, each with a program made for one kind of fill: the software
 // GL runs every branch of a shader at every pixel, so one shader for all fills cost each pixel three
 // texture reads and the corner maths. Between changes of clip, quads are sorted into a run per program
-// and texture while whatever overlaps keeps its order. A rounded rectangle's inside, where every pixel
-// takes its colour, is drawn apart as a plain quad, so only its rim pays for the corners and the soft
-// edge. Needs a current GLES3 context from the first Begin; Release frees what it made.
+// and texture while whatever overlaps keeps its order. A rounded rectangle is cut into parts, so that
+// only its corners and a thin band along its edges pay for the distance maths. Needs a current GLES3 context
+// from the first Begin; Release frees what it made.
 class UiBatch {
  public:
   ~UiBatch();
