@@ -21,6 +21,7 @@ HeadlessDriver::HeadlessDriver(app::Session& session) : session_(session) {
   missingSound_ = core::services::AudioManager::missing.Subscribe([this](const std::string& name) {
     if (failure_.empty()) failure_ = "the game played a sound that does not exist: " + name;
   });
+  scaledWatch_ = engine::base::Watch::Number("screenshot.scaledCameras", [this] { return scaledCameras_; });
 }
 
 HeadlessDriver::~HeadlessDriver() {
@@ -74,6 +75,7 @@ bool HeadlessDriver::Screenshot(const std::string& path, std::string& error) {
           [](glm::ivec2 size) { engine::ui::DrawInterface(engine::ui::EngineScenes(), size); });
     }
     renderer_->Draw(session_.options().size);
+    scaledCameras_ = renderer_->Stats().scaledCameras;
     if (!renderer_->SavePng(path)) {
       error = "could not write " + path;
       return false;

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "app/Session.h"
+#include "engine/base/Watch.h"
 #include "engine/scene/Event.h"
 #include "playtest/Script.h"
 
@@ -36,6 +37,8 @@ class HeadlessDriver : public Driver {
   std::unique_ptr<engine::render::Renderer> renderer_;
   std::string failure_;
   engine::scene::Subscription missingSound_;
+  int scaledCameras_ = 0;  // of the last screenshot
+  engine::base::Watch::Handle scaledWatch_;
 };
 
 }  // namespace playtest

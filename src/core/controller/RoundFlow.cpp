@@ -184,6 +184,13 @@ void GameController::AddPostRoundStep(std::string name, PostRoundStep offer, boo
   postRound_.push_back({std::move(name), std::move(offer), afterLoss});
 }
 
+std::vector<std::string> GameController::PostRoundStepNames(bool afterLoss) const {
+  std::vector<std::string> names;
+  for (const auto& step : postRound_)
+    if (!afterLoss || step.afterLoss) names.push_back(step.name);
+  return names;
+}
+
 void GameController::PreNextLevel() {
   for (auto& step : postRound_)
     if (step.offer && step.offer()) {
