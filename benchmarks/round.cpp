@@ -130,11 +130,20 @@ struct Game {
   void Tap(const std::string& name) {
     if (!TapIfShown(name)) throw std::runtime_error("no " + name);
   }
-  // Reaches the drawing, joins both wheels under the seat with one stroke and starts the fight.
+  // Reaches the drawing, joins both wheels under the seat with one stroke and starts the fight. The
+  // sample event's welcome covers the first drawing, so it is closed first, as a player must.
   void ReachFight() {
     if (!FramesUntil([] { return State() == "draw" && Player(); }))
       throw std::runtime_error("no drawing screen");
     FramesUntil([] { return false; }, 30);
+    const auto welcomed = [] {
+      glm::vec2 at;
+      return engine::ui::TapPoint(engine::ui::EngineScenes(), "SeasonalIntroCloseButton", at);
+    };
+    if (FramesUntil(welcomed, 120)) {
+      Tap("SeasonalIntroCloseButton");
+      FramesUntil([] { return false; }, 30);
+    }
     auto* cart = Player();
     const glm::vec2 seat = OnScreen(*cart->seat) + glm::vec2(0, 20);
     std::vector<glm::vec2> stroke;

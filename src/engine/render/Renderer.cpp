@@ -77,7 +77,8 @@ glm::u8vec4 Image::At(int x, int y) const {
 }
 
 struct Renderer::Gpu {
-  GLuint meshProgram = 0, crackedMeshProgram = 0, skyProgram = 0, shadowProgram = 0, quadProgram = 0;
+  GLuint meshPrograms[3][2] = {};  // by shading, then with cracks; each built when first drawn
+  GLuint skyProgram = 0, shadowProgram = 0, quadProgram = 0;
   GLuint instanceBuffer = 0, shadowBuffer = 0, shadowVao = 0, quadBuffer = 0, quadVao = 0, skyVao = 0;
   GLuint whiteTexture = 0;
   // Where a camera drawn at a lower resolution draws before it is stretched over its viewport; resized
@@ -91,6 +92,7 @@ struct Renderer::Gpu {
 
   ~Gpu();
   void Init();
+  GLuint MeshProgram(Shading shading, bool cracked);
   GpuMesh& Upload(const MeshPtr& mesh);
   void ReleaseUnused();
   GLuint Texture(const SpriteRenderer& sprite);
@@ -115,10 +117,6 @@ struct Renderer::Gpu {
 };
 
 void Renderer::Gpu::Init() {
-  meshProgram = BuildProgram(shaders::kMeshVertex, shaders::kMeshFragment, "mesh");
-  std::string cracked = shaders::kMeshFragment;
-  cracked.insert(cracked.find('\n') + 1, "#define CRACKS\n");
-  crackedMeshProgram = BuildProgram(shaders::kMeshVertex, cracked.c_str(), "cracked mesh");
   skyProgram = BuildProgram(shaders::kSkyVertex, shaders::kSkyFragment, "sky");
   shadowProgram = BuildProgram(shaders::kShadowVertex, shaders::kShadowFragment, "shadow");
   quadProgram = BuildProgram(shaders::kQuadVertex, shaders::kQuadFragment, "quad");
@@ -161,6 +159,19 @@ void Renderer::Gpu::Init() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
+GLuint Renderer::Gpu::MeshProgram(Shading shading, bool cracked) {
+  GLuint& program = meshPrograms[static_cast<int>(shading)][cracked ? 1 : 0];
+  if (program) return program;
+  // The defines go after the version line, which must come first.
+  std::string defines = "#define SHADING " + std::to_string(static_cast<int>(shading)) + "\n";
+  if (cracked) defines += "#define CRACKS\n";
+  std::string vertex = shaders::kMeshVertex, fragment = shaders::kMeshFragment;
+  vertex.insert(vertex.find('\n') + 1, defines);
+  fragment.insert(fragment.find('\n') + 1, defines);
+  program = BuildProgram(vertex.c_str(), fragment.c_str(), cracked ? "cracked mesh" : "mesh");
+  return program;
+}
+
 Renderer::Gpu::~Gpu() {
   for (auto& [id, m] : meshes) {
     glDeleteVertexArrays(1, &m.vao);
@@ -174,8 +185,9 @@ Renderer::Gpu::~Gpu() {
   glDeleteBuffers(3, buffers);
   const GLuint arrays[] = {skyVao, shadowVao, quadVao, stretchVao};
   glDeleteVertexArrays(4, arrays);
-  for (GLuint p : {meshProgram, crackedMeshProgram, skyProgram, shadowProgram, quadProgram, stretchProgram})
-    glDeleteProgram(p);
+  for (const auto& byCracks : meshPrograms)
+    for (GLuint p : byCracks) glDeleteProgram(p);
+  for (GLuint p : {skyProgram, shadowProgram, quadProgram, stretchProgram}) glDeleteProgram(p);
   glDeleteFramebuffers(1, &scaledFramebuffer);
   glDeleteTextures(1, &scaledColor);
   glDeleteRenderbuffers(1, &scaledDepth);
@@ -332,7 +344,8 @@ struct Renderer::Pass {
 
   void DrawCamera(const Camera& camera);
   void DrawView(const Camera& camera, glm::ivec4 rect, float aspect);
-  void Clear(const Camera& camera, const View& view, glm::ivec4 rect);
+  void Clear(const Camera& camera, glm::ivec4 rect);
+  void DrawSky(const Camera& camera, const View& view);
   void DrawMeshes(const View& view, bool transparent);
   void SetMeshUniforms(GLuint program, const View& view, int cracksOn);
   void DrawShadows(const View& view);
@@ -346,7 +359,7 @@ void Renderer::Pass::SetFog(GLuint program, const View& view) {
   Gpu::Uniform(program, "uFog", glm::vec3(g.Look().fogStart, g.Look().fogEnd, g.Look().fog ? 1.0f : 0.0f));
 }
 
-void Renderer::Pass::Clear(const Camera& camera, const View& view, glm::ivec4 rect) {
+void Renderer::Pass::Clear(const Camera& camera, glm::ivec4 rect) {
   glEnable(GL_SCISSOR_TEST);
   glScissor(rect.x, rect.y, rect.z, rect.w);
   glDepthMask(GL_TRUE);
@@ -362,8 +375,14 @@ void Renderer::Pass::Clear(const Camera& camera, const View& view, glm::ivec4 re
     case Camera::Clear::nothing: break;
   }
   glDisable(GL_SCISSOR_TEST);
+}
+
+// At the far plane, where the depth test leaves it only the pixels that no solid mesh covers.
+void Renderer::Pass::DrawSky(const Camera& camera, const View& view) {
   if (camera.clear != Camera::Clear::sky) return;
-  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_FALSE);
   glDisable(GL_BLEND);
   glUseProgram(gpu.skyProgram);
   Gpu::Uniform(gpu.skyProgram, "uInverseViewProjection", glm::inverse(view.viewProjection));
@@ -407,7 +426,7 @@ void Renderer::Pass::DrawMeshes(const View& view, bool transparent) {
     runs.back().cracked |= cracksOn == 1 && item.data.params.x > 0;
   }
   if (runs.empty()) return;
-  for (GLuint program : {gpu.crackedMeshProgram, gpu.meshProgram}) SetMeshUniforms(program, view, cracksOn);
+  std::vector<GLuint> ready;  // programs whose uniforms this pass has set
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
@@ -423,7 +442,11 @@ void Renderer::Pass::DrawMeshes(const View& view, bool transparent) {
                instances.data(), GL_STREAM_DRAW);
   for (const Run& run : runs) {
     const GpuMesh& mesh = gpu.Upload(run.first->renderer->mesh);
-    const GLuint program = run.cracked ? gpu.crackedMeshProgram : gpu.meshProgram;
+    const GLuint program = gpu.MeshProgram(run.first->shading, run.cracked);
+    if (std::find(ready.begin(), ready.end(), program) == ready.end()) {
+      SetMeshUniforms(program, view, cracksOn);
+      ready.push_back(program);
+    }
     glUseProgram(program);
     glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.instanceBuffer);
@@ -431,7 +454,6 @@ void Renderer::Pass::DrawMeshes(const View& view, bool transparent) {
       glVertexAttribPointer(
           3 + column, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
           reinterpret_cast<void*>(run.offset * sizeof(MeshInstance) + column * sizeof(glm::vec4)));
-    Gpu::Uniform(program, "uMode", static_cast<int>(run.first->shading));
     glFrontFace(run.first->mirrored == view.flipsWinding ? GL_CCW : GL_CW);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.count, GL_UNSIGNED_INT, nullptr,
                             static_cast<GLsizei>(run.count));
@@ -539,8 +561,9 @@ void Renderer::Pass::DrawView(const Camera& camera, glm::ivec4 rect, float aspec
   const ViewBasis basis{t.Position(), glm::normalize(t.Right()), glm::normalize(t.Up()),
                         glm::normalize(t.Forward()), camera.orthographic};
   const View view{&camera, viewProjection, basis, glm::determinant(glm::mat3(camera.ViewMatrix())) < 0};
-  Clear(camera, view, rect);
+  Clear(camera, rect);
   DrawMeshes(view, false);
+  DrawSky(camera, view);
   DrawShadows(view);
   DrawMeshes(view, true);
   DrawQuads(view);

@@ -16,7 +16,6 @@ layout(location = 7) in vec4 aTint;
 layout(location = 8) in vec4 aEmission;
 layout(location = 9) in vec4 aParams;
 uniform mat4 uViewProjection;
-uniform int uMode;
 uniform float uTime;
 out vec3 vWorld;
 out vec3 vNormal;
@@ -35,13 +34,13 @@ void main() {
   mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
   vec3 normal = cofactor * aNormal * sign(dot(m[0], cross(m[1], m[2])));
   vCrest = 0.0;
-  if (uMode == 2) {
-    float a = world.x * 0.55 + uTime * 1.3;
-    float b = world.z * 0.8 - uTime * 0.9 + world.x * 0.2;
-    world.y += sin(a) * 0.18 + sin(b) * 0.12;
-    normal = vec3(-cos(a) * 0.55 * 0.18 - cos(b) * 0.2 * 0.12, 1.0, -cos(b) * 0.8 * 0.12);
-    vCrest = sin(a) * 0.5 + sin(b) * 0.5;
-  }
+#if SHADING == 2
+  float a = world.x * 0.55 + uTime * 1.3;
+  float b = world.z * 0.8 - uTime * 0.9 + world.x * 0.2;
+  world.y += sin(a) * 0.18 + sin(b) * 0.12;
+  normal = vec3(-cos(a) * 0.55 * 0.18 - cos(b) * 0.2 * 0.12, 1.0, -cos(b) * 0.8 * 0.12);
+  vCrest = sin(a) * 0.5 + sin(b) * 0.5;
+#endif
   vWorld = world.xyz;
   vNormal = normal;
   vLocal = aPosition;
@@ -60,7 +59,6 @@ in vec4 vColor;
 in vec4 vEmission;
 in vec4 vParams;
 in float vCrest;
-uniform int uMode;
 uniform vec3 uCameraPosition;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
@@ -79,28 +77,30 @@ float Cracks(vec3 p, float amount) {
 }
 
 void main() {
-  vec3 n = normalize(vNormal);
   vec3 toEye = normalize(uCameraPosition - vWorld);
-  vec3 toLight = normalize(-uLightDirection);
   vec3 base = vColor.rgb;
-  vec3 color;
-  if (uMode == 1) {
-    color = base;
-  } else {
-    // A soft wrap-around key light, a sky-to-ground ambient, a faint sheen and rim: the toy look.
-    float diffuse = smoothstep(-0.25, 1.0, dot(n, toLight));
-    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-    color = base * (ambient + uLightColor * diffuse * 0.7);
-    vec3 halfway = normalize(toLight + toEye);
-    float shine = uMode == 2 ? 0.8 : 0.12;
-    color += uLightColor * pow(max(dot(n, halfway), 0.0), uMode == 2 ? 64.0 : 24.0) * shine;
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
-    color += uAmbientSky * rim * 0.18;
-    if (uMode == 2) {
-      color = mix(color, uSkyHorizon, rim * 0.6);
-      color = mix(color, vec3(1.0), smoothstep(0.55, 0.95, vCrest) * 0.35);
-    }
-  }
+#if SHADING == 1
+  vec3 color = base;
+#else
+  // A soft wrap-around key light, a sky-to-ground ambient, a faint sheen and rim: the toy look.
+  vec3 n = normalize(vNormal);
+  vec3 toLight = normalize(-uLightDirection);
+  float diffuse = smoothstep(-0.25, 1.0, dot(n, toLight));
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  vec3 color = base * (ambient + uLightColor * diffuse * 0.7);
+  vec3 halfway = normalize(toLight + toEye);
+#if SHADING == 2
+  color += uLightColor * pow(max(dot(n, halfway), 0.0), 64.0) * 0.8;
+#else
+  color += uLightColor * pow(max(dot(n, halfway), 0.0), 24.0) * 0.12;
+#endif
+  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+  color += uAmbientSky * rim * 0.18;
+#if SHADING == 2
+  color = mix(color, uSkyHorizon, rim * 0.6);
+  color = mix(color, vec3(1.0), smoothstep(0.55, 0.95, vCrest) * 0.35);
+#endif
+#endif
 #ifdef CRACKS
   if (uCracksOn == 1 && vParams.x > 0.0) color *= mix(1.0, 0.35, Cracks(vLocal, vParams.x));
 #endif

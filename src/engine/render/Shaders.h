@@ -5,13 +5,15 @@ namespace engine::render::shaders {
 // GLSL ES 3.00 sources of the renderer's programs; compiled once per context.
 
 // Instanced meshes. Per vertex: position 0, normal 1, colour 2. Per instance: model matrix 3-6, colour 7,
-// emission and flash 8, cracks 9. uMode 0 lit, 1 unlit, 2 water.
+// emission and flash 8, cracks 9. Both stages are compiled once per shading, with SHADING defined as 0 lit,
+// 1 unlit or 2 water: the software GL runs every branch of a shader at every pixel, so one program for all
+// three made the flat paper pay for the light and the water.
 extern const char* const kMeshVertex;
-// Draws the cracks of damaged pieces only with CRACKS defined: they cost several sines a pixel, and the
-// software GL runs a branch's code wherever any pixel of its block takes it.
+// Draws the cracks of damaged pieces only with CRACKS defined: they cost several sines a pixel.
 extern const char* const kMeshFragment;
 
-// The sky gradient on a full-screen triangle drawn behind everything.
+// The sky gradient on a full-screen triangle at the far plane, drawn after the solid meshes with the depth
+// test, so that it fills only the pixels they leave open.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 

@@ -112,6 +112,29 @@ TEST_F(RendererTest, RenderersSharingAMeshDrawInOneCall) {
   EXPECT_EQ(renderer_->Stats().drawCalls, 2) << "solid and blended boxes draw apart";
 }
 
+// Each shading has a program of its own, and the sky is drawn after the solid meshes: every box keeps its
+// colour over the sky, and the sky still fills what they leave open.
+TEST_F(RendererTest, EveryShadingDrawsOverTheSkyThatFillsTheRest) {
+  Camera& camera = AddCamera(true);
+  camera.orthographicSize = 2;
+  camera.clear = Camera::Clear::sky;
+  const glm::u8vec4 skyAlone = Render().At(45, 80);
+  const glm::vec4 red = Rgb(0xF0483E);
+  AddBox({0, 1.2f, 0}, red, Shading::unlit);
+  AddBox({0, 0, 0}, red, Shading::lit);
+  AddBox({0, -1.2f, 0}, red, Shading::water);
+  const Image image = Render();
+  EXPECT_EQ(renderer_->Stats().drawCalls, 4) << "three shadings and the sky";
+  EXPECT_NEAR(image.At(45, 80 - 48).r, 0xF0, 2);
+  EXPECT_NEAR(image.At(45, 80 - 48).b, 0x3E, 2);
+  for (int y : {80, 80 + 48}) {
+    const glm::u8vec4 box = image.At(45, y);
+    EXPECT_GT(box.r, box.b + 40) << "row " << y << " shows the sky through the box";
+  }
+  EXPECT_GT(skyAlone.b, skyAlone.r + 30);
+  EXPECT_EQ(image.At(5, 80), skyAlone) << "the sky beside the boxes is the sky without them";
+}
+
 // Cracks darken lines across a damaged piece, only while they are switched on; an undamaged piece beside
 // it in the same call stays whole.
 TEST_F(RendererTest, CracksShowOnDamagedPiecesOnlyWhileSwitchedOn) {

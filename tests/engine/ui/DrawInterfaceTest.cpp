@@ -140,4 +140,72 @@ TEST_F(DrawInterfaceTest, TextOutlineReachesItsWidthAroundTheGlyph) {
   }
 }
 
+// The interface draws by kind of fill, not in the order painted: whatever overlaps must still cover
+// what was painted before it. A caption under a card, an icon under a card and a card under an icon.
+TEST_F(DrawInterfaceTest, LaterWidgetsCoverEarlierOnesOfAnotherFill) {
+  Object& caption = canvasObject->CreateChild("Caption");
+  caption.Add<Rect>().At({0, 0}, {400, 200}, {100, 200});
+  caption.Add<Label>("WWWW", 150).color = kit::palette::white;
+  Object& icon = canvasObject->CreateChild("Icon");
+  icon.Add<Rect>().At({0, 0}, {200, 200}, {600, 200});
+  icon.Add<Image>().texture = "icons/coin.svg";
+  Object& cover = Panel(*canvasObject, "Cover", {80, 180}, {800, 240});
+  cover.Get<Image>()->color = kit::palette::night;
+  Panel(*canvasObject, "Under", {580, 580}, {240, 240}).Get<Image>()->color = kit::palette::enemy;
+  Object& top = canvasObject->CreateChild("Top");
+  top.Add<Rect>().At({0, 0}, {200, 200}, {600, 600});
+  top.Add<Image>().texture = "icons/coin.svg";
+  const auto pixels = Draw("fill-order");
+  const Box covered = cover.Get<Rect>()->PixelBox();
+  for (float y = covered.min.y + 2; y < covered.max.y - 2; y += 3)
+    for (float x = covered.min.x + 2; x < covered.max.x - 2; x += 3)
+      ExpectColor(At(pixels, {x, y}), kit::palette::night, 0.01f);
+  const glm::vec4 coin = At(pixels, top.Get<Rect>()->PixelBox().Center());
+  EXPECT_GT(coin.r, coin.b + 0.3f);  // the coin, not the red card beneath it
+  EXPECT_GT(coin.g, 0.5f);
+}
+
+// A rounded shape draws its corners, its edge bands and its inside apart. Wherever the outline and the
+// corners leave the fill, it is the fill colour exactly: no seam, gap or step where the parts meet. A
+// card, a pill whose corners meet, a plain square and a wide soft corner on a thin outline.
+TEST_F(DrawInterfaceTest, RoundedShapesFillBetweenTheirPartsWithoutASeam) {
+  struct Case {
+    glm::vec2 size;
+    float radius, outline;
+  };
+  const Case cases[] = {{{600, 400}, 60, 10}, {{500, 100}, 50, 6}, {{300, 300}, 0, 0}, {{400, 300}, 120, 3}};
+  Object& shape = Panel(*canvasObject, "Shape", {0, 0}, {0, 0});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size.x << "x" << c.size.y << " radius " << c.radius);
+    shape.Get<Rect>()->At({0, 0}, c.size, {101, 303});
+    Image& image = *shape.Get<Image>();
+    image.color = kit::palette::coin;
+    image.cornerRadius = c.radius;
+    image.outlineWidth = c.outline;
+    image.outlineColor = kit::palette::night;
+    const auto pixels = Draw("rim" + std::to_string(static_cast<int>(c.size.x)));
+    const Box box = shape.Get<Rect>()->PixelBox();
+    const float k = canvas->scale(), band = c.outline * k + 2, corner = std::max(c.radius * k + 1, band);
+    int wrong = 0;
+    for (float y = box.min.y + band; y < box.max.y - band; y += 1)
+      for (float x = box.min.x + band; x < box.max.x - band; x += 1) {
+        const bool inCorner = (x < box.min.x + corner || x > box.max.x - corner) &&
+                              (y < box.min.y + corner || y > box.max.y - corner);
+        if (inCorner) continue;
+        const glm::vec4 got = At(pixels, {x, y});
+        for (int i = 0; i < 3; ++i) wrong += std::abs(got[i] - kit::palette::coin[i]) > 0.01f;
+      }
+    EXPECT_EQ(wrong, 0);
+    if (c.outline > 0) {
+      const glm::vec2 mid = box.Center();
+      const float o = c.outline * k * 0.5f;  // halfway through the outline
+      for (glm::vec2 p : {glm::vec2(box.min.x + o, mid.y), glm::vec2(mid.x, box.min.y + o),
+                          glm::vec2(box.max.x - o, mid.y), glm::vec2(mid.x, box.max.y - o)}) {
+        SCOPED_TRACE(testing::Message() << "outline at " << p.x << "," << p.y);
+        ExpectColor(At(pixels, p), kit::palette::night, 0.05f);
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -37,7 +37,8 @@ void main() {
 }
 )";
 
-const char* kFragment = R"(#version 300 es
+// One fragment shader per program, from the same inputs. Every pixel of a quad runs all of its shader.
+const char* kFragmentHead = R"(#version 300 es
 precision mediump float;
 in vec4 vUvLocal;
 flat in vec4 vShape;
@@ -47,34 +48,45 @@ flat in vec4 vOutline;
 uniform sampler2D uTexture;
 uniform sampler2D uGlyphs;
 out vec4 fragColor;
-float RoundedBox(vec2 p, vec2 extent, float r) {
+)";
+
+const char* kFragmentBodies[] = {
+    // plain: the inside of a shape, where its distance maths gives its colour at every pixel
+    R"(void main() { fragColor = vec4(vColor.rgb * vColor.a, vColor.a); }
+)",
+    // shape: a rounded rectangle by its distance function, with an optional outline
+    R"(float RoundedBox(vec2 p, vec2 extent, float r) {
   vec2 q = abs(p) - extent + r;
   return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
 }
 void main() {
-  vec2 uv = vUvLocal.xy;
-  vec4 c;
-  if (vMode < 0.5) {
-    float d = RoundedBox(vUvLocal.zw, vShape.xy, vShape.z);
-    float outline = vShape.w;
-    c = vColor;
-    if (outline > 0.0) c = mix(c, vOutline, smoothstep(-outline - 0.5, -outline + 0.5, d));
-    c.a *= 1.0 - smoothstep(-0.5, 0.5, d);
-  } else if (vMode < 1.5) {
-    c = texture(uTexture, uv) * vColor;
-  } else if (vMode < 2.5) {
-    c = vec4(vColor.rgb, vColor.a * texture(uGlyphs, uv).a);
-  } else {
-    c = texture(uGlyphs, uv);
-    c.a *= vColor.a;
-  }
+  float d = RoundedBox(vUvLocal.zw, vShape.xy, vShape.z);
+  float outline = vShape.w;
+  vec4 c = vColor;
+  if (outline > 0.0) c = mix(c, vOutline, smoothstep(-outline - 0.5, -outline + 0.5, d));
+  c.a *= 1.0 - smoothstep(-0.5, 0.5, d);
   fragColor = vec4(c.rgb * c.a, c.a);
 }
-)";
+)",
+    // texture, tinted
+    R"(void main() {
+  vec4 c = texture(uTexture, vUvLocal.xy) * vColor;
+  fragColor = vec4(c.rgb * c.a, c.a);
+}
+)",
+    // glyph: the atlas' alpha in the colour, or a colour glyph as it is, faded
+    R"(void main() {
+  vec4 t = texture(uGlyphs, vUvLocal.xy);
+  vec4 c = vMode < 2.5 ? vec4(vColor.rgb, vColor.a * t.a) : vec4(t.rgb, t.a * vColor.a);
+  fragColor = vec4(c.rgb * c.a, c.a);
+}
+)",
+};
 
-GLuint Compile(GLenum type, const char* source) {
+GLuint Compile(GLenum type, const char* head, const char* body) {
   GLuint s = glCreateShader(type);
-  glShaderSource(s, 1, &source, nullptr);
+  const char* parts[] = {head, body};
+  glShaderSource(s, body ? 2 : 1, parts, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -86,26 +98,37 @@ GLuint Compile(GLenum type, const char* source) {
   return s;
 }
 
+GLuint Link(const char* fragmentBody) {
+  const GLuint vs = Compile(GL_VERTEX_SHADER, kVertex, nullptr);
+  const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentHead, fragmentBody);
+  const GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  glUseProgram(program);
+  glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
+  glUniform1i(glGetUniformLocation(program, "uGlyphs"), 1);
+  return program;
+}
+
 void Pack(const Color& c, uint8_t out[4]) {
   for (int i = 0; i < 4; ++i)
     out[i] = static_cast<uint8_t>(std::lround(glm::clamp(c[i], 0.0f, 1.0f) * 255.0f));
 }
+
+// Below this many pixels between its corners both ways, a shape is drawn whole.
+constexpr float kLeastInside = 8;
 }  // namespace
 
 UiBatch::~UiBatch() = default;  // the context may be gone by now: Release is explicit
 
 void UiBatch::Init() {
-  const GLuint vs = Compile(GL_VERTEX_SHADER, kVertex), fs = Compile(GL_FRAGMENT_SHADER, kFragment);
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  sizeUniform_ = glGetUniformLocation(program_, "uSize");
-  glUseProgram(program_);
-  glUniform1i(glGetUniformLocation(program_, "uTexture"), 0);
-  glUniform1i(glGetUniformLocation(program_, "uGlyphs"), 1);
+  for (int p = 0; p < kPrograms; ++p) {
+    programs_[p] = Link(kFragmentBodies[p]);
+    sizeUniforms_[p] = glGetUniformLocation(programs_[p], "uSize");
+  }
 
   glGenVertexArrays(1, &vao_);
   glBindVertexArray(vao_);
@@ -156,8 +179,10 @@ void UiBatch::Begin(glm::ivec2 sizePx) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
-  glUseProgram(program_);
-  glUniform2f(sizeUniform_, static_cast<float>(sizePx.x), static_cast<float>(sizePx.y));
+  for (int p = 0; p < kPrograms; ++p) {
+    glUseProgram(programs_[p]);
+    glUniform2f(sizeUniforms_[p], static_cast<float>(sizePx.x), static_cast<float>(sizePx.y));
+  }
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, vbo_);
   glActiveTexture(GL_TEXTURE0);
@@ -165,15 +190,11 @@ void UiBatch::Begin(glm::ivec2 sizePx) {
 
 void UiBatch::SetTexture(uint32_t texture) {
   if (texture == 0) texture = white_;
-  if (texture == texture_) return;
-  Flush();
-  texture_ = texture;
+  texture_ = texture;  // each quad keeps the texture set when it was added
 }
 
 void UiBatch::SetGlyphs(uint32_t texture) {
   if (texture == 0) texture = white_;
-  if (texture == glyphs_) return;
-  Flush();
   glyphs_ = texture;
 }
 
@@ -186,28 +207,72 @@ void UiBatch::SetClip(const Box& pixels) {
 void UiBatch::Add(const Quad& q) {
   if (q.box.Empty() || q.box.Intersect(clip_).Empty()) return;
   const bool seen = q.color.a > 0 || (q.outline > 0 && q.outlineColor.a > 0);
-  if (!seen) return;  // a faded-out caption costs no fill
-  if (vertices_.size() / 4 >= kMaxQuads) Flush();
+  if (!seen) return;                                   // a faded-out caption costs no fill
+  if (vertices_.size() / 4 + 11 > kMaxQuads) Flush();  // a shape takes up to eleven quads
   const glm::vec2 half = q.box.Size() * 0.5f;
-  const float mode = static_cast<float>(q.fill);
   Vertex v{};
   v.hw = half.x;
   v.hh = half.y;
   v.radius = glm::min(q.radius, glm::min(half.x, half.y));
   v.outline = q.outline;
-  v.mode = mode;
+  v.mode = static_cast<float>(q.fill);
   Pack(q.color, v.color);
   Pack(q.outlineColor, v.outlineColor);
+  switch (q.fill) {
+    case Fill::shape: AddShape(q, v); break;
+    case Fill::texture: Push(q.box, q, v, kTexture); break;
+    case Fill::glyph:
+    case Fill::colourGlyph: Push(q.box, q, v, kGlyph); break;
+  }
+}
+
+// Only the corners and a thin band along each edge need the distance maths: the corners for their curve,
+// the bands for the outline and the half pixel of the soft edge. Every other pixel lies further from the
+// rim than the corner radius or than the band, where that maths gives the fill colour exactly, so the rest
+// is drawn as plain quads. All parts keep the whole shape's local coordinates.
+void UiBatch::AddShape(const Quad& q, const Vertex& v) {
+  const Box& b = q.box;
+  const float band = glm::max(q.outline + 1.0f, 1.0f);
+  const float corner = glm::max(v.radius, band);
+  const glm::vec2 lo = b.min + corner, hi = b.max - corner;  // where the corners end
+  const glm::vec2 in = b.min + band, out = b.max - band;     // where the bands end
+  const bool small = hi.x - lo.x < kLeastInside && hi.y - lo.y < kLeastInside;
+  if (hi.x < lo.x || hi.y < lo.y || small) {
+    Push(b, q, v, kShape);
+    return;
+  }
+  Push({b.min, lo}, q, v, kShape);
+  Push({{hi.x, b.min.y}, {b.max.x, lo.y}}, q, v, kShape);
+  Push({{b.min.x, hi.y}, {lo.x, b.max.y}}, q, v, kShape);
+  Push({hi, b.max}, q, v, kShape);
+  Push({{lo.x, b.min.y}, {hi.x, in.y}}, q, v, kShape);
+  Push({{lo.x, out.y}, {hi.x, b.max.y}}, q, v, kShape);
+  Push({{b.min.x, lo.y}, {in.x, hi.y}}, q, v, kShape);
+  Push({{out.x, lo.y}, {b.max.x, hi.y}}, q, v, kShape);
+  if (q.color.a <= 0) return;
+  Push({{in.x, lo.y}, {out.x, hi.y}}, q, v, kPlain);
+  Push({{lo.x, in.y}, {hi.x, lo.y}}, q, v, kPlain);
+  Push({{lo.x, hi.y}, {hi.x, out.y}}, q, v, kPlain);
+}
+
+// One quad covering `part` of `q`: its texture coordinates and local position follow from where the part
+// lies in the whole.
+void UiBatch::Push(const Box& part, const Quad& q, Vertex v, Program program) {
+  if (part.Empty()) return;  // a band as wide as its corner leaves no plain strip beside it
+  const glm::vec2 centre = q.box.Center(), size = q.box.Size();
   for (int corner = 0; corner < 4; ++corner) {
     const float fx = static_cast<float>(corner & 1), fy = static_cast<float>(corner >> 1);
-    v.x = glm::mix(q.box.min.x, q.box.max.x, fx);
-    v.y = glm::mix(q.box.min.y, q.box.max.y, fy);
-    v.u = glm::mix(q.uv.min.x, q.uv.max.x, fx);
-    v.v = glm::mix(q.uv.min.y, q.uv.max.y, fy);
-    v.lx = (fx * 2 - 1) * half.x;
-    v.ly = (fy * 2 - 1) * half.y;
+    v.x = glm::mix(part.min.x, part.max.x, fx);
+    v.y = glm::mix(part.min.y, part.max.y, fy);
+    const glm::vec2 f = (glm::vec2(v.x, v.y) - q.box.min) / size;
+    v.u = glm::mix(q.uv.min.x, q.uv.max.x, f.x);
+    v.v = glm::mix(q.uv.min.y, q.uv.max.y, f.y);
+    v.lx = v.x - centre.x;
+    v.ly = v.y - centre.y;
     vertices_.push_back(v);
   }
+  const uint32_t texture = program == kTexture ? texture_ : program == kGlyph ? glyphs_ : 0;
+  sorter_.Add({program, texture}, part);
 }
 
 void UiBatch::Flush() {
@@ -216,26 +281,40 @@ void UiBatch::Flush() {
   glScissor(static_cast<GLint>(c.min.x), static_cast<GLint>(size_.y - c.max.y),
             static_cast<GLsizei>(glm::max(c.Size().x, 0.0f)),
             static_cast<GLsizei>(glm::max(c.Size().y, 0.0f)));
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, glyphs_);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, texture_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+  sorted_.clear();
+  for (size_t r = 0; r < sorter_.RunCount(); ++r)
+    for (uint32_t quad : sorter_.RunAt(r).quads)
+      sorted_.insert(sorted_.end(), vertices_.begin() + quad * 4, vertices_.begin() + quad * 4 + 4);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sorted_.size() * sizeof(Vertex)), sorted_.data(),
                GL_STREAM_DRAW);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
-  ++drawCalls_;
+  size_t first = 0;
+  for (size_t r = 0; r < sorter_.RunCount(); ++r) {
+    const RunSorter::Run& run = sorter_.RunAt(r);
+    glUseProgram(programs_[run.key.program]);
+    if (run.key.texture) {
+      glActiveTexture(run.key.program == kGlyph ? GL_TEXTURE1 : GL_TEXTURE0);
+      glBindTexture(GL_TEXTURE_2D, run.key.texture);
+    }
+    const auto count = static_cast<GLsizei>(run.quads.size() * 6);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_SHORT,
+                   reinterpret_cast<void*>(first * 6 * sizeof(uint16_t)));
+    first += run.quads.size();
+    ++drawCalls_;
+  }
   vertices_.clear();
+  sorter_.Clear();
 }
 
 void UiBatch::End() {
   Flush();
+  glActiveTexture(GL_TEXTURE0);  // glyph runs leave the second unit active
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
 }
 
 void UiBatch::Release() {
   if (!ready_) return;
-  glDeleteProgram(program_);
+  for (uint32_t& program : programs_) glDeleteProgram(program);
   glDeleteBuffers(1, &vbo_);
   glDeleteBuffers(1, &ibo_);
   glDeleteVertexArrays(1, &vao_);

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Color.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/render/RunSorter.h"
 
 namespace engine::ui::render {
 
@@ -26,9 +27,12 @@ struct Quad {
   float outline = 0;  // pixels
 };
 
-// Collects quads and draws them in as few calls as texture and clip changes allow. Shapes use no texture
-// and glyphs read their own (bound apart), so only a change of picture or clip starts a new call. Needs a
-// current GLES3 context from the first Begin; Release frees what it made.
+// Collects quads and draws them in few calls, each with a program made for one kind of fill: the software
+// GL runs every branch of a shader at every pixel, so one shader for all fills cost each pixel three
+// texture reads and the corner maths. Between changes of clip, quads are sorted into a run per program
+// and texture while whatever overlaps keeps its order. A rounded rectangle is cut into parts, so that
+// only its corners and a thin band along its edges pay for the distance maths. Needs a current GLES3 context
+// from the first Begin; Release frees what it made.
 class UiBatch {
  public:
   ~UiBatch();
@@ -42,6 +46,7 @@ class UiBatch {
   int DrawCalls() const { return drawCalls_; }  // since the last Begin
 
  private:
+  enum Program : uint8_t { kPlain, kShape, kTexture, kGlyph, kPrograms };
   void Flush();
   void Init();
 
@@ -52,10 +57,14 @@ class UiBatch {
     uint8_t color[4];
     uint8_t outlineColor[4];
   };
-  std::vector<Vertex> vertices_;
+  void AddShape(const Quad& quad, const Vertex& base);
+  void Push(const Box& part, const Quad& quad, Vertex v, Program program);
+  std::vector<Vertex> vertices_;  // four a quad, in the order added
+  std::vector<Vertex> sorted_;    // the same, run after run, as drawn
+  RunSorter sorter_;
   glm::ivec2 size_{0};
-  uint32_t program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
-  int sizeUniform_ = -1;
+  uint32_t programs_[kPrograms] = {}, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+  int sizeUniforms_[kPrograms] = {-1, -1, -1, -1};
   uint32_t texture_ = 0, glyphs_ = 0;
   Box clip_;
   bool ready_ = false;
