@@ -5,6 +5,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawInterface.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextLayout.h"
@@ -21,10 +22,12 @@ void ForShownLabels(F&& f) {
       if (label->IsActiveAndEnabled() && !label->text.empty() && label->color.a > 0) f(*label);
 }
 
+// Characters that no font has, and those of the last drawn frame that a font has but the glyph textures
+// had no room for.
 double MissingGlyphs() {
   auto& fonts = engine::ui::Fonts::Get();
   if (!fonts.Available()) return 0;
-  double missing = 0;
+  double missing = engine::ui::InterfaceGlyphsDropped();
   ForShownLabels([&](Label& l) {
     for (char32_t c : engine::ui::DecodeUtf8(l.text))
       if (c > ' ' && fonts.FaceOf(c) < 0) ++missing;
