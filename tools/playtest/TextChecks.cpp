@@ -1,13 +1,20 @@
 #include "playtest/TextChecks.h"
 
+#include <cctype>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 
+#include "engine/assets/Assets.h"
+#include "engine/json/Json.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawInterface.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/TextLayout.h"
 
 namespace playtest {
@@ -35,6 +42,67 @@ double MissingGlyphs() {
   return missing;
 }
 
+// The English texts that the current language words otherwise, read once per language: a shown label
+// that reads one of them was never put through the tables.
+const std::unordered_set<std::string>& EnglishTextsTranslatedIn(const std::string& language) {
+  static std::string loaded = "-";
+  static std::unordered_set<std::string> texts;
+  if (language == loaded) return texts;
+  loaded = language;
+  texts.clear();
+  using engine::assets::Assets;
+  const engine::json::Value en = Assets::ReadJson("strings/en.json");
+  const engine::json::Value own = Assets::ReadJson("strings/" + language + ".json");
+  for (const auto& [key, english] : en.AsObject()) {
+    const engine::json::Value* text = own.Find(key);
+    if (english.IsString() && text && text->IsString() && text->AsString() != english.AsString())
+      texts.insert(english.AsString());
+  }
+  return texts;
+}
+
+// Languages not written in Latin letters, where any untabled English word on screen is a fault.
+bool WrittenInOtherLetters(std::string_view language) {
+  return language == "ru" || language == "ja" || language == "ko" || language == "zh" || language == "zh-tw";
+}
+
+// Menu words are capitals and sentences have several words; a name ("Player932", "ShellShock") is one
+// word in mixed case and stays as the player or the game named it.
+bool ReadsAsEnglish(std::string_view text) {
+  int words = 0;
+  size_t i = 0;
+  while (i < text.size()) {
+    const auto latin = [&](size_t k) {
+      return k < text.size() && std::isalpha(static_cast<unsigned char>(text[k]));
+    };
+    if (!latin(i)) {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    bool capitals = true;
+    for (; latin(end); ++end) capitals = capitals && std::isupper(static_cast<unsigned char>(text[end]));
+    if (end - i >= 3 && (capitals || ++words >= 2)) return true;
+    i = end;
+  }
+  return false;
+}
+
+std::string EnglishNames() {
+  const std::string language = engine::ui::Localization::Get().language();
+  if (language == engine::ui::Localization::kFallback) return "none";
+  const auto& english = EnglishTextsTranslatedIn(language);
+  const bool otherLetters = WrittenInOtherLetters(language);
+  std::string names;
+  ForShownLabels([&](Label& l) {
+    if (!l.key.empty()) return;
+    const std::string plain = engine::ui::ParseLinks(l.text).plain;
+    if (english.contains(plain) || (otherLetters && ReadsAsEnglish(plain)))
+      names += (names.empty() ? "" : ",") + l.object().name + "(" + plain + ")";
+  });
+  return names.empty() ? "none" : names;
+}
+
 std::string CutOffNames() {
   std::string names;
   ForShownLabels([&](Label& l) {
@@ -54,6 +122,7 @@ std::vector<engine::base::Watch::Handle> RegisterTextChecks() {
     return n;
   }));
   handles.push_back(Watch::Text("ui.cutOffNames", CutOffNames));
+  handles.push_back(Watch::Text("ui.englishNames", EnglishNames));
   return handles;
 }
 

@@ -141,8 +141,12 @@ Object& AdScreen::BuildFullScreen(Object& slot, const AdView& view) {
   TestAdBadge(screen, Tr("ad.testAd"));
   auto& card = kit::Card(screen, "AdCard");
   kit::Title(card, Tr(TitleKey(view.format)));
-  kit::Text(card, view.placement.empty() ? Tr("ad.placementNone")
-                                         : Tr("ad.placement", {{"placement", view.placement}}));
+  // The placement is the caller's id, shown as given inside the language's words.
+  if (view.placement.empty())
+    Keyed(kit::Text(card, Tr("ad.placementNone")), "ad.placementNone");
+  else
+    Keyed(kit::Text(card, Tr("ad.placement", {{"placement", view.placement}})), "ad.placement",
+          {{"placement", view.placement}});
   Named(kit::Title(card, "", {.size = 260, .height = 300, .color = kit::palette::coin}), "Countdown");
   Named(kit::Text(card, ""), "AdNote");
   kit::Button(card, "AdCloseButton", Tr("common.close"), kit::Style::go, [close = view.close] {
