@@ -119,7 +119,9 @@ void DrawText(Painter& p, const Label& label, const Box& px, float scale, float 
   Fonts& fonts = Fonts::Get();
   const float sizePx = b.size * scale;
   const float k = sizePx / Fonts::kRasterSize;
-  const float outline = label.outlineWidth * scale;
+  // A label shrunk to fit thins its outline with it, or the outline fills the gaps between letters.
+  const float shrunk = label.fontSize > 0 ? std::min(1.0f, b.size / label.fontSize) : 1.0f;
+  const float outline = label.outlineWidth * scale * shrunk;
   float top = px.min.y + AlignedStart(label.vertical, px.Size().y - b.extent.y * scale);
   const int passes = outline > 0 ? 2 : 1;
   for (int pass = 0; pass < passes; ++pass) {

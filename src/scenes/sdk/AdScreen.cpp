@@ -149,9 +149,12 @@ Object& AdScreen::BuildFullScreen(Object& slot, const AdView& view) {
           {{"placement", view.placement}});
   Named(kit::Title(card, "", {.size = 260, .height = 300, .color = kit::palette::coin}), "Countdown");
   Named(kit::Text(card, ""), "AdNote");
-  kit::Button(card, "AdCloseButton", Tr("common.close"), kit::Style::go, [close = view.close] {
-    if (close) close();
-  });
+  // As wide as the card: the caption counts down ("CLOSE IN 5") and is long in some languages.
+  kit::Button(card, "AdCloseButton", Tr("common.close"), kit::Style::go,
+              [close = view.close] {
+                if (close) close();
+              },
+              {.size = {800, 180}});
   UpdateFullScreen(root, view);
   return root;
 }
