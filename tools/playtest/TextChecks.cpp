@@ -61,7 +61,7 @@ const std::unordered_set<std::string>& EnglishTextsTranslatedIn(const std::strin
   return texts;
 }
 
-// Languages not written in Latin letters, where any untabled English word on screen is a fault.
+// Languages not written in Latin letters, where an English word outside the tables stands out.
 bool WrittenInOtherLetters(std::string_view language) {
   return language == "ru" || language == "ja" || language == "ko" || language == "zh" || language == "zh-tw";
 }
@@ -106,7 +106,7 @@ std::string EnglishNames() {
 std::string CutOffNames() {
   std::string names;
   ForShownLabels([&](Label& l) {
-    if (!l.Fits()) names += (names.empty() ? "" : ",") + l.object().name;
+    if (!l.Fits()) names += (names.empty() ? "" : ",") + l.object().name + "(" + l.text + ")";
   });
   return names.empty() ? "none" : names;
 }
