@@ -66,23 +66,25 @@ bool WrittenInOtherLetters(std::string_view language) {
   return language == "ru" || language == "ja" || language == "ko" || language == "zh" || language == "zh-tw";
 }
 
-// Menu words are capitals and sentences have several words; a name ("Player932", "ShellShock") is one
-// word in mixed case and stays as the player or the game named it.
+// Menu words are capitals and sentences have several words; a name ("Player932", "ShellShock",
+// "soggy_taco") is one word in mixed case or has digits or underscores, and stays as it was given.
 bool ReadsAsEnglish(std::string_view text) {
+  const auto inWord = [](unsigned char c) { return c < 0x80 && (std::isalnum(c) || c == '_'); };
   int words = 0;
   size_t i = 0;
   while (i < text.size()) {
-    const auto latin = [&](size_t k) {
-      return k < text.size() && std::isalpha(static_cast<unsigned char>(text[k]));
-    };
-    if (!latin(i)) {
+    if (!inWord(static_cast<unsigned char>(text[i]))) {
       ++i;
       continue;
     }
     size_t end = i;
-    bool capitals = true;
-    for (; latin(end); ++end) capitals = capitals && std::isupper(static_cast<unsigned char>(text[end]));
-    if (end - i >= 3 && (capitals || ++words >= 2)) return true;
+    bool letters = true, capitals = true;
+    for (; end < text.size() && inWord(static_cast<unsigned char>(text[end])); ++end) {
+      const auto c = static_cast<unsigned char>(text[end]);
+      letters = letters && std::isalpha(c);
+      capitals = capitals && std::isupper(c);
+    }
+    if (letters && end - i >= 3 && (capitals || ++words >= 2)) return true;
     i = end;
   }
   return false;

@@ -245,8 +245,11 @@ Object& AdScreen::BuildSquare(Object& slot, const AdView& view) {
                     .color = ink,
                     .outline = native ? 0.0f : 8.0f}),
         TitleKey(view.format));
-  kit::Text(body, view.placement,
-            {.size = 48, .height = 120, .width = kSquareSide - 60, .color = ink, .outline = 0});
+  const engine::ui::Tokens placed{{"placement", view.placement}};
+  const char* key = view.placement.empty() ? "ad.placementNone" : "ad.placement";
+  Keyed(kit::Text(body, Tr(key, placed),
+                  {.size = 48, .height = 120, .width = kSquareSide - 60, .color = ink, .outline = 0}),
+        key, placed);
   return o;
 }
 
