@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/browserpromo/GoogleChromePromotionBehaviour.h"
 
@@ -23,20 +24,20 @@ using engine::ui::Label;
 using meta::browserpromo::GoogleChromePromotionBehaviour;
 using Behaviour = GoogleChromePromotionBehaviour;
 
-// The texts that the remote configuration may replace, in English.
+// The texts that the remote configuration may replace, in the player's language.
 GoogleChromePromotionLocalisation DefaultTexts() {
   GoogleChromePromotionLocalisation t;
-  t.language = "English";
-  t.title1 = "A FASTER BROWSER";
-  t.title2 = "Get the browser and claim a big coin reward.";
-  t.install = "INSTALL";
-  t.title3 = "Install the browser, then come back here to claim your reward.";
-  t.downloadChrome = "DOWNLOAD";
-  t.claimReward = "CLAIM REWARD";
-  t.setChromeDefaultBrowser = "SET AS DEFAULT";
-  t.chromeNotDefaultBrowser = "Open the claim page in the new browser to get your reward.";
-  t.congratulations = "CONGRATULATIONS!";
-  t.close = "CLOSE";
+  t.language = GoogleChromePromotionLocalisation::LanguageName(engine::ui::Localization::Get().language());
+  t.title1 = Tr("promo.title");
+  t.title2 = Tr("promo.pitch");
+  t.install = Tr("promo.install");
+  t.title3 = Tr("promo.installThenReturn");
+  t.downloadChrome = Tr("promo.download");
+  t.claimReward = Tr("promo.claimReward");
+  t.setChromeDefaultBrowser = Tr("promo.setDefault");
+  t.chromeNotDefaultBrowser = Tr("promo.openInNewBrowser");
+  t.congratulations = Tr("promo.congratulations");
+  t.close = Tr("common.close");
   return t;
 }
 
@@ -112,8 +113,9 @@ void BuildBrowserPromotion(engine::scene::Scene& scene) {
                               Call(b, &Behaviour::TriggerDownload), {{520, 140}, 60, ""});
   install.object().Get<engine::ui::Rect>()->At({0, 0.5f}, {520, 140}, {10, 0});
   text(&L::install, ButtonText(install));
-  auto& later = kit::Button(buttons, "PromoBannerCloseButton", "LATER", kit::Style::night,
-                            Call(b, &Behaviour::HideBanner), {{360, 130}, 54, ""});
+  auto& later = Keyed(kit::Button(buttons, "PromoBannerCloseButton", Tr("promo.later"), kit::Style::night,
+                                  Call(b, &Behaviour::HideBanner), {{360, 130}, 54, ""}),
+                      "promo.later");
   later.object().Get<engine::ui::Rect>()->At({1, 0.5f}, {360, 130}, {-10, 0});
   bannerRoot.SetActive(false);
   b.popupVariants = {Ref<Object>(&bannerRoot), Ref<Object>(&bannerRoot)};
@@ -128,7 +130,7 @@ void BuildBrowserPromotion(engine::scene::Scene& scene) {
 
   Object& claim = Screen(canvas, "PromoClaimScreen");
   Object& claimCard = kit::Card(claim, "PromoClaimCard", {.spacing = 30});
-  kit::Title(claimCard, "WELCOME BACK!", {100, 140});
+  Keyed(kit::Title(claimCard, Tr("promo.welcomeBack"), {100, 140}), "promo.welcomeBack");
   auto& claimCoins = kit::Amount(claimCard, "PromoClaimCoins", "icons/coin.svg",
                                  std::to_string(Behaviour::kCoinReward), {{420, 120}, 64});
   text(&L::claimReward, ButtonText(kit::Button(claimCard, "PromoClaimButton", t.claimReward, kit::Style::go,

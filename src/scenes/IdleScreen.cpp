@@ -58,14 +58,17 @@ void BuildInactivity(Object& canvas) {
   group.interactable = false;
   group.blocksRaycasts = false;
   Dim(layer);
-  TextBox(layer, "InactivityTitle", "TAKE A BREATH", 110, {0.5f, 0.5f}, {1000, 160}, {0, -kSquare / 2 - 160});
+  Keyed(TextBox(layer, "InactivityTitle", "TAKE A BREATH", 110, {0.5f, 0.5f}, {1000, 160},
+                {0, -kSquare / 2 - 160}),
+        "idle.title");
   Object& slot = Place(layer, "InactivityScreen", {0.5f, 0.5f}, glm::vec2(kSquare));
   auto& controller = slot.Add<InactivityScreenController>();
   Object& bottom = Place(layer, "InactivityBottom", {0.5f, 0.5f}, {700, 200}, {0, kSquare / 2 + 180});
-  auto& close = kit::Button(bottom, "InactivityCloseButton", "CONTINUE", kit::Style::go,
-                            [c = Ref<InactivityScreenController>(&controller)] {
-                              if (c) c->Hide();
-                            });
+  auto& close = Keyed(kit::Button(bottom, "InactivityCloseButton", "CONTINUE", kit::Style::go,
+                                  [c = Ref<InactivityScreenController>(&controller)] {
+                                    if (c) c->Hide();
+                                  }),
+                      "common.continue");
   controller.root = Ref<Object>(&layer);
   controller.button = Ref<Object>(&close.object());
   auto& watch = canvas.Add<IdleWatch>();

@@ -46,42 +46,50 @@ std::string HatPicture(int index) {
 Object& BuildWindow(Object& canvas, AlmediaManager& m, int coins, const std::string& terms) {
   Object& layer = Popup(canvas, "OfferwallWindow");
   Object& card = kit::Card(layer, "OfferwallCard", {.spacing = 30});
-  kit::Title(card, "FREE REWARDS", {100, 140});
-  kit::Text(card, "Link a free rewards account and earn coins and a rare hat, once.",
-            {56, 170, 0, pal::night, 0, true});
+  Keyed(kit::Title(card, "FREE REWARDS", {100, 140}), "offerwall.title");
+  Keyed(kit::Text(card, "Link a free rewards account and earn coins and a rare hat, once.",
+                  {56, 170, 0, pal::night, 0, true}),
+        "offerwall.ask");
   kit::Amount(card, "OfferwallCoins", "icons/coin.svg", std::to_string(coins), {{360, 110}, 64});
-  kit::Button(card, "OfferwallLinkButton", "LINK ACCOUNT", kit::Style::go,
-              Call(m, &AlmediaManager::OpenGeneratedLink));
+  Keyed(kit::Button(card, "OfferwallLinkButton", "LINK ACCOUNT", kit::Style::go,
+                    Call(m, &AlmediaManager::OpenGeneratedLink)),
+        "offerwall.link");
   if (!terms.empty()) {
-    auto& label = kit::Text(card, "<link=\"" + terms + "\">The partner's terms and privacy</link>",
+    auto& label = kit::Text(card, "<link=\"" + terms + "\">" + Tr("offerwall.terms") + "</link>",
                             {44, 120, 0, pal::ink, 0, false});
     label.object().name = "OfferwallTerms";
     label.object().Add<core::services::HyperLinkOpener>();
   }
-  kit::Button(card, "OfferwallCloseButton", "NOT NOW", kit::Style::night,
-              Call(m, &AlmediaManager::CloseWindow), {{520, 140}, 60, ""});
+  Keyed(kit::Button(card, "OfferwallCloseButton", "NOT NOW", kit::Style::night,
+                    Call(m, &AlmediaManager::CloseWindow), {{520, 140}, 60, ""}),
+        "offerwall.notNow");
   return layer;
 }
 
 Object& BuildReward(Object& canvas, AlmediaManager& m, int coins, const std::string& hat) {
   Object& layer = Popup(canvas, "OfferwallReward");
   Object& card = kit::Card(layer, "OfferwallRewardCard", {.spacing = 30});
-  kit::Title(card, "ACCOUNT LINKED!", {100, 140});
+  Keyed(kit::Title(card, "ACCOUNT LINKED!", {100, 140}), "offerwall.linked");
   Object& hatSlot = Place(card, "Hat", {0.5f, 0.5f}, {260, 260});
   Backing(hatSlot, pal::ink, 40, 6);
   if (!hat.empty()) Picture(Place(hatSlot, "Picture", {0.5f, 0.5f}, {220, 220}), hat);
   kit::Amount(card, "OfferwallRewardCoins", "icons/coin.svg", std::to_string(coins), {{380, 120}, 68});
-  kit::Button(card, "OfferwallClaimButton", "CLAIM", kit::Style::go, Call(m, &AlmediaManager::ClaimReward));
+  Keyed(kit::Button(card, "OfferwallClaimButton", "CLAIM", kit::Style::go,
+                    Call(m, &AlmediaManager::ClaimReward)),
+        "offerwall.claim");
   return layer;
 }
 
 Object& BuildNotice(Object& canvas, AlmediaManager& m) {
   Object& layer = Popup(canvas, "OfferwallNotice");
   Object& card = kit::Card(layer, "OfferwallNoticeCard", {.spacing = 30});
-  kit::Title(card, "NOT LINKED YET", {100, 140});
-  kit::Text(card, "Finish linking your account in the browser, then come back for your reward.",
-            {56, 170, 0, pal::night, 0, true});
-  kit::Button(card, "OfferwallNoticeButton", "OK", kit::Style::ink, Call(m, &AlmediaManager::ClosePopup));
+  Keyed(kit::Title(card, "NOT LINKED YET", {100, 140}), "offerwall.notLinked");
+  Keyed(kit::Text(card, "Finish linking your account in the browser, then come back for your reward.",
+                  {56, 170, 0, pal::night, 0, true}),
+        "offerwall.finish");
+  Keyed(
+      kit::Button(card, "OfferwallNoticeButton", "OK", kit::Style::ink, Call(m, &AlmediaManager::ClosePopup)),
+      "common.ok");
   return layer;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/kit/Kit.h"
@@ -217,7 +218,10 @@ struct QuestWidget : engine::scene::Comp<QuestWidget> {
     const auto* q = s.manager().Get(kind);
     if (!def || !q || !card) return;
     card->SetActive(true);
-    if (caption) caption->text = QuestCatalogue::Caption(def->caption, q->targetValue);
+    // The same words as the kind's row in the quest tab; the content's English caption without them.
+    const std::string key = "quests.kind." + NameOf(kind);
+    const std::string format = engine::ui::Localization::Get().Has(key) ? Tr(key) : def->caption;
+    if (caption) caption->text = QuestCatalogue::Caption(format, q->targetValue);
     if (icon) icon->texture = def->icon;
   }
   void Backing(QuestService& s) {

@@ -215,7 +215,7 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
     if (auto* t = overlayTitle.Get()) t->text = Tr(kNewTitles[static_cast<size_t>(item.type)]);
     auto* shop = ShopService::inst.Get();
     if (spins <= 0 || !shop || !shop->manager) {
-      ShowFace(item.type, item.index, item.name);
+      ShowFace(item.type, item.index, Tr(item.textKey));
       o->SetActive(true);
       return;
     }
@@ -236,7 +236,7 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
     tweens.DelayedCall(
         *this, kRouletteTime,
         [self = Ref<ShopPanel>(this), epoch, item] {
-          if (self && self->announcement_ == epoch) self->ShowFace(item.type, item.index, item.name);
+          if (self && self->announcement_ == epoch) self->ShowFace(item.type, item.index, Tr(item.textKey));
         },
         true);
   }
@@ -275,7 +275,7 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
     }
     const ShopItem* item = m.FindItemByIndex(tab, chosen);
     if (item) {
-      if (auto* n = itemName.Get()) n->text = item->name;
+      if (auto* n = itemName.Get()) n->text = Tr(item->textKey);
       if (auto* a = actionText.Get())
         a->text = !item->unlocked       ? (randomOnly ? Tr("shop.locked")
                                                       : Tr("shop.buy", {{"price", std::to_string(item->price)}}))
@@ -428,7 +428,8 @@ void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
     Object& face = Place(cell, "Face", {0.5f, 0}, {124, 124}, {0, 10});
     if (Image* picture = Face(face, type, i)) tile.picture = Ref<Image>(picture);
     const auto* def = SkinCatalog::Get().Find(type, i);
-    TextBox(cell, "Name", def ? def->name : "", 28, {0.5f, 1}, {170, 36}, {0, -56}, pal::night);
+    Label& name = TextBox(cell, "Name", "", 28, {0.5f, 1}, {170, 36}, {0, -56}, pal::night);
+    if (def) Keyed(name, SkinCatalog::TextKeyOf(type, *def));
     Object& lock = Place(cell, "Lock", {0.5f, 1}, {164, 48}, {0, -6});
     Backing(lock, pal::night, 24);
     Icon(Place(lock, "Coin", {0, 0.5f}, {40, 40}, {6, 0}), "icons/coin.svg");

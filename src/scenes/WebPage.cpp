@@ -32,7 +32,8 @@ Object& BuildStatusLayer(Object& canvas, SampleWebView& page) {
   Dim(layer);
   Object& top = Place(layer, "WebPageTop", {0.5f, 0}, {1080, kTopBand});
   kit::Fill(top, kit::palette::night, 0);
-  TextBox(top, "WebPageTitle", "SPONSORED PAGE", 64, {0.5f, 0.5f}, {1000, 90}, {0, -30});
+  Keyed(TextBox(top, "WebPageTitle", "SPONSORED PAGE", 64, {0.5f, 0.5f}, {1000, 90}, {0, -30}),
+        "webpage.title");
   auto& status = TextBox(top, "WebPageStatus", "", 40, {0.5f, 0.5f}, {1000, 60}, {0, 50}, kit::palette::coin);
   page.statusText = Ref<engine::ui::Label>(&status);
 
@@ -40,17 +41,20 @@ Object& BuildStatusLayer(Object& canvas, SampleWebView& page) {
   frame.Add<engine::ui::Rect>().Fill(2.0f * SampleWebView::kMargins[0], kTopBand,
                                      2.0f * SampleWebView::kMargins[2], kBottomBand);
   kit::Fill(frame, kit::palette::paper, 40, 6);
-  TextBox(frame, "WebPageWaiting", "The page opens in a window of its own", 60, {0.5f, 0.5f}, {900, 120}, {},
-          kit::palette::night);
+  Keyed(TextBox(frame, "WebPageWaiting", "The page opens in a window of its own", 60, {0.5f, 0.5f},
+                {900, 120}, {}, kit::palette::night),
+        "webpage.waiting");
 
   Object& bottom = Place(layer, "WebPageBottom", {0.5f, 1}, {1080, kBottomBand});
   kit::Fill(bottom, kit::palette::night, 0);
   // Clear of the banner that the SDK may keep along the bottom.
   Object& slot =
       Place(bottom, "WebPageCloseSlot", {0.5f, 0.5f}, {620, 180}, {0, -sdk::AdScreen::kBannerHeight / 2});
-  kit::Button(slot, "WebPageCloseButton", "CLOSE", kit::Style::enemy, [p = Ref<SampleWebView>(&page)] {
-    if (p) p->CloseWebView();
-  });
+  Keyed(kit::Button(slot, "WebPageCloseButton", "CLOSE", kit::Style::enemy,
+                    [p = Ref<SampleWebView>(&page)] {
+                      if (p) p->CloseWebView();
+                    }),
+        "common.close");
   return layer;
 }
 

@@ -182,7 +182,7 @@ struct WorldMapLabels : engine::scene::Comp<WorldMapLabels> {
     MapCountry* c = map->currCountry.Get();
     if (!c) return;
     if (flag) flag->text = progression::ranking::CountryCodes::FlagEmoji(c->countryCode);
-    if (country) country->text = c->DisplayName();
+    if (country) country->text = Tr("country." + c->countryCode);  // follows a change of language
     if (continent) continent->text = Continent::GetDisplayName(c->continent);
     if (progress)
       progress->text = std::to_string(map->currLevel + 1) + " / " + std::to_string(c->totalLevels());
@@ -230,7 +230,7 @@ void BuildWorldMap(engine::scene::Scene& scene, Object& mapLayer) {
   Object& names = Place(mapLayer, "CountryNames", {0, 0}, {1080, 1920});
   names.Get<Rect>()->pivot = {0, 0};
   for (const auto& c : content.countries) {
-    Label& name = TextBox(names, "CountryName", c.name, 40, {0, 0}, {300, 60});
+    Label& name = Keyed(TextBox(names, "CountryName", "", 40, {0, 0}, {300, 60}), "country." + c.code);
     name.outlineWidth = 5;
     name.object().Get<Rect>()->pivot = {0.5f, 0.5f};  // centred over its point
     labels.nameAnchors.push_back(content.origin + glm::vec3(c.center.x, 0.5f, c.center.y + c.size.y * 0.5f));

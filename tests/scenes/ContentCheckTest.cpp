@@ -3,7 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "battle/carts/SkinCatalog.h"
 #include "engine/assets/Assets.h"
+#include "engine/json/Json.h"
+#include "progression/maps/WorldMapContent.h"
 #include "scenes/ContentCheck.h"
 
 namespace {
@@ -12,6 +15,29 @@ using engine::assets::AssetError;
 using engine::assets::Assets;
 
 TEST(ContentCheck, EveryPackagedFileReads) { EXPECT_NO_THROW(scenes::CheckContent()); }
+
+// Looks, countries and continents are named through the text tables; a name without an English text would
+// show its raw key in every language (the tables' own test holds the other eleven to English).
+TEST(ContentCheck, EveryLookCountryAndContinentHasAnEnglishName) {
+  using battle::carts::SkinCatalog;
+  using battle::carts::SkinType;
+  using progression::maps::Continent;
+  const engine::json::Value en = Assets::ReadJson("strings/en.json");
+  const auto expectText = [&](const std::string& key, const std::string& what) {
+    const engine::json::Value* text = en.Find(key);
+    EXPECT_TRUE(text && text->IsString() && !text->AsString().empty()) << what << ": no text for " << key;
+  };
+  const SkinCatalog& catalog = SkinCatalog::Get();
+  for (int k = 1; k < SkinCatalog::kKinds; ++k) {
+    const auto type = static_cast<SkinType>(k);
+    ASSERT_GT(catalog.Count(type), 1) << "kind " << k << " fell back to its plain look";
+    for (const auto& def : catalog.Of(type)) expectText(SkinCatalog::TextKeyOf(type, def), def.name);
+  }
+  for (const auto& country : progression::maps::WorldMapContent::Load().countries)
+    expectText("country." + country.code, country.name);
+  for (int c = 0; c <= static_cast<int>(Continent::Type::Asia); ++c)
+    expectText(Continent::Name(static_cast<Continent::Type>(c)), "continent");
+}
 
 TEST(ContentCheck, ABrokenFileIsNamedWithItsKey) {
   namespace fs = std::filesystem;

@@ -15,6 +15,8 @@ using engine::assets::Reader;
 constexpr const char* kFile = "shop/skins.json";
 constexpr std::array<const char*, SkinCatalog::kKinds> kKindKeys{"",       "hats",  "characters",
                                                                  "wheels", "balls", "flags"};
+constexpr std::array<const char*, SkinCatalog::kKinds> kKindNames{"",      "hat",  "character",
+                                                                  "wheel", "ball", "flag"};
 
 glm::vec4 Colour(const Reader& r, std::string_view key, glm::vec4 fallback) {
   if (!r.Has(key)) return fallback;
@@ -80,9 +82,13 @@ SkinCatalog Plain() {
 }  // namespace
 
 std::string SkinCatalog::IconOf(SkinType type, std::string_view shape) {
-  constexpr std::array<const char*, kKinds> kKindNames{"", "hat", "character", "wheel", "ball", "flag"};
   return std::string("icons/looks/") + kKindNames[static_cast<size_t>(type)] + "-" + std::string(shape) +
          ".svg";
+}
+
+std::string SkinCatalog::TextKeyOf(SkinType type, const SkinDef& def) {
+  if (type == SkinType::flag) return def.code.empty() ? "skin.flag.home" : "country." + def.code;
+  return std::string("skin.") + kKindNames[static_cast<size_t>(type)] + "." + def.shape;
 }
 
 const std::vector<std::string_view>& SkinCatalog::ShapesOf(SkinType type) {

@@ -41,6 +41,9 @@ class SkinCatalog {
   const SkinDef* Find(SkinType type, int index) const;
   // Where a shape's shop picture lives; its #FF00FF is painted the look's colour, #00FFFF its accent.
   static std::string IconOf(SkinType type, std::string_view shape);
+  // The key of a look's name in the text tables: a flag goes by its country ("country.FR"), the game's
+  // own flag and every other look by kind and shape ("skin.hat.tophat").
+  static std::string TextKeyOf(SkinType type, const SkinDef& def);
   // The shape names each kind's builder knows.
   static const std::vector<std::string_view>& ShapesOf(SkinType type);
 

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 
 namespace core::controller {
 
@@ -23,6 +24,11 @@ constexpr const char* kUserAgentScript = "window.inkcart.postMessage('ua=' + nav
 std::string Escaped(std::string url) {
   for (size_t at; (at = url.find(' ')) != std::string::npos;) url.replace(at, 1, "%20");
   return url;
+}
+
+// A status line in the player's language; the page's own messages are shown as they come.
+std::string Said(std::string_view key, const engine::ui::Tokens& tokens) {
+  return engine::ui::Localization::Get().Text(key, tokens);
 }
 }  // namespace
 
@@ -68,22 +74,22 @@ void SampleWebView::Bind(platform::webview::WebView& view) {
   };
   view.onError = [this](const std::string& message) {
     Log::Error("CallOnError[{}]", message);
-    Fail("Error: " + message);
+    Fail(Said("webpage.error", {{"message", message}}));
   };
   view.onHttpError = [this](const std::string& message) {
     Log::Error("CallOnHttpError[{}]", message);
-    Fail("HTTP Error: " + message);
+    Fail(Said("webpage.httpError", {{"message", message}}));
   };
   view.onLoaded = [this](const std::string& url) {
     Log::Info("CallOnLoaded[{}]", url);
-    SetStatus("Loaded: " + url);
+    SetStatus(Said("webpage.loaded", {{"url", url}}));
     if (state_ == PageState::loading) state_ = PageState::loaded;  // an HTTP error came first
     OnPageFullyLoaded();
     webView_->EvaluateJS(kUserAgentScript);
   };
   view.onStarted = [this](const std::string& url) {
     Log::Info("CallOnStarted[{}]", url);
-    SetStatus("Started: " + url);
+    SetStatus(Said("webpage.started", {{"url", url}}));
   };
   view.onHooked = [](const std::string& message) { Log::Info("CallOnHooked[{}]", message); };
   view.onCookies = [](const std::string& message) { Log::Info("CallOnCookies[{}]", message); };
@@ -133,7 +139,7 @@ void SampleWebView::Preload() {
   const std::string url = Flags().LQUrl;
   if (url.rfind("http", 0) != 0) return;
   Log::Info("Loading URL: {}", url);
-  SetStatus("Loading: " + url);
+  SetStatus(Said("webpage.loading", {{"url", url}}));
   state_ = PageState::loading;
   webView_->LoadURL(Escaped(url));
 }

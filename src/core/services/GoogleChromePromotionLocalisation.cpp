@@ -1,5 +1,7 @@
 #include "core/services/GoogleChromePromotionLocalisation.h"
 
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/json/Fields.h"
 #include "platform/sdk/Sdk.h"
@@ -29,6 +31,17 @@ std::optional<GoogleChromePromotionLocalisation> GoogleChromePromotionLocalisati
     if (entry.language == language) return entry;
   if (language == "English") return std::nullopt;
   return Get("English", localisations);
+}
+
+std::string GoogleChromePromotionLocalisation::LanguageName(std::string_view code) {
+  static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+      {"en", "English"},    {"es", "Spanish"},           {"fr", "French"},
+      {"de", "German"},     {"it", "Italian"},           {"pt", "Portuguese"},
+      {"ru", "Russian"},    {"ja", "Japanese"},          {"ko", "Korean"},
+      {"id", "Indonesian"}, {"zh", "ChineseSimplified"}, {"zh-tw", "ChineseTraditional"}};
+  for (const auto& [known, name] : kNames)
+    if (known == code) return std::string(name);
+  return "English";
 }
 
 }  // namespace core::services

@@ -35,6 +35,9 @@ struct GoogleChromePromotionLocalisation {
       std::string_view language,
       const std::vector<GoogleChromePromotionLocalisation>* localisations = nullptr);
   static std::vector<GoogleChromePromotionLocalisation> FromRemoteConfig();
+  // The English name that the entries go by for a game language code ("de" is "German"); "English"
+  // for a code it does not know.
+  static std::string LanguageName(std::string_view code);
 };
 
 // Whether the promoted browser is installed: the desktop cannot tell and answers no, unless a virtual

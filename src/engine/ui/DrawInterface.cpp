@@ -25,6 +25,7 @@ struct Painter {
   render::UiBatch batch;
   render::GlyphAtlas glyphs;
   render::TextureCache textures;
+  int droppedGlyphs = 0;  // in the frame being drawn
 };
 
 Painter& ThePainter() {
@@ -100,10 +101,12 @@ void DrawGlyphOutline(Painter& p, char32_t c, const render::GlyphAtlas::Glyph& g
   const auto& grown = p.glyphs.Outline(c, outline / (g.unit * k));
   if (grown.drawn) {
     const glm::vec2 at = pen + glm::vec2(grown.left, grown.top) * k;
+    p.batch.SetGlyphs(p.glyphs.texture(grown.page));
     p.batch.Add({{at, at + grown.size * k}, grown.uv, Fill::glyph, color});
     return;
   }
   const glm::vec2 at = pen + glm::vec2(0, g.top * k);
+  p.batch.SetGlyphs(p.glyphs.texture(g.page));
   for (glm::vec2 d : OutlineRing(outline))
     p.batch.Add({{at + d, at + g.size * k + d}, g.uv, Fill::glyph, color});
 }
@@ -115,7 +118,9 @@ void DrawText(Painter& p, const Label& label, const Box& px, float scale, float 
   Fonts& fonts = Fonts::Get();
   const float sizePx = b.size * scale;
   const float k = sizePx / Fonts::kRasterSize;
-  const float outline = label.outlineWidth * scale;
+  // A label shrunk to fit thins its outline with it, or the outline fills the gaps between letters.
+  const float shrunk = label.fontSize > 0 ? std::min(1.0f, b.size / label.fontSize) : 1.0f;
+  const float outline = label.outlineWidth * scale * shrunk;
   float top = px.min.y + AlignedStart(label.vertical, px.Size().y - b.extent.y * scale);
   const int passes = outline > 0 ? 2 : 1;
   for (int pass = 0; pass < passes; ++pass) {
@@ -126,12 +131,14 @@ void DrawText(Painter& p, const Label& label, const Box& px, float scale, float 
       for (char32_t c : line.text) {
         const auto& g = p.glyphs.Get(c);
         const float advance = fonts.Advance(c, sizePx);
+        if (g.dropped && !ringPass) ++p.droppedGlyphs;
         if (g.drawn && !(ringPass && g.colour)) {
           const glm::vec2 pen{x, lineTop};
           if (ringPass) {
             DrawGlyphOutline(p, c, g, pen, k, outline, Faded(label.outlineColor, alpha));
           } else {
             const glm::vec2 at = pen + glm::vec2(0, g.top * k);
+            p.batch.SetGlyphs(p.glyphs.texture(g.page));
             p.batch.Add({{at, at + g.size * k},
                          g.uv,
                          g.colour ? Fill::colourGlyph : Fill::glyph,
@@ -170,12 +177,15 @@ void DrawInterface(const std::vector<scene::Scene*>& scenes, glm::ivec2 sizePx) 
   Layout(scenes, glm::vec2(sizePx));
   Painter& p = ThePainter();
   p.batch.Begin(sizePx);
+  p.droppedGlyphs = 0;
   p.batch.SetGlyphs(p.glyphs.texture());
   WalkInterface(scenes, [&](scene::Object& object, const Inherited& state) { DrawObject(p, object, state); });
   p.batch.End();
 }
 
 int InterfaceDrawCalls() { return ThePainter().batch.DrawCalls(); }
+
+int InterfaceGlyphsDropped() { return ThePainter().droppedGlyphs; }
 
 void ReleaseInterfaceGraphics() {
   Painter& p = ThePainter();

@@ -14,6 +14,8 @@ namespace engine::ui {
 void DrawInterface(const std::vector<scene::Scene*>& scenes, glm::ivec2 sizePx);
 // The GL draw calls of the last DrawInterface.
 int InterfaceDrawCalls();
+// Glyphs of the last drawn frame that were left out because the glyph textures were full.
+int InterfaceGlyphsDropped();
 // Frees the interface's GL objects; call while the context is still current, before it is destroyed.
 void ReleaseInterfaceGraphics();
 

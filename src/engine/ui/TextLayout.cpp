@@ -26,6 +26,10 @@ std::u32string DecodeUtf8(std::string_view s) {
 
 namespace {
 bool BreaksAnywhere(char32_t c) { return c >= 0x2E80 && c < 0xA000; }
+// A run of katakana is one loanword ("ランダム"): broken inside, it reads as two words. The middle dot
+// between two loanwords is a place to break.
+bool Katakana(char32_t c) { return c >= 0x30A1 && c <= 0x30FF && c != 0x30FB; }
+bool InsideKatakanaWord(char32_t before, char32_t c) { return Katakana(before) && Katakana(c); }
 // Closing marks that never begin a line: the ideograph before them goes along to the next one.
 bool NoLineStart(char32_t c) {
   return std::u32string_view(U"、。，．！？）」』〕】〉》ー!?),.:;").find(c) != std::u32string_view::npos;
@@ -40,6 +44,7 @@ float Width(const std::u32string& s, float size) {
 // Greedy breaking of one paragraph.
 void Wrap(const std::u32string& para, float size, float maxWidth, TextBlock& block) {
   std::vector<TextLine>& out = block.lines;
+  const size_t first = out.size();  // this paragraph's first line
   Fonts& fonts = Fonts::Get();
   std::u32string line;
   float width = 0;
@@ -50,7 +55,8 @@ void Wrap(const std::u32string& para, float size, float maxWidth, TextBlock& blo
       std::u32string rest;
       if (NoLineStart(c) && lastBreak == line.size() && line.size() > 1 && BreaksAnywhere(line.back()))
         lastBreak = line.size() - 1;
-      if (lastBreak == std::u32string::npos && !BreaksAnywhere(c) && line.back() != U' ')
+      if (lastBreak == std::u32string::npos && line.back() != U' ' &&
+          (!BreaksAnywhere(c) || InsideKatakanaWord(line.back(), c)))
         block.brokeWord = true;
       if (lastBreak != std::u32string::npos && lastBreak < line.size()) {
         rest = line.substr(lastBreak);
@@ -62,12 +68,15 @@ void Wrap(const std::u32string& para, float size, float maxWidth, TextBlock& blo
       width = Width(line, size);
       lastBreak = std::u32string::npos;
     }
-    if (BreaksAnywhere(c) && !NoLineStart(c) && !line.empty()) lastBreak = line.size();
+    if (BreaksAnywhere(c) && !NoLineStart(c) && !line.empty() && !InsideKatakanaWord(line.back(), c))
+      lastBreak = line.size();
     line.push_back(c);
     width += advance;
-    if (c == U' ' || BreaksAnywhere(c)) lastBreak = line.size();
+    if (c == U' ' || (BreaksAnywhere(c) && !Katakana(c))) lastBreak = line.size();
   }
   while (!line.empty() && line.back() == U' ') line.pop_back();
+  // One ideograph or kana left alone on the last line ("受け取/る") reads as a broken word too.
+  if (out.size() > first && line.size() == 1 && BreaksAnywhere(line[0])) block.brokeWord = true;
   out.push_back({line, Width(line, size)});
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/services/TimeUtils.h"
 #include "engine/time/Time.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Localization.h"
 #include "meta/browserpromo/GoogleChromePromotionAnalytics.h"
 #include "platform/links/DeepLinks.h"
 #include "platform/links/UrlOpener.h"
@@ -79,9 +80,12 @@ void GoogleChromePromotionBehaviour::OnSdkReady(const std::string& countryCode) 
   });
   manager_->IncrementDisplayCount();
   GoogleChromePromotionAnalytics::SetProperties(manager_->displayCount());
-  auto texts = core::services::GoogleChromePromotionLocalisation::Get("English");
+  using core::services::GoogleChromePromotionLocalisation;
+  // The player's language, as the game shows it; the remote list falls back to its English entry.
+  auto texts = GoogleChromePromotionLocalisation::Get(
+      GoogleChromePromotionLocalisation::LanguageName(engine::ui::Localization::Get().language()));
   Initialize(
-      {.localisation = texts ? *texts : core::services::GoogleChromePromotionLocalisation{},
+      {.localisation = texts ? *texts : GoogleChromePromotionLocalisation{},
        .download = [this] { manager_->DownloadGoogleChrome(); },
        .claimReward = [this](std::function<void(bool)> done) { manager_->ClaimReward(std::move(done)); },
        .openBrowserSettings = [this] { manager_->OpenBrowserSettings(); },

@@ -16,7 +16,8 @@ ShopManager::ShopManager(SaveGame& record, const battle::carts::SkinCatalog& cat
     const auto& list = *UnlockList(record_, type);
     const auto& defs = catalog.Of(type);
     for (size_t i = 0; i < defs.size(); ++i)
-      items_.push_back({type, static_cast<int>(i), defs[i].price, defs[i].name, i < list.size() && list[i]});
+      items_.push_back({type, static_cast<int>(i), defs[i].price, defs[i].name,
+                        battle::carts::SkinCatalog::TextKeyOf(type, defs[i]), i < list.size() && list[i]});
   }
 }
 

@@ -13,9 +13,10 @@ using battle::carts::SkinType;
 // One skin of the shop; its unlock state lives in the save record's list of its kind.
 struct ShopItem {
   SkinType type = SkinType::hat;
-  int index = 0;  // within its kind
-  int price = 0;  // coins
-  std::string name;
+  int index = 0;        // within its kind
+  int price = 0;        // coins
+  std::string name;     // English, for logs and analytics
+  std::string textKey;  // the name's key in the text tables, for the screen
   bool unlocked = false;
 };
 

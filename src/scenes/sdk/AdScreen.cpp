@@ -14,6 +14,7 @@
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/kit/Kit.h"
 #include "platform/sdk/Ads.h"
+#include "scenes/ScreenParts.h"
 #include "scenes/sdk/Widgets.h"
 
 namespace scenes::sdk {
@@ -35,6 +36,19 @@ bool IsFullScreen(AdFormat format) {
 constexpr AdFormat kDrawOrder[] = {AdFormat::banner,        AdFormat::native,
                                    AdFormat::rectangle,     AdFormat::interstitial,
                                    AdFormat::rewardedVideo, AdFormat::appOpenRewardedInterstitial};
+
+// The format's title in the text tables.
+const char* TitleKey(AdFormat format) {
+  switch (format) {
+    case AdFormat::banner: return "ad.banner";
+    case AdFormat::interstitial: return "ad.interstitial";
+    case AdFormat::rewardedVideo: return "ad.rewardedVideo";
+    case AdFormat::appOpenRewardedInterstitial: return "ad.appOpen";
+    case AdFormat::native: return "ad.native";
+    case AdFormat::rectangle: return "ad.rectangle";
+  }
+  return "ad.banner";
+}
 
 const char* ViewName(AdFormat format) {
   switch (format) {
@@ -124,15 +138,23 @@ void AdScreen::HideAd(AdFormat format) {
 Object& AdScreen::BuildFullScreen(Object& slot, const AdView& view) {
   auto& root = Backdrop(slot, ViewName(view.format), BackdropOf(view.format));
   auto& screen = kit::Screen(root, "Content");
-  TestAdBadge(screen, view.label);
+  TestAdBadge(screen, Tr("ad.testAd"));
   auto& card = kit::Card(screen, "AdCard");
-  kit::Title(card, Upper(platform::sdk::AdFormatName(view.format)));
-  kit::Text(card, view.placement.empty() ? "Placement: none" : "Placement: " + view.placement);
+  kit::Title(card, Tr(TitleKey(view.format)));
+  // The placement is the caller's id, shown as given inside the language's words.
+  if (view.placement.empty())
+    Keyed(kit::Text(card, Tr("ad.placementNone")), "ad.placementNone");
+  else
+    Keyed(kit::Text(card, Tr("ad.placement", {{"placement", view.placement}})), "ad.placement",
+          {{"placement", view.placement}});
   Named(kit::Title(card, "", {.size = 260, .height = 300, .color = kit::palette::coin}), "Countdown");
   Named(kit::Text(card, ""), "AdNote");
-  kit::Button(card, "AdCloseButton", "CLOSE", kit::Style::go, [close = view.close] {
-    if (close) close();
-  });
+  // As wide as the card: the caption counts down ("CLOSE IN 5") and is long in some languages.
+  kit::Button(card, "AdCloseButton", Tr("common.close"), kit::Style::go,
+              [close = view.close] {
+                if (close) close();
+              },
+              {.size = {800, 180}});
   UpdateFullScreen(root, view);
   return root;
 }
@@ -144,10 +166,9 @@ void AdScreen::UpdateFullScreen(Object& shown, const AdView& view) {
     countdown->text = seconds > 0 ? std::to_string(seconds) : "0";
   if (auto* note = LabelAt(shown, "AdNote")) {
     if (!view.rewarded)
-      note->text = view.canClose ? "The game goes on when you close the ad." : "The ad can be closed soon.";
+      note->text = Tr(view.canClose ? "ad.closeToGoOn" : "ad.closableSoon");
     else
-      note->text = view.canClose ? "REWARD EARNED! Close the ad to collect it."
-                                 : "Watch to the end to earn the reward.";
+      note->text = Tr(view.canClose ? "ad.rewardEarned" : "ad.watchToEnd");
   }
   Object* close = shown.FindDeep("AdCloseButton");
   if (!close) return;
@@ -155,7 +176,9 @@ void AdScreen::UpdateFullScreen(Object& shown, const AdView& view) {
   close->Get<ui::Button>()->interactable = live;
   close->Get<ui::Image>()->color = live ? kit::palette::go : ui::Darker(kit::palette::paper, 0.35f);
   if (auto* caption = LabelAt(*close, "Caption"))
-    caption->text = view.canClose ? "CLOSE" : closeEarly ? "SKIP" : "CLOSE IN " + std::to_string(seconds);
+    caption->text = view.canClose ? Tr("common.close")
+                    : closeEarly  ? Tr("ad.skip")
+                                  : Tr("ad.closeIn", {{"seconds", std::to_string(seconds)}});
 }
 
 Object& AdScreen::BuildBanner(Object& slot, const AdView& view) {
@@ -170,12 +193,19 @@ Object& AdScreen::BuildBanner(Object& slot, const AdView& view) {
   strip.outlineWidth = 4;
   strip.outlineColor = kit::palette::coin;
   strip.raycastTarget = false;
-  TestAdBadge(o, view.label, 90).object().parent()->Get<ui::Rect>()->At({0, 0.5f}, {360, 90}, {30, 0});
+  Keyed(TestAdBadge(o, Tr("ad.testAd"), 90), "ad.testAd")
+      .object()
+      .parent()
+      ->Get<ui::Rect>()
+      ->At({0, 0.5f}, {360, 90}, {30, 0});
   auto& caption = o.CreateChild("Caption");
   caption.Add<ui::Rect>().Fill(420, 0, 30, 0);
-  auto& label = caption.Add<ui::Label>(
-      view.placement.empty() || view.placement == "banner" ? "BANNER" : "BANNER · " + Upper(view.placement),
-      56);
+  // Keyed, like the badge: a banner stays up through a change of language.
+  const bool plain = view.placement.empty() || view.placement == "banner";
+  const engine::ui::Tokens at =
+      plain ? engine::ui::Tokens{} : engine::ui::Tokens{{"placement", Upper(view.placement)}};
+  auto& label = Keyed(caption.Add<ui::Label>(Tr(plain ? "ad.banner" : "ad.bannerAt", at), 56),
+                      plain ? "ad.banner" : "ad.bannerAt", at);
   label.color = kit::palette::white;
   label.outlineWidth = 5;
   label.outlineColor = kit::palette::outline;
@@ -201,18 +231,25 @@ Object& AdScreen::BuildSquare(Object& slot, const AdView& view) {
   face.edgeDepth = 20;
   face.edgeColor = {0, 0, 0, 0.28f};
   face.raycastTarget = false;
-  TestAdBadge(o, view.label, 90);
+  Keyed(TestAdBadge(o, Tr("ad.testAd"), 90), "ad.testAd");
   auto& body = o.CreateChild("Body");
   body.Add<ui::Rect>().Fill(30, 140, 30, 40);
   auto& column = body.Add<ui::Column>();
   column.spacing = 10;
   column.along = ui::Align::center;
   const ui::Color ink = native ? kit::palette::night : kit::palette::white;
-  kit::Title(
-      body, native ? "NATIVE" : "RECTANGLE",
-      {.size = 90, .height = 120, .width = kSquareSide - 60, .color = ink, .outline = native ? 0.0f : 8.0f});
-  kit::Text(body, view.placement,
-            {.size = 48, .height = 120, .width = kSquareSide - 60, .color = ink, .outline = 0});
+  Keyed(kit::Title(body, Tr(TitleKey(view.format)),
+                   {.size = 90,
+                    .height = 120,
+                    .width = kSquareSide - 60,
+                    .color = ink,
+                    .outline = native ? 0.0f : 8.0f}),
+        TitleKey(view.format));
+  const engine::ui::Tokens placed{{"placement", view.placement}};
+  const char* key = view.placement.empty() ? "ad.placementNone" : "ad.placement";
+  Keyed(kit::Text(body, Tr(key, placed),
+                  {.size = 48, .height = 120, .width = kSquareSide - 60, .color = ink, .outline = 0}),
+        key, placed);
   return o;
 }
 

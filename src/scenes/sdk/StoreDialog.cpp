@@ -2,12 +2,22 @@
 
 #include "engine/scene/Object.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/kit/Kit.h"
+#include "scenes/ScreenParts.h"
 #include "scenes/sdk/Widgets.h"
 
 namespace scenes::sdk {
 
 namespace kit = engine::ui::kit;
+
+namespace {
+// A product the text tables know by its id shows in the player's language; any other as the caller named it.
+std::string ProductTitle(const platform::sdk::Product& product) {
+  const std::string key = "store.product." + product.id;
+  return engine::ui::Localization::Get().Has(key) ? Tr(key) : product.title;
+}
+}  // namespace
 
 void StoreDialog::Present(platform::sdk::Store& store) {
   store_ = &store;
@@ -24,19 +34,19 @@ void StoreDialog::ShowPurchase(const platform::sdk::PurchaseRequest& request) {
   auto& root = Backdrop(object(), "StoreDialog", {0.06f, 0.08f, 0.16f, 0.78f});
   auto& screen = kit::Screen(root, "Content");
   auto& card = kit::Card(screen, "StoreCard");
-  kit::Text(card, "SANDBOX STORE", {.size = 56, .height = 80, .color = kit::palette::ink, .outline = 0});
-  kit::Title(card, request.product.title).object().name = "StoreProduct";
+  kit::Text(card, Tr("store.title"), {.size = 56, .height = 80, .color = kit::palette::ink, .outline = 0});
+  kit::Title(card, ProductTitle(request.product)).object().name = "StoreProduct";
   kit::Title(card, request.product.price,
              {.size = 150, .height = 180, .color = kit::palette::coin, .outline = 10})
       .object()
       .name = "StorePrice";
-  kit::Text(card, request.notice, {.size = 58, .height = 170, .color = kit::palette::night, .outline = 0})
+  kit::Text(card, Tr("store.notice"), {.size = 58, .height = 170, .color = kit::palette::night, .outline = 0})
       .object()
       .name = "StoreNotice";
   platform::sdk::Store* store = store_;
-  kit::Button(card, "StoreBuyButton", "BUY", kit::Style::go, [store] { store->Confirm(); },
+  kit::Button(card, "StoreBuyButton", Tr("store.buy"), kit::Style::go, [store] { store->Confirm(); },
               {.size = {800, 180}, .icon = "icons/coin.svg"});
-  kit::Button(card, "StoreCancelButton", "CANCEL", kit::Style::paper, [store] { store->Cancel(); },
+  kit::Button(card, "StoreCancelButton", Tr("store.cancel"), kit::Style::paper, [store] { store->Cancel(); },
               {.size = {800, 160}});
   view_ = &root;
 }

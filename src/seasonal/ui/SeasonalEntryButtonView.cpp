@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
 #include "seasonal/core/SeasonalEventManager.h"
 #include "seasonal/core/SeasonalTracking.h"
@@ -72,6 +75,7 @@ void SeasonalEntryButtonView::Refresh() {
   const bool visible = state != SeasonalEntryButtonState::Hidden;
   if (content && content->activeSelf() != visible) content->SetActive(visible);
   if (!visible) return;
+  SetComingSoonMargin(state == SeasonalEntryButtonState::ComingSoon);
   if (state == SeasonalEntryButtonState::ComingSoon) {
     if (!std::exchange(comingSoonShownTracked_, true))
       s->Track("seasonal_entry_button_shown", {{"streak_day", 0}, {"progress_fill", 0}, {"pre_event", true}});
@@ -95,6 +99,27 @@ void SeasonalEntryButtonView::Refresh() {
                            : SeasonalStrings::Get("day_label", s->StreakDayOnDisplay());
   const bool dot = s->HasPendingNotification();
   if (notificationIcon && notificationIcon->activeSelf() != dot) notificationIcon->SetActive(dot);
+}
+
+void SeasonalEntryButtonView::SetComingSoonMargin(bool comingSoon) {
+  auto* label = dayLabel.Get();
+  auto* rect = label ? label->object().Get<engine::ui::Rect>() : nullptr;
+  if (!rect) return;
+  if (!labelPlace_) labelPlace_ = LabelPlace{rect->size, rect->position};
+  glm::vec2 size = labelPlace_->size, position = labelPlace_->position;
+  if (comingSoon) {
+    // The width without any inset: the last layout's, less what an inset took off it; before any
+    // layout a fixed-size label has its own width and a stretched one none yet.
+    float width = rect->box().Size().x + (labelPlace_->size.x - rect->size.x);
+    if (rect->box().Empty()) width = rect->anchorMin.x == rect->anchorMax.x ? labelPlace_->size.x : 0;
+    const float extra = kComingSoonSideMargin * std::max(width, 0.0f);
+    size.x -= 2 * extra;
+    position.x += extra * (1 - 2 * rect->pivot.x);  // the box's left edge moves in by `extra`
+  }
+  const glm::vec2 ds = size - rect->size, dp = position - rect->position;
+  if (glm::dot(ds, ds) + glm::dot(dp, dp) < 1e-10f) return;
+  rect->size = size;
+  rect->position = position;
 }
 
 }  // namespace seasonal::ui

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
@@ -43,13 +46,22 @@ class SeasonalEntryButtonView : public engine::scene::Comp<SeasonalEntryButtonVi
   }
 
  private:
+  // Share of the label's width kept clear on its left and on its right while coming soon.
+  static constexpr float kComingSoonSideMargin = 0.12f;
+
   void TrySubscribe();
   void Unsubscribe();
+  void SetComingSoonMargin(bool comingSoon);
   engine::scene::Routine Repeat();
   static inline std::vector<engine::scene::Ref<SeasonalEntryButtonView>> active_;
   core::SeasonalEventService* subscribed_ = nullptr;
   Bindings subscriptions_;
   bool shownTracked_ = false, comingSoonShownTracked_ = false;
+  // The label's place as first seen; the coming-soon margin is an inset of it.
+  struct LabelPlace {
+    glm::vec2 size, position;
+  };
+  std::optional<LabelPlace> labelPlace_;
   uint64_t repeat_ = 0;
 };
 

@@ -28,6 +28,11 @@ TEST(PromotionTextsTest, FallsBackToEnglishAndEnglishToNothing) {
   const std::vector germanOnly{entry("German")};
   EXPECT_EQ(GoogleChromePromotionLocalisation::Get("English", &germanOnly), std::nullopt);
   EXPECT_EQ(GoogleChromePromotionLocalisation::Get("French", &germanOnly), std::nullopt);
+  // The game's language codes go by the entries' English names; an unknown code reads English.
+  using L = GoogleChromePromotionLocalisation;
+  EXPECT_EQ(L::Get(L::LanguageName("de"), &both)->close, "close in German");
+  EXPECT_EQ(L::LanguageName("zh-tw"), "ChineseTraditional");
+  EXPECT_EQ(L::LanguageName("xx"), "English");
 }
 
 TEST(PromotionTextsTest, ReadsTheRemoteConfigurationsList) {

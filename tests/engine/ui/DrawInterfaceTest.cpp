@@ -6,6 +6,7 @@
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawInterface.h"
+#include "engine/ui/Fonts.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Snapshot.h"
@@ -206,6 +207,24 @@ TEST_F(DrawInterfaceTest, RoundedShapesFillBetweenTheirPartsWithoutASeam) {
       }
     }
   }
+}
+
+// Switching through several CJK languages needs more glyphs than one texture holds; the rest go on
+// further textures instead of being left out.
+TEST_F(DrawInterfaceTest, GlyphsBeyondOneTextureStillDraw) {
+  if (!Fonts::Get().Available()) GTEST_SKIP() << "no interface fonts installed";
+  std::string many;  // 1500 ideographs (two textures), three bytes each in UTF-8
+  for (char32_t c = 0x4E00; c < 0x4E00 + 1500; ++c)
+    many += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+             static_cast<char>(0x80 | (c & 0x3F))};
+  Object& o = canvasObject->CreateChild("Wall");
+  o.Add<Rect>().At({0, 0}, {1080, 1920});
+  auto& label = o.Add<Label>(many, 20);
+  label.wrap = true;
+  Draw("many-glyphs");
+  EXPECT_EQ(InterfaceGlyphsDropped(), 0);
+  o.Destroy();
+  engine::scene::Engine::Get().Frame(0);
 }
 
 }  // namespace

@@ -44,13 +44,24 @@ TEST(TextLayoutTest, WrapsAtSpacesBetweenCjkAndInsideOverlongWords) {
     EXPECT_FLOAT_EQ(b.extent.y, b.lineHeight * c.lines.size());
     EXPECT_EQ(b.brokeWord, std::string(c.text) == "nnnnnnnnnn") << c.text;
   }
-  // Ideographs break between any two of them.
+  // Ideographs break between any two of them; a katakana word goes to the next line whole, and one
+  // longer than the line counts as a broken word, so that a label shrinks before it splits one.
   const std::u32string cjk = U"日本語のテキスト";
   const float w = WidthOf(cjk.substr(0, 3), size) + 0.01f;
-  const TextBlock b = LayoutText("日本語のテキスト", size, w, true);
-  ASSERT_GE(b.lines.size(), 3u);
-  EXPECT_EQ(b.lines[0].text, cjk.substr(0, 3));
+  const TextBlock b = LayoutText("日本語の漢字", size, w, true);
+  ASSERT_EQ(b.lines.size(), 2u);
+  EXPECT_EQ(b.lines[0].text, U"日本語");
   EXPECT_FALSE(b.brokeWord);
+  const TextBlock word = LayoutText("日本語のテキスト", size, WidthOf(cjk.substr(0, 5), size) + 0.01f, true);
+  ASSERT_EQ(word.lines.size(), 2u);
+  EXPECT_EQ(word.lines[0].text, U"日本語の");
+  EXPECT_EQ(word.lines[1].text, U"テキスト");
+  EXPECT_FALSE(word.brokeWord);
+  EXPECT_TRUE(LayoutText("日本語のテキスト", size, w, true).brokeWord);
+  // So does one character left alone on the last line.
+  const TextBlock alone = LayoutText("受け取る", size, WidthOf(U"受け取", size) + 0.01f, true);
+  ASSERT_EQ(alone.lines.size(), 2u);
+  EXPECT_TRUE(alone.brokeWord);
   // A full stop never begins a line: the ideograph before it comes along.
   const TextBlock stop = LayoutText("日本語。", size, w, true);
   ASSERT_EQ(stop.lines.size(), 2u);

@@ -156,7 +156,7 @@ TEST_P(SdkScreensTest, SandboxPurchaseShowsTheProductAndReportsTheAnswer) {
     std::optional<PurchaseResult> result;
     Sdk::Get().store.Buy({"coins_small", "Pile of coins", "$0.99"}, [&](PurchaseResult r) { result = r; });
     Frames(1);
-    EXPECT_EQ(TextOf("StoreProduct"), "Pile of coins");
+    EXPECT_EQ(TextOf("StoreProduct"), "PILE OF COINS");  // a product the text tables know, in their words
     EXPECT_EQ(TextOf("StorePrice"), "$0.99");
     EXPECT_NE(TextOf("StoreNotice").find("no money is charged"), std::string::npos);
     EXPECT_EQ(Controls(), (std::vector<std::string>{"StoreBuyButton", "StoreCancelButton"}));
@@ -168,6 +168,7 @@ TEST_P(SdkScreensTest, SandboxPurchaseShowsTheProductAndReportsTheAnswer) {
   // A restarted SDK cannot answer the dialog of the one before: it goes.
   Sdk::Get().store.Buy({"gems", "Bag of gems", "$4.99"}, {});
   Frames(1);
+  EXPECT_EQ(TextOf("StoreProduct"), "Bag of gems");  // any other as its caller named it
   StartSdk();
   EXPECT_TRUE(Controls().empty());
 }

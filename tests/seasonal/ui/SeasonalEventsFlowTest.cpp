@@ -7,6 +7,7 @@
 #include "engine/ui/Rect.h"
 #include "seasonal/SeasonalFakes.h"
 #include "seasonal/core/SeasonalEventManager.h"
+#include "seasonal/ui/SeasonalEntryButtonView.h"
 #include "seasonal/ui/SeasonalEventIntroView.h"
 #include "seasonal/ui/SeasonalPopupTemplates.h"
 #include "support/LogCapture.h"
@@ -105,6 +106,40 @@ TEST_F(SeasonalEventsFlowTest, AClosedPopUpHidesItselfNotTheNewestOne) {
   first->GetInChildren<ui::SeasonalEventIntroView>(true)->OnCloseClicked();
   EXPECT_FALSE(first->activeSelf());
   EXPECT_TRUE(second->activeSelf());
+}
+
+// While the event is coming soon its longer countdown keeps 12 % of the label's width clear on each side;
+// once live the label has its whole place back.
+TEST_F(SeasonalEventsFlowTest, TheEntryButtonsLabelIsInsetOnlyWhileComingSoon) {
+  auto c = EventConfig();
+  c.eventStartDate = "2026-12-31";  // two days after the fake clock's day, inside the three-day lead
+  c.eventEndDate = "2027-01-04";
+  rig.config->config = c;
+  Boot();
+  Object& button = presenter->root->CreateChild("Entry");
+  button.SetActive(false);
+  button.Add<engine::ui::Rect>();
+  Object& content = button.CreateChild("Content");
+  content.Add<engine::ui::Rect>();
+  Object& label = content.CreateChild("Day");
+  auto& rect = label.Add<engine::ui::Rect>().At({0, 0.5f}, {200, 50}, {10, 0});
+  auto& view = button.Add<ui::SeasonalEntryButtonView>();
+  view.content = &content;
+  view.dayLabel = &label.Add<engine::ui::Label>("", 40);
+  button.SetActive(true);
+  Run(0.1f);
+  EXPECT_EQ(core::SeasonalEventManager::Service()->GetEntryButtonState(),
+            core::SeasonalEntryButtonState::ComingSoon);
+  EXPECT_FLOAT_EQ(rect.size.x, 152);     // 24 off each side
+  EXPECT_FLOAT_EQ(rect.position.x, 34);  // pivot on the left: the left edge moves in
+  Run(2);
+  EXPECT_FLOAT_EQ(rect.size.x, 152) << "the inset is taken from the label's own width, not added again";
+  rig.time->Days(2);
+  Run(1.5f);
+  EXPECT_EQ(core::SeasonalEventManager::Service()->GetEntryButtonState(),
+            core::SeasonalEntryButtonState::Live);
+  EXPECT_FLOAT_EQ(rect.size.x, 200);
+  EXPECT_FLOAT_EQ(rect.position.x, 10);
 }
 
 TEST_F(SeasonalEventsFlowTest, GetInOpensTheBoardWhichIsShownAgainNotRebuilt) {

@@ -67,9 +67,13 @@ Fonts::Bitmap Grown(const Fonts::Bitmap& in, int radius) {
 
 }  // namespace
 
-void GlyphAtlas::Init() {
-  glGenTextures(1, &texture_);
-  glBindTexture(GL_TEXTURE_2D, texture_);
+void GlyphAtlas::AddPage() {
+  uint32_t texture = 0;
+  glGenTextures(1, &texture);
+  pages_.push_back(texture);
+  penX_ = penY_ = 1;
+  rowHeight_ = 0;
+  glBindTexture(GL_TEXTURE_2D, texture);
   std::vector<uint8_t> clear(static_cast<size_t>(kSize) * kSize * 4, 0);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -78,24 +82,29 @@ void GlyphAtlas::Init() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-uint32_t GlyphAtlas::texture() {
-  if (!texture_) Init();
-  return texture_;
+uint32_t GlyphAtlas::texture(int page) {
+  if (pages_.empty()) AddPage();
+  return pages_[static_cast<size_t>(std::clamp(page, 0, pages() - 1))];
 }
 
 bool GlyphAtlas::Place(const Fonts::Bitmap& bitmap, Glyph& g) {
-  if (!texture_) Init();
+  if (bitmap.width + 2 > kSize || bitmap.height + 2 > kSize) return false;
+  if (pages_.empty()) AddPage();
   if (penX_ + bitmap.width + 1 > kSize) {
     penX_ = 1;
     penY_ += rowHeight_ + 1;
     rowHeight_ = 0;
   }
-  if (penY_ + bitmap.height + 1 > kSize || bitmap.width + 2 > kSize) {
-    if (!full_) base::Log::Warning("Interface glyph atlas is full; further glyphs are not drawn");
-    full_ = true;
-    return false;
+  if (penY_ + bitmap.height + 1 > kSize) {
+    if (pages() == kMaxPages) {
+      if (!full_) base::Log::Warning("Interface glyph atlas is full; further glyphs are not drawn");
+      full_ = true;
+      g.dropped = true;
+      return false;
+    }
+    AddPage();
   }
-  glBindTexture(GL_TEXTURE_2D, texture_);
+  glBindTexture(GL_TEXTURE_2D, pages_.back());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, penX_, penY_, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                   bitmap.rgba.data());
@@ -106,6 +115,7 @@ bool GlyphAtlas::Place(const Fonts::Bitmap& bitmap, Glyph& g) {
   g.top = bitmap.top;
   g.unit = bitmap.scale;
   g.colour = bitmap.colour;
+  g.page = pages() - 1;
   penX_ += bitmap.width + 1;
   rowHeight_ = std::max(rowHeight_, bitmap.height);
   return true;
@@ -136,8 +146,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::Outline(char32_t c, float radius) {
 }
 
 void GlyphAtlas::Release() {
-  if (texture_) glDeleteTextures(1, &texture_);
-  texture_ = 0;
+  if (!pages_.empty()) glDeleteTextures(static_cast<int>(pages_.size()), pages_.data());
+  pages_.clear();
   glyphs_.clear();
   outlines_.clear();
   penX_ = penY_ = 1;
