@@ -18,8 +18,8 @@ using TemplatesStandTest = BattleFixture;
 // all its pieces and its rider and stays where it was built: no template falls apart, drives off or
 // touches its own rider with a weapon before the fight.
 TEST_F(TemplatesStandTest, EveryEnemyAndBossStandsStillAndWholeAtFightStart) {
-  for (const char* folder :
-       {"Prefabs/Enemies", "Prefabs/StrongEnemies", "Prefabs/StrongEnemiesNew", "Prefabs/Bosses"})
+  for (const char* folder : {"Prefabs/FirstLevels", "Prefabs/Enemies", "Prefabs/StrongEnemies",
+                             "Prefabs/StrongEnemiesNew", "Prefabs/Bosses"})
     for (const std::string& file : engine::assets::Assets::List(folder, ".json")) {
       SetUp();
       const std::string path = file.substr(0, file.size() - 5);
