@@ -184,9 +184,11 @@ Arena& BuildArena(engine::scene::Scene& scene, std::string_view file, glm::vec3 
   const ArenaGates gates = ArenaGates::FromJson(engine::assets::Assets::ReadJson(file), file, shape);
   const arena::ArenaObjects objects = arena::ArenaBuilder::Build(scene, shape, position);
   Object& root = *objects.root;
+  // The arena comes first so that its start hides it before the modifiers start: they start at the
+  // fight, once both carts are active (the ring's pull takes the carts active when it starts).
+  Arena& arena = root.Add<Arena>();
   arena::ArenaModifiers::Build(
       root, engine::assets::Reader(std::string(file), engine::assets::Assets::ReadJson(file)));
-  Arena& arena = root.Add<Arena>();
   arena.path = std::string(file);
   arena.playerSpawnPoint = objects.playerSpawnPoint;
   arena.enemySpawnPoint = objects.enemySpawnPoint;
