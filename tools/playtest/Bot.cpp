@@ -485,10 +485,12 @@ void AddRoundsStep(Runner& runner) {
       // Plays whole rounds until, on a result screen, the condition holds; stops there.
       Tally tally;
       for (int round = 0; round < 40; ++round) {
+        const int restarts = tally.restarted;
         std::string error = PlayRound(r, tally, false);
         if (error.empty()) error = r.driver().PendingFailure();
         bool holds = false;
-        if (error.empty()) {
+        // A restarted fight reached no result screen: play on to one.
+        if (error.empty() && tally.restarted == restarts) {
           r.Wait(3);  // what the round's end brings in (a key picked up late) is counted
           error = r.Evaluate(s.words, 2, holds);
         }
