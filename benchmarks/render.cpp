@@ -5,6 +5,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
+#include "engine/render/DynamicResolution.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
@@ -19,7 +20,7 @@ namespace {
 
 // 300 lit meshes of six shapes with blob shadows on a ground, seen by a perspective camera over a sky,
 // drawn offscreen at 540x960 and waited for: one frame as the software GL draws it, with and without
-// multisampling.
+// multisampling, and at a lowered render scale (percent of each side) stretched back to full size.
 void BM_Render300LitMeshes(benchmark::State& state) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   Window window(
@@ -29,7 +30,8 @@ void BM_Render300LitMeshes(benchmark::State& state) {
   auto& cam = scene.Create("Camera");
   cam.transform.localPosition = {0, 8, -30};
   cam.transform.localRotation = glm::quat(glm::radians(glm::vec3(12, 0, 0)));
-  cam.Add<Camera>();
+  cam.Add<Camera>().allowDynamicResolution = true;
+  DynamicResolution::SetScale(static_cast<float>(state.range(1)) / 100);
   const MeshPtr shapes[] = {
       std::make_shared<Mesh>(MeshBuilder::RoundedBox({1, 1, 1}, 0.2f)),
       std::make_shared<Mesh>(MeshBuilder::Sphere(0.6f)),
@@ -58,11 +60,14 @@ void BM_Render300LitMeshes(benchmark::State& state) {
   state.counters["drawCalls"] = renderer.Stats().drawCalls;
   state.counters["triangles"] = renderer.Stats().triangles;
   state.counters["samples"] = window.MsaaSamples();
+  state.counters["scaledCameras"] = renderer.Stats().scaledCameras;
+  DynamicResolution::SetScale(1);
 }
 BENCHMARK(BM_Render300LitMeshes)
-    ->ArgName("msaa")
-    ->Arg(0)
-    ->Arg(4)
+    ->ArgNames({"msaa", "scale"})
+    ->Args({0, 100})
+    ->Args({4, 100})
+    ->Args({4, 50})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
 

@@ -103,6 +103,11 @@ win_round() {
   done
   return 1
 }
+# The seasonal event's intro opens by itself in a player's first session while the event runs.
+close_event_intro() {
+  click 0.855 0.156 # its close button; an empty spot of the drawing screen otherwise
+  sleep 1.5
+}
 draw_and_fight() {
   stroke 0.2 0.62 0.35 0.5 0.65 0.5 0.8 0.62
   sleep 1.5
@@ -115,6 +120,7 @@ draw_and_fight() {
 start_game "$work/new"
 click 0.5 0.62 # accept the privacy choice
 sleep 3
+close_event_intro
 shot 1-drawing
 draw_and_fight shots
 shot 3-fight-start
@@ -146,6 +152,7 @@ cat >"$work/ranked/preferences.json" <<'JSON'
 JSON
 start_game "$work/ranked" "$work/no-boss.json"
 sleep 2
+close_event_intro
 draw_and_fight
 if win_round; then
   sleep 3

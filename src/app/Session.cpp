@@ -19,6 +19,7 @@
 #include "engine/time/DateTime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "meta/liveops/NativeSquareDebuggerScreen.h"
 #include "platform/android/ArboPluginStandIn.h"
 #include "platform/android/IconSwitcher.h"
 #include "platform/device/DataFolder.h"
@@ -127,6 +128,7 @@ bool Session::StartAdNetwork(std::string& error) {
   core::debug::AddArboDebuggerScreens();
   core::debug::AddOfflineEarningsDebuggerScreen();
   progression::leaderboard::AddLeaderboardDebuggerScreen();
+  meta::liveops::AddNativeSquareDebuggerScreen();
   return true;
 }
 

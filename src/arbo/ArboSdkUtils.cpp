@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace arbo {
 namespace {
@@ -60,7 +61,7 @@ std::string ArboSdkUtils::ToInvariantString(const Value& value) {
 std::string ArboSdkUtils::GetStringFromDictionary(const Map& map, std::string_view key,
                                                   std::string defaultValue) {
   const Value* v = Member(map, key);
-  return v ? ToInvariantString(*v) : defaultValue;
+  return v ? ToInvariantString(*v) : std::move(defaultValue);
 }
 
 bool ArboSdkUtils::GetBoolFromDictionary(const Map& map, std::string_view key, bool defaultValue) {

@@ -226,6 +226,9 @@ void BuildInventory(Object& layer, TileManager& tiles) {
   tiles.inv = Ref<Object>(&inv);
 }
 
+// The tab bar stays up over the base (its home tab leads back): bottom buttons stand clear of it.
+constexpr float kAboveTabBar = 250;  // design units from the bottom edge
+
 void BuildLayer(Object& layer, TileManager& tiles, GameController& gc) {
   auto& build = Keyed(kit::Button(layer, "BaseBuildButton", "", kit::Style::go,
                                   [t = Ref<TileManager>(&tiles)] {
@@ -233,7 +236,7 @@ void BuildLayer(Object& layer, TileManager& tiles, GameController& gc) {
                                   },
                                   {{520, 170}, 76, "icons/upgrade.svg"}),
                       "base.build");
-  build.object().Get<Rect>()->At({0.5f, 1}, {520, 170}, {0, -60});
+  build.object().Get<Rect>()->At({0.5f, 1}, {520, 170}, {0, -kAboveTabBar});
   tiles.buildButton = Ref<Object>(&build.object());
   auto& cancel = Keyed(kit::Button(layer, "BaseCancelButton", "", kit::Style::enemy,
                                    [t = Ref<TileManager>(&tiles)] {
@@ -241,7 +244,7 @@ void BuildLayer(Object& layer, TileManager& tiles, GameController& gc) {
                                    },
                                    {{440, 150}, 64, {}}),
                        "base.cancel");
-  cancel.object().Get<Rect>()->At({0.5f, 1}, {440, 150}, {0, -60});
+  cancel.object().Get<Rect>()->At({0.5f, 1}, {440, 150}, {0, -kAboveTabBar});
   tiles.cancelButton = Ref<Object>(&cancel.object());
   auto& back = kit::Button(layer, "BaseBackButton", "", kit::Style::night,
                            [g = Ref<GameController>(&gc)] {

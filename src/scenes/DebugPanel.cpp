@@ -83,10 +83,10 @@ class PanelScreen : public core::services::Screen {
                                              std::function<void(const std::string&)> onClick,
                                              std::function<std::string()> refresh) override {
     auto [input, button] = InputRow(label, placeholder, 520);
-    button.Own(
-        button.onClick.Subscribe([input, onClick] { onClick(input ? input->text() : std::string()); }));
+    button.Own(button.onClick.Subscribe(
+        [input = input, onClick] { onClick(input ? input->text() : std::string()); }));
     if (refresh)
-      refreshers_.push_back([input, refresh] {
+      refreshers_.push_back([input = input, refresh] {
         if (input) input->SetText(refresh());
       });
     return Handle(button);
@@ -95,14 +95,14 @@ class PanelScreen : public core::services::Screen {
                               std::function<int()> refresh) override {
     auto [input, button] = InputRow(label, "", 220);
     if (input) input->SetText(std::to_string(value));
-    button.Own(button.onClick.Subscribe([input, onClick] {
+    button.Own(button.onClick.Subscribe([input = input, onClick] {
       int n = 0;
       const std::string& t = input ? input->text() : std::string();
-      const char* first = t.data() + (t.size() && t[0] == '+');
+      const char* first = t.data() + (!t.empty() && t[0] == '+');
       if (std::from_chars(first, t.data() + t.size(), n).ec == std::errc()) onClick(n);
     }));
     if (refresh)
-      refreshers_.push_back([input, refresh] {
+      refreshers_.push_back([input = input, refresh] {
         if (input) input->SetText(std::to_string(refresh()));
       });
   }
@@ -205,7 +205,9 @@ struct DebugPanelView : engine::scene::Comp<DebugPanelView> {
   std::unique_ptr<PanelScreen> screen;
   CustomDebugger* shown = nullptr;
   DebugPanelView() = default;
-  DebugPanelView(const DebugPanelView&) : engine::scene::Comp<DebugPanelView>() {}
+  // A copy starts with no screen of its own: the shown one belongs to the original's content.
+  DebugPanelView(const DebugPanelView&)  // NOLINT(bugprone-copy-constructor-init)
+      : engine::scene::Comp<DebugPanelView>() {}
 
   void Show(CustomDebugger* which) {
     if (!content || !which) return;

@@ -9,6 +9,7 @@
 #include "battle/cameras/PerspectiveSwitcher.h"
 #include "battle/effects/Debris.h"
 #include "battle/effects/FightEffects.h"
+#include "core/ui/helpers/DynamicResolutionAndroid.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
@@ -65,6 +66,8 @@ VisualPresetManager& BuildLooks(Scene& scene, glm::vec3 origin) {
 // zoom's height still frames the winner from this depth.
 void BuildFightCameras(Object& mainCamera) {
   if (!mainCamera.Get<engine::render::Camera>()) mainCamera.Add<engine::render::Camera>();
+  // The world may drop to the device's render scale when frames run long; the interface never does.
+  mainCamera.Add<core::ui::helpers::DynamicResolutionAndroid>();
   mainCamera.Add<battle::cameras::MatrixBlender>();
   mainCamera.Add<battle::cameras::PerspectiveSwitcher>();
   auto& fight = mainCamera.Add<battle::cameras::MultipleTargetCamera>();

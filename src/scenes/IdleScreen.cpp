@@ -25,18 +25,29 @@ using platform::sdk::AdFormat;
 
 constexpr float kSquare = sdk::AdScreen::kSquareSide;  // design units
 
-// While its object is active, the SDK's native ad stands centred on it.
+// While its object is active, the SDK's native ad covers it: the SDK puts the ad's top left corner at
+// the point given, and this object is the ad's size. An object made active during a frame has no box
+// until the next layout, and an ad still loading is shown once it is ready.
 struct NativeAdView : engine::scene::Comp<NativeAdView> {
-  void OnEnable() override {
-    const auto* rect = object().Get<engine::ui::Rect>();
-    if (!rect) return;
-    const glm::vec2 at = rect->PixelBox().Center();
-    platform::sdk::Sdk::Get().ads.Unit(AdFormat::native).Show("Native Square", {}, at.x, at.y);
+  static platform::sdk::AdUnit& Unit() { return platform::sdk::Sdk::Get().ads.Unit(AdFormat::native); }
+  void OnEnable() override { TryShow(); }
+  void Update(float) override {
+    if (!Unit().IsShowing()) TryShow();
   }
-  void OnDisable() override { platform::sdk::Sdk::Get().ads.Unit(AdFormat::native).Hide(); }
+  void OnDisable() override { Unit().Hide(); }
+  void TryShow() {
+    const auto* rect = object().Get<engine::ui::Rect>();
+    if (!rect || rect->box().Empty() || !Unit().IsReady()) return;
+    const glm::vec2 at = rect->PixelBox().min;
+    Unit().Show("Native Square", {}, at.x, at.y);
+  }
 };
 
 struct IdleWatch : engine::scene::Comp<IdleWatch> {
+  engine::base::Watch::Handle showing;
+};
+
+struct NativeWatch : engine::scene::Comp<NativeWatch> {
   engine::base::Watch::Handle showing;
 };
 
@@ -70,6 +81,10 @@ void BuildNativeSquare(Object& canvas) {
   view.SetActive(false);  // hidden when made
   view.Add<NativeAdView>();
   square.nativeAd = Ref<Object>(&view);
+  auto& watch = canvas.Add<NativeWatch>();
+  watch.showing = engine::base::Watch::Number("native.showing", [v = Ref<Object>(&view)] {
+    return v && v->ActiveInHierarchy() && NativeAdView::Unit().IsShowing() ? 1.0 : 0.0;
+  });
 }
 
 }  // namespace

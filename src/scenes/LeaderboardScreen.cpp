@@ -1,5 +1,6 @@
 #include "scenes/LeaderboardScreen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <string>
@@ -8,6 +9,7 @@
 #include "battle/match/OpponentNames.h"
 #include "core/controller/GameController.h"
 #include "core/save/SaveGame.h"
+#include "core/services/PrivacyUtils.h"
 #include "core/ui/UIManager.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +17,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Localization.h"
+#include "platform/prefs/Preferences.h"
 #include "progression/leaderboard/GameOverScreenController.h"
 #include "progression/leaderboard/LeaderboardConfig.h"
 #include "progression/leaderboard/LeaderboardController.h"
@@ -22,6 +26,7 @@
 #include "progression/leaderboard/LeaderboardRankConfigModel.h"
 #include "progression/leaderboard/LeaderboardView.h"
 #include "progression/ranking/CountryCodes.h"
+#include "scenes/Confetti.h"
 #include "scenes/ScreenParts.h"
 
 namespace scenes {
@@ -61,30 +66,6 @@ LeaderboardItemView& BuildRow(Object& row, engine::ui::Color text) {
   return view;
 }
 
-// Paper bits that burst from a point and fall.
-struct ConfettiBit : engine::scene::Comp<ConfettiBit> {
-  glm::vec2 velocity{0};  // design units a second
-  float age = 0;
-  void Update(float dt) override {
-    auto* rect = object().Get<Rect>();
-    if (!rect) return;
-    age += dt;
-    velocity.y += 1800 * dt;
-    rect->position += velocity * dt;
-    if (age > 1.6f) object().Destroy();
-  }
-};
-
-void Confetti(Object& layer, glm::vec2 at) {
-  auto& random = engine::base::Random::Cosmetic();
-  const engine::ui::Color colors[] = {pal::ink, pal::enemy, pal::go, pal::coin, pal::video};
-  for (int i = 0; i < 36; ++i) {
-    Object& bit = Place(layer, "Confetti", {0, 0}, {26, 40}, at);
-    Backing(bit, colors[i % 5], 6);
-    bit.Add<ConfettiBit>().velocity = {random.Range(-900.0f, 900.0f), random.Range(-1500.0f, -500.0f)};
-  }
-}
-
 // The rank the player holds after `wins` wins: the climb over the levels to the top is spread by the
 // package's curve, a little more of it early on.
 int RankAfter(const std::vector<float>& gains, int wins) {
@@ -109,12 +90,34 @@ void BuildList(Object& card, LeaderboardView& view) {
   Object& own = Place(card, "GlobalLeaderboardPlayer", {0.5f, 0}, {1000, kRowHeight + 20},
                       {0, 20 + kListHeight / 2 - (kRowHeight + 20) / 2});
   auto& item = BuildRow(own, pal::white);
-  item.SetModel({.Name = "YOU", .LeagueColor = pal::ink});
   view.playerLeaderboardItem = Ref<LeaderboardItemView>(&item);
+  // The list cannot centre its first and last rows: there the player's row moves onto its rank's place.
+  // The list's top padding is one row (the view sets it when it plays).
+  const float pitch = kRowHeight + kRowSpacing;
+  const float end = kRowHeight + LeaderboardView::kCells * pitch - kRowSpacing - kListHeight;
+  for (int rank = 0; rank < LeaderboardView::kCells; ++rank) {
+    const float centre = kRowHeight + static_cast<float>(rank) * pitch + kRowHeight / 2;
+    const float offset = std::clamp(centre - kListHeight / 2, 0.0f, end);
+    view.playerRankPositionY.push_back(20 + centre - offset - (kRowHeight + 20) / 2);
+  }
+}
+
+// The player's row starts each showing blank; it wears the player's name, country and colour.
+void DressPlayerRow(LeaderboardView& view) {
+  auto* row = view.playerLeaderboardItem.Get();
+  if (!row) return;
+  auto model = row->model();
+  const std::string name = platform::prefs::Preferences::Get().GetText("name", "");
+  model.Name = name.empty() ? engine::ui::Localization::Get().Text("common.you") : name;
+  const std::string country = core::services::PrivacyUtils::GetLocale();
+  model.Flag = progression::ranking::CountryCodes::FlagEmoji(country.empty() ? "US" : country);
+  model.LeagueColor = pal::ink;
+  row->SetModel(model);
 }
 
 void BuildButtons(Object& layer, LeaderboardView& view) {
   auto& stars = Place(layer, "GlobalLeaderboardStars", {0.5f, 1}, {320, 110}, {0, -560});
+  Backing(stars, pal::night, 55, 6);  // the level's stars on a pill of their own, over whatever lies behind
   Picture(Place(stars, "Star", {0, 0.5f}, {90, 90}, {20, 0}), "icons/star.svg");
   view.rvStarCountText = Ref<Label>(&TextBox(stars, "Count", "0", 80, {0, 0.5f}, {180, 110}, {130, 0}));
   auto& video = kit::Button(layer, "GlobalLeaderboardRvButton", "DOUBLE STARS", kit::Style::video,
@@ -183,6 +186,13 @@ void BuildLeaderboard(core::controller::GameController& gc, core::ui::UIManager&
     if (!layerRef || !v) return;
     if (canvasRef)
       if (Object* debug = canvasRef->Find("DebugPanelLayer")) debug->SetActive(false);
+    layerRef->SetActive(true);
+    if (v->isPlaying) {
+      // A view plays once a scene: showing it again keeps the climb's end, and continuing still leaves.
+      v->canContinue = true;
+      if (v->continueButton) v->continueButton->SetActive(true);
+      return;
+    }
     const progression::leaderboard::LeaderboardConfig config;
     const auto& gains = v->leaderboardRankConfigModel->GenerateRanksPerLevel(config.gamesWonUntilNumberOne,
                                                                              LeaderboardView::kCells - 1);
@@ -192,8 +202,11 @@ void BuildLeaderboard(core::controller::GameController& gc, core::ui::UIManager&
     v->playerScoreStart = static_cast<int>(kStarsPerLevel) * wins;
     v->playerScoreEnd = v->playerScoreStart + static_cast<int>(kStarsPerLevel);
     v->UpdateScoreAndRank(static_cast<int>(kStarsPerLevel));
-    layerRef->SetActive(true);
     v->Play();
+    DressPlayerRow(*v);
+    if (v->scroller) v->scroller->SetOffset({0, v->RowOffset(v->playerRankStart)});
+    if (auto* own = v->playerLeaderboardItem ? v->playerLeaderboardItem->object().Get<Rect>() : nullptr)
+      own->position.y = v->playerRankPositionY[static_cast<size_t>(v->playerRankStart)];
   };
   layer.SetActive(false);
 }

@@ -21,6 +21,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/kit/Kit.h"
 #include "progression/boosters/BoostersManager.h"
+#include "progression/leaderboard/LeaderboardView.h"
 #include "progression/leagues/LeagueManager.h"
 #include "progression/leagues/LeagueRules.h"
 
@@ -220,6 +221,14 @@ void BuildHeader(Object& table, LeagueManager& league) {
                            },
                            {{130, 130}, 80, {}});
   (void)info;
+  // The world's star list, beside the league's own.
+  kit::Button(Place(header, "WorldStarsSlot", {1, 0}, {130, 130}, {-24, 372}), "LeagueWorldStarsButton", "",
+              kit::Style::ink,
+              [] {
+                auto* world = progression::leaderboard::LeaderboardView::inst.Get();
+                if (world && world->open) world->open();
+              },
+              {{130, 130}, 40, "icons/world.svg"});
   // The XP booster: a video for doubled points, or its countdown while it runs.
   Object& boostSlot = Place(header, "BoosterSlot", {0.5f, 1}, {980, 140}, {0, -18});
   auto& boost = Keyed(kit::Button(boostSlot, "LeagueBoosterButton", "", kit::Style::video,
@@ -270,7 +279,7 @@ Object& Dialog(Object& layer, std::string name, const std::string& title, std::s
   return card;
 }
 
-progression::leagues::ResultCard BuildResult(Object& layer, LeagueManager& league, std::string name,
+progression::leagues::ResultCard BuildResult(Object& layer, LeagueManager& league, const std::string& name,
                                              const std::string& title, std::string titleKey, int direction) {
   const bool promotion = direction > 0;
   Object& card = Dialog(layer, name, title, std::move(titleKey));

@@ -37,10 +37,8 @@ namespace {
 namespace kit = engine::ui::kit;
 namespace pal = engine::ui::kit::palette;
 using core::controller::GameController;
-using engine::render::Material;
 using engine::render::Mesh;
 using engine::render::MeshBuilder;
-using engine::render::MeshRenderer;
 using engine::scene::Object;
 using engine::scene::Ref;
 using engine::ui::Color;
@@ -292,6 +290,7 @@ void BuildMaps(engine::scene::Scene& scene, GameController& gc, core::ui::UIMana
     button.object().SetActive(false);
   }
   layer.SetActive(false);
+  ui.hideMap = [s = Ref<progression::maps::MapShell>(&shell)] { return s && s->HideForTab(); };
   shell.Connect(gc);
   gc.hooks.maps.Bind(shell);
 }

@@ -24,7 +24,6 @@ namespace {
 
 namespace kit = engine::ui::kit;
 using engine::scene::Object;
-using engine::scene::Ref;
 
 constexpr glm::vec2 kCardSize{190, 240};
 

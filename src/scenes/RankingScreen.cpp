@@ -1,4 +1,5 @@
 #include "scenes/RankingScreen.h"
+#include "scenes/Confetti.h"
 #include "scenes/ScreenParts.h"
 
 #include <string>
@@ -231,6 +232,10 @@ void BuildRankingScreen(Object& canvas, ScrollerController& ranking) {
     auto* b = r->ui.playerPointsText->object().Get<Rect>();
     if (!a || !b) return;
     CoinBurst(*c, count, a->box().Center(), b->box().Center());
+  };
+  ranking.confetti = [c = Ref<Object>(&coins), r = Ref<ScrollerController>(&ranking)] {
+    if (!c || !r || !r->ui.playerBar) return;
+    if (auto* bar = r->ui.playerBar->Get<Rect>()) Confetti(*c, bar->box().Center());
   };
   ranking.ui.panel = Ref<Object>(&screen);
   screen.SetActive(false);

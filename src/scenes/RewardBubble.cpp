@@ -54,7 +54,8 @@ class BubbleView : public engine::scene::Comp<BubbleView> {
   Ref<engine::ui::Label> value;
   std::optional<meta::offers::BubbleCadence> cadence;
   bool wasOnDraw = false, shown = false, paying = false;
-  engine::base::Watch::Handle watch;
+  bool passesTouch = false;  // this frame, while a stroke is drawn
+  engine::base::Watch::Handle watch, passWatch;
 
   void Begin() {
     if (!gc || !gc->loadedData()) return;
@@ -166,9 +167,11 @@ class BubbleView : public engine::scene::Comp<BubbleView> {
     const float w = std::fmod(age_, kWobbleEvery);
     if (age_ > kPopIn && w < 0.5f) scale *= 1 + 0.15f * std::sin(w / 0.5f * 6.2832f);
     rect->size = glm::vec2(2 * kRadius * std::max(scale, 0.05f));
-    // A finger drawing on the paper passes through the bubble; the bubble answers again once it lifts.
+    // With the fixed raycast a finger drawing on the paper passes through the bubble, which answers again
+    // once it lifts; without it the bubble takes the finger and the stroke pauses over it.
     const auto& input = engine::input::Input::Get();
-    if (face) face->raycastTarget = !(input.Held() && !input.overInterface);
+    passesTouch = core::controller::Flags().RVBubbleFixedRaycast && input.Held() && !input.overInterface;
+    if (face) face->raycastTarget = !passesTouch;
   }
   glm::vec2 direction_{1, 0}, last_{1, 0};
   float leg_ = 2, legAge_ = 0, age_ = 0;
@@ -208,6 +211,8 @@ void BindRewardBubble(GameController& gc, core::ui::UIManager& ui) {
   }));
   view.watch = engine::base::Watch::Number(
       "bubble.shown", [v = Ref<BubbleView>(&view)]() -> double { return v && v->shown ? 1 : 0; });
+  view.passWatch = engine::base::Watch::Number(
+      "bubble.passesTouch", [v = Ref<BubbleView>(&view)]() -> double { return v && v->passesTouch ? 1 : 0; });
 }
 
 }  // namespace scenes

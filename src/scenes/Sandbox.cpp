@@ -60,7 +60,7 @@ struct Burster : engine::scene::Comp<Burster> {
 
 Material Lit(glm::vec4 color) { return Material{.color = color}; }
 
-MeshRenderer& AddMesh(Scene& scene, Object* parent, const char* name, MeshPtr mesh, Material material,
+MeshRenderer& AddMesh(Scene& scene, Object* parent, const char* name, MeshPtr mesh, const Material& material,
                       glm::vec3 at, glm::vec3 euler = glm::vec3(0), glm::vec3 scale = glm::vec3(1)) {
   Object& o = scene.Create(name, parent);
   o.transform.localPosition = at;
@@ -109,7 +109,7 @@ void BuildWorld(Scene& scene) {
             {7 + i % 2 * 3, 2.2f, 5})
         .receivesShadows = true;
     for (int t = 0; t < 3; ++t) {
-      const uint64_t seed = static_cast<uint64_t>(i * 3 + t + 1);
+      const uint64_t seed = static_cast<uint64_t>(i) * 3 + static_cast<uint64_t>(t) + 1;
       auto tree = Mesh::Shared("sandbox tree " + std::to_string(seed),
                                [seed] { return MeshBuilder::Tree(seed, 4.5f); });
       AddMesh(scene, nullptr, "Tree", tree, Lit(glm::vec4(1)), {x - 3 + 2.8f * t, -0.6f, z - 1 + t % 2},
@@ -117,7 +117,7 @@ void BuildWorld(Scene& scene) {
     }
   }
   for (int i = 0; i < 6; ++i) {
-    const uint64_t seed = static_cast<uint64_t>(100 + i);
+    const uint64_t seed = 100 + static_cast<uint64_t>(i);
     auto rock =
         Mesh::Shared("sandbox rock " + std::to_string(seed), [seed] { return MeshBuilder::Rock(seed, 1); });
     const float side = i % 2 ? 1.0f : -1.0f;

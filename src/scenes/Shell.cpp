@@ -372,7 +372,8 @@ void BuildFightScreen(Object& canvas, UIManager& ui, ShellHost& host) {
     flag.SetActive(i == 0);
     ui.play.enemyFlags.push_back(R(flag));
   }
-  Object& boss = Place(screen, "BossBanner", {0.5f, 0}, {420, 100}, {0, 200});
+  // Below the stars and coins row, which fills the width at the top.
+  Object& boss = Place(screen, "BossBanner", {0.5f, 0}, {420, 100}, {0, 330});
   Pill(boss, pal::enemy, 50);
   Caption(boss, "Text", "BOSS FIGHT", 60, {0.5f, 0.5f}, {380, 90}).key = "fight.boss";
   ui.play.bossBanner = R(boss);
@@ -473,8 +474,8 @@ void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& card = kit::Card(settings, "SettingsCard");
   kit::Title(card, "SETTINGS", {130, 170}).key = "settings.title";
   auto& rows = settings.Add<RefreshOnEnable>();
-  auto toggle = [&](const char* name, std::string key, std::function<bool()> on,
-                    std::function<void(bool)> set) {
+  auto toggle = [&](const char* name, const std::string& key, const std::function<bool()>& on,
+                    const std::function<void(bool)>& set) {
     auto& b = kit::Button(card, name, "", kit::Style::ink, {});
     Label* caption = b.object().GetInChildren<Label>();
     // A key for each state, so that a change of language shows at once.
@@ -616,6 +617,7 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
   ui.overlay.topPanel = R(top);
   ui.overlay.moneyCaption = R(*top.FindDeep("Coins")->GetInChildren<Label>());
   ui.overlay.gemsCaption = R(*top.FindDeep("Gems")->GetInChildren<Label>());
+  ui.overlay.skipitsPanel = R(*top.FindDeep("Skipits"));
   ui.overlay.skipitsCaption = R(*top.FindDeep("Skipits")->GetInChildren<Label>());
   Object& bar = kit::TabBar(screen, {{"HomeTab", "icons/home.svg", "HOME", {}, "tabs.home"},
                                      {"UpgradesTab", "icons/upgrade.svg", "GARAGE", {}, "tabs.garage"},

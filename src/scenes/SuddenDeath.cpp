@@ -66,6 +66,8 @@ engine::ui::Label& Text(Object& parent, std::string text, float size, glm::vec2 
   label.color = color;
   label.outlineWidth = 8;
   label.outlineColor = pal::outline;
+  label.shrinkToFit = true;  // the older, flatter timer badge and long translations of the sudden death
+  label.minFontSize = size * 0.5f;
   return label;
 }
 

@@ -30,6 +30,12 @@ void TimerLink::Begin(bool armed, bool isBoss) {
   if (armed) timer->EnableTimer(isBoss);
 }
 
+void TimerLink::BeginStalemateLimit() {
+  if (!timer) return;
+  timer->object().SetActive(true);
+  timer->EnableStalemateLimit();
+}
+
 void TimerLink::StopWalls() {
   if (timer) timer->StopWalls();
 }

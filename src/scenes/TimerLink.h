@@ -26,6 +26,7 @@ class TimerLink : public engine::scene::Comp<TimerLink>, public core::controller
 
   void InstantDisable() override;
   void Begin(bool armed, bool isBoss) override;
+  void BeginStalemateLimit() override;
   void StopWalls() override;
   void HideCaptions(bool oldDesignToo) override;
   void FinishAndHide() override;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/carts/FightContext.h"
 #include "battle/drawing/Draw.h"
 #include "core/controller/GameController.h"
@@ -172,6 +174,27 @@ TEST_F(GameSceneTest, TheInventoryRowTeachesItsDragOnceItIsOnTheDrawingScreen) {
   hint = Find("InventoryHint");
   ASSERT_NE(hint, nullptr);
   EXPECT_TRUE(hint->activeSelf());
+}
+
+// The panels after a round come in one order whichever screen file builds first: the streak chest, the map,
+// the chest room, the ranking; after a loss only the chest room comes before the next round.
+TEST_F(GameSceneTest, ThePanelsAfterARoundAreOfferedInTheirOrder) {
+  engine::scene::Engine::Get().LoadScene(kGameSceneName);
+  Frames(1);
+  GameController* gc = GameController::Inst();
+  ASSERT_NE(gc, nullptr);
+  const std::vector<std::string> names = gc->PostRoundStepNames();
+  auto at = [&names](const char* name) {
+    return std::find(names.begin(), names.end(), name) - names.begin();
+  };
+  const std::vector<const char*> order{"streak chest", "map", "chest room", "ranking"};
+  for (size_t i = 0; i < order.size(); ++i) {
+    ASSERT_LT(at(order[i]), static_cast<long>(names.size())) << order[i] << " is never offered";
+    if (i > 0) {
+      EXPECT_LT(at(order[i - 1]), at(order[i])) << order[i - 1] << " comes after " << order[i];
+    }
+  }
+  EXPECT_EQ(gc->PostRoundStepNames(true), std::vector<std::string>{"chest room"});
 }
 
 }  // namespace

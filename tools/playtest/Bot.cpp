@@ -92,10 +92,12 @@ void DrawCart(Runner& r, glm::vec2 screen) {
 
 // The finger on the fight screen. A player who stops gaining on the enemy backs off and rams again, so
 // the bot does: after kStuck seconds without closing in by kGain metres it drives away for kBackOff seconds.
-// Turning back from a back-off takes time, so the first kTurn seconds after one are not counted as stuck.
+// Far from the enemy (seats more than kClose metres apart) it keeps pushing kFar times as long first, so a
+// slope is climbed rather than fled. Turning back from a back-off takes time, so the first kTurn seconds
+// after one are not counted as stuck.
 struct Wheelman {
-  static constexpr double kStuck = 1.5, kBackOff = 3.0, kTurn = 1.2;
-  static constexpr float kGain = 0.3f;
+  static constexpr double kStuck = 1.5, kFar = 2, kBackOff = 2.5, kTurn = 1.2;
+  static constexpr float kGain = 0.3f, kClose = 8;
   glm::vec2 finger{0.5f, 0.75f};
   bool held = false;
   float closest = 1e9f;
@@ -130,7 +132,7 @@ struct Wheelman {
     } else if (gap < closest - kGain) {
       closest = gap;
       stuck = 0;
-    } else if ((stuck += dt) > kStuck) {
+    } else if ((stuck += dt) > (gap < kClose ? kStuck : kStuck * kFar)) {
       backing = kBackOff;
       stuck = -kTurn;
       closest = 1e9f;

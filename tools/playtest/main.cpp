@@ -6,6 +6,7 @@
 #include "app/Options.h"
 #include "app/Session.h"
 #include "engine/input/Input.h"
+#include "engine/render/DynamicResolution.h"
 #include "engine/time/DateTime.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/SafeArea.h"
@@ -58,6 +59,20 @@ void AddSafeAreaStep(playtest::Runner& runner) {
   });
 }
 
+// `renderscale F`: the share of each side that cameras allowing dynamic resolution draw at, as a phone
+// lowers it when frames run long; screenshots show the result.
+void AddRenderScaleStep(playtest::Runner& runner) {
+  runner.AddStep("renderscale", [](playtest::Runner&, const playtest::Step& s) -> std::string {
+    const char* usage = "expected: renderscale F, with F above 0 and at most 1";
+    if (s.words.size() != 2) return usage;
+    char* end = nullptr;
+    const float scale = std::strtof(s.words[1].c_str(), &end);
+    if (end == s.words[1].c_str() || *end || !(scale > 0 && scale <= 1)) return usage;
+    engine::render::DynamicResolution::SetScale(scale);
+    return {};
+  });
+}
+
 // `clipboard save FILE` writes the clipboard's text to a file, `clipboard load FILE` puts a file's text
 // on it: the clipboard of a headless run lasts for that run only, so two runs share it this way.
 void AddClipboardStep(playtest::Runner& runner) {
@@ -97,6 +112,7 @@ void AddDeviceSteps(playtest::Runner& runner) {
     return {};
   });
   AddSafeAreaStep(runner);
+  AddRenderScaleStep(runner);
   AddClipboardStep(runner);
 }
 
@@ -150,6 +166,11 @@ int main(int argc, char** argv) {
       playtest::AddPluginStep(runner);
       playtest::AddLinkSteps(runner, session->options().dataDir);
       playtest::AddPageStep(runner);
+      runner.AddStep("trace", [&driver](playtest::Runner&, const playtest::Step& s) -> std::string {
+        if (s.words.size() != 2) return "expected: trace FILE";
+        driver.Trace(s.words[1]);
+        return {};
+      });
       result = runner.Run(playtest::ParseScript(source));
     }
     session.reset();

@@ -44,6 +44,7 @@ GroundBlock ReadBlock(const Reader& r) {
   b.grassColor = ReadColor3(r, "grass", b.grassColor);
   b.earthColor = ReadColor3(r, "earth", b.earthColor);
   b.friction = static_cast<float>(r.Number("friction", b.friction));
+  b.overhead = r.Bool("overhead", b.overhead);
   return b;
 }
 
@@ -89,6 +90,7 @@ std::vector<std::string> ArenaShape::List() { return engine::assets::Assets::Lis
 float ArenaShape::GroundHeightAt(float x) const {
   float top = killingPlaneY;
   for (const GroundBlock& b : ground) {
+    if (b.overhead) continue;
     const auto& p = b.outline;
     for (size_t i = 0; i < p.size(); ++i) {
       const glm::vec2 a = p[i], c = p[(i + 1) % p.size()];

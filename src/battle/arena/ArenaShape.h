@@ -15,6 +15,7 @@ struct GroundBlock {
   glm::vec3 grassColor{0.48f, 0.85f, 0.42f};
   glm::vec3 earthColor{0.85f, 0.60f, 0.38f};
   float friction = 0.6f;
+  bool overhead = false;  // a ceiling or side bound: carts meet it, but nothing is set down on it
 };
 
 // Scenery behind and around the arena, placed from a seed so that the file stays short.
@@ -46,7 +47,8 @@ struct ArenaShape {
   // The packaged arena files, sorted.
   static std::vector<std::string> List();
 
-  // The highest ground surface at x, or killingPlaneY when no block stands there.
+  // The highest ground surface at x, or killingPlaneY when no block stands there; overhead blocks are
+  // not ground to stand on.
   float GroundHeightAt(float x) const;
 };
 

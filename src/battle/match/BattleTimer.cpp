@@ -42,6 +42,16 @@ void BattleTimer::EnableTimer(bool isBoss) {
     totalRoundTime = totalBossRoundTime;
     showingUITime = showingBossUITime;
   }
+  Arm();
+}
+
+void BattleTimer::EnableStalemateLimit() {
+  totalRoundTime = kStalemateSeconds;
+  showingUITime = kStalemateSeconds - kStalemateCountdown;
+  Arm();
+}
+
+void BattleTimer::Arm() {
   isDisabled = false;
   currentTime = 0;
   isDestroyStarted = false;

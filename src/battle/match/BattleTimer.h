@@ -25,6 +25,10 @@ class BattleTimer : public engine::scene::Comp<BattleTimer> {
   float showingRegularUITime = 15;
   float totalBossRoundTime = 25;
   float showingBossUITime = 20;
+  // Without the time limit a fight whose carts cannot reach each other would never end; past this many
+  // seconds sudden death ends it all the same, after the usual countdown.
+  static constexpr float kStalemateSeconds = 60;
+  static constexpr float kStalemateCountdown = 5;
   float currentTime = 0;  // elapsed fight seconds
   bool isDestroyStarted = false;
   engine::scene::Ref<engine::ui::Label> timerTextOld, timerText;
@@ -43,6 +47,8 @@ class BattleTimer : public engine::scene::Comp<BattleTimer> {
   }
 
   void EnableTimer(bool isBoss);
+  // Arms the stalemate limit: the same countdown and walls, at kStalemateSeconds.
+  void EnableStalemateLimit();
   void DisableTimer();
   void InstantDisableTimer();
   void StopWalls();
@@ -51,6 +57,7 @@ class BattleTimer : public engine::scene::Comp<BattleTimer> {
   static std::string CountdownText(int remaining, bool newDesign);
 
  private:
+  void Arm();
   void ShowCountdown(bool newDesign);
   void Flash(engine::ui::Label& text);
   void StartSuddenDeath(bool newDesign);

@@ -11,6 +11,7 @@
 #include "battle/effects/FightEffects.h"
 #include "battle/effects/PieceEffects.h"
 #include "battle/match/DestroyingWalls.h"
+#include "battle/physics/Physics2DSimulationManager.h"
 #include "core/save/SaveManager.h"
 #include "core/ui/UIManager.h"
 #include "engine/assets/Assets.h"
@@ -43,6 +44,11 @@ void LevelManager::Awake() {
   watches_.push_back(Watch::Number("fight.piecesHit", [this] { return piecesHit; }));
   watches_.push_back(Watch::Number("fight.piecesBroken", [this] { return piecesBroken; }));
   watches_.push_back(Watch::Number("fight.sequenceReach", [] { return bestSequenceReach; }));
+  // The scale the fight's physics eases toward: below 1 in slow motion.
+  watches_.push_back(Watch::Number("fight.timeScale", [] {
+    auto* stepper = physics::Physics2DSimulationManager::Instance();
+    return stepper ? stepper->targetTimeScale : 1.0f;
+  }));
 }
 
 std::string LevelManager::RandomName() { return names_.RandomName(engine::base::Random::Game()); }

@@ -35,8 +35,10 @@ bool Within(const Object& o, const Object& root) {
 
 // The first component of the new object of exactly the old component's class.
 Component* Counterpart(const Component& old, const Object& newObject) {
-  for (auto& c : newObject.components())
-    if (typeid(*c) == typeid(old)) return c.get();
+  for (auto& c : newObject.components()) {
+    const Component& candidate = *c;
+    if (typeid(candidate) == typeid(old)) return c.get();
+  }
   return nullptr;
 }
 }  // namespace
@@ -76,6 +78,7 @@ int ABTestRefReplacer::ReplacePair(const ABTestRefPair& pair, const std::vector<
   for (Object* o : objects) {
     if (o == &object() || Within(*o, oldObject)) continue;
     for (auto& c : o->components()) {
+      const Component& holder = *c;
       if (c.get() == this) continue;
       c->ForEachRef([&](engine::scene::RefField& field) {
         Tracked* target = field.get();
@@ -90,7 +93,7 @@ int ABTestRefReplacer::ReplacePair(const ABTestRefPair& pair, const std::vector<
         }
         if (!replacement || !field.set(replacement)) return;
         ++moved;
-        Log::Info("Replaced {} in {}.{} of '{}'", kind, ClassName(typeid(*c)), field.name, o->name);
+        Log::Info("Replaced {} in {}.{} of '{}'", kind, ClassName(typeid(holder)), field.name, o->name);
       });
     }
   }

@@ -12,6 +12,7 @@
 #include "core/ui/Tutorial.h"
 #include "engine/base/Log.h"
 #include "engine/base/Watch.h"
+#include "engine/render/Material.h"
 #include "engine/scene/Engine.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Time.h"
@@ -87,6 +88,8 @@ void GameController::Awake() {
 void GameController::Start() {
   if (!live_) return;
   Log::Info(">>>>>>>>>>>>   START   >>>>>>>>>>>>>");
+  // Damaged pieces draw their cracks only while this is 1.
+  engine::render::ShaderGlobals::SetGlobalInt("_cracksON", 1);
   LoadData();
   if (auto* tutorial = tutorialManager.Get()) tutorial->Init(*this);
   hooks.upgrades->Init();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/controller/RoundHooks.h"
 #include "core/controller/States.h"
@@ -125,6 +126,8 @@ class GameController : public engine::scene::Comp<GameController> {
   // Steps are offered in the order they were added; one `afterLoss` is also offered before the round
   // that follows a loss.
   void AddPostRoundStep(std::string name, PostRoundStep offer, bool afterLoss = false);
+  // The steps' names in the order they are offered after a win (`afterLoss`: before the round after a loss).
+  std::vector<std::string> PostRoundStepNames(bool afterLoss = false) const;
   // Offers the first step that shows a panel, else goes on to the next round.
   void PreNextLevel();
   void PreRestart(bool revanche);
@@ -133,7 +136,7 @@ class GameController : public engine::scene::Comp<GameController> {
   // An ad point of the round: the web page, an interstitial or nothing, then onComplete(true), once.
   void ShowInterstitialOrLQ(std::function<void(bool)> onComplete, bool ignoreAdBlocker,
                             const std::string& analyticsType);
-  void ShowInterstitialOrCallback(std::function<void(bool)> onComplete, bool ignoreAdBlocker,
+  void ShowInterstitialOrCallback(const std::function<void(bool)>& onComplete, bool ignoreAdBlocker,
                                   const std::string& analyticsType);
   bool IsLQEligible();
   bool PreferInterstitialOverLQ();
@@ -172,6 +175,7 @@ class GameController : public engine::scene::Comp<GameController> {
   int startCoins_ = 0;
   bool skipitWasSpent_ = false;
   int savedStreak_ = 0;
+  bool stalemateLimit_ = false;  // this fight has no time limit but the stalemate limit's walls
   bool live_ = false;            // published as the instance
   bool fightRequested_ = false;  // the fight button acts once per round
   bool leaving_ = false;         // the next round is on its way

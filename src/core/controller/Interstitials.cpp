@@ -33,14 +33,14 @@ void GameController::ShowInterstitialOrLQ(std::function<void(bool)> onComplete, 
       onComplete = std::exchange(currentLQCallback_, {});
     }
   }
-  ShowInterstitialOrCallback(std::move(onComplete), ignoreAdBlocker, analyticsType);
+  ShowInterstitialOrCallback(onComplete, ignoreAdBlocker, analyticsType);
 }
 
-void GameController::ShowInterstitialOrCallback(std::function<void(bool)> onComplete, bool ignoreAdBlocker,
-                                                const std::string& analyticsType) {
+void GameController::ShowInterstitialOrCallback(const std::function<void(bool)>& onComplete,
+                                                bool ignoreAdBlocker, const std::string& analyticsType) {
   const int after = config::RemoteConfigsLoader::Get<config::VESKConfig>().ShowInterAfterXWins;
   if (OrvanePellix::IsInterstitialAvailable(false) && loadedData_ && loadedData_->gamesWin >= after) {
-    OrvanePellix::ShowInterstitial(std::move(onComplete), ignoreAdBlocker, analyticsType);
+    OrvanePellix::ShowInterstitial(onComplete, ignoreAdBlocker, analyticsType);
     return;
   }
   if (onComplete) onComplete(true);

@@ -66,9 +66,14 @@ void GameController::StartWeaponBoost() {
 }
 
 void GameController::PlayGame() {
+  stalemateLimit_ = false;
   if (Flags().BattleTimer) {
     isEnd = false;
     hooks.timer->Begin(!hooks.level->IsBattle(), IsBoss());
+  } else if (!hooks.level->IsBattle()) {
+    isEnd = false;
+    stalemateLimit_ = true;
+    hooks.timer->BeginStalemateLimit();
   }
   hooks.cameras->EnableSwitch();
   PlaySound("gas1");
@@ -165,7 +170,7 @@ void GameController::SendGameEnd(bool win) {
 }
 
 void GameController::EndBattleTimer(bool win) {
-  if (!Flags().BattleTimer) return;
+  if (!Flags().BattleTimer && !stalemateLimit_) return;
   hooks.timer->StopWalls();
   hooks.timer->HideCaptions(win);
   if (!win) StopSound("coinHelicopter");
@@ -182,6 +187,13 @@ void GameController::Slowmo() {
 
 void GameController::AddPostRoundStep(std::string name, PostRoundStep offer, bool afterLoss) {
   postRound_.push_back({std::move(name), std::move(offer), afterLoss});
+}
+
+std::vector<std::string> GameController::PostRoundStepNames(bool afterLoss) const {
+  std::vector<std::string> names;
+  for (const auto& step : postRound_)
+    if (!afterLoss || step.afterLoss) names.push_back(step.name);
+  return names;
 }
 
 void GameController::PreNextLevel() {

@@ -93,6 +93,8 @@ class TimerHooks {
   virtual void InstantDisable() {}  // stopped and hidden at once
   // Shows the timer object; counting starts only when armed.
   virtual void Begin(bool /*armed*/, bool /*isBoss*/) {}
+  // Shows the timer object and arms only the stalemate limit, for fights that have no time limit.
+  virtual void BeginStalemateLimit() {}
   virtual void StopWalls() {}  // the walls stay where they are
   virtual void HideCaptions(bool /*oldDesignToo*/) {}
   // Stopped now; the object hides a second of game time later.

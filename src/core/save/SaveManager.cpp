@@ -102,7 +102,7 @@ bool SaveManager::Store(const std::shared_ptr<SaveGame>& record, std::string& te
   return lastSaveFlushed_;
 }
 
-std::string SaveManager::Save(std::shared_ptr<SaveGame> record) {
+std::string SaveManager::Save(const std::shared_ptr<SaveGame>& record) {
   if (!record) return "";
   if (IsSuperseded(record)) {
     Log::Warning(

@@ -43,7 +43,7 @@ class SaveManager {
   std::shared_ptr<SaveGame> data() { return Load(); }
   // Writes the record's stored text, flushes once and caches the record. Returns the text, or "" when
   // the record is stale (replaced by an import) and nothing was written.
-  std::string Save(std::shared_ptr<SaveGame> record);
+  std::string Save(const std::shared_ptr<SaveGame>& record);
   // Whether the last Save reached the disk.
   bool lastSaveFlushed() const { return lastSaveFlushed_; }
   void ClearCache();

@@ -65,7 +65,7 @@ std::string AnalyticsController::Stamp() {
   return fmt::format("@{}", static_cast<float>(engine::time::Frame().time));
 }
 
-void AnalyticsController::Custom(const std::string& name, OrvanePellix::Properties properties) {
+void AnalyticsController::Custom(const std::string& name, const OrvanePellix::Properties& properties) {
   OrvanePellix::TrackCustomEventWithContext(name, properties, "custom", Providers());
 }
 
@@ -205,7 +205,7 @@ void AnalyticsController::WinMultiplierShown(const std::string& payment, bool rv
   props["payment"] = payment;
   props["rv_available"] = rvAvailable;
   props["multipliers"] = JoinMultipliers(multipliers);
-  Custom("win_multiplier_shown", std::move(props));
+  Custom("win_multiplier_shown", props);
 }
 
 void AnalyticsController::WinMultiplierUnavailable() {
@@ -216,26 +216,26 @@ void AnalyticsController::WinMultiplierHit(float multiplier, const std::string& 
   auto props = WinMultiplierProps();
   props["multiplier"] = multiplier;
   props["zone"] = zone;
-  Custom("win_multiplier_hit", std::move(props));
+  Custom("win_multiplier_hit", props);
 }
 
 void AnalyticsController::WinMultiplierRewarded(float multiplier, const std::string& payment) {
   auto props = WinMultiplierProps();
   props["multiplier"] = multiplier;
   props["payment"] = payment;
-  Custom("win_multiplier_rewarded", std::move(props));
+  Custom("win_multiplier_rewarded", props);
 }
 
 void AnalyticsController::WinMultiplierRVFailed(float multiplier) {
   auto props = WinMultiplierProps();
   props["multiplier"] = multiplier;
-  Custom("win_multiplier_rv_failed", std::move(props));
+  Custom("win_multiplier_rv_failed", props);
 }
 
 void AnalyticsController::WinMultiplierSkipped(bool stopped) {
   auto props = WinMultiplierProps();
   props["stopped"] = stopped;
-  Custom("win_multiplier_skipped", std::move(props));
+  Custom("win_multiplier_skipped", props);
 }
 
 }  // namespace core::services

@@ -51,7 +51,7 @@ class AnalyticsController {
   static const std::vector<OrvanePellix::AnalyticsProvider>& Providers();
 
  private:
-  void Custom(const std::string& name, OrvanePellix::Properties properties);
+  void Custom(const std::string& name, const OrvanePellix::Properties& properties);
   OrvanePellix::Properties WinMultiplierProps() const;
   bool MarkOnce(const std::string& key);
   static std::string Stamp();

@@ -77,6 +77,7 @@ void AudioManager::Play(std::string_view sound, float pitch) {
   source.volume = s->volume * Vary(s->volumeVariance);
   source.pitch = pitch == 0 ? s->pitch * Vary(s->pitchVariance) : pitch;
   source.Play();
+  played.Raise(s->name);
 }
 
 engine::scene::Ref<engine::scene::Object> AudioManager::PlayAt(std::string_view sound, glm::vec3 position) {
@@ -94,6 +95,7 @@ engine::scene::Ref<engine::scene::Object> AudioManager::PlayAt(std::string_view 
   source.volume = s->volume * Vary(s->volumeVariance);
   source.pitch = s->pitch * Vary(s->pitchVariance);
   source.Play();
+  played.Raise(s->name);
   const float length = s->clip ? s->clip->Length() : 0;
   source.StartRoutine(DestroyAfter(o, length / std::max(source.pitch, 0.01f)));
   return o;
@@ -119,6 +121,7 @@ void AudioManager::PlayPitchUp(std::string_view sound) {
   source.volume = s->volume * Vary(s->volumeVariance);
   source.pitch = s->pitch * Vary(s->pitchVariance) * (1 + kPitchUpStep * consecutivePitchUpCount);
   source.Play();
+  played.Raise(s->name);
 }
 
 void AudioManager::SwitchMute(bool mute) { engine::audio::AudioSystem::Get().SetPaused(mute); }

@@ -20,6 +20,8 @@ class AudioManager : public engine::scene::Comp<AudioManager> {
   static inline engine::scene::Ref<AudioManager> instance;
   // Raised with the name whenever a name that no sound has is asked for (test tools fail on it).
   static inline engine::scene::Event<const std::string&> missing;
+  // Raised with the name of each sound that starts, 2D or at a position (test tools record it).
+  static inline engine::scene::Event<const std::string&> played;
 
   std::string mixerGroup;     // the output of sounds that name none
   std::vector<Sound> sounds;  // looked up by the first match of name

@@ -13,7 +13,8 @@ Value ToObject(const OrvanePellix::Properties& properties) {
   return v;
 }
 
-void ShowFullScreen(AdFormat format, const std::string& placement, std::function<void(bool)> onComplete) {
+void ShowFullScreen(AdFormat format, const std::string& placement,
+                    const std::function<void(bool)>& onComplete) {
   auto& unit = Sdk::Get().ads.Unit(format);
   if (!unit.Show(placement, onComplete) && onComplete) onComplete(false);
 }
@@ -84,10 +85,10 @@ bool OrvanePellix::IsInterstitialAvailable(bool showLogs) {
   return ready;
 }
 
-void OrvanePellix::ShowInterstitial(std::function<void(bool)> onComplete, bool,
+void OrvanePellix::ShowInterstitial(const std::function<void(bool)>& onComplete, bool,
                                     const std::string& interstitialType) {
   ShowFullScreen(AdFormat::interstitial, interstitialType.empty() ? "interstitial" : interstitialType,
-                 std::move(onComplete));
+                 onComplete);
 }
 
 bool OrvanePellix::IsRewardedVideoAvailable(bool showLogs) {
@@ -96,8 +97,8 @@ bool OrvanePellix::IsRewardedVideoAvailable(bool showLogs) {
   return ready;
 }
 
-engine::scene::Subscription OrvanePellix::SubscribeOnRewardedVideoLoaded(std::function<void(bool)> onLoaded,
-                                                                         bool) {
+engine::scene::Subscription OrvanePellix::SubscribeOnRewardedVideoLoaded(
+    const std::function<void(bool)>& onLoaded, bool) {
   if (!onLoaded) return {};
   auto& unit = Sdk::Get().ads.Unit(AdFormat::rewardedVideo);
   auto subscription = unit.availabilityChanged.Subscribe(onLoaded);
@@ -105,8 +106,9 @@ engine::scene::Subscription OrvanePellix::SubscribeOnRewardedVideoLoaded(std::fu
   return subscription;
 }
 
-void OrvanePellix::ShowRewardedVideo(std::function<void(bool)> onComplete, const std::string& rewardedType) {
-  ShowFullScreen(AdFormat::rewardedVideo, rewardedType, std::move(onComplete));
+void OrvanePellix::ShowRewardedVideo(const std::function<void(bool)>& onComplete,
+                                     const std::string& rewardedType) {
+  ShowFullScreen(AdFormat::rewardedVideo, rewardedType, onComplete);
 }
 
 void OrvanePellix::OnRewardedVideoButtonShown(const std::string& rewardedType) {
@@ -133,7 +135,7 @@ bool OrvanePellix::IsAnalyticsEnforcementEnabled() {
 
 void OrvanePellix::OnGameInteractable() { Sdk::Get().gameInteractable = true; }
 
-void OrvanePellix::GetAdjustId(std::function<void(const std::string&)> callback) {
+void OrvanePellix::GetAdjustId(const std::function<void(const std::string&)>& callback) {
   if (!callback) return;
   Sdk& sdk = Sdk::Get();
   callback(

@@ -68,15 +68,15 @@ class OrvanePellix {
   // Ads. Every show ends in its callback, with false when nothing could be shown.
   static void ShowBanner(std::function<void()> onBannerDisplayed = {});
   static bool IsInterstitialAvailable(bool showLogs = false);
-  static void ShowInterstitial(std::function<void(bool)> onComplete = {}, bool ignoreConditions = false,
-                               const std::string& interstitialType = "");
+  static void ShowInterstitial(const std::function<void(bool)>& onComplete = {},
+                               bool ignoreConditions = false, const std::string& interstitialType = "");
   static bool IsRewardedVideoAvailable(bool showLogs = false);
   // Calls the callback at once with the current availability and on every change while the
   // subscription lives. An empty callback subscribes nothing.
   [[nodiscard]] static engine::scene::Subscription SubscribeOnRewardedVideoLoaded(
-      std::function<void(bool)> onRewardedVideoLoadComplete, bool showLogs = false);
+      const std::function<void(bool)>& onRewardedVideoLoadComplete, bool showLogs = false);
   // onComplete(true) when the reward was earned.
-  static void ShowRewardedVideo(std::function<void(bool)> onComplete, const std::string& rewardedType);
+  static void ShowRewardedVideo(const std::function<void(bool)>& onComplete, const std::string& rewardedType);
   static void OnRewardedVideoButtonShown(const std::string& rewardedType);
   static void SetAppOpenRewardedInterstitial(std::function<int()> getCurrencyAmount,
                                              std::function<void(int)> giveReward);
@@ -87,7 +87,7 @@ class OrvanePellix {
   static bool IsAnalyticsEnforcementEnabled();
   static void OnGameInteractable();
   // The attribution id, or empty when consent and enforcement forbid it.
-  static void GetAdjustId(std::function<void(const std::string&)> callback);
+  static void GetAdjustId(const std::function<void(const std::string&)>& callback);
 };
 
 }  // namespace core::services

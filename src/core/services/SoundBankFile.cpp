@@ -24,7 +24,7 @@ float Level(const Reader& r, std::string_view key, float fallback, float max) {
   return v;
 }
 
-Sound Entry(const Reader& r, std::string name, std::string clip) {
+Sound Entry(const Reader& r, std::string name, const std::string& clip) {
   Sound s;
   s.name = std::move(name);
   try {

@@ -94,7 +94,7 @@ void ControllerShell::TrackCustomEvent(const std::string& name) {
   OrvanePellix::TrackCustomEventWithContext(name);
 }
 engine::scene::Subscription ControllerShell::SubscribeVideoLoaded(std::function<void(bool)> handler) {
-  return OrvanePellix::SubscribeOnRewardedVideoLoaded(std::move(handler));
+  return OrvanePellix::SubscribeOnRewardedVideoLoaded(handler);
 }
 
 void ControllerShell::UpdateGemsVisual(int gems) {

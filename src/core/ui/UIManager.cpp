@@ -105,6 +105,11 @@ void UIManager::Begin() {
   Listen(host->OnFightStart, [this] { OnStartFight(); });
   Listen(host->OnCoinsChanged, [this] { UpdateCoinsVisual(host->Coins()); });
   Listen(host->OnSkipitsChanged, [this] { UpdateSkipitsVisual(host->Skipits()); });
+  // Skip-its are bought in the bank and spent only with in-app items on: without them neither shows.
+  const bool inapps = Flags().inappsEnabled;
+  SetActive(overlay.skipitsPanel, inapps);
+  for (auto& tab : tabs)
+    if (tab && tab->analyticsId == "bank") tab->object().SetActive(inapps);
   for (auto& tab : tabs)
     if (tab) {
       const int level = TabUnlockLevel(*tab);
@@ -193,6 +198,8 @@ void UIManager::SwitchTab(TabButton& tab) {
   if (!host) return;
   const bool isStart = startTab.Get() == &tab;
   const bool again = prevTab.Get() == &tab;
+  // Home from the map is the drawing again, never the base's toggle.
+  if (hideMap && hideMap() && isStart && again) return;
   if (isStart && again && Flags().baseEnabled && onHomeAgain) {
     onHomeAgain();
     return;

@@ -28,6 +28,7 @@ struct ShellLayers {
 };
 struct OverlayWidgets {
   ObjectRef tabsPanel, topPanel;
+  ObjectRef skipitsPanel;  // the skip-its' count in the top panel
   LabelRef moneyCaption, gemsCaption, skipitsCaption;
   Splasher coinSplasher, skipitSplasher, starsSplasher;
   ObjectRef noMoney, noGems;
@@ -101,6 +102,9 @@ class UIManager : public engine::scene::Comp<UIManager> {
   std::function<void(int levels)> upgradeInkpots;
   // The home tab tapped again on the home screen (with the base on, it goes between drawing and base).
   std::function<void()> onHomeAgain;
+  // Closes the level map when it is up on the home screen, before another tab opens; true when it did.
+  // Bound by the map's scene part.
+  std::function<bool()> hideMap;
 
   std::string playerName;
   bool fightEnabled = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace engine::assets {
 namespace fs = std::filesystem;
@@ -108,7 +109,7 @@ std::string Reader::String(std::string_view key) const {
 }
 
 std::string Reader::String(std::string_view key, std::string fallback) const {
-  return Has(key) ? String(key) : fallback;
+  return Has(key) ? String(key) : std::move(fallback);
 }
 
 }  // namespace engine::assets

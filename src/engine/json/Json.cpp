@@ -149,7 +149,7 @@ bool Value::GetBool(std::string_view key, bool fallback) const {
   return v && v->IsBool() ? v->AsBool() : fallback;
 }
 
-std::string Value::GetString(std::string_view key, std::string fallback) const {
+std::string Value::GetString(std::string_view key, const std::string& fallback) const {
   const Value* v = Find(key);
   return v && v->IsString() ? v->AsString() : fallback;
 }

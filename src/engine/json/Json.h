@@ -70,7 +70,7 @@ class Value {
   int64_t GetInt(std::string_view key, int64_t fallback) const;
   double GetNumber(std::string_view key, double fallback) const;
   bool GetBool(std::string_view key, bool fallback) const;
-  std::string GetString(std::string_view key, std::string fallback) const;
+  std::string GetString(std::string_view key, const std::string& fallback) const;
 
   bool operator==(const Value& o) const { return v_ == o.v_; }
 

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/DynamicResolution.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
 
@@ -32,6 +33,11 @@ glm::ivec4 Camera::PixelRect(glm::ivec2 targetPx) const {
   const glm::ivec2 origin = glm::ivec2(glm::round(glm::vec2(viewport.x, viewport.y) * size));
   const glm::ivec2 extent = glm::max(glm::ivec2(glm::round(glm::vec2(viewport.z, viewport.w) * size)), 1);
   return {origin, extent};
+}
+
+glm::ivec2 Camera::RenderSize(glm::ivec2 viewportPx) const {
+  const bool ownsItsPixels = clear == Clear::sky || clear == Clear::color;
+  return allowDynamicResolution && ownsItsPixels ? DynamicResolution::Scaled(viewportPx) : viewportPx;
 }
 
 glm::vec3 Camera::WorldToScreen(glm::vec3 world, glm::ivec2 targetPx) const {

@@ -24,6 +24,8 @@ class Camera : public scene::Comp<Camera> {
   glm::vec4 backgroundColor{0.19f, 0.3f, 0.47f, 1};
   int depth = 0;
   uint32_t cullingMask = ~0u;  // bit n draws objects on layer n
+  // Draws at DynamicResolution's share of its viewport, stretched to fill it.
+  bool allowDynamicResolution = false;
 
   // A custom projection replaces the one built from the fields until reset.
   void SetProjectionMatrix(const glm::mat4& projection) { custom_ = projection; }
@@ -36,6 +38,9 @@ class Camera : public scene::Comp<Camera> {
   glm::mat4 ViewMatrix() const;
   // The pixel rectangle (x, y from the bottom left, width, height) of the viewport on a target.
   glm::ivec4 PixelRect(glm::ivec2 targetPx) const;
+  // The pixels it draws for a viewport of that size: scaled when it allows dynamic resolution and clears
+  // its colour. A camera that draws over others keeps the full size, since a copy would hide them.
+  glm::ivec2 RenderSize(glm::ivec2 viewportPx) const;
 
   // A world point to target pixels from the top left (z: depth 0..1, below 0 behind the camera).
   glm::vec3 WorldToScreen(glm::vec3 world, glm::ivec2 targetPx) const;

@@ -80,6 +80,11 @@ struct Renderer::Gpu {
   GLuint meshProgram = 0, crackedMeshProgram = 0, skyProgram = 0, shadowProgram = 0, quadProgram = 0;
   GLuint instanceBuffer = 0, shadowBuffer = 0, shadowVao = 0, quadBuffer = 0, quadVao = 0, skyVao = 0;
   GLuint whiteTexture = 0;
+  // Where a camera drawn at a lower resolution draws before it is stretched over its viewport; resized
+  // to each such camera, kept for the run.
+  GLuint stretchProgram = 0, stretchVao = 0;
+  GLuint scaledFramebuffer = 0, scaledColor = 0, scaledDepth = 0;
+  glm::ivec2 scaledSize{0};
   std::unordered_map<uint64_t, GpuMesh> meshes;
   std::map<std::string, GLuint> textures;  // by image path and raster size
   FrameStats* stats = nullptr;
@@ -89,6 +94,8 @@ struct Renderer::Gpu {
   GpuMesh& Upload(const MeshPtr& mesh);
   void ReleaseUnused();
   GLuint Texture(const SpriteRenderer& sprite);
+  void BindScaled(glm::ivec2 size);
+  void StretchScaled(GLuint framebuffer, glm::ivec4 rect);
   static void Uniform(GLuint program, const char* name, glm::vec3 v) {
     glUniform3fv(glGetUniformLocation(program, name), 1, glm::value_ptr(v));
   }
@@ -115,10 +122,12 @@ void Renderer::Gpu::Init() {
   skyProgram = BuildProgram(shaders::kSkyVertex, shaders::kSkyFragment, "sky");
   shadowProgram = BuildProgram(shaders::kShadowVertex, shaders::kShadowFragment, "shadow");
   quadProgram = BuildProgram(shaders::kQuadVertex, shaders::kQuadFragment, "quad");
+  stretchProgram = BuildProgram(shaders::kStretchVertex, shaders::kStretchFragment, "stretch");
   glGenBuffers(1, &instanceBuffer);
   glGenBuffers(1, &shadowBuffer);
   glGenBuffers(1, &quadBuffer);
   glGenVertexArrays(1, &skyVao);
+  glGenVertexArrays(1, &stretchVao);
 
   glGenVertexArrays(1, &shadowVao);
   glBindVertexArray(shadowVao);
@@ -163,10 +172,13 @@ Renderer::Gpu::~Gpu() {
   glDeleteTextures(1, &whiteTexture);
   const GLuint buffers[] = {instanceBuffer, shadowBuffer, quadBuffer};
   glDeleteBuffers(3, buffers);
-  const GLuint arrays[] = {skyVao, shadowVao, quadVao};
-  glDeleteVertexArrays(3, arrays);
-  for (GLuint p : {meshProgram, crackedMeshProgram, skyProgram, shadowProgram, quadProgram})
+  const GLuint arrays[] = {skyVao, shadowVao, quadVao, stretchVao};
+  glDeleteVertexArrays(4, arrays);
+  for (GLuint p : {meshProgram, crackedMeshProgram, skyProgram, shadowProgram, quadProgram, stretchProgram})
     glDeleteProgram(p);
+  glDeleteFramebuffers(1, &scaledFramebuffer);
+  glDeleteTextures(1, &scaledColor);
+  glDeleteRenderbuffers(1, &scaledDepth);
 }
 
 GpuMesh& Renderer::Gpu::Upload(const MeshPtr& mesh) {
@@ -249,6 +261,43 @@ GLuint Renderer::Gpu::Texture(const SpriteRenderer& sprite) {
   return id;
 }
 
+void Renderer::Gpu::BindScaled(glm::ivec2 size) {
+  if (!scaledFramebuffer) {
+    glGenFramebuffers(1, &scaledFramebuffer);
+    glGenTextures(1, &scaledColor);
+    glGenRenderbuffers(1, &scaledDepth);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, scaledFramebuffer);
+  if (size == scaledSize) return;
+  scaledSize = size;
+  glBindTexture(GL_TEXTURE_2D, scaledColor);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, scaledColor, 0);
+  glBindRenderbuffer(GL_RENDERBUFFER, scaledDepth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, scaledDepth);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+    throw RenderError("The target of cameras drawn at a lower resolution cannot be made");
+}
+
+void Renderer::Gpu::StretchScaled(GLuint framebuffer, glm::ivec4 rect) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(rect.x, rect.y, rect.z, rect.w);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glUseProgram(stretchProgram);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, scaledColor);
+  Uniform(stretchProgram, "uTexture", 0);
+  glBindVertexArray(stretchVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  Counted(1);
+}
+
 Renderer::Renderer() : gpu_(std::make_unique<Gpu>()) {
   gpu_->stats = &stats_;
   gpu_->Init();
@@ -279,8 +328,10 @@ struct Renderer::Pass {
   Gpu& gpu;
   const DrawList& g;
   glm::ivec2 target;
+  GLuint framebuffer;  // the target's
 
   void DrawCamera(const Camera& camera);
+  void DrawView(const Camera& camera, glm::ivec4 rect, float aspect);
   void Clear(const Camera& camera, const View& view, glm::ivec4 rect);
   void DrawMeshes(const View& view, bool transparent);
   void SetMeshUniforms(GLuint program, const View& view, int cracksOn);
@@ -468,10 +519,23 @@ void Renderer::Pass::DrawQuads(const View& view) {
 
 void Renderer::Pass::DrawCamera(const Camera& camera) {
   const glm::ivec4 rect = camera.PixelRect(target);
+  const glm::ivec2 size = camera.RenderSize({rect.z, rect.w});
+  // The aspect of the viewport, not of the rounded smaller size, so the stretched image lies true.
+  const float aspect = float(rect.z) / float(rect.w);
+  if (size == glm::ivec2(rect.z, rect.w)) {
+    DrawView(camera, rect, aspect);
+    return;
+  }
+  gpu.BindScaled(size);
+  DrawView(camera, {0, 0, size}, aspect);
+  gpu.StretchScaled(framebuffer, rect);
+  ++gpu.stats->scaledCameras;
+}
+
+void Renderer::Pass::DrawView(const Camera& camera, glm::ivec4 rect, float aspect) {
   glViewport(rect.x, rect.y, rect.z, rect.w);
   const scene::Transform& t = camera.transform();
-  const glm::mat4 viewProjection =
-      camera.ProjectionMatrix(float(rect.z) / float(rect.w)) * camera.ViewMatrix();
+  const glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
   const ViewBasis basis{t.Position(), glm::normalize(t.Right()), glm::normalize(t.Up()),
                         glm::normalize(t.Forward()), camera.orthographic};
   const View view{&camera, viewProjection, basis, glm::determinant(glm::mat3(camera.ViewMatrix())) < 0};
@@ -494,7 +558,9 @@ void Renderer::Draw(const std::vector<scene::Scene*>& scenes, glm::ivec2 targetP
   for (scene::Scene* s : scenes)
     if (s) present.push_back(s);
   const DrawList g = DrawList::Gather(present);
-  Pass pass{*gpu_, g, target_};
+  GLint framebuffer = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+  Pass pass{*gpu_, g, target_, static_cast<GLuint>(framebuffer)};
   glViewport(0, 0, target_.x, target_.y);
   if (g.cameras.empty()) {
     glClearColor(0, 0, 0, 1);

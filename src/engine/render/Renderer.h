@@ -29,6 +29,7 @@ struct FrameStats {
   int triangles = 0;
   int cameras = 0;
   int meshInstances = 0;
+  int scaledCameras = 0;  // drawn at a lower resolution and stretched over their viewport
 };
 
 // Draws the persistent and the active scene through their cameras into the current GL ES 3 context,

@@ -209,6 +209,22 @@ void main() {
 }
 )";
 
+const char* const kStretchVertex = INKCART_GLSL_HEADER R"(
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kStretchFragment = INKCART_GLSL_HEADER R"(
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = texture(uTexture, vUv); }
+)";
+
 #undef INKCART_GLSL_HEADER
 
 }  // namespace engine::render::shaders

@@ -24,4 +24,9 @@ extern const char* const kShadowFragment;
 extern const char* const kQuadVertex;
 extern const char* const kQuadFragment;
 
+// A texture stretched over the viewport by one full-screen triangle: a camera drawn at a lower
+// resolution, shown at its own size.
+extern const char* const kStretchVertex;
+extern const char* const kStretchFragment;
+
 }  // namespace engine::render::shaders

@@ -30,8 +30,8 @@ Tween Tweens::Color(std::function<glm::vec4()> getter, std::function<void(glm::v
   return To<glm::vec4>(std::move(getter), std::move(setter), to, seconds);
 }
 
-Tween Tweens::Fade(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter, float alpha,
-                   float seconds) {
+Tween Tweens::Fade(const std::function<glm::vec4()>& getter, std::function<void(glm::vec4)> setter,
+                   float alpha, float seconds) {
   auto get = [getter] { return getter().a; };
   auto set = [getter, setter = std::move(setter)](float a) {
     glm::vec4 c = getter();

@@ -38,7 +38,7 @@ class Tweens : public scene::SceneService {
   // A colour (r, g, b, a in 0..1) toward `to`, or only its alpha, leaving r, g and b to others.
   Tween Color(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter, glm::vec4 to,
               float seconds);
-  Tween Fade(std::function<glm::vec4()> getter, std::function<void(glm::vec4)> setter, float alpha,
+  Tween Fade(const std::function<glm::vec4()>& getter, std::function<void(glm::vec4)> setter, float alpha,
              float seconds);
   // Runs fn after the delay; owned by the scene, or by a target given with SetTarget.
   Tween DelayedCall(float seconds, std::function<void()> fn, bool ignoreTimeScale = false);

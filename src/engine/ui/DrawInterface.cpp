@@ -20,7 +20,6 @@ namespace engine::ui {
 
 namespace {
 using render::Fill;
-using render::Quad;
 
 struct Painter {
   render::UiBatch batch;

@@ -18,7 +18,7 @@ scene::Object* ListView::RowFor(int index) const {
 float ListView::Pitch() const { return std::max(itemHeight + spacing, 1.0f); }
 
 glm::vec2 ListView::ContentSize() const {
-  return {ViewportSize().x, std::max(itemCount * Pitch() - spacing, 0.0f)};
+  return {ViewportSize().x, paddingTop + std::max(itemCount * Pitch() - spacing, 0.0f)};
 }
 
 void ListView::EnsureRows(size_t count) {
@@ -41,7 +41,7 @@ void ListView::Arrange(Rect& self, const LayoutContext& context) {
   ScrollView::Arrange(self, context);
 
   const float view = self.box().Size().y;
-  const int first = std::max(static_cast<int>(std::floor(offset().y / pitch)), 0);
+  const int first = std::max(static_cast<int>(std::floor((offset().y - paddingTop) / pitch)), 0);
   EnsureRows(static_cast<size_t>(std::ceil(view / pitch)) + 1);
   for (size_t i = 0; i < rows_.size(); ++i) {
     scene::Object* row = rows_[i].Get();
@@ -58,7 +58,7 @@ void ListView::Arrange(Rect& self, const LayoutContext& context) {
     r->anchorMax = {1, 0};
     r->pivot = {0, 0};
     r->size = {0, itemHeight};
-    r->position = {0, index * pitch};
+    r->position = {0, paddingTop + index * pitch};
     if (bound_[i] != index && bind) bind(*row, index);
     bound_[i] = index;
   }

@@ -19,6 +19,7 @@ class ListView : public scene::Comp<ListView, ScrollView> {
   int itemCount = 0;
   float itemHeight = 150;
   float spacing = 0;
+  float paddingTop = 0;  // design units above the first row
   std::function<void(scene::Object& row)> build;
   std::function<void(scene::Object& row, int index)> bind;
 

@@ -40,6 +40,7 @@ SkinChoice ChooseSkin(const core::save::SaveGame& record, const std::array<int, 
 std::vector<ChestroomPrize> BuildPrizes(const core::config::ChestroomConfig& config, const SkinChoice& skin,
                                         int cheapestUpgrade, engine::base::Random& rng) {
   std::vector<ChestroomPrize> prizes;
+  prizes.reserve(9);
   for (int i = 0; i < 4; ++i) prizes.push_back({false, config.SmallTier});
   for (int i = 0; i < 3; ++i) prizes.push_back({false, config.MediumTier});
   prizes.push_back({false, config.BigTier});

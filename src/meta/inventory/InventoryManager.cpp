@@ -247,7 +247,7 @@ void InventoryManager::AddRewards(const std::vector<std::string>& reward, bool a
     if (initialized && !buttons.contains(id))
       if (const CartPart* part = Catalog().Find(id)) CreateInvButton(*part);
     tweens.DelayedCall(
-        *this, GroupDelay(static_cast<int>(c)), [this, id, n] { AddPartToInv(id, n, true); }, true);
+        *this, GroupDelay(static_cast<int>(c)), [this, id = id, n = n] { AddPartToInv(id, n, true); }, true);
   }
 }
 

@@ -39,6 +39,11 @@ void InactivityScreenController::Update(float) {
   if (idle_.Tick(Now(), Fighting(), HasAnyInput()) && IsMrecAvailable()) Show();
 }
 
+// The rectangle ad is the SDK's, above every scene: it must not outlive the screen that showed it.
+void InactivityScreenController::OnDestroySpecific() {
+  if (showing_) core::services::AdsManager::Mrec().Hide();
+}
+
 bool InactivityScreenController::HasAnyInput() {
   const auto& input = engine::input::Input::Get();
   return input.AnyKeyHeld() || input.Held() || !input.Touches().empty();

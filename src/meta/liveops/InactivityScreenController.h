@@ -21,6 +21,7 @@ class InactivityScreenController : public core::save::SingletonMB<InactivityScre
 
   void Start() override;
   void Update(float dt) override;
+  void OnDestroySpecific() override;
 
   void Initialize(const core::config::InactivityScreenConfig& config);
   void Show();

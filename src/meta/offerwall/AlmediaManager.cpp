@@ -165,7 +165,7 @@ void AlmediaManager::OpenWindow() {
     });
 }
 
-void AlmediaManager::GenerateAlmediaLink(std::function<void(const std::string&)> callback) const {
+void AlmediaManager::GenerateAlmediaLink(const std::function<void(const std::string&)>& callback) const {
   AlmediaLinkIds ids{.campaign = kCampaign,
                      .sub1 = offerId,
                      .accountId = core::services::AnalyticsUserIdHelper::GetUserId(),

@@ -47,7 +47,7 @@ class AlmediaManager : public engine::scene::Comp<AlmediaManager> {
 
   void OnDeepLinkActivated(const std::string& url);
   // The account-link page with this player's ids, handed over once the ids are known (at once here).
-  void GenerateAlmediaLink(std::function<void(const std::string&)> callback) const;
+  void GenerateAlmediaLink(const std::function<void(const std::string&)>& callback) const;
   // Through the platform's browsable VIEW intent, else the plain opener.
   static void OpenLinkNative(const std::string& url);
 

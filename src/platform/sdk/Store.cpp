@@ -10,14 +10,17 @@ void Store::Buy(Product product, Done done) {
     return;
   }
   done_ = done ? std::move(done) : [](PurchaseResult) {};
+  product_ = product;
   presenter_->ShowPurchase(PurchaseRequest{std::move(product), kNotice});
 }
 
 void Store::Finish(PurchaseResult result) {
   if (!IsOpen()) return;
   auto done = std::exchange(done_, {});
+  const Product product = std::exchange(product_, {});
   if (presenter_) presenter_->HidePurchase();
   done(result);
+  if (result == PurchaseResult::bought) purchased.Raise(product);
 }
 
 }  // namespace platform::sdk

@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/Event.h"
+
 namespace platform::sdk {
 
 struct Product {
@@ -39,11 +41,15 @@ class Store {
   bool IsOpen() const { return static_cast<bool>(done_); }
   void SetPresenter(StorePresenter* presenter) { presenter_ = presenter; }
 
+  // Every completed purchase, whoever asked for it, once its buyer has given the goods.
+  engine::scene::Event<const Product&> purchased;
+
  private:
   void Finish(PurchaseResult result);
 
   StorePresenter* presenter_ = nullptr;
   Done done_;
+  Product product_;  // of the open purchase
 };
 
 }  // namespace platform::sdk

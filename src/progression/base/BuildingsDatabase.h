@@ -26,6 +26,11 @@ struct BuildingsDatabase {
     int building = -1, look = -1;
   };
   Pick Find(int code) const;
+  // Whether a code names a building of this database; says nothing in the log.
+  bool Knows(int code) const {
+    const int building = (code - 1) / skinsAmount;
+    return code >= 1 && building < static_cast<int>(buildings.size());
+  }
 
   static BuildingsDatabase Load(const std::string& file = kFile);
 };

@@ -120,13 +120,18 @@ void TileManager::SetTile(int x, int z, int val) {
     cell = &tile;
   }
   if (val <= 3) return;
+  if (!db.Knows(val)) {
+    // A code from another version, or a damaged save: it stays stored, and the room is not built.
+    Log::Warning("Base cell ({},{}) holds code {}, which names no building: its room is skipped", x, z, val);
+    return;
+  }
   auto* baseTile = cell->Get<BaseTile>();
   if (!baseTile) {
     Log::Warning("Cannot place rooms otherwise then on the decks");
     return;
   }
   const auto room = db.Find(val);
-  if (room.building < 0) return;  // a code this version does not know stays stored, unbuilt
+  if (room.building < 0) return;
   if (baseTile->building) baseTile->building->Destroy();
   Object& built = makeBuilding(*cell, room.building, room.look);
   built.transform.localPosition = {0, 0, 0};

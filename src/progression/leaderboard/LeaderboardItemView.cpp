@@ -61,7 +61,7 @@ void LeaderboardItemView::AnimateColorTo(engine::ui::Color color, float seconds)
              },
              color, seconds * 0.1f)
       .SetDelay(seconds * 0.9f)
-      .SetTarget(*this);
+      .SetTarget(*background);  // not the row's: a rank count must not stop it
 }
 
 void LeaderboardItemView::AnimatePositionYTo(float y, float seconds) {

@@ -77,16 +77,13 @@ void LeaderboardView::Play() {
       if (auto* rect = row->object().Get<engine::ui::Rect>()) playerRankPositionYDefault = rect->position.y;
     isAppOpened = true;
   }
+  if (auto* list = scroller.Get()) list->paddingTop = static_cast<float>(static_cast<int>(list->itemHeight));
   canContinue = false;
   isLocalLeaderboardFinishedPoll = false;
   SetInteractable(rvButton, true);
   rvsWatched = 0;
-  if (auto* row = playerLeaderboardItem.Get()) {
-    LeaderboardItemModel own = row->model();
-    own.Rank = playerRankStart + 1;
-    own.Score = playerScoreStart;
-    row->SetModel(own);
-  }
+  if (auto* row = playerLeaderboardItem.Get())
+    row->SetModel({.Rank = playerRankStart + 1, .Score = playerScoreStart});
   if (auto* list = scroller.Get()) {
     list->itemCount = kCells;
     list->Refresh();
@@ -103,6 +100,18 @@ void LeaderboardView::Play() {
   if (continueButton) continueButton->SetActive(false);
 }
 
+float LeaderboardView::RowOffset(int index) const {
+  const auto* list = scroller.Get();
+  if (!list) return 0;
+  const auto* rect = list->object().Get<engine::ui::Rect>();
+  const float view = rect ? rect->size.y : 0;
+  const float pitch = list->itemHeight + list->spacing;
+  const float end =
+      std::max(0.0f, list->paddingTop + static_cast<float>(kCells) * pitch - list->spacing - view);
+  const float centre = list->paddingTop + static_cast<float>(index) * pitch + list->itemHeight / 2;
+  return std::clamp(centre - view / 2, 0.0f, end);
+}
+
 float LeaderboardView::PlayerRowY(int rank) const {
   return rank >= 0 && rank < static_cast<int>(playerRankPositionY.size())
              ? playerRankPositionY[static_cast<size_t>(rank)]
@@ -113,21 +122,13 @@ void LeaderboardView::ScrollToRank() {
   const float seconds = leaderboardAnimationDuration;
   auto* list = scroller.Get();
   if (list && playerRankEnd != playerRankStart) {
-    const float pitch = list->itemHeight + list->spacing;
-    const float view =
-        list->object().Get<engine::ui::Rect>() ? list->object().Get<engine::ui::Rect>()->size.y : 0;
-    auto offsetOf = [pitch, view, list](int rank) {
-      const float top = std::max(0.0f, static_cast<float>(kCells) * pitch - list->spacing - view);
-      return std::clamp(static_cast<float>(rank) * pitch + list->itemHeight / 2 - view / 2, 0.0f, top);
-    };
-    list->SetOffset({0, offsetOf(playerRankStart)});
     Ref<engine::ui::ListView> ref(list);
     Tweens::Of(scene())
         .FromTo<float>(
             [ref](float y) {
               if (ref) ref->SetOffset({0, y});
             },
-            offsetOf(playerRankStart), offsetOf(playerRankEnd), seconds)
+            list->offset().y, RowOffset(playerRankEnd), seconds)
         .SetEase(engine::tween::Ease::outExpo)
         .SetTarget(*list)
         .OnComplete([self = Ref<LeaderboardView>(this)] {

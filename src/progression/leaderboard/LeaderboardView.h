@@ -72,6 +72,9 @@ class LeaderboardView : public engine::scene::Comp<LeaderboardView> {
   // below for the others, never below 0.
   LeaderboardItemModel CellModel(int index) const;
   void BindCell(LeaderboardItemView& row, int index) const;
+  // The list's offset that puts row `index`'s centre at the view's centre, padding and spacing counted,
+  // within the list's ends; design units.
+  float RowOffset(int index) const;
 
   void Awake() override;
   void Start() override;

@@ -9,7 +9,6 @@
 
 namespace progression::leagues {
 
-using engine::assets::AssetError;
 using engine::assets::Reader;
 
 float Curve::Evaluate(float x) const {

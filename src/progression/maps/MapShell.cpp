@@ -96,6 +96,18 @@ void MapShell::CloseFinish() {
   HideMap();
 }
 
+bool MapShell::HideForTab() {
+  GameController* gc = gc_.Get();
+  // After a result the map belongs to the post-round sequence, which goes on from its own buttons.
+  if (!gc || (gc->State() != States::draw && gc->State() != States::menu)) return false;
+  IMapManager* map = MapManagerFactory::inst();
+  if (!(mapLayer && mapLayer->activeSelf()) && !(map && map->isMapActive())) return false;
+  Show(welcomePanel, false);
+  Show(finishPanel, false);
+  HideMap();
+  return true;
+}
+
 void MapShell::HideMap() {
   GameController* gc = gc_.Get();
   if (!gc) return;

@@ -29,6 +29,8 @@ class MapShell : public engine::scene::Comp<MapShell>, public core::controller::
   void ShowMapFinish();
   // The close button, and the finish panel's button.
   void HideMap();
+  // Another tab opens over the home screen: the map and its panels close. True when the map was up.
+  bool HideForTab();
   void CloseFinish();
   // Shows the map button while the event runs.
   void Refresh();

@@ -34,7 +34,7 @@ void QuestService::RegisterWatches() {
       "quests.active", [live] { return live() ? static_cast<double>(live()->Active().size()) : 0.0; }));
   watches.push_back(Watch::Number("quests.ready", [live] { return live() ? live()->ReadyToClaim() : 0.0; }));
   // The claims so far, over every kind: each claim raises its quest's level by one.
-  watches.push_back(Watch::Number("quests.claims", [live] {
+  watches.push_back(Watch::Number("quests.claims", [] {
     double sum = 0;
     if (QuestService* s = inst.Get(); s && s->Ready())
       for (const auto& def : s->catalogue().defs)

@@ -114,7 +114,12 @@ void ScrollerController::PlaySequence(int addPoints, int nextRank, bool doubling
   SetText(ui.playerRankText, "#" + std::to_string(rank));
   auto& tweens = engine::tween::Tweens::Of(scene());
   tweens.Kill(*this);
+  if (ui.playerBar) tweens.Kill(*ui.playerBar);
   CountUp(storedPoints, addPoints, doubling);
+  // The bar swells before it climbs.
+  tweens.DelayedCall(*this, kCountDelay, [bar = ui.playerBar] {
+    if (bar) engine::tween::Scale(bar->transform, 1.1f, 0.5f).SetEase(Ease::outCubic);
+  });
   if (!wasScrolling) {
     tweens.DelayedCall(*this, kCountDelay + 0.5f, [this] { Finale(); });
     return;
@@ -182,12 +187,20 @@ void ScrollerController::CountUp(int from, int addPoints, bool doubling) {
 }
 
 void ScrollerController::Finale() {
-  core::services::Taptic::Medium();
-  if (!ui.playerBar) return;
-  auto& t = ui.playerBar->transform;
-  engine::tween::Scale(t, 0.97f, 1.0f)
-      .SetEase(Ease::inOutCubic)
-      .SetLoops(engine::tween::Tweener::kInfinite, engine::tween::LoopType::yoyo);
+  auto landed = [self = engine::scene::Ref<ScrollerController>(this)] {
+    if (!self) return;
+    core::services::Taptic::Medium();
+    if (self->confetti) self->confetti();
+    if (!self->ui.playerBar) return;
+    engine::tween::Scale(self->ui.playerBar->transform, 0.97f, 1.0f)
+        .SetEase(Ease::inOutCubic)
+        .SetLoops(engine::tween::Tweener::kInfinite, engine::tween::LoopType::yoyo);
+  };
+  if (!ui.playerBar) {
+    landed();
+    return;
+  }
+  engine::tween::Scale(ui.playerBar->transform, 0.95f, 0.3f).SetEase(Ease::inOutCubic).OnComplete(landed);
 }
 
 void ScrollerController::ShowRV() {

@@ -47,7 +47,8 @@ class ScrollerController : public engine::scene::Comp<ScrollerController> {
   std::vector<std::string> countries;       // the codes rivals' flags are drawn from
   std::function<std::string()> randomName;  // a rival's nickname
   std::function<void(int coins, engine::scene::Object& from)> coinBurst;
-  std::string playerCountry;  // from the device's locale, "US" when unknown
+  std::function<void()> confetti;  // when the bar lands on its place
+  std::string playerCountry;       // from the device's locale, "US" when unknown
 
   // Adds the ranking as a post-round step of the controller.
   void Connect(core::controller::GameController& gc);

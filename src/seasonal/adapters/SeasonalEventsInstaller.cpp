@@ -9,6 +9,7 @@
 #include "engine/scene/Routine.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Localization.h"
+#include "platform/sdk/Sdk.h"
 #include "seasonal/adapters/SeasonalEventsCustomDebugger.h"
 #include "seasonal/adapters/SeasonalGameAdapters.h"
 #include "seasonal/adapters/SeasonalTimeProvider.h"
@@ -55,6 +56,9 @@ void SeasonalEventsInstaller::Start() {
   });
   bindings_.Add(
       engine::scene::Engine::Get().sceneLoaded.Subscribe([this](engine::scene::Scene&) { HookGame(); }));
+  // Any store purchase of the game, the bank's packs as well as the event's offer, pauses the offers.
+  bindings_.Add(platform::sdk::Sdk::Get().store.purchased.Subscribe(
+      [](const platform::sdk::Product&) { core::SeasonalEventManager::NotifyIapPurchased(); }));
   HookGame();
   RegisterWatches();
 }
@@ -62,7 +66,7 @@ void SeasonalEventsInstaller::Start() {
 // Read-outs for test tools: the event's state as a player would see it.
 void SeasonalEventsInstaller::RegisterWatches() {
   using engine::base::Watch;
-  auto number = [this](const char* name, std::function<double(core::SeasonalEventService&)> get) {
+  auto number = [this](const char* name, const std::function<double(core::SeasonalEventService&)>& get) {
     watches_.push_back(Watch::Number(name, [get] {
       auto* s = core::SeasonalEventManager::Service();
       return s && s->Save() ? get(*s) : -1.0;
@@ -87,6 +91,11 @@ void SeasonalEventsInstaller::RegisterWatches() {
   number("seasonal.recoveriesUsed", [](auto& s) { return s.Save()->recoveriesUsed; });
   number("seasonal.grandPrizeClaimed", [](auto& s) { return s.Save()->grandPrizeClaimed ? 1 : 0; });
   number("seasonal.offerPurchased", [](auto& s) { return s.Save()->offerPurchased ? 1 : 0; });
+  watches_.push_back(Watch::Text("seasonal.lastPurchase", [] {
+    auto* s = core::SeasonalEventManager::Service();
+    return s && s->Save() && !s->Save()->lastIapPurchaseUtc.empty() ? s->Save()->lastIapPurchaseUtc
+                                                                    : std::string("none");
+  }));
   number("seasonal.offerActive", [](auto& s) { return s.ActiveOffer() ? 1 : 0; });
   watches_.push_back(
       Watch::Number("seasonal.heldGrants", [this] { return static_cast<double>(currency_->HeldCount()); }));

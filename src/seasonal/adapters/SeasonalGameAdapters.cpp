@@ -147,7 +147,7 @@ void RewardedAdService::Show(const std::string& placement, std::function<void(bo
     if (onComplete) onComplete(false);
     return;
   }
-  OrvanePellix::ShowRewardedVideo(std::move(onComplete), placement);
+  OrvanePellix::ShowRewardedVideo(onComplete, placement);
 }
 
 void PopupPresenter::Purge() {
@@ -270,12 +270,11 @@ void StoreService::Purchase(const std::string& productId, const std::string&,
   platform::sdk::Sdk::Get().store.Buy({product.id, product.title, product.price},
                                       [this, product, onComplete](platform::sdk::PurchaseResult result) {
                                         const bool bought = result == platform::sdk::PurchaseResult::bought;
-                                        if (bought) {
-                                          // The goods first, then the notice that starts the cooldown.
+                                        // The store's purchase notice, which starts the offers'
+                                        // cooldown, follows these goods.
+                                        if (bought)
                                           for (const auto& c : product.contents)
                                             currency_->Grant(c.currencyId, c.amount, "seasonal_offer");
-                                          core::SeasonalEventManager::NotifyIapPurchased();
-                                        }
                                         if (onComplete) onComplete(bought);
                                       });
 }

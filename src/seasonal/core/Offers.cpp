@@ -229,7 +229,7 @@ bool SeasonalEventService::CanShowMissedOfferAfterMatch() {
   return GetOfferPopupBlocker(Trigger::AppOpen) == Blocker::None;
 }
 
-void SeasonalEventService::PurchaseActiveOffer(std::function<void(bool)> onComplete) {
+void SeasonalEventService::PurchaseActiveOffer(const std::function<void(bool)>& onComplete) {
   EnsureInitialised();
   Refresh();
   if (!purchaseInFlight_ && activeOffer_ && !save_->offerPurchased && services_.Iap) {

@@ -8,7 +8,6 @@
 
 namespace seasonal::core {
 
-using engine::base::Log;
 using engine::time::DateTime;
 using Calendar = SeasonalEventCalendar;
 

@@ -108,7 +108,7 @@ class SeasonalEventService {
   // --- loss, recovery and grand prize (StreakRules.cpp)
   bool IsStreakLost() const { return save_ && save_->streakLost; }
   bool CanRecoverStreak() const;
-  void RequestStreakRecovery(std::function<void(bool)> onComplete);
+  void RequestStreakRecovery(const std::function<void(bool)>& onComplete);
   void DeclineStreakRecovery();
   bool CanClaimGrandPrize() const;
   bool ClaimGrandPrize();
@@ -129,7 +129,7 @@ class SeasonalEventService {
   SeasonalOfferPopupBlocker GetOfferPopupBlocker(SeasonalOfferPopupTrigger trigger);
   void MarkOfferPopupShown(SeasonalOfferPopupTrigger trigger);
   bool CanShowMissedOfferAfterMatch();
-  void PurchaseActiveOffer(std::function<void(bool)> onComplete);
+  void PurchaseActiveOffer(const std::function<void(bool)>& onComplete);
   void NotifyIapPurchased();
   void RecordIapPurchase(DateTime purchaseUtc);
 

@@ -45,7 +45,7 @@ bool SeasonalEventService::CanRecoverStreak() const {
   return !IsOutOfTimeToFinish();
 }
 
-void SeasonalEventService::RequestStreakRecovery(std::function<void(bool)> onComplete) {
+void SeasonalEventService::RequestStreakRecovery(const std::function<void(bool)>& onComplete) {
   EnsureInitialised();
   if (recoveryInFlight_ || !CanRecoverStreak()) {
     Track("seasonal_streak_recovery_failed",

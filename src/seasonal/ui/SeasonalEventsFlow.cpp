@@ -40,7 +40,7 @@ void SeasonalEventsFlow::Initialise(std::shared_ptr<core::IPopupPresenter> popup
   popups_ = std::move(popups);
   if (auto* s = SeasonalEventManager::Service()) {
     bindings_.Add(s->OfferAvailable.Subscribe(
-        [this](core::OfferDefinition) { RequestAutoPopup(AutoPopup::BundleOffer); }));
+        [this](const core::OfferDefinition&) { RequestAutoPopup(AutoPopup::BundleOffer); }));
     bindings_.Add(s->StreakCompleted.Subscribe([this] { RequestAutoPopup(AutoPopup::GrandPrizeClaim); }));
     bindings_.Add(s->TokensCollected.Subscribe([this](int, int) {
       auto* service = SeasonalEventManager::Service();
@@ -257,7 +257,11 @@ bool SeasonalEventsFlow::IsBlockedByPopup(core::IPopupPresenter* popups) {
 }
 
 void SeasonalEventsFlow::ReportBlockedAutoPopup(float waited) {
-  std::string detail = popups_ ? typeid(*popups_).name() : "none";
+  std::string detail = "none";
+  if (popups_) {
+    const core::IPopupPresenter& shown = *popups_;
+    detail = typeid(shown).name();
+  }
   if (auto* reason = dynamic_cast<core::IPopupBlockReason*>(popups_.get()))
     if (auto name = reason->OpenPopupName(); !name.empty()) detail += ": " + name;
   Log::Warning(

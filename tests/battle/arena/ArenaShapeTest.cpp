@@ -38,7 +38,8 @@ TEST(ArenaShapeTest, PackagedArenasStandTheirCartsOnTheirColliders) {
       const float ground = shape.GroundHeightAt(at.x - 100);
       EXPECT_GT(ground, shape.killingPlaneY + 1) << file << " " << spawn->name;
       EXPECT_LT(ground, at.y + 0.5f) << file << " " << spawn->name << " starts inside the ground";
-      const auto hit = world.Raycast({at.x, at.y + 20}, {0, -1}, 40);
+      // From just above the spawn: an overhead block higher up is no floor.
+      const auto hit = world.Raycast({at.x, at.y + 1}, {0, -1}, 40);
       ASSERT_TRUE(hit) << file;
       EXPECT_NEAR(hit->point.y, ground, 0.05f) << file << " " << spawn->name;
     }
@@ -50,7 +51,8 @@ TEST(ArenaShapeTest, GroundHeightIsTheHighestBlockAndTheWaterElsewhere) {
   ArenaShape shape;
   shape.killingPlaneY = -9;
   shape.ground = {{.outline = {{0, -10}, {10, -10}, {10, -2}, {0, -2}}},
-                  {.outline = {{2, -2}, {8, -2}, {5, 1}}}};
+                  {.outline = {{2, -2}, {8, -2}, {5, 1}}},
+                  {.outline = {{0, 9}, {30, 9}, {30, 12}, {0, 12}}, .overhead = true}};  // a ceiling
   EXPECT_FLOAT_EQ(shape.GroundHeightAt(1), -2);
   EXPECT_FLOAT_EQ(shape.GroundHeightAt(5), 1);
   EXPECT_FLOAT_EQ(shape.GroundHeightAt(3.5f), -0.5f);

@@ -78,6 +78,17 @@ TEST_F(BattleTimerTest, CountdownAndSuddenDeathComeAtTheirTimes) {
   }
 }
 
+TEST_F(BattleTimerTest, TheStalemateLimitCountsDownToSuddenDeathAtAMinute) {
+  BattleTimer& t = Timer();
+  t.EnableStalemateLimit();
+  const Seen seen = Watch(t, BattleTimer::kStalemateSeconds + 1);
+  EXPECT_NEAR(seen.countdownAt, 55, 0.05f);
+  EXPECT_EQ(seen.firstText, "00:05");
+  EXPECT_NEAR(seen.suddenAt, 60, 0.05f);
+  EXPECT_EQ(suddenDeaths, 1);
+  EXPECT_TRUE(walls(t).leftWall->activeSelf() && walls(t).rightWall->activeSelf());
+}
+
 TEST_F(BattleTimerTest, TheNewDesignShowsAPlainNumber) {
   flags.Set<core::config::BattleTimerDesign>([](auto& d) { d.isEnabled = true; });
   BattleTimer& t = Timer();

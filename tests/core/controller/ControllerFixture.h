@@ -29,8 +29,10 @@ struct FakeLevel : LevelHooks {
   GameController* gc = nullptr;
   FightFacts fight{
       .enemyId = "EnemyCart_3", .enemyName = "Rusty", .playerId = "Blueprint_1", .playerName = "Player"};
+  bool battle = false;  // a battle sequence
   void OnStartFight() override { gc->SetState(States::play); }
   FightFacts Fight() const override { return fight; }
+  bool IsBattle() const override { return battle; }
 };
 
 struct FakeQuests : QuestHooks {

@@ -59,6 +59,38 @@ TEST_F(RoundFlowTest, TheFirstResultOfAFightStandsWhateverComesNext) {
   }
 }
 
+struct FakeTimer : TimerHooks {
+  int limits = 0, stalemateLimits = 0, wallStops = 0, finishes = 0;
+  void Begin(bool armed, bool /*isBoss*/) override { limits += armed; }
+  void BeginStalemateLimit() override { ++stalemateLimits; }
+  void StopWalls() override { ++wallStops; }
+  void FinishAndHide() override { ++finishes; }
+};
+
+TEST_F(RoundFlowTest, AFightWithoutATimeLimitIsEndedByTheStalemateLimitWhoseWallsStopAtTheResult) {
+  struct Case {
+    bool timeLimit, sequence;
+    int limits, stalemateLimits;
+  };
+  for (Case c : {Case{true, false, 1, 0}, Case{false, false, 0, 1}, Case{false, true, 0, 0}}) {
+    Configure<config::GeneralConfig>([&](auto& g) { g.BattleTimer = c.timeLimit; });
+    level.battle = c.sequence;
+    StartGame();
+    FakeTimer timer;
+    gc->hooks.timer.Bind(&timer);
+    Fight();
+    gc->Lose();
+    const std::string label =
+        std::string(c.timeLimit ? "time limit" : "none") + (c.sequence ? ", sequence" : "");
+    EXPECT_EQ(timer.limits, c.limits) << label;
+    EXPECT_EQ(timer.stalemateLimits, c.stalemateLimits) << label;
+    const int armed = c.timeLimit || c.stalemateLimits ? 1 : 0;
+    EXPECT_EQ(timer.wallStops, armed) << label;
+    EXPECT_EQ(timer.finishes, armed) << label;
+    gc->hooks.timer.Bind(nullptr);
+  }
+}
+
 TEST_F(RoundFlowTest, AWinCountsTheStreakAndFeedsTheWinQuests) {
   level.fight.enemyIsBoss = true;
   level.fight.playerTookDamage = true;

@@ -2,6 +2,7 @@
 #include "core/services/Taptic.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Watch.h"
+#include "engine/render/Material.h"
 
 namespace core::controller::testing {
 namespace {
@@ -17,6 +18,7 @@ class StartupTest : public ControllerFixture {
 
 TEST_F(StartupTest, AFirstLaunchStartsInDrawWithNothingAndTheDataLoadedAfterItsEvent) {
   bool loadedWhenRaised = true;
+  engine::render::ShaderGlobals::SetGlobalInt("_cracksON", 0);
   engine::scene::Engine::Get().RegisterScene("Game", [&](engine::scene::Scene& scene) {
     gc = &scene.Create("GameController").Add<GameController>();
     gc->Listen(gc->OnDataLoaded, [&] { loadedWhenRaised = gc->dataLoaded(); });
@@ -27,7 +29,8 @@ TEST_F(StartupTest, AFirstLaunchStartsInDrawWithNothingAndTheDataLoadedAfterItsE
   EXPECT_EQ(gc->State(), States::draw);
   EXPECT_EQ(gc->Coins() + gc->Gems() + gc->Skipits(), 0);
   EXPECT_NE(gc->data().firstTimeGameLaunched, save::SaveGame::Date::Min());
-  EXPECT_FALSE(gc->data().muted);  // sound on by default
+  EXPECT_FALSE(gc->data().muted);                                          // sound on by default
+  EXPECT_EQ(engine::render::ShaderGlobals::GetGlobalInt("_cracksON"), 1);  // damaged pieces show cracks
 }
 
 TEST_F(StartupTest, StoredCurrenciesAndOlderUpgradeLevelsAreTakenIn) {

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "FakeHost.h"
 #include "core/config/RemoteConfigs.h"
 #include "core/config/RemoteConfigsLoader.h"
 #include "core/ui/SkipitButton.h"
 #include "core/ui/UIManager.h"
+#include "engine/json/Json.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "platform/sdk/Sdk.h"
 #include "support/MemoryPreferences.h"
 
 using namespace core::ui;
@@ -31,6 +35,7 @@ class UIManagerTest : public ::testing::Test {
   void TearDown() override {
     Engine::Get().Reset();
     core::config::RemoteConfigsLoader::ResetToDefaults();
+    platform::sdk::Sdk::Get().remoteConfig.Set(engine::json::Parse("{}"));
     platform::prefs::Preferences::Set(nullptr);
   }
   engine::scene::Scene& scene() { return Engine::Get().Active(); }
@@ -52,7 +57,8 @@ class UIManagerTest : public ::testing::Test {
     core::config::RemoteConfigsLoader::Replace<core::config::RevancheConfig>(item);
   }
 
-  UIManager& Build() {
+  // `before` adds to the shell before it starts.
+  UIManager& Build(const std::function<void()>& before = {}) {
     Object& root = scene().Create("Shell");
     ui = &root.Add<UIManager>();
     ui->host = &host;
@@ -94,6 +100,7 @@ class UIManagerTest : public ::testing::Test {
     ui->startTab = tab("HomeTab", {}, "");
     upgradesTab = tab("UpgradesTab", ui->layers.upgrades, "upgrades");
     questsTab = tab("QuestsTab", Layer("Quests"), "quests");
+    if (before) before();
     Run(0.05f);  // Start
     return *ui;
   }
@@ -185,6 +192,26 @@ TEST_F(UIManagerTest, AnUnaffordableRevengeLeavesGiveUpToTap) {
   EXPECT_EQ(host.giveUps, 1);
 }
 
+// The cohort name is compared exactly; the shell is made anew for each, as at a scene load.
+TEST_F(UIManagerTest, OnlyTheCannonVideoCohortShowsTheDrawingsVideoButtonsAtStart) {
+  for (const auto& [config, shown] :
+       {std::pair{R"({"cohort": "rv_OnlyCannon"})", true}, std::pair{R"({"cohort": "rv_onlycannon"})", false},
+        std::pair{R"({"cohort": "garage"})", false}, std::pair{"{}", false}}) {
+    TearDown();
+    SetUp();
+    platform::sdk::Sdk::Get().remoteConfig.Set(engine::json::Parse(config));
+    const ObjectRef card = Layer("PowerUpCard");
+    card->SetActive(false);
+    Object& root = scene().Create("Shell");
+    ui = &root.Add<UIManager>();
+    ui->host = &host;
+    ui->layers.draw = Layer("Draw");
+    ui->draw.rvButtons = {card};
+    Run(0.05f);
+    EXPECT_EQ(On(card), shown) << config;
+  }
+}
+
 TEST_F(UIManagerTest, ErasingTakesDownEveryFightButtonAndTheInventory) {
   Build();
   for (const FightOffer& offer :
@@ -221,6 +248,31 @@ TEST_F(UIManagerTest, TabsLockByWinsSwitchStatesAndHomePaysHeldRewards) {
   Run(1.1f);
   EXPECT_EQ(host.record.coinsToGiveDelayed, 0);
   EXPECT_FALSE(On(ui->layers.upgrades));  // slid away and switched off
+}
+
+// Skip-its come from the bank and pay only with in-app items on; without them the shell shows neither.
+TEST_F(UIManagerTest, TheSkipitsAndTheBankShowOnlyWithInAppItems) {
+  for (bool inapps : {false, true}) {
+    Engine::Get().Reset();
+    Engine::Get().RegisterScene("Shell", [](engine::scene::Scene&) {});
+    Engine::Get().LoadScene("Shell");
+    auto item = std::make_shared<core::config::MonetizationConfig>();
+    item->isEnabled = inapps;
+    core::config::RemoteConfigsLoader::Replace<core::config::MonetizationConfig>(item);
+    Object& bank = scene().Create("BankTab");
+    auto& tab = bank.Add<TabButton>();
+    tab.panel = Layer("Bank");
+    tab.analyticsId = "bank";
+    tab.lockedPanel = Layer("Lock");
+    const ObjectRef skipits = Layer("Skipits");
+    host.record.gamesWin = 0;
+    Build([&] {
+      ui->tabs.emplace_back(&tab);
+      ui->overlay.skipitsPanel = skipits;
+    });
+    EXPECT_EQ(On(skipits), inapps);
+    EXPECT_EQ(bank.activeSelf(), inapps);
+  }
 }
 
 TEST_F(UIManagerTest, TabEventsMarkTheUnlockingWinAndTheFirstOpenOfTheirOwnTabsOnly) {

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Camera.h"
+#include "engine/render/DynamicResolution.h"
 #include "engine/scene/Scene.h"
 
 using namespace engine::render;
@@ -55,6 +56,33 @@ TEST_F(CameraTest, CustomProjectionHoldsUntilReset) {
   const glm::mat4 built = c.ProjectionMatrix(0.5f);
   EXPECT_NEAR(built[1][1], 1 / std::tan(glm::radians(30.0f)), 1e-5f) << "a 60 degree field of view";
   EXPECT_NEAR(built[0][0], built[1][1] * 2, 1e-5f) << "at aspect 0.5";
+}
+
+TEST_F(CameraTest, OnlyAnAllowingCameraThatClearsItsColourDrawsAtTheDynamicScale) {
+  Camera& c = Make(false);
+  const glm::ivec2 viewport{540, 960};
+  EXPECT_EQ(c.RenderSize(viewport), viewport);  // scale 1
+  DynamicResolution::SetScale(0.5f);
+  EXPECT_EQ(c.RenderSize(viewport), viewport) << "not allowed";
+  c.allowDynamicResolution = true;
+  struct Case {
+    Camera::Clear clear;
+    glm::ivec2 size;
+  };
+  for (const Case& k : {Case{Camera::Clear::sky, {270, 480}}, Case{Camera::Clear::color, {270, 480}},
+                        Case{Camera::Clear::depth, viewport}, Case{Camera::Clear::nothing, viewport}}) {
+    c.clear = k.clear;
+    EXPECT_EQ(c.RenderSize(viewport), k.size) << static_cast<int>(k.clear);
+  }
+  c.clear = Camera::Clear::sky;
+  DynamicResolution::SetScale(0.01f);  // held at the floor
+  EXPECT_FLOAT_EQ(DynamicResolution::Scale(), DynamicResolution::kMinScale);
+  EXPECT_EQ(c.RenderSize({1, 1}), glm::ivec2(1, 1));  // never no pixels
+  DynamicResolution::SetScale(std::nanf(""));
+  EXPECT_FLOAT_EQ(DynamicResolution::Scale(), DynamicResolution::kMinScale);
+  DynamicResolution::SetScale(7);
+  EXPECT_FLOAT_EQ(DynamicResolution::Scale(), 1);
+  EXPECT_EQ(c.RenderSize(viewport), viewport);
 }
 
 }  // namespace

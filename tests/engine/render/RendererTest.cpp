@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
+#include "engine/render/DynamicResolution.h"
 #include "engine/render/Environment.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshBuilder.h"
@@ -216,6 +217,34 @@ TEST_F(RendererTest, CamerasDrawInDepthOrderIntoTheirViewportsThenTheOverlay) {
   EXPECT_EQ(overlays, std::vector<glm::ivec2>{kSize});
   front.SetEnabled(false);
   EXPECT_EQ(Render().At(10, 80), glm::u8vec4(255, 0, 0, 255)) << "a disabled camera draws nothing";
+}
+
+TEST_F(RendererTest, ADynamicResolutionCameraDrawsSmallerAndIsStretchedOverOnlyItsViewport) {
+  Camera& left = AddCamera(true);
+  left.backgroundColor = {0, 1, 0, 1};
+  Camera& right = AddCamera(true);
+  right.orthographicSize = 2;
+  right.viewport = {0.5f, 0, 0.5f, 1};
+  right.depth = 1;
+  AddBox({0, 0, 0}, Rgb(0xF0483E));
+  const Image full = Render();
+  right.allowDynamicResolution = true;
+  DynamicResolution::SetScale(0.5f);
+  const Image half = Render();
+  const int scaled = renderer_->Stats().scaledCameras;
+  DynamicResolution::SetScale(1);
+  EXPECT_EQ(scaled, 1);
+  ASSERT_EQ(half.size, kSize);
+  // The box is where it was, at the same colour, and the left camera is untouched.
+  for (const glm::ivec2 p : {glm::ivec2{67, 80}, glm::ivec2{60, 80}, glm::ivec2{67, 20}, glm::ivec2{10, 80}})
+    for (int c = 0; c < 3; ++c)
+      EXPECT_NEAR(half.At(p.x, p.y)[c], full.At(p.x, p.y)[c], 2) << p.x << "," << p.y;
+  // Its edges are soft where a quarter as many pixels were stretched.
+  int differing = 0;
+  for (int y = 0; y < kSize.y; ++y)
+    for (int x = kSize.x / 2; x < kSize.x; ++x) differing += half.At(x, y) != full.At(x, y);
+  EXPECT_GT(differing, 0);
+  EXPECT_LT(differing, 400);
 }
 
 }  // namespace

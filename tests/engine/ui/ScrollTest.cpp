@@ -135,6 +135,23 @@ TEST_F(UiTest, ListKeepsOnlyTheRowsInSightAndRebindsThemOnScroll) {
   EXPECT_EQ(active, 2);
 }
 
+TEST_F(UiTest, ListTopPaddingPushesTheRowsDownAndLengthensTheContent) {
+  Object& view = Panel(*canvasObject, "List", {0, 0}, {600, 1000});
+  auto& list = view.Add<ListView>();
+  list.itemCount = 10;
+  list.itemHeight = 200;
+  list.paddingTop = 150;
+  list.bind = [](Object& row, int index) { row.name = "Item" + std::to_string(index); };
+  Layout();
+  ASSERT_NE(list.RowFor(0), nullptr);
+  EXPECT_NEAR(list.RowFor(0)->Get<Rect>()->box().min.y, 150, 0.01f);
+  list.SetOffset({0, 1e9f});
+  Layout();
+  EXPECT_NEAR(list.offset().y, 150 + 10 * 200 - 1000, 0.01f);
+  ASSERT_NE(list.RowFor(9), nullptr);
+  EXPECT_NEAR(list.RowFor(9)->Get<Rect>()->box().max.y, 1000, 0.01f);  // the last row ends the view
+}
+
 TEST_F(UiTest, SliderFollowsPressAndDragAndPlacesItsFill) {
   Object& track = Panel(*canvasObject, "Volume", {100, 100}, {800, 120});
   auto& slider = track.Add<Slider>();

@@ -38,6 +38,20 @@ TEST(StoreTest, APurchaseIsADialogThatSaysNoMoneyIsCharged) {
             (std::vector{PurchaseResult::unavailable, PurchaseResult::bought, PurchaseResult::cancelled}));
 }
 
+TEST(StoreTest, OnlyACompletedPurchaseIsAnnouncedAndAfterItsBuyerHasBeenAnswered) {
+  Dialog dialog;
+  Store store;
+  store.SetPresenter(&dialog);
+  std::vector<std::string> heard;
+  auto s = store.purchased.Subscribe([&](const Product& p) { heard.push_back("sold " + p.id); });
+  auto buyer = [&](PurchaseResult r) { heard.push_back(r == PurchaseResult::bought ? "paid" : "no"); };
+  store.Buy({"pack", "Pack", "$1"}, buyer);
+  store.Cancel();
+  store.Buy({"pack", "Pack", "$1"}, buyer);
+  store.Confirm();
+  EXPECT_EQ(heard, (std::vector<std::string>{"no", "paid", "sold pack"}));
+}
+
 TEST(StoreTest, WithoutADialogNothingCanBeBought) {
   Store store;
   std::optional<PurchaseResult> result;

@@ -6,11 +6,14 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Rect.h"
+#include "platform/sdk/Sdk.h"
 #include "progression/leaderboard/LeaderboardItemView.h"
 #include "progression/leaderboard/LeaderboardRankConfigModel.h"
+#include "support/MemoryPreferences.h"
 
 namespace progression::leaderboard {
 namespace {
@@ -105,9 +108,48 @@ TEST_F(LeaderboardClimbTest, AClimbScrollsTheListCountsTheRankAndEndsInConfetti)
   EXPECT_EQ(view->playerLeaderboardItem->model().Rank, 41);
   Run(2.5f);
   EXPECT_EQ(confetti, 1);
-  EXPECT_FLOAT_EQ(list.offset().y, 10 * 100 + 50 - 500);  // row 10 at the view's centre
+  EXPECT_FLOAT_EQ(list.paddingTop, 100);                        // one row above the first
+  EXPECT_FLOAT_EQ(list.offset().y, 100 + 10 * 100 + 50 - 500);  // row 10 at the view's centre
   EXPECT_EQ(view->playerLeaderboardItem->rank->text, "#11");
   EXPECT_EQ(view->playerLeaderboardItem->model().Score, 7);  // the level's stars landed
+}
+
+TEST_F(LeaderboardClimbTest, EveryShowingStartsThePlayersRowFromABlankModel) {
+  view->playerLeaderboardItem->SetModel({.Flag = "x", .Rank = 7, .Score = 9, .Name = "Old"});
+  view->playerRankStart = 30;
+  view->playerScoreStart = 2;
+  view->Play();
+  const auto& own = view->playerLeaderboardItem->model();
+  EXPECT_EQ(own.Rank, 31);
+  EXPECT_EQ(own.Score, 2);
+  EXPECT_EQ(own.Name, "");
+  EXPECT_EQ(own.Flag, "");
+}
+
+TEST_F(LeaderboardClimbTest, ARankCountLeavesTheRowsColourChangeRunning) {
+  auto& item = *view->playerLeaderboardItem;
+  item.background = Ref<engine::ui::Image>(&item.object().Add<engine::ui::Image>());
+  item.background->color = {1, 1, 1, 1};
+  item.AnimateColorTo({0, 0, 1, 1}, 1);
+  item.AnimateRankTo(5, 1);
+  Run(1.2f);
+  EXPECT_FLOAT_EQ(item.background->color.r, 0);
+  EXPECT_EQ(item.rank->text, "#5");
+}
+
+TEST(LeaderboardOfferTest, WithoutAVideoOrAnInterstitialTheOfferNeverAnswers) {
+  support::MemoryPreferences prefs;
+  platform::sdk::SdkSettings settings;
+  settings.preferences = &prefs;
+  settings.initSeconds = 0.1f;
+  platform::sdk::Sdk::Get().Start(std::move(settings));
+  platform::sdk::Sdk::Get().ads.SetNoFill(true);
+  platform::sdk::Sdk::Get().Tick(1.0f);
+  int answers = 0;
+  LeaderboardView::ShowRvOrFs([&](bool) { ++answers; }, "Leaderboard_DoubleStars_RV");
+  platform::sdk::Sdk::Get().Tick(30.0f);
+  EXPECT_EQ(answers, 0);
+  platform::sdk::Sdk::Get().Start({});
 }
 
 }  // namespace

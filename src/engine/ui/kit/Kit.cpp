@@ -135,7 +135,7 @@ ui::Button& Button(scene::Object& parent, std::string name, std::string text, St
   return button;
 }
 
-Label& Amount(scene::Object& parent, std::string name, std::string icon, std::string value,
+Label& Amount(scene::Object& parent, std::string name, const std::string& icon, std::string value,
               const AmountDef& def) {
   auto& o = parent.CreateChild(std::move(name));
   o.Add<Rect>().size = def.size;
@@ -157,10 +157,12 @@ scene::Object& TopPanel(scene::Object& screen, std::vector<AmountItem> amounts) 
   rect.pivot = {0.5f, 0};
   rect.size = {0, 150};
   auto& row = o.Add<Row>();
-  row.spacing = 50;
+  row.spacing = 40;
   row.padding = {40, 20, 40, 20};
   row.along = Align::center;
-  for (AmountItem& a : amounts) Amount(o, std::move(a.name), std::move(a.icon), std::move(a.value));
+  // Three pills and their icons, which stand out a quarter to the left, stay inside 1080 units.
+  const AmountDef pill{.size = {300, 110}};
+  for (AmountItem& a : amounts) Amount(o, std::move(a.name), a.icon, std::move(a.value), pill);
   return o;
 }
 

@@ -84,7 +84,7 @@ struct AmountDef {
   float fontSize = 64;
 };
 // An icon beside an amount, on a dark pill; returns the label to change the amount.
-Label& Amount(scene::Object& parent, std::string name, std::string icon, std::string value,
+Label& Amount(scene::Object& parent, std::string name, const std::string& icon, std::string value,
               const AmountDef& def = {});
 
 // The top panel of amounts, across the top of a screen.

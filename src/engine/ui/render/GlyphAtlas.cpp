@@ -17,7 +17,8 @@ namespace {
 std::vector<uint8_t> Spread(const std::vector<uint8_t>& alpha, int w, int h, int radius) {
   std::vector<int> spans(static_cast<size_t>(radius) + 1);
   for (int dy = 0; dy <= radius; ++dy)
-    spans[static_cast<size_t>(dy)] = static_cast<int>(std::sqrt(float(radius * radius - dy * dy)) + 0.5f);
+    spans[static_cast<size_t>(dy)] =
+        static_cast<int>(std::lround(std::sqrt(float(radius * radius - dy * dy))));
   std::vector<std::vector<uint8_t>> spread(static_cast<size_t>(radius) + 1);
   for (int span : spans) {
     auto& rows = spread[static_cast<size_t>(span)];

@@ -1,6 +1,7 @@
 #include "engine/ui/render/UiBatch.h"
 
 #include <GLES3/gl3.h>
+#include <cmath>
 
 #include <glm/common.hpp>
 
@@ -86,7 +87,8 @@ GLuint Compile(GLenum type, const char* source) {
 }
 
 void Pack(const Color& c, uint8_t out[4]) {
-  for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(glm::clamp(c[i], 0.0f, 1.0f) * 255.0f + 0.5f);
+  for (int i = 0; i < 4; ++i)
+    out[i] = static_cast<uint8_t>(std::lround(glm::clamp(c[i], 0.0f, 1.0f) * 255.0f));
 }
 }  // namespace
 

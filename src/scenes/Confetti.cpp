@@ -1,0 +1,41 @@
+#include "scenes/Confetti.h"
+
+#include "engine/base/Random.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/kit/Kit.h"
+#include "scenes/ScreenParts.h"
+
+namespace scenes {
+
+namespace {
+
+namespace pal = engine::ui::kit::palette;
+
+struct ConfettiBit : engine::scene::Comp<ConfettiBit> {
+  glm::vec2 velocity{0};  // design units a second
+  float age = 0;          // seconds
+  void Update(float dt) override {
+    auto* rect = object().Get<engine::ui::Rect>();
+    if (!rect) return;
+    age += dt;
+    velocity.y += 1800 * dt;
+    rect->position += velocity * dt;
+    if (age > 1.6f) object().Destroy();
+  }
+};
+
+}  // namespace
+
+void Confetti(engine::scene::Object& layer, glm::vec2 at) {
+  auto& random = engine::base::Random::Cosmetic();
+  const engine::ui::Color colors[] = {pal::ink, pal::enemy, pal::go, pal::coin, pal::video};
+  for (int i = 0; i < 36; ++i) {
+    engine::scene::Object& bit = Place(layer, "Confetti", {0, 0}, {26, 40}, at);
+    Backing(bit, colors[i % 5], 6);
+    bit.Add<ConfettiBit>().velocity = {random.Range(-900.0f, 900.0f), random.Range(-1500.0f, -500.0f)};
+  }
+}
+
+}  // namespace scenes

@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "core/config/FeatureList.h"
+#include "core/config/RemoteConfigs.h"
+#include "engine/assets/Assets.h"
+#include "engine/json/Json.h"
+
+// Every bool feature flag changes what a player sees or hears: the real game runs headless under the
+// standard configuration and again with one flag turned the other way, each run tracing the objects it
+// showed and the sounds it played, and the flag's row names one of them that is there with the flag on
+// and not with it off.
+namespace {
+
+namespace fs = std::filesystem;
+using engine::json::Value;
+
+struct FlagField {
+  std::string item, field;
+  bool standardDefault = false;  // the item's own default, used when the configuration leaves it out
+};
+
+template <class T>
+bool BoolOr(const T& value) {
+  if constexpr (std::is_same_v<T, bool>)
+    return value;
+  else
+    return false;
+}
+
+std::map<std::string, FlagField> BoolFlags() {
+  using namespace core::config;  // the list's own types: IntList, TextList
+  std::map<std::string, FlagField> out;
+#define INKCART_BOOL_FLAG(name, type, item, field) \
+  if (std::is_same_v<type, bool>) out[#name] = FlagField{#item, #field, BoolOr(item{}.field)};
+  INKCART_FEATURES(INKCART_BOOL_FLAG)
+#undef INKCART_BOOL_FLAG
+  return out;
+}
+
+// The players' first minutes: consent, the seasonal welcome closed, then the bot's rounds.
+constexpr const char* kFirstRounds = R"(wait 2
+tap PrivacyAcceptButton
+wait 3
+tap SeasonalIntroCloseButton
+rounds 3
+)";
+
+struct Effect {
+  const char* flag;
+  // A line of the trace ("object NAME", "sound NAME", "watch NAME VALUE") that the run with the flag on
+  // has and the run with it off has not; a leading "!" for one that only the run with it off has.
+  const char* evidence;
+  const char* script = kFirstRounds;
+  const char* config = "";  // item fields set in both runs, as JSON ("{\"LeaguesConfig\": {...}}")
+};
+
+// A minute without a touch after the first rounds opens the idle screen.
+constexpr const char* kIdleAfterFirstRounds = R"(wait 2
+tap PrivacyAcceptButton
+wait 3
+tap SeasonalIntroCloseButton
+rounds 3
+wait 70
+)";
+
+// Twelve rounds reach the menus that open later (the map, leagues, the multiplier, the boss, a lost
+// fight).
+constexpr const char* kTwelveRounds = R"(wait 2
+tap PrivacyAcceptButton
+wait 3
+tap SeasonalIntroCloseButton
+rounds 12
+)";
+
+const std::vector<Effect>& Effects() {
+  static const std::vector<Effect> effects{
+      {"SetsEnabled", "object Archer"},  // the enemies come from the sets
+      {"AlmediaEnabled", "object OfferwallButton"},
+      {"LQEnabled", "object SampleWebView"},
+      {"mapWorld", "object MapButton"},
+      {"ragdollEnabled", "object RiderRagdoll"},
+      {"NewWheelSmoke", "object BrightSmokeTrailSoft"},
+      {"StreakEnabled", "object WinStreak"},
+      {"BannerEnabled", "object BannerAd"},
+      {"waterAndSky", "object Look sunset"},  // one of the looks with water and sky
+      {"drawingBackground", "object Paper"},
+      {"baseEnabled", "object BaseButton"},
+      {"newCamera", "object CameraRig"},
+      {"SpawnInk", "object InkSplat"},
+      {"newWinLoseRank", "sound newWinSound"},
+      {"newPierce", "!sound pierce"},
+      {"spatialImpacts", "object Sound_engineLoop"},  // played at the cart, not in the listener's ear
+      {"ambientSound", "sound waterAmbience"},
+      {"newSound", "!sound newSegment"},
+      {"BattleTimer", "object BattleTimer"},
+      {"RandomRewardBubbleConfig", "object RewardBubble"},
+      {"RVBubbleFixedRaycast", "watch bubble.passesTouch 1"},  // the bot's stroke passes over the bubble
+      {"Chestroom", "object ChestroomKeys"},
+      {"Leaderboard", "object DamageScore"},
+      {"RedrawButton", "object RedrawButton"},
+      {"slowmoFinish", "watch fight.timeScale 0.25"},
+      {"slowmoProximity", "watch fight.timeScale 0.5"},           // near the enemy's seat
+      {"DelayedReward", "watch save.coinsToGiveDelayed 50"},      // a win's coins wait for the next screen
+      {"EnableSoundFXByDefault", "watch save.isDataRestored 1"},  // the new record is unmuted, once
+      {"newCollisions", "sound newSegmentBreak", kFirstRounds, R"({"InkConfig": {"spawnInk": false}})"},
+      {"matchEnabled", "object GameoverCard", kTwelveRounds},  // matched rivals win some fights
+      {"mapEnabled", "object MapWelcomePanel", kTwelveRounds},
+      {"RevancheEnabled", "object RevengeButton", kTwelveRounds},
+      {"CartCustomizerEnabled", "object FightInventoryButton", kTwelveRounds},
+      {"rewardMultiplierEnabled", "object MultiplierButton", kTwelveRounds},
+      {"Leagues", "object LeaguePoints", kTwelveRounds},
+      {"BossFight", "object Arena boss_crater", kTwelveRounds},
+      {"BattleTimerDesign", "object TimerUI", kTwelveRounds},
+      {"WeaponBoostButton", "object FightBoostButton", kTwelveRounds},
+      {"WeaponBoostIntrusive", "object FightBoostIntrusiveButton", kTwelveRounds},
+      {"InactivityScreen", "object RectangleAd", kIdleAfterFirstRounds},
+  };
+  return effects;
+}
+
+// Flags that change nothing a player meets: no rule reads TablessUI, RevancheSaveStreak,
+// noadsOnDrawScreen or RemoveAdsPrompt, only the testers' screen shows the native-ad square, the drawing
+// screen holds no text lesson for textTutorial, and no shard listens for the ground for newStoneDrops.
+const std::set<std::string> kWithoutEffect{"TablessUI",       "RevancheSaveStreak", "noadsOnDrawScreen",
+                                           "RemoveAdsPrompt", "NativeSquare",       "textTutorial",
+                                           "newStoneDrops"};
+// Flags whose effect these runs do not trace: a force, a camera's motion, a price, an amount or a timing,
+// or a screen that the bot does not open. Most are held by the tests of their own rules instead.
+const std::set<std::string> kNotTraced{"EnemiesAggroEdge",
+                                       "AnimatedTransition",
+                                       "notificationsEnabled",
+                                       "killByOwnWeapon",
+                                       "triggerCannons",
+                                       "cameraShake",
+                                       "quadWheels",
+                                       "HardEnemiesEnabled",
+                                       "PromoBundleShowOnce",
+                                       "noZoomCamera",
+                                       "inappsEnabled",
+                                       "upgrade10",
+                                       "fixedReward",
+                                       "randomShopEnabled",
+                                       "starterPackEnabled",
+                                       "starterBannerEnabled",
+                                       "FollowProgressivePrice",
+                                       "FixedInkSpending",
+                                       "animation",
+                                       "moddedPhysics",
+                                       "DestroyAllPiecesOnWin",
+                                       "ExtendBattleTimerForBoss"};
+
+struct Played {
+  std::string error;           // empty when the game ran the script to its end
+  std::set<std::string> seen;  // the trace
+};
+
+Value Merge(Value into, const Value& from) {
+  for (const auto& [key, value] : from.AsObject()) {
+    Value* have = into.Find(key);
+    if (have && have->IsObject() && value.IsObject())
+      *have = Merge(*have, value);
+    else
+      into.Set(key, value);
+  }
+  return into;
+}
+
+std::string Slurp(const fs::path& file) {
+  std::ifstream in(file);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+Played Play(const fs::path& folder, const Value& config, const std::string& script) {
+  fs::remove_all(folder);
+  fs::create_directories(folder / "data");
+  std::ofstream(folder / "config.json") << engine::json::Dump(config);
+  std::ofstream(folder / "script.play") << "trace " << (folder / "trace.txt").string() << "\n" << script;
+  const std::string command = std::string(INKCART_PLAYTEST) + " --data-dir " + (folder / "data").string() +
+                              " --remote-config " + (folder / "config.json").string() +
+                              " --seed 3 --now 2026-12-29T10:00:00 " + (folder / "script.play").string() +
+                              " > " + (folder / "log.txt").string() + " 2>&1";
+  Played run;
+  if (std::system(command.c_str()) != 0) {
+    const std::string log = Slurp(folder / "log.txt");
+    run.error = log.substr(log.size() > 2000 ? log.size() - 2000 : 0);
+  }
+  std::ifstream trace(folder / "trace.txt");
+  for (std::string line; std::getline(trace, line);) run.seen.insert(line);
+  return run;
+}
+
+bool FlagOnIn(const Value& config, const FlagField& f) {
+  const Value* item = config.Find(f.item);
+  const Value* value = item ? item->Find(f.field) : nullptr;
+  return value && value->IsBool() ? value->AsBool() : f.standardDefault;
+}
+
+std::string Difference(const std::set<std::string>& a, const std::set<std::string>& b) {
+  std::string out;
+  int lines = 0;
+  for (const auto& line : a)
+    if (!b.count(line) && ++lines <= 80) out += "\n    " + line;
+  if (lines > 80) out += "\n    and " + std::to_string(lines - 80) + " more";
+  return out.empty() ? " nothing" : out;
+}
+
+class FlagEffects : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    flags = BoolFlags();
+    const Value standard = engine::assets::Assets::ReadJson("remote-configs/standard.json");
+    // A folder of this process's own: other checkouts may run the same test at the same time.
+    const fs::path root = fs::temp_directory_path() / ("inkcart-flag-effects-" + std::to_string(getpid()));
+    // One run of the standard game per script and extra setting, and one per flag turned over.
+    struct Job {
+      std::string key;
+      fs::path folder;
+      Value config;
+      std::string script;
+    };
+    std::vector<Job> jobs;
+    std::set<std::string> bases;
+    int n = 0;
+    for (const Effect& e : Effects()) {
+      const Value extra = *e.config ? engine::json::Parse(e.config) : Value::MakeObject();
+      const Value base = Merge(standard, extra);
+      const std::string baseKey = std::string(e.config) + "|" + e.script;
+      if (bases.insert(baseKey).second) jobs.push_back({baseKey, root / std::to_string(n++), base, e.script});
+      auto it = flags.find(e.flag);
+      if (it == flags.end()) continue;
+      Value item = Value::MakeObject();
+      item.Set(it->second.field, !FlagOnIn(base, it->second));
+      Value turned = Value::MakeObject();
+      turned.Set(it->second.item, item);
+      jobs.push_back({baseKey + "|" + e.flag, root / std::to_string(n++), Merge(base, turned), e.script});
+      onInBase[e.flag] = FlagOnIn(base, it->second);
+    }
+    // A few games at a time: each is a process of its own on one core.
+    constexpr size_t kAtOnce = 3;
+    for (size_t i = 0; i < jobs.size(); i += kAtOnce) {
+      std::vector<std::future<Played>> running;
+      for (size_t j = i; j < std::min(jobs.size(), i + kAtOnce); ++j)
+        running.push_back(
+            std::async(std::launch::async, Play, jobs[j].folder, jobs[j].config, jobs[j].script));
+      for (size_t j = i; j < std::min(jobs.size(), i + kAtOnce); ++j)
+        runs[jobs[j].key] = running[j - i].get();
+    }
+    fs::remove_all(root);
+  }
+
+  static inline std::map<std::string, FlagField> flags;
+  static inline std::map<std::string, bool> onInBase;
+  static inline std::map<std::string, Played> runs;
+};
+
+TEST_F(FlagEffects, EveryBoolFlagHasARowOrIsReadByNoRule) {
+  std::set<std::string> rows;
+  for (const Effect& e : Effects()) {
+    EXPECT_TRUE(flags.count(e.flag)) << e.flag << " is no bool flag";
+    EXPECT_TRUE(rows.insert(e.flag).second) << e.flag << " has two rows";
+  }
+  for (const auto& [name, field] : flags) {
+    const int places = rows.count(name) + kWithoutEffect.count(name) + kNotTraced.count(name);
+    EXPECT_EQ(places, 1) << name << " needs exactly one of: a row, no effect, not traced";
+  }
+  EXPECT_EQ(flags.size(), 69u);
+}
+
+TEST_F(FlagEffects, EachFlagShowsItsEffectOnAndNotOff) {
+  for (const Effect& e : Effects()) {
+    if (!flags.count(e.flag)) continue;
+    const std::string baseKey = std::string(e.config) + "|" + e.script;
+    const Played& base = runs[baseKey];
+    const Played& turned = runs[baseKey + "|" + e.flag];
+    ASSERT_TRUE(base.error.empty()) << "the standard game failed:\n" << base.error;
+    EXPECT_TRUE(turned.error.empty()) << e.flag << " turned over, the game failed:\n" << turned.error;
+    const Played& on = onInBase[e.flag] ? base : turned;
+    const Played& off = onInBase[e.flag] ? turned : base;
+    const bool reversed = e.evidence[0] == '!';
+    const std::string evidence = e.evidence + (reversed ? 1 : 0);
+    const bool holds = reversed ? (off.seen.count(evidence) && !on.seen.count(evidence))
+                                : (on.seen.count(evidence) && !off.seen.count(evidence));
+    EXPECT_TRUE(holds) << e.flag << ": expected " << e.evidence
+                       << "\n  only with it on:" << Difference(on.seen, off.seen)
+                       << "\n  only with it off:" << Difference(off.seen, on.seen);
+  }
+}
+
+}  // namespace
