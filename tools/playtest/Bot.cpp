@@ -108,6 +108,12 @@ struct Wheelman {
     held = false;
   }
 
+  // A new enemy: neither stuck nor backing off from the last one.
+  void Retarget() {
+    closest = 1e9f;
+    stuck = backing = 0;
+  }
+
   // One frame: holds the finger and drags toward the enemy (or away while backing off); speed grows with
   // the distance dragged.
   void Frame(Driver& d) {
@@ -148,6 +154,22 @@ struct Wheelman {
 
  private:
   float last_ = 0;
+};
+
+// The time spent on the current enemy. In a battle sequence each arena is a fight of its own: when the next
+// enemy takes the field the clock starts again and the wheelman forgets how close it came to the last one.
+struct ArenaClock {
+  double seconds = 0;
+  const Cart* enemy = nullptr;
+
+  void Tick(Wheelman& wheel, double dt) {
+    if (const Cart* now = EnemyCart(); now != enemy) {
+      if (enemy) wheel.Retarget();
+      enemy = now;
+      seconds = 0;
+    }
+    seconds += dt;
+  }
 };
 
 // The controls that lead on from a result or panel, most wanted first.
@@ -323,12 +345,13 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
     return {};
   }
   Wheelman wheel;
+  ArenaClock arena;
   double t = 0;
   int frame = 0;
   while (State() != "win" && State() != "gameover") {
-    if (t > 180) return "the fight did not end in 180 s";
+    if (arena.seconds > 180) return "the fight did not end in 180 s";
     // A fight that has stalled this long is restarted, as a player would, with the fight screen's button.
-    if (t > 170 && frame % 30 == 0 && Has(d.Controls(), "FightRestartButton")) {
+    if (arena.seconds > 170 && frame % 30 == 0 && Has(d.Controls(), "FightRestartButton")) {
       wheel.Lift(d);
       r.Tap("FightRestartButton");
       tally.restarted++;
@@ -348,6 +371,7 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
       t += 0.2 + 2 * d.FrameSeconds();
       continue;
     }
+    arena.Tick(wheel, d.FrameSeconds());
     wheel.Frame(d);
     t += d.FrameSeconds();
   }
@@ -463,10 +487,12 @@ void AddRoundsStep(Runner& runner) {
       // Plays whole rounds until, on a result screen, the condition holds; stops there.
       Tally tally;
       for (int round = 0; round < 40; ++round) {
+        const int restarts = tally.restarted;
         std::string error = PlayRound(r, tally, false);
         if (error.empty()) error = r.driver().PendingFailure();
         bool holds = false;
-        if (error.empty()) {
+        // A restarted fight reached no result screen: play on to one.
+        if (error.empty() && tally.restarted == restarts) {
           r.Wait(3);  // what the round's end brings in (a key picked up late) is counted
           error = r.Evaluate(s.words, 2, holds);
         }

@@ -76,10 +76,16 @@ Object& Point(Scene& scene, Object& parent, const char* name, glm::vec3 at) {
   return o;
 }
 
+// A side wall stands from 12 below the arena's origin up to `height`. Its object sits kWallTopDrop below
+// the top, so an exit wall sunk to world height -20 puts its top 4 below the ground line (-2) and a cart
+// drives over it.
+constexpr float kWallFoot = -12, kWallTopDrop = 16;
+
 Object& Wall(Scene& scene, Object& parent, const char* name, float x, float height) {
-  Object& wall = Point(scene, parent, name, {x, height * 0.5f - 12, 0});
-  wall.Add<engine::physics::Collider2D>(
-      engine::physics::ColliderDef2D{.shape = engine::physics::Shape2D::box, .size = {1, height}});
+  const float top = kWallFoot + height;
+  Object& wall = Point(scene, parent, name, {x, top - kWallTopDrop, 0});
+  wall.Add<engine::physics::Collider2D>(engine::physics::ColliderDef2D{
+      .shape = engine::physics::Shape2D::box, .size = {1, height}, .offset = {0, kWallTopDrop - height / 2}});
   return wall;
 }
 

@@ -20,6 +20,7 @@
 #include "battle/effects/Props.h"
 #include "battle/match/Instantiator.h"
 #include "battle/match/InstantiatorABtest.h"
+#include "battle/match/InstantiatorABtestSegments.h"
 #include "battle/match/InstantiatorABtestSmoke.h"
 #include "battle/match/InstantiatorABtestWheels.h"
 #include "battle/weapons/Weapon.h"
@@ -122,6 +123,15 @@ Object* SpawnRider(Object& seat, glm::vec3 at) {
   return seat.Find("RiderModel");
 }
 
+// The looks that a placeholder left under a piece.
+std::vector<MeshRenderer*> SpawnedLooks(Object& piece) {
+  std::vector<MeshRenderer*> out;
+  for (auto& child : piece.children())
+    if (child->name == "Body" && !child->IsDestroyed())
+      if (auto* r = child->Get<MeshRenderer>()) out.push_back(r);
+  return out;
+}
+
 // A wheel's look comes from its placeholder: with feature quadWheels it may be a pair, one before and one
 // behind the piece. Answers the first look; every one of them wears the wheel's skin.
 std::vector<MeshRenderer*> SpawnWheel(Object& wheel, bool enemy) {
@@ -133,11 +143,19 @@ std::vector<MeshRenderer*> SpawnWheel(Object& wheel, bool enemy) {
   spawner.objAB = look;
   spawner.objABZOffset = kPairedWheelZ;
   spot.SetActive(true);
-  std::vector<MeshRenderer*> out;
-  for (auto& child : wheel.children())
-    if (child->name == "Body" && !child->IsDestroyed())
-      if (auto* r = child->Get<MeshRenderer>()) out.push_back(r);
-  return out;
+  return SpawnedLooks(wheel);
+}
+
+// A drawn segment's bead comes from its placeholder: with feature animation it pops in when shown.
+std::vector<MeshRenderer*> SpawnBead(Object& segment, bool enemy) {
+  PieceTemplates& templates = segment.scene().Service<PieceTemplates>();
+  Object& spot = segment.CreateChild("BeadSpawn");
+  spot.SetActive(false);
+  auto& spawner = spot.Add<match::InstantiatorABtestSegments>();
+  spawner.obj = templates.Bead(enemy, false);
+  spawner.objAB = templates.Bead(enemy, true);
+  spot.SetActive(true);
+  return SpawnedLooks(segment);
 }
 
 // A set of the catalogue's looks on one renderer; the player's follow the record's choice.
@@ -235,6 +253,7 @@ Piece& CartBuilder::AddPiece(Cart& cart, const PieceDef& def, bool enemy) {
   const glm::vec3 bodyScale = ScaledBySize(def.kind) ? glm::vec3(1) : glm::vec3(def.size, 0.9f);
   std::vector<MeshRenderer*> looks;
   if (def.kind == PieceKind::wheel) looks = SpawnWheel(o, enemy);
+  if (def.kind == PieceKind::segment) looks = SpawnBead(o, enemy);
   if (looks.empty()) looks.push_back(&AddLook(o, "Body", BodyMesh(def, enemy), glm::vec3(0), bodyScale));
   MeshRenderer& look = *looks.front();
   look.blobShadow = def.kind != PieceKind::segment;

@@ -2,6 +2,7 @@
 
 #include "battle/carts/CartLook.h"
 #include "battle/effects/Props.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 
@@ -68,6 +69,18 @@ Object& PieceTemplates::Wheel(bool enemy) {
   o.Add<engine::render::MeshRenderer>(CartLook::Wheel(enemy), engine::render::Material{});
   o.Add<effects::WheelVisual>();
   wheel_[enemy] = Ref<Object>(&o);
+  return o;
+}
+
+// The animated bead plays its clip from the moment its piece is first shown: the drawing's pop-in.
+Object& PieceTemplates::Bead(bool enemy, bool animated) {
+  Ref<Object>& slot = bead_[enemy][animated];
+  if (slot) return *slot;
+  Object& o = Holder().CreateChild("Body");
+  o.SetActive(false);
+  o.Add<engine::render::MeshRenderer>(CartLook::Bead(enemy), engine::render::Material{});
+  if (animated) o.Add<engine::anim::Animator>(engine::anim::Controller::Load("anims/bead.json"));
+  slot = Ref<Object>(&o);
   return o;
 }
 

@@ -1,5 +1,7 @@
 #include "battle/match/Arena.h"
 
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "battle/arena/ArenaBuilder.h"
@@ -11,6 +13,10 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/World2D.h"
 #include "engine/physics/World3D.h"
+#include "engine/render/Color.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Transforms.h"
 #include "engine/tween/Tweens.h"
@@ -138,6 +144,39 @@ Object& Box(Object& parent, const char* name, const ArenaBox& box, bool trigger)
   return o;
 }
 
+// A plank deck `length` long along x whose top is the collider's (y = thickness / 2), on two beams, with
+// a rail behind the fight plane so that nothing stands between the camera and the carts.
+engine::render::MeshPtr BridgeMesh(float length, float thickness) {
+  using engine::render::Mesh;
+  using engine::render::MeshBuilder;
+  using engine::render::Rgb;
+  constexpr float kDepth = 3.2f, kPitch = 0.8f, kPlank = 0.68f, kPostEvery = 3.5f;
+  const std::string key = "bridge " + std::to_string(length) + " " + std::to_string(thickness);
+  return Mesh::Shared(key, [=] {
+    Mesh m;
+    auto add = [&m](glm::vec3 size, glm::vec3 at, int color) {
+      Mesh part = MeshBuilder::Box(size);
+      part.SetColor(Rgb(color));
+      m.Append(part, glm::translate(glm::mat4(1), at));
+    };
+    const int planks = std::max(1, static_cast<int>(length / kPitch));
+    const float pitch = length / static_cast<float>(planks);
+    for (int i = 0; i < planks; ++i)
+      add({kPlank * pitch / kPitch, thickness, kDepth}, {-length / 2 + (i + 0.5f) * pitch, 0, 0},
+          i % 3 == 1 ? 0xB07A45 : 0xC48A52);
+    for (float z : {-kDepth / 2 + 0.3f, kDepth / 2 - 0.3f})
+      add({length, 0.3f, 0.35f}, {0, -thickness / 2 - 0.15f, z}, 0x7A4E2B);
+    const int posts = std::max(2, static_cast<int>(length / kPostEvery) + 1);
+    for (int i = 0; i < posts; ++i) {
+      const float x = -length / 2 + 0.2f + (length - 0.4f) * static_cast<float>(i) / (posts - 1);
+      add({0.18f, 1.2f, 0.18f}, {x, thickness / 2 + 0.6f, kDepth / 2 - 0.1f}, 0x8A5A32);
+    }
+    add({length - 0.2f, 0.12f, 0.12f}, {0, thickness / 2 + 1.1f, kDepth / 2 - 0.1f}, 0x8A5A32);
+    m.Facet();
+    return m;
+  });
+}
+
 }  // namespace
 
 Arena& BuildArena(engine::scene::Scene& scene, std::string_view file, glm::vec3 position) {
@@ -145,9 +184,11 @@ Arena& BuildArena(engine::scene::Scene& scene, std::string_view file, glm::vec3 
   const ArenaGates gates = ArenaGates::FromJson(engine::assets::Assets::ReadJson(file), file, shape);
   const arena::ArenaObjects objects = arena::ArenaBuilder::Build(scene, shape, position);
   Object& root = *objects.root;
+  // The arena comes first so that its start hides it before the modifiers start: they start at the
+  // fight, once both carts are active (the ring's pull takes the carts active when it starts).
+  Arena& arena = root.Add<Arena>();
   arena::ArenaModifiers::Build(
       root, engine::assets::Reader(std::string(file), engine::assets::Assets::ReadJson(file)));
-  Arena& arena = root.Add<Arena>();
   arena.path = std::string(file);
   arena.playerSpawnPoint = objects.playerSpawnPoint;
   arena.enemySpawnPoint = objects.enemySpawnPoint;
@@ -161,7 +202,10 @@ Arena& BuildArena(engine::scene::Scene& scene, std::string_view file, glm::vec3 
     ArenaBox span = *gates.bridge;
     span.x = 0;
     span.bottom = -span.height / 2;
-    arena.bridge = Box(mount, "Bridge", span, false);
+    Object& bridge = Box(mount, "Bridge", span, false);
+    bridge.CreateChild("Deck").Add<engine::render::MeshRenderer>(BridgeMesh(span.width, span.height),
+                                                                 engine::render::Material{});
+    arena.bridge = bridge;
   }
   if (gates.trigger) {
     Object& t = Box(root, "EntranceTrigger", *gates.trigger, true);

@@ -1,5 +1,7 @@
 #include "battle/match/ArenaGates.h"
 
+#include <algorithm>
+
 #include "battle/arena/ArenaShape.h"
 #include "battle/match/LevelPlan.h"
 #include "engine/assets/Assets.h"
@@ -29,9 +31,16 @@ std::optional<ArenaBox> ReadBox(const Reader& r, std::string_view key, std::opti
 
 ArenaGates ArenaGates::Fitted(const arena::ArenaShape& shape) {
   ArenaGates g;
-  const float from = shape.rightWallX - kBridgeOverlap;
-  const float to = shape.leftWallX + kSequenceArenaSpacing + kBridgeOverlap;
-  const float top = shape.GroundHeightAt(shape.rightWallX - kBridgeOverlap);
+  // Over the water between this arena's ground and the next one's, which is laid out like this one.
+  float groundLeft = shape.leftWallX, groundRight = shape.rightWallX;
+  for (const arena::GroundBlock& block : shape.ground)
+    for (glm::vec2 p : block.outline) {
+      groundLeft = std::min(groundLeft, p.x);
+      groundRight = std::max(groundRight, p.x);
+    }
+  const float from = groundRight - kBridgeOverlap;
+  const float to = groundLeft + kSequenceArenaSpacing + kBridgeOverlap;
+  const float top = shape.GroundHeightAt(from);
   g.bridge = ArenaBox{(from + to) / 2, top - kBridgeThickness, to - from, kBridgeThickness};
   g.trigger = ArenaBox{shape.leftWallX + kTriggerInset, shape.killingPlaneY, 1, kTriggerHeight};
   return g;

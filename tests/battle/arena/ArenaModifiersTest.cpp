@@ -8,6 +8,7 @@
 #include "battle/arena/GravityToggler.h"
 #include "battle/arena/KillingFloorPositioner.h"
 #include "battle/arena/ShipRock.h"
+#include "battle/match/Arena.h"
 #include "core/config/RemoteConfigs.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/Collider2D.h"
@@ -43,6 +44,24 @@ TEST_F(ArenaModifiersTest, RingGravityPullsTowardTheCircle) {
   EXPECT_NEAR(inside.x, 19.62f, 1e-4f) << "pushed out with the acceleration times the mass";
   EXPECT_GT(CustomCircularGravity::RingForce({0, -8}, c, 5, 9.81f, 1).y, 0) << "below the ring: pulled up";
   EXPECT_LT(CustomCircularGravity::RingForce({0, 8}, c, 5, 9.81f, 1).y, 0) << "outside: pulled back in";
+}
+
+// An arena is built while the player draws, with the enemy hidden; its modifiers start only when the fight
+// shows it, so the ring pulls both carts and the drawing keeps its gravity.
+TEST_F(ArenaModifiersTest, ARingArenaPullsBothCartsOnceTheFightShowsIt) {
+  carts::Cart& enemy = Blueprint(2, {17, 0}, true);
+  enemy.object().SetActive(false);
+  Blueprint(1, {-2, 0});
+  match::Arena& arena = match::BuildArena(scene(), "arenas/ring.json", {0, 0, 0});
+  Run(0.1f);
+  EXPECT_NE(gravity(), glm::vec2(0)) << "the hidden ring leaves the drawing's gravity alone";
+  arena.Activate();
+  enemy.object().SetActive(true);
+  Run(0.1f);
+  auto* ring = scene().FindComponent<CustomCircularGravity>();
+  ASSERT_NE(ring, nullptr);
+  EXPECT_EQ(ring->carts.size(), 2u);
+  EXPECT_EQ(gravity(), glm::vec2(0));
 }
 
 TEST_F(ArenaModifiersTest, GravityAlternatesAndHoldsItsTargetThreeSecondsInFive) {

@@ -87,13 +87,16 @@ TEST_F(ArenaGatesTest, ExitSinksTheWallAndRaisesTheBridge) {
   Arena& a = Flat();
   a.Activate();
   const glm::vec3 bridgeAt = a.bridge->transform.Position();
-  const glm::vec2 wallAt = a.rightWall->transform.Position();
+  const auto* wall = a.rightWall->Get<engine::physics::Collider2D>();
+  ASSERT_NE(wall, nullptr);
+  const float x = a.rightWall->transform.Position().x;
+  const glm::vec2 overGround{x, -1.9f}, riderHigh{x, 0.5f}, high{x, 27};  // the flat ground's top is -2
+  for (glm::vec2 p : {overGround, riderHigh, high}) EXPECT_TRUE(wall->OverlapPoint(p)) << p.y;
   a.AllowExit();
   Run(1.6f);
   EXPECT_NEAR(a.rightWall->transform.Position().y, -20, 1e-3f);
-  const auto* wall = a.rightWall->Get<engine::physics::Collider2D>();
-  ASSERT_NE(wall, nullptr);
-  EXPECT_FALSE(wall->OverlapPoint(wallAt)) << "its collider no longer bars the way out";
+  for (glm::vec2 p : {overGround, riderHigh, high})
+    EXPECT_FALSE(wall->OverlapPoint(p)) << p.y << ": its collider no longer bars the way out";
   EXPECT_TRUE(wall->OverlapPoint(a.rightWall->transform.Position()));
   EXPECT_TRUE(a.bridge->activeSelf());
   EXPECT_NEAR(glm::distance(a.bridge->transform.Position(), bridgeAt), 0, 1e-3f);

@@ -11,6 +11,7 @@
 #include "battle/arena/ArenaShape.h"
 #include "battle/carts/CartTemplate.h"
 #include "battle/match/ArenaGates.h"
+#include "battle/match/LevelPlan.h"
 #include "engine/assets/Assets.h"
 
 namespace battle::match {
@@ -97,7 +98,10 @@ TEST(MatchContentTest, EveryArenaHasGatesForASequence) {
     const ArenaGates g = ArenaGates::FromJson(engine::assets::Assets::ReadJson(file), file, shape);
     ASSERT_TRUE(g.bridge && g.trigger) << file;
     EXPECT_GT(g.trigger->x, shape.leftWallX) << file;
-    EXPECT_LT(g.bridge->x - g.bridge->width / 2, shape.rightWallX) << file << ": the bridge starts inside";
+    // It stands on this arena's ground past the exit wall and reaches the next arena's, laid out alike.
+    const float from = g.bridge->x - g.bridge->width / 2, to = g.bridge->x + g.bridge->width / 2;
+    EXPECT_GT(shape.GroundHeightAt(from), shape.killingPlaneY) << file << ": the bridge starts on ground";
+    EXPECT_GT(shape.GroundHeightAt(to - kSequenceArenaSpacing), shape.killingPlaneY) << file;
   }
 }
 

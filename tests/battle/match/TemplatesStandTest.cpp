@@ -5,6 +5,7 @@
 #include "battle/BattleFixture.h"
 #include "battle/arena/ArenaShape.h"
 #include "battle/carts/Piece.h"
+#include "battle/carts/Rider.h"
 #include "battle/match/Arena.h"
 #include "engine/assets/Assets.h"
 
@@ -13,10 +14,12 @@ namespace {
 
 using TemplatesStandTest = BattleFixture;
 
-// Every hard enemy and boss, built as the enemy on flat ground and made physical, keeps all its
-// pieces and stays where it was built: no template falls apart or drives off before the fight.
+// Every enemy and boss, built as the enemy on flat ground and made physical while the fight is on, keeps
+// all its pieces and its rider and stays where it was built: no template falls apart, drives off or
+// touches its own rider with a weapon before the fight.
 TEST_F(TemplatesStandTest, EveryEnemyAndBossStandsStillAndWholeAtFightStart) {
-  for (const char* folder : {"Prefabs/StrongEnemies", "Prefabs/StrongEnemiesNew", "Prefabs/Bosses"})
+  for (const char* folder : {"Prefabs/FirstLevels", "Prefabs/Enemies", "Prefabs/StrongEnemies",
+                             "Prefabs/StrongEnemiesNew", "Prefabs/Bosses"})
     for (const std::string& file : engine::assets::Assets::List(folder, ".json")) {
       SetUp();
       const std::string path = file.substr(0, file.size() - 5);
@@ -32,6 +35,7 @@ TEST_F(TemplatesStandTest, EveryEnemyAndBossStandsStillAndWholeAtFightStart) {
       int broken = 0;
       for (auto& p : cart.pieces) broken += p && !p->alive;
       EXPECT_EQ(broken, 0) << path;
+      EXPECT_FALSE(cart.seat->object().Get<carts::Rider>()->dead) << path;
       EXPECT_LT(glm::distance(seat, cart.seat->transform().Position()), 0.6f) << path;
       TearDown();
     }

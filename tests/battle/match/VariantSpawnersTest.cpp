@@ -12,6 +12,7 @@
 #include "battle/match/InstantiatorABtestSmoke.h"
 #include "battle/match/InstantiatorABtestWheels.h"
 #include "battle/weapons/Weapon.h"
+#include "engine/anim/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -172,6 +173,36 @@ TEST_F(VariantSpawnersTest, ACartsWheelsComeFromTheirPlaceholdersSingleOrPairedA
       }
       EXPECT_GT(wheels, 0) << "the blueprint has wheels";
     }
+    TearDown();
+  }
+}
+
+// A drawn bead is the plain look, or with feature animation one that pops in when its piece is shown and
+// rests at its size.
+TEST_F(VariantSpawnersTest, DrawnSegmentsPopInWithTheAnimatedBead) {
+  for (bool on : {false, true}) {
+    SetUp();
+    flags.Set<core::config::DrawConfig>([on](auto& c) { c.animation = on; });
+    carts::Cart& cart = Blueprint(1, {0, 0});
+    DrawOn(cart, {{{-1.9f, 0.1f}, {1.9f, 0.1f}}});
+    int beads = 0;
+    for (auto& ref : cart.pieces) {
+      if (ref->object().name.rfind("Segment", 0) != 0) continue;
+      ++beads;
+      const auto looks = Named(ref->object(), "Body");
+      ASSERT_EQ(looks.size(), 1u);
+      EXPECT_EQ(ref->body.Get(), looks.front());
+      EXPECT_TRUE(looks.front()->Get<carts::SkinSet>());
+      EXPECT_EQ(looks.front()->Get<engine::anim::Animator>() != nullptr, on);
+      EXPECT_EQ(looks.front()->transform.localScale, glm::vec3(1)) << "settled after the pop";
+    }
+    EXPECT_GT(beads, 3);
+    // A bead shown now is still small on its first frame.
+    carts::PieceDef def = cart.segment;
+    def.name = "Late";
+    carts::Piece& late = carts::CartBuilder::AddPiece(cart, def, false);
+    Run(1 / 60.0f);
+    EXPECT_EQ(late.body->transform.localScale.x < 0.5f, on);
     TearDown();
   }
 }
