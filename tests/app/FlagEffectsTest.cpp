@@ -117,7 +117,7 @@ const std::vector<Effect>& Effects() {
       {"DelayedReward", "watch save.coinsToGiveDelayed 50"},      // a win's coins wait for the next screen
       {"EnableSoundFXByDefault", "watch save.isDataRestored 1"},  // the new record is unmuted, once
       {"newCollisions", "sound newSegmentBreak", kFirstRounds, R"({"InkConfig": {"spawnInk": false}})"},
-      {"matchEnabled", "object Stilts", kTwelveRounds},  // a matched rival's cart
+      {"matchEnabled", "watch fight.level matchmaking", kTwelveRounds},
       {"mapEnabled", "object MapWelcomePanel", kTwelveRounds},
       {"RevancheEnabled", "object RevengeButton", kTwelveRounds},
       {"CartCustomizerEnabled", "object FightInventoryButton", kTwelveRounds},

@@ -44,6 +44,12 @@ void LevelManager::Awake() {
   watches_.push_back(Watch::Number("fight.piecesHit", [this] { return piecesHit; }));
   watches_.push_back(Watch::Number("fight.piecesBroken", [this] { return piecesBroken; }));
   watches_.push_back(Watch::Number("fight.sequenceReach", [] { return bestSequenceReach; }));
+  // How this round's pair was chosen.
+  watches_.push_back(Watch::Text("fight.level", [this] {
+    static constexpr const char* kKinds[] = {"sequence",       "firstLevel",  "boss",  "revenge",
+                                             "extraBlueprint", "matchmaking", "random"};
+    return std::string(kKinds[static_cast<int>(plan_.kind)]);
+  }));
   // The scale the fight's physics eases toward: below 1 in slow motion.
   watches_.push_back(Watch::Number("fight.timeScale", [] {
     auto* stepper = physics::Physics2DSimulationManager::Instance();
