@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/services/AudioManager.h"
+#include "engine/base/Watch.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -87,11 +88,29 @@ bool HeadlessDriver::Screenshot(const std::string& path, std::string& error) {
 
 void HeadlessDriver::SkipWallClock(double seconds) { engine::time::Clock::Advance(seconds); }
 
+namespace {
+
+// What a player holds and spends: none of it may ever read below zero.
+constexpr const char* kBalances[] = {"coins",     "gems",         "skipits",      "save.Coins",
+                                     "save.Gems", "save.Hammers", "save.Skipits", "chestroom.keys"};
+
+std::string NegativeBalance() {
+  for (const char* name : kBalances) {
+    const auto reading = engine::base::Watch::Read(name);
+    if (reading && reading->number && *reading->number < 0)
+      return std::string("the balance ") + name + " is negative: " + std::to_string(*reading->number);
+  }
+  return {};
+}
+
+}  // namespace
+
 std::string HeadlessDriver::PendingFailure() {
   if (failure_.empty()) {
     const auto& missing = engine::ui::Localization::Get().MissingKeys();
     if (!missing.empty()) failure_ = "the game showed a text key with no text: " + *missing.begin();
   }
+  if (failure_.empty()) failure_ = NegativeBalance();
   return std::exchange(failure_, {});
 }
 
