@@ -131,8 +131,9 @@ void FilePreferences::DeleteAll() { values_.clear(); }
 
 std::string FilePreferences::Text() const {
   engine::json::Value object = engine::json::Value::MakeObject();
-  for (const auto& [key, v] : values_)
-    std::visit([&](const auto& x) { object.AsObject().emplace_back(key, engine::json::Value(x)); }, v);
+  for (const auto& entry : values_)
+    std::visit([&](const auto& x) { object.AsObject().emplace_back(entry.first, engine::json::Value(x)); },
+               entry.second);
   return engine::json::Dump(object, 1);
 }
 
