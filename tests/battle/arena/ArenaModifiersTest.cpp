@@ -116,16 +116,19 @@ TEST_F(ArenaModifiersTest, PhysicsSettingsTakeTheSpeedCapsAndRefuseAStepCountOrC
   EXPECT_EQ(world.maxRotationPerStep, 90);
   EXPECT_EQ(world.velocityIterations, 9);
 
-  // No solver pass and a speed cap of nothing would leave a fight that never moves or never ends.
+  // No solver pass, a speed cap of nothing or gravity pulling up would leave a fight that never moves
+  // or never ends.
   c.fixedTimestep = 0.02f;
   c.VelocityIterations = 0;
   c.PositionIterations = -1;
   c.MaxTranslationSpeed = 0;
   c.MaxRotationSpeed = -5;
+  c.gravityY = 1000;
   support::LogCapture log;
   EXPECT_TRUE(settings.Apply(c));
+  EXPECT_LT(world.gravity.y, 0);
   for (const char* name :
-       {"VelocityIterations", "PositionIterations", "MaxTranslationSpeed", "MaxRotationSpeed"})
+       {"gravityY", "VelocityIterations", "PositionIterations", "MaxTranslationSpeed", "MaxRotationSpeed"})
     EXPECT_TRUE(log.Contains(name)) << name;
   EXPECT_EQ(world.velocityIterations, 9);
   EXPECT_EQ(world.positionIterations, 15);
