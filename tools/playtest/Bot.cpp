@@ -186,7 +186,8 @@ const char* const kGoOn[] = {"NextButton",
                              "PromoCloseButton",
                              "CloseSettingsButton",
                              "CloseLanguageButton",
-                             "CloseDebugPanelButton"};
+                             "CloseDebugPanelButton",
+                             "GlobalLeaderboardContinueButton"};
 
 // Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
 struct LevelTally {
@@ -238,12 +239,12 @@ bool RecordLoaded() {
 }
 
 // What closes the panels that open by themselves over the drawing screen.
-const char* const kPopupCloses[] = {"StarterCloseButton", "GunsCloseButton", "MapWelcomeButton",
-                                    "SeasonalOfferCloseButton", "SeasonalBoardCloseButton",
-                                    "SeasonalIntroCloseButton", "OfferwallCloseButton",
-                                    "PromoBannerCloseButton", "InactivityCloseButton", "WebPageCloseButton",
-                                    // and the panels that random play may leave open there
-                                    "CloseSettingsButton", "CloseLanguageButton", "CloseDebugPanelButton"};
+const char* const kPopupCloses[] = {
+    "StarterCloseButton", "GunsCloseButton", "MapWelcomeButton", "SeasonalOfferCloseButton",
+    "SeasonalBoardCloseButton", "SeasonalIntroCloseButton", "OfferwallCloseButton", "PromoBannerCloseButton",
+    "InactivityCloseButton", "WebPageCloseButton",
+    // and the panels that random play may leave open there
+    "CloseSettingsButton", "CloseLanguageButton", "CloseDebugPanelButton", "GlobalLeaderboardContinueButton"};
 
 const char* PopupClose(Driver& d) {
   const auto shown = d.Controls();
