@@ -187,7 +187,10 @@ const char* const kGoOn[] = {"NextButton",
                              "CloseSettingsButton",
                              "CloseLanguageButton",
                              "CloseDebugPanelButton",
-                             "GlobalLeaderboardContinueButton"};
+                             "GlobalLeaderboardContinueButton",
+                             "BaseInventoryCloseButton",
+                             "BaseCancelButton",
+                             "BaseBackButton"};
 
 // Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
 struct LevelTally {
