@@ -37,7 +37,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, std::ostream& out,
   ParsedOptions result;
   Options& o = result.options;
   std::string dataDir, size;
-  uint64_t seed = 0;
+  uint64_t seed = 0, drawnConfig = 0;
+  CLI::Option* drawnOption = nullptr;
   const bool tool = program == Program::playtest;
   const std::string name = tool ? "playtest" : "inkcart";
   CLI::App cli{
@@ -53,6 +54,10 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, std::ostream& out,
   if (tool) {
     cli.add_option("--now", o.now, "Start of the virtual wall clock, ISO 8601");
     cli.add_option("--link", o.deepLink, "A deep link the game starts with");
+    drawnOption =
+        cli.add_option("--drawn-config", drawnConfig,
+                       "Play under a remote configuration drawn from this seed (flags at random, "
+                       "numbers at their extremes), written to drawn-config.json in the data folder");
     cli.add_option("script", o.script, "The script to play, or - for standard input")->required();
   } else {
     cli.add_option("deep-link", o.deepLink, "A link to open at start");
@@ -82,6 +87,7 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, std::ostream& out,
     o.size = *parsed;
   }
   if (*seedOption) o.seed = seed;
+  if (drawnOption && *drawnOption) o.drawnConfig = drawnConfig;
   o.dataDir = dataDir;
   return result;
 }

@@ -21,6 +21,9 @@ struct Options {
   // playtest only
   std::string now;     // ISO 8601 start of the virtual wall clock; empty: the real time at start
   std::string script;  // a file, or "-" for standard input
+  // A remote configuration drawn from this seed replaces remoteConfig: flags at random, numbers at
+  // their extremes.
+  std::optional<uint64_t> drawnConfig;
 };
 
 enum class Program { game, playtest };

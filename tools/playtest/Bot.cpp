@@ -207,7 +207,14 @@ const char* const kGoOn[] = {"NextButton",
                              "OfferwallCloseButton",
                              "OfferwallNoticeButton",
                              "PromoBannerCloseButton",
-                             "PromoCloseButton"};
+                             "PromoCloseButton",
+                             "CloseSettingsButton",
+                             "CloseLanguageButton",
+                             "CloseDebugPanelButton",
+                             "GlobalLeaderboardContinueButton",
+                             "BaseInventoryCloseButton",
+                             "BaseCancelButton",
+                             "BaseBackButton"};
 
 // Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
 struct LevelTally {
@@ -259,11 +266,12 @@ bool RecordLoaded() {
 }
 
 // What closes the panels that open by themselves over the drawing screen.
-const char* const kPopupCloses[] = {"StarterCloseButton",       "GunsCloseButton",
-                                    "MapWelcomeButton",         "SeasonalOfferCloseButton",
-                                    "SeasonalBoardCloseButton", "SeasonalIntroCloseButton",
-                                    "OfferwallCloseButton",     "PromoBannerCloseButton",
-                                    "InactivityCloseButton",    "WebPageCloseButton"};
+const char* const kPopupCloses[] = {
+    "StarterCloseButton", "GunsCloseButton", "MapWelcomeButton", "SeasonalOfferCloseButton",
+    "SeasonalBoardCloseButton", "SeasonalIntroCloseButton", "OfferwallCloseButton", "PromoBannerCloseButton",
+    "InactivityCloseButton", "WebPageCloseButton",
+    // and the panels that random play may leave open there
+    "CloseSettingsButton", "CloseLanguageButton", "CloseDebugPanelButton", "GlobalLeaderboardContinueButton"};
 
 const char* PopupClose(Driver& d) {
   const auto shown = d.Controls();
@@ -272,6 +280,10 @@ const char* PopupClose(Driver& d) {
   return nullptr;
 }
 
+// Game time after which a fight counts as stalled and is restarted with the fight screen's button, as a
+// player would, and after which it counts as hung.
+constexpr double kStalledFight = 170, kHungFight = 180;
+
 // Taps what leads on until a drawing screen with a cart to draw on is up and its record loaded.
 std::string ReachDrawing(Runner& r) {
   Driver& d = r.driver();
@@ -279,11 +291,19 @@ std::string ReachDrawing(Runner& r) {
   // Offers that pop up over the drawing screen are closed as a player would, before drawing under them.
   auto popup = [&d] { return PopupClose(d) != nullptr; };
   while (!(State() == "draw" && PlayerCart() && RecordLoaded()) || popup()) {
-    if (waited > 120) return "no way on from state '" + State() + "' after 120 s";
+    // A fight that is already on (random play left one, say) ends by itself or is restarted once stalled.
+    const bool fighting = State() == "play";
+    if (waited > (fighting ? kHungFight : 120))
+      return "no way on from state '" + State() + "' after " + std::to_string(static_cast<int>(waited)) +
+             " s";
     auto controls = d.Controls();
     bool tapped = false;
+    if (fighting && waited > kStalledFight && Has(controls, "FightRestartButton")) {
+      r.Tap("FightRestartButton");
+      tapped = true;
+    }
     for (const char* name : kGoOn)
-      if (Has(controls, name)) {
+      if (!tapped && Has(controls, name)) {
         r.Tap(name);
         tapped = true;
         break;
@@ -349,9 +369,9 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
   double t = 0;
   int frame = 0;
   while (State() != "win" && State() != "gameover") {
-    if (arena.seconds > 180) return "the fight did not end in 180 s";
+    if (arena.seconds > kHungFight) return "the fight did not end in 180 s";
     // A fight that has stalled this long is restarted, as a player would, with the fight screen's button.
-    if (arena.seconds > 170 && frame % 30 == 0 && Has(d.Controls(), "FightRestartButton")) {
+    if (arena.seconds > kStalledFight && frame % 30 == 0 && Has(d.Controls(), "FightRestartButton")) {
       wheel.Lift(d);
       r.Tap("FightRestartButton");
       tally.restarted++;

@@ -160,6 +160,23 @@ std::string HeadlessDriver::MissingPicture() {
   return {};
 }
 
+namespace {
+
+// What a player holds and spends: none of it may ever read below zero.
+constexpr const char* kBalances[] = {"coins",     "gems",         "skipits",      "save.Coins",
+                                     "save.Gems", "save.Hammers", "save.Skipits", "chestroom.keys"};
+
+std::string NegativeBalance() {
+  for (const char* name : kBalances) {
+    const auto reading = engine::base::Watch::Read(name);
+    if (reading && reading->number && *reading->number < 0)
+      return std::string("the balance ") + name + " is negative: " + std::to_string(*reading->number);
+  }
+  return {};
+}
+
+}  // namespace
+
 std::string HeadlessDriver::PendingFailure() {
   if (failure_.empty()) {
     const auto& missing = engine::ui::Localization::Get().MissingKeys();
@@ -172,6 +189,7 @@ std::string HeadlessDriver::PendingFailure() {
   }
   if (const std::string picture = failure_.empty() ? MissingPicture() : ""; !picture.empty())
     failure_ = "the game showed a picture that does not exist: " + picture;
+  if (failure_.empty()) failure_ = NegativeBalance();
   return std::exchange(failure_, {});
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/base/Random.h"
+#include "engine/time/DateTime.h"
 
 namespace playtest {
 namespace {
@@ -34,6 +35,10 @@ std::string Act(Runner& runner, engine::base::Random& r) {
   return {};
 }
 
+// Game time a screen may offer nothing to tap before it counts as a dead end: longer than the longest
+// fight, which ends by itself.
+constexpr double kNoWayOn = 200;
+
 }  // namespace
 
 void AddMonkeyStep(Runner& runner, uint64_t seed) {
@@ -42,12 +47,19 @@ void AddMonkeyStep(Runner& runner, uint64_t seed) {
     char* end = nullptr;
     const long n = s.words.size() == 2 ? std::strtol(s.words[1].c_str(), &end, 10) : -1;
     if (n < 0 || !end || *end) return "expected: monkey COUNT";
+    double stuckSince = engine::time::Clock::Monotonic();
     for (long i = 0; i < n; ++i) {
       std::string error = Act(r, *random);
       if (error.empty()) error = r.driver().PendingFailure();
       // A control can vanish between listing and tapping; that is the game moving on, not a fault.
       if (!error.empty() && error.rfind("no tappable control", 0) != 0)
         return "action " + std::to_string(i + 1) + ": " + error;
+      const double now = engine::time::Clock::Monotonic();
+      if (!r.driver().Controls().empty())
+        stuckSince = now;
+      else if (now - stuckSince > kNoWayOn)
+        return "action " + std::to_string(i + 1) + ": no way on: nothing to tap for " +
+               std::to_string(static_cast<int>(now - stuckSince)) + " s of game time";
     }
     return {};
   });

@@ -150,6 +150,16 @@ Runner::Runner(Driver& driver) : driver_(driver) {
     r.remembered_[s.words[1]] = *reading->number;
     return {};
   });
+  AddStep("show", [](Runner&, const Step& s) -> std::string {
+    if (s.words.size() < 2) return "expected: show NAME...";
+    for (size_t i = 1; i < s.words.size(); ++i) {
+      const auto reading = engine::base::Watch::Read(s.words[i]);
+      if (!reading) return "nothing is called '" + s.words[i] + "' now";
+      const std::string value = reading->number ? std::to_string(*reading->number) : reading->text;
+      std::printf("%s = %s\n", s.words[i].c_str(), value.c_str());
+    }
+    return {};
+  });
   AddStep("screenshot", [](Runner& r, const Step& s) -> std::string {
     if (s.words.size() != 2) return "expected: screenshot FILE.png";
     std::string error;

@@ -3,8 +3,11 @@
 #include <iostream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "app/Options.h"
 #include "app/Session.h"
+#include "engine/base/Watch.h"
 #include "engine/input/Input.h"
 #include "engine/render/DynamicResolution.h"
 #include "engine/time/DateTime.h"
@@ -15,6 +18,7 @@
 #include "platform/notify/LocalNotifications.h"
 #include "platform/sdk/Sdk.h"
 #include "playtest/Bot.h"
+#include "playtest/DrawnConfig.h"
 #include "playtest/HeadlessDriver.h"
 #include "playtest/LinkSteps.h"
 #include "playtest/Monkey.h"
@@ -116,13 +120,43 @@ void AddDeviceSteps(playtest::Runner& runner) {
   AddClipboardStep(runner);
 }
 
+// Resident memory of this process in MB (2^20 bytes), from the kernel's page counts.
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+// Writes the configuration drawn from the options' seed into the data folder and plays under it; the
+// file stays there, so a failing run can be repeated with --remote-config.
+bool UseDrawnConfig(app::Options& options) {
+  if (!options.drawnConfig) return true;
+  std::filesystem::path folder = options.dataDir;
+  if (folder.empty()) folder = app::DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  const auto file = folder / "drawn-config.json";
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << engine::json::Dump(playtest::DrawConfig(*options.drawnConfig), 2) << "\n";
+  if (!out.flush()) {
+    std::cerr << "playtest: cannot write " << file.string() << "\n";
+    return false;
+  }
+  options.remoteConfig = file.string();
+  std::cout << "playtest: remote configuration drawn from seed " << *options.drawnConfig << " in "
+            << file.string() << "\n";
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const app::ParsedOptions parsed =
       app::ParseOptions(argc, argv, std::cout, std::cerr, app::Program::playtest);
   if (parsed.exitCode) return *parsed.exitCode;
-  const app::Options& options = parsed.options;
+  app::Options options = parsed.options;
+  if (!UseDrawnConfig(options)) return 1;
   // Test equipment: the same pixels as a window, and no sound card.
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("ALSOFT_DRIVERS", "null", 0);
@@ -159,6 +193,7 @@ int main(int argc, char** argv) {
     {
       playtest::HeadlessDriver driver(*session);
       const auto textChecks = playtest::RegisterTextChecks();
+      const auto memory = engine::base::Watch::Number("process.residentMB", ResidentMegabytes);
       playtest::Runner runner(driver);
       playtest::AddMonkeyStep(runner, options.seed.value_or(1));
       playtest::AddRoundsStep(runner);

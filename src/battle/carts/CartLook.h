@@ -9,8 +9,8 @@
 
 namespace battle::carts {
 
-// The low-poly meshes of carts, made once per run, with their colours in the vertices (a renderer's
-// material stays white, so the damage values tint them). Unit sized: the piece's scale sizes them.
+// The low-poly meshes of carts, shared while anything shows them, with their colours in the vertices (a
+// renderer's material stays white, so the damage values tint them). Unit sized: the piece's scale sizes them.
 struct CartLook {
   static constexpr glm::vec4 kInk{0.118f, 0.533f, 0.969f, 1};    // #1E88F7
   static constexpr glm::vec4 kEnemy{0.941f, 0.282f, 0.243f, 1};  // #F0483E

@@ -4,7 +4,7 @@
 
 namespace battle::carts {
 
-// The meshes of the looks of SkinCatalog, made once per run. A rider is about 1.2 tall standing on its
+// The meshes of the looks of SkinCatalog, shared while shown. A rider is about 1.2 tall standing on its
 // origin; its hat sits on its origin at the top of the head (1.13 up), its flag's pole foot on its origin.
 // Wheels and balls are unit sized like CartLook's.
 // The parts of a rider that a ragdoll moves apart.

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "battle/arena/ABtestPhysicsSettings.h"
 #include "battle/arena/ArenaBuilder.h"
 #include "battle/arena/ArenaModifiers.h"
 #include "battle/arena/ArenaShape.h"
@@ -67,7 +68,7 @@ float Arena::KillingPlaneY() const {
 void Arena::Awake() {
   glm::vec2 gravity{0, -9.81f};
   if (const auto* f = core::config::FeatureManager::Config(); f && f->moddedPhysics)
-    gravity = {0, f->gravityY};
+    gravity = {0, arena::AcceptedGravityY(f->gravityY)};
   scene().Service<engine::physics::World2D>().settings.gravity = gravity;
   scene().Service<engine::physics::World3D>().settings.gravity = {0, -9.81f, 0};
 }

@@ -14,6 +14,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Rect.h"
@@ -182,6 +183,14 @@ void UIManager::OnStartGame() {
 void UIManager::ShowTopAndTabs(bool shown) {
   SetActive(overlay.topPanel, shown);
   SetActive(overlay.tabsPanel, shown);
+  if (shown) SetTabsTappable(true);
+}
+
+void UIManager::SetTabsTappable(bool tappable) {
+  if (!overlay.tabsPanel) return;
+  auto* group = overlay.tabsPanel->Get<engine::ui::Group>();
+  if (!group) group = &overlay.tabsPanel->Add<engine::ui::Group>();
+  group->interactable = tappable;
 }
 
 TabButton* UIManager::GetTab(const engine::scene::Object* screen) const {
@@ -323,6 +332,8 @@ void UIManager::HideLesson(const char* id) {
 
 void UIManager::HideTabs() {
   HideLesson(kFirstUpgradeLesson);
+  // A tab tapped while the bar slides away would open its screen over the fight, with no bar to leave by.
+  SetTabsTappable(false);
   auto* rect = overlay.tabsPanel ? overlay.tabsPanel->Get<engine::ui::Rect>() : nullptr;
   if (!rect) return;
   engine::scene::Ref<engine::ui::Rect> ref(rect);

@@ -168,6 +168,7 @@ class UIManager : public engine::scene::Comp<UIManager> {
   void LoadPlayerName();
   static std::string NewPlayerName();
   void ShowTopAndTabs(bool shown);
+  void SetTabsTappable(bool tappable);
   void Slide(engine::scene::Object* from, engine::scene::Object* to, bool rightward);
   static void SetActive(const ObjectRef& o, bool active);
 };

@@ -70,10 +70,13 @@ void Mesh::Facet() {
 }
 
 std::shared_ptr<const Mesh> Mesh::Shared(const std::string& key, const std::function<Mesh()>& make) {
-  static std::map<std::string, std::shared_ptr<const Mesh>> cache;
+  // Held weakly: a long session keeps the looks now on screen, not every skin it has ever shown.
+  static std::map<std::string, std::weak_ptr<const Mesh>> cache;
   auto& slot = cache[key];
-  if (!slot) slot = std::make_shared<const Mesh>(make());
-  return slot;
+  if (auto held = slot.lock()) return held;
+  auto mesh = std::make_shared<const Mesh>(make());
+  slot = mesh;
+  return mesh;
 }
 
 }  // namespace engine::render

@@ -38,7 +38,7 @@ class Mesh {
   // Gives every triangle its own vertices and face normal: the faceted low-poly look.
   void Facet();
 
-  // A process-wide mesh made on first request; meshes outlive scene loads.
+  // The mesh made for `key`, shared by everything that shows it; made again once nothing holds it.
   static std::shared_ptr<const Mesh> Shared(const std::string& key, const std::function<Mesh()>& make);
 
  private:

@@ -19,7 +19,7 @@ class PartBuilder {
   static battle::carts::Piece& Place(battle::carts::Cart& cart, const CartPart& part, glm::vec3 world);
   // Undoes Place: the piece leaves the cart's lists and its object is destroyed.
   static void Remove(battle::carts::Cart& cart, battle::carts::Piece& piece);
-  // The part's model as one mesh, made once per run.
+  // The part's model as one mesh, shared while anything shows it.
   static engine::render::MeshPtr Model(const CartPart& part);
 };
 

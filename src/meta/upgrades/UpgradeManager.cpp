@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/Log.h"
+
 namespace meta::upgrades {
 
 std::string_view UpgradeManager::TrackEventName(int track) {
@@ -18,7 +20,11 @@ std::string_view UpgradeManager::TrackEventName(int track) {
 UpgradeManager::UpgradeManager(std::vector<int>& levels, const UpgradeConfig& config)
     : levels_(levels), config_(config), grid_(config.grid) {
   if (levels_.size() < kTracks) levels_.resize(kTracks, 1);
-  startValue_[ink] = config.inkStart;
+  // A drawing that starts with no ink cannot be drawn, and the round could never begin.
+  startValue_[ink] = config.inkStart > 0 ? config.inkStart : UpgradeConfig{}.inkStart;
+  if (config.inkStart <= 0)
+    engine::base::Log::Warning("Upgrades: a start ink of {} leaves nothing to draw with; using {}",
+                               config.inkStart, startValue_[ink]);
   stepValue_[ink] = config.inkStep;
 }
 

@@ -11,7 +11,7 @@ namespace meta::upgrades {
 
 struct UpgradeConfig {
   PriceGridDef grid;
-  int inkStart = 20;     // ink units at level 1
+  int inkStart = 20;     // ink units at level 1; none or fewer keeps this default
   float inkStep = 2.0f;  // ink units per level
 };
 

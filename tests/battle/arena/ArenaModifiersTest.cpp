@@ -117,7 +117,7 @@ TEST_F(ArenaModifiersTest, KillingFloorWithoutAnArenaKeepsTheDefaultWaterLine) {
                   KillingFloorPositioner::kNoPlaneY);
 }
 
-TEST_F(ArenaModifiersTest, PhysicsSettingsTakeTheSpeedCapsAndRefuseAFixedStepOfZero) {
+TEST_F(ArenaModifiersTest, PhysicsSettingsTakeTheSpeedCapsAndRefuseAStepCountOrCapOfZero) {
   auto& settings = scene().Create("Physics").Add<ABtestPhysicsSettings>();
   core::config::PhysicsConfig c;
   c.MaxTranslationSpeed = 40;
@@ -134,6 +134,25 @@ TEST_F(ArenaModifiersTest, PhysicsSettingsTakeTheSpeedCapsAndRefuseAFixedStepOfZ
   EXPECT_EQ(world.maxTranslationPerStep, 40);
   EXPECT_EQ(world.maxRotationPerStep, 90);
   EXPECT_EQ(world.velocityIterations, 9);
+
+  // No solver pass, a speed cap of nothing or gravity pulling up would leave a fight that never moves
+  // or never ends.
+  c.fixedTimestep = 0.02f;
+  c.VelocityIterations = 0;
+  c.PositionIterations = -1;
+  c.MaxTranslationSpeed = 0;
+  c.MaxRotationSpeed = -5;
+  c.gravityY = 1000;
+  support::LogCapture log;
+  EXPECT_TRUE(settings.Apply(c));
+  EXPECT_LT(world.gravity.y, 0);
+  for (const char* name :
+       {"gravityY", "VelocityIterations", "PositionIterations", "MaxTranslationSpeed", "MaxRotationSpeed"})
+    EXPECT_TRUE(log.Contains(name)) << name;
+  EXPECT_EQ(world.velocityIterations, 9);
+  EXPECT_EQ(world.positionIterations, 15);
+  EXPECT_EQ(world.maxTranslationPerStep, 40);
+  EXPECT_EQ(world.maxRotationPerStep, 90);
 }
 
 TEST_F(ArenaModifiersTest, WallFragmentsBurstByDistanceAndRadiality) {

@@ -11,6 +11,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
 #include "platform/sdk/Sdk.h"
 #include "support/MemoryPreferences.h"
@@ -306,6 +307,20 @@ TEST_F(UIManagerTest, TheFirstUpgradeHandLeavesWithAnotherTabOrTheFightAndTheUpg
   upgradesTab->Activate();
   EXPECT_FALSE(On(hand));
   EXPECT_TRUE(On(upgradesHint));
+}
+
+// A tab tapped while the bar slides away for the fight would open its screen over the fight, with no
+// bar left to leave it by.
+TEST_F(UIManagerTest, TheTabBarTakesNoTapFromTheMomentItStartsToHide) {
+  Build();
+  Object& bar = scene().Create("TabBar");
+  bar.Add<engine::ui::Rect>();
+  auto& league = bar.CreateChild("LeagueTab").Add<engine::ui::Button>();
+  ui->overlay.tabsPanel = ObjectRef(&bar);
+  ui->HideTabs();
+  EXPECT_FALSE(league.IsInteractable());
+  Run(0.6f);
+  EXPECT_FALSE(bar.activeSelf());
 }
 
 TEST_F(UIManagerTest, SettingsReturnToTheStateTheyWereOpenedIn) {

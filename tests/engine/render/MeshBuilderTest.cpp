@@ -88,4 +88,21 @@ TEST(MeshBuilderTest, DegenerateOutlinesGiveNoTriangles) {
   EXPECT_TRUE(MeshBuilder::Extrude({{0, 0}, {1, 0}, {2, 0}}, 1).indices.empty());
 }
 
+// A long session meets every skin; only the looks in use may stay in memory.
+TEST(MeshBuilderTest, ASharedMeshIsMadeOnceWhileHeldAndFreedAfter) {
+  int made = 0;
+  auto make = [&made] {
+    ++made;
+    return MeshBuilder::Box({1, 1, 1});
+  };
+  MeshPtr held = Mesh::Shared("shared test box", make);
+  EXPECT_EQ(Mesh::Shared("shared test box", make), held);
+  EXPECT_EQ(made, 1);
+  std::weak_ptr<const Mesh> watch = held;
+  held.reset();
+  EXPECT_TRUE(watch.expired());
+  EXPECT_NE(Mesh::Shared("shared test box", make), nullptr);
+  EXPECT_EQ(made, 2);
+}
+
 }  // namespace

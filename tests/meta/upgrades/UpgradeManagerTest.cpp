@@ -49,6 +49,16 @@ TEST(UpgradeManagerTest, NewPlayerValuesAndPrices) {
   for (int t = 0; t < 4; ++t) EXPECT_EQ(upgrades.LvlToValue(t, true), 0);
 }
 
+TEST(UpgradeManagerTest, AStartWithNoInkKeepsTheDefaultSoTheCartCanBeDrawn) {
+  for (int start : {0, -5}) {
+    std::vector<int> levels{1, 2, 1, 1};
+    UpgradeManager upgrades(levels, {.inkStart = start, .inkStep = 0});
+    EXPECT_EQ(upgrades.LvlToValue(UpgradeManager::ink, false), 20) << start;
+  }
+  std::vector<int> levels{1, 1, 1, 1};
+  EXPECT_EQ(UpgradeManager(levels, {.inkStart = 1}).LvlToValue(UpgradeManager::ink, false), 1);
+}
+
 TEST(UpgradeManagerTest, CheapestIgnoresOfflineEarningsAndValuesFollowLevels) {
   std::vector<int> levels{1, 6, 3, 1};
   UpgradeManager upgrades(levels, {.grid = {.inkPrices = {900}}});
