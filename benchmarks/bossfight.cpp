@@ -86,6 +86,7 @@ BossFight Build(Scene& scene) {
   const glm::vec3 at = f.player->transform().Position();
   for (int row = 0; row < kRows; ++row) {
     std::vector<glm::vec3> points;
+    points.reserve(kPerRow);
     for (int i = 0; i < kPerRow; ++i)
       points.push_back({at.x - 8.7f + 0.6f * i, at.y + 0.1f + 0.6f * row, -2});
     draw.line->SetPositions(points);

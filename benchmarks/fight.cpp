@@ -59,6 +59,7 @@ Fight BuildFight(Scene& scene) {
   draw.Init();
   for (float y : {0.1f, 0.7f}) {
     std::vector<glm::vec3> points;
+    points.reserve(28);
     for (int i = 0; i < 28; ++i) points.push_back({-8.1f + 0.6f * i, -4.4f + y, -2});
     draw.line->SetPositions(points);
     draw.FinalizeDraw(false);

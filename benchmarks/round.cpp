@@ -39,7 +39,7 @@ constexpr float kFrame = 1.0f / 60;
 // A fresh data folder whose privacy choice is made, so no dialog stands over the round.
 fs::path FreshDataFolder() {
   std::string pattern = (fs::temp_directory_path() / "inkcart-bench-XXXXXX").string();
-  const fs::path dir = mkdtemp(pattern.data());
+  fs::path dir = mkdtemp(pattern.data());
   std::ofstream(dir / "preferences.json") << R"({"sdk.privacy.chosen": 1})";
   return dir;
 }

@@ -430,7 +430,7 @@ struct Readouts {
   Tally last;
   std::vector<engine::base::Watch::Handle> handles;
 
-  void Add(std::string name, std::function<double(const Tally&)> figure) {
+  void Add(std::string name, const std::function<double(const Tally&)>& figure) {
     handles.push_back(
         engine::base::Watch::Number("bot." + std::move(name), [this, figure] { return figure(last); }));
   }

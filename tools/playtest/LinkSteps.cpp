@@ -33,7 +33,7 @@ std::string ReplyFromClaimPage(Runner& r, const std::filesystem::path& dataDir, 
 
 }  // namespace
 
-void AddLinkSteps(Runner& runner, std::filesystem::path dataDir) {
+void AddLinkSteps(Runner& runner, const std::filesystem::path& dataDir) {
   auto& opener = platform::links::UrlOpener::Get();
   opener.SetHandler([](const std::string&) { return true; });
   // Kept for the process: the runner has no end hook, and the read-outs only read the opener.

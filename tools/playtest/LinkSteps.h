@@ -10,6 +10,6 @@ class Runner;
 // `browser reply USER AGENT` answers the last claim page opened as that page would. Addresses that the game
 // opens are recorded instead of reaching a browser: read-outs "links.opened" (a count) and "links.last" (the
 // last address).
-void AddLinkSteps(Runner& runner, std::filesystem::path dataDir);
+void AddLinkSteps(Runner& runner, const std::filesystem::path& dataDir);
 
 }  // namespace playtest

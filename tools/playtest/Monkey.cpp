@@ -28,6 +28,7 @@ std::string Act(Runner& runner, engine::base::Random& r) {
   if (roll < 0.88f) {
     std::vector<glm::vec2> points;
     const int n = r.Range(2, 6);
+    points.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) points.push_back(RandomPoint(r));
     return runner.Drag(points, r.Range(0.1f, 0.8f));
   }

@@ -64,9 +64,8 @@ Worker Spawn(int index, const std::vector<winrates::Pairing>& mine, const winrat
   return {pid, fds[0], {}};
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// Measures and writes the table; the exit code of the program.
+int Run(int argc, char** argv) {
   CLI::App cli{"Measures the win-rate table of matchmaking with the playtest bot"};
   int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   int fights = 8;
@@ -106,6 +105,7 @@ int main(int argc, char** argv) {
   const int total = static_cast<int>(pairings.size()) * fights;
   int done = 0;
   std::vector<pollfd> polls;
+  polls.reserve(workers.size());
   for (auto& w : workers) polls.push_back({w.fd, POLLIN, 0});
   Progress(done, total);
   for (size_t open = workers.size(); open > 0;) {
@@ -148,4 +148,15 @@ int main(int argc, char** argv) {
   std::printf("%zu pairings, %d fights decided, %d won%s%s\n", results.size(), decided, wins,
               bosses ? "" : "; table written to ", bosses ? "" : out.c_str());
   return failed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::exception& e) {  // a table or an asset that cannot be read or written
+    std::cerr << "winrates: " << e.what() << "\n";
+    return 1;
+  }
 }
