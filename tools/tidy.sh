@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs clang-tidy (checks in .clang-tidy) over the sources of the game, its tools and benchmarks, using the default build's compile
-# commands: tools/tidy.sh [FILE-REGEX]. Exits non-zero on any finding.
+# Runs clang-tidy (checks in .clang-tidy) over the sources of the game, its tools and benchmarks, using
+# the default build's compile commands: tools/tidy.sh [FILE-REGEX]. Exits non-zero on any finding.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$here"
