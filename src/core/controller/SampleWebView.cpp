@@ -68,6 +68,11 @@ void SampleWebView::Bind(platform::webview::WebView& view) {
     Log::Info("CallFromJS[{}]", message);
     SetStatus(message);
     if (message == kCloseMessage) {
+      // Closing reloads the page: a hidden page that closes itself on load would reload without end.
+      if (!open_) {
+        Log::Info("Close command from the hidden web page ignored");
+        return;
+      }
       Log::Info("Received close command from web page");
       CloseWebView();
     }

@@ -29,6 +29,7 @@ StandInWebView::~StandInWebView() {
 
 void StandInWebView::Load(const std::string& url) {
   url_ = url;
+  ++loads_;
   events_.push_back({EventKind::started, url});
   if (behaviour_ == Behaviour::fails) {
     events_.push_back({EventKind::error, "could not resolve the host " + url});

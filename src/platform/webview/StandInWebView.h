@@ -23,6 +23,7 @@ class StandInWebView : public WebViewBackend {
   void Post(const std::string& message) { events_.push_back({EventKind::message, message}); }
   bool Visible() const { return visible_; }
   const std::string& Loaded() const { return url_; }
+  int Loads() const { return loads_; }
 
   void SetMargins(int, int, int, int) override {}
   void SetTextZoom(int) override {}
@@ -35,6 +36,7 @@ class StandInWebView : public WebViewBackend {
   Behaviour behaviour_;
   bool visible_ = false;
   std::string url_;
+  int loads_ = 0;
   std::deque<Event> events_;
 };
 

@@ -74,6 +74,23 @@ TEST_F(SampleWebViewTest, PageClosedByItsMessageRunsTheRoundOnOnce) {
   EXPECT_EQ(runs, 1);
 }
 
+// A page that posts its close as soon as it loads, while it waits hidden, is not loaded again and
+// again, and still opens and closes at the next ad point.
+TEST_F(SampleWebViewTest, HiddenPageClosingItselfDoesNotReload) {
+  Start(Behaviour::loads);
+  const int loads = StandInWebView::Live()->Loads();
+  StandInWebView::Live()->Post(SampleWebView::kCloseMessage);
+  Frames(3);
+  EXPECT_EQ(StandInWebView::Live()->Loads(), loads);
+  AdPoint();
+  ASSERT_TRUE(page->IsOpen());
+  StandInWebView::Live()->Post(SampleWebView::kCloseMessage);
+  Frames(1);
+  EXPECT_FALSE(page->IsOpen());
+  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(StandInWebView::Live()->Loads(), loads + 1);
+}
+
 TEST_F(SampleWebViewTest, PageThatNeverClosesHasACloseControl) {
   Start(Behaviour::loads);
   AdPoint();
