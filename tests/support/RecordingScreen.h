@@ -23,9 +23,13 @@ struct RecordingScreen : core::services::Screen {
   std::map<std::string, std::function<void(const std::string&)>> inputs;
   std::map<std::string, std::function<std::string()>> fields;  // what each input field shows at refresh
   std::map<std::string, std::unique_ptr<Caption>> captions;
+  std::map<std::string, std::function<std::string()>> live;  // labels recomputed at each refresh
 
   void Label(const std::string& text) override { headers.push_back(text); }
-  void Label(const std::string& text, std::function<std::string()>) override { headers.push_back(text); }
+  void Label(const std::string& text, std::function<std::string()> refresh) override {
+    headers.push_back(text);
+    live[text] = std::move(refresh);
+  }
   void Label(const std::string& label, const std::string& value, bool) override { values[label] = value; }
   core::services::DebugButtonWithInputField& Button(const std::string& label,
                                                     std::function<void()> onClick) override {

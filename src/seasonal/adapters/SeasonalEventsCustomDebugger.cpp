@@ -1,7 +1,12 @@
 #include "seasonal/adapters/SeasonalEventsCustomDebugger.h"
 
+#include <cxxabi.h>
 #include <fmt/format.h>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+#include <typeinfo>
 
 #include "engine/scene/Engine.h"
 #include "seasonal/core/SeasonalEventManager.h"
@@ -42,14 +47,32 @@ std::string Days(double days) {
   return text;
 }
 
-// Whether another listed screen is this one again (an old copy that still ships).
-std::optional<std::string> DuplicateScreen(const ::core::services::CustomDebugger* self) {
-  for (auto* screen : ::core::services::CustomDebugger::Screens())
-    if (screen != self && screen->GetTitle() == SeasonalEventsCustomDebugger::Title)
-      return typeid(*screen).name();
-  return std::nullopt;
+}  // namespace
+
+namespace {
+// "seasonal::adapters::SeasonalEventsCustomDebugger", not the compiler's mangled form.
+std::string FullTypeName(const std::type_info& type) {
+  int status = 0;
+  std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+  return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 }  // namespace
+
+std::optional<std::string> SeasonalEventsCustomDebugger::DuplicateOf(
+    const ::core::services::CustomDebugger* self,
+    const std::vector<::core::services::CustomDebugger*>& screens) {
+  static constexpr std::string_view kShortName = "SeasonalEventsCustomDebugger";
+  for (auto* screen : screens) {
+    if (screen == self || !screen) continue;
+    const std::string name = FullTypeName(typeid(*screen));
+    const size_t colon = name.rfind("::");
+    const std::string_view shortName =
+        colon == std::string::npos ? std::string_view(name) : std::string_view(name).substr(colon + 2);
+    if (shortName == kShortName || screen->GetTitle() == Title) return name;
+  }
+  return std::nullopt;
+}
 
 void SeasonalEventsCustomDebugger::SetAction(std::string text) {
   lastAction_ = std::move(text);
@@ -58,7 +81,7 @@ void SeasonalEventsCustomDebugger::SetAction(std::string text) {
 
 void SeasonalEventsCustomDebugger::SetupScreen(Screen& screen) {
   refresh_ = [&screen] { screen.RefreshWidgets(); };
-  if (auto duplicate = DuplicateScreen(this))
+  if (auto duplicate = DuplicateOf(this, ::core::services::CustomDebugger::Screens()))
     screen.Label("DUPLICATE SCREEN", "delete the game's old copy: " + *duplicate, true);
   if (!Service()) {
     screen.Label("The seasonal event is not running.");

@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/services/CustomDebugger.h"
 
@@ -38,6 +39,11 @@ class SeasonalEventsCustomDebugger : public ::core::services::CustomDebugger {
   void ClaimGrandPrize();
   void ResetIntroFlag();
   void WipeAllProgress();
+  // The full type name of the first other screen that is this one again (same short name or title): an
+  // old copy that still ships.
+  static std::optional<std::string> DuplicateOf(
+      const ::core::services::CustomDebugger* self,
+      const std::vector<::core::services::CustomDebugger*>& screens);
   const std::string& LastAction() const { return lastAction_; }
   std::string Flags() const;
   std::string ReasonForNoProgress() const;

@@ -68,6 +68,7 @@ engine::scene::Routine SeasonalTimeProvider::SyncRoutine() {
   ::core::services::TrustedTimeProvider source;
   for (;;) {
     state->first.reset();
+    state->second.clear();
     const double timeout = settings_.requestTimeoutSeconds;
     const std::string* urls[] = {&settings_.firstTimeUrl, &settings_.secondTimeUrl};
     for (const std::string* url : urls) {

@@ -4,6 +4,10 @@
 
 #include "core/config/ItemReader.h"
 #include "engine/json/Json.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/Object.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Rect.h"
 #include "seasonal/adapters/SeasonalEventsConfig.h"
 #include "seasonal/core/SeasonalEventCalendar.h"
 #include "support/LogCapture.h"
@@ -103,6 +107,40 @@ TEST(SeasonalEventsConfig, AMalformedItemWarnsAndStillMakesAnEvent) {
   EXPECT_EQ(c.streak->dailyTokenGoal, 4);
   EXPECT_EQ(core::SeasonalEventCalendar::GetPhase(&c, engine::time::DateTime::FromCivil(2026, 12, 30)),
             core::SeasonalEventPhase::Active);
+}
+
+}  // namespace
+}  // namespace seasonal::adapters
+
+namespace seasonal::adapters {
+namespace {
+
+// Pop-ups are hidden, not destroyed; only the ones still shown count, and a destroyed one drops out.
+TEST(PopupPresenter, OnlyShownPopupsCountInOpeningOrder) {
+  auto& engine = engine::scene::Engine::Get();
+  engine.Reset();
+  engine.RegisterScene("P",
+                       [](engine::scene::Scene& scene) { scene.Create("Canvas").Add<engine::ui::Canvas>(); });
+  engine.LoadScene("P");
+  engine.Frame(0.02f);
+  PopupPresenter presenter;
+  const core::PopupTemplate a{"popups/Popup_A", [](engine::scene::Object& o) { o.Add<engine::ui::Rect>(); }};
+  const core::PopupTemplate b{"popups/Popup_B", [](engine::scene::Object& o) { o.Add<engine::ui::Rect>(); }};
+  auto first = presenter.ShowPopup(a);
+  auto second = presenter.ShowPopup(b);
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(presenter.CurrentPopupIndex(), 2);
+  presenter.HidePopup(second);
+  for (int i = 0; i < 40; ++i) engine.Frame(0.05f);  // the outro plays out
+  EXPECT_TRUE(presenter.IsAnyPopupOpen());
+  EXPECT_EQ(presenter.CurrentPopupIndex(), 1);
+  EXPECT_EQ(presenter.OpenPopupName(), "Popup_A");
+  first->Destroy();
+  engine.Frame(0.05f);
+  EXPECT_FALSE(presenter.IsAnyPopupOpen());
+  EXPECT_EQ(presenter.CurrentPopupIndex(), 0);
+  EXPECT_EQ(presenter.OpenPopupName(), "");
+  engine.Reset();
 }
 
 }  // namespace
