@@ -47,9 +47,6 @@ std::string Days(double days) {
   return text;
 }
 
-}  // namespace
-
-namespace {
 // "seasonal::adapters::SeasonalEventsCustomDebugger", not the compiler's mangled form.
 std::string FullTypeName(const std::type_info& type) {
   int status = 0;
