@@ -102,9 +102,13 @@ LevelPlan LevelChoice::Choose(int gamesWin, const PairPlayerEnemy* revenge) {
 }
 
 int LevelChoice::SequenceLength() const {
-  if (settings_.setsLength >= 1) return settings_.setsLength;
+  const int given = settings_.setsLength;
+  if (given >= 1 && given <= kMaxSequenceLength) return given;
   const int fallback = LevelSettings{}.setsLength;
-  Log::Warning("Battle sequence length {} is below 1. Using {}.", settings_.setsLength, fallback);
+  if (given < 1)
+    Log::Warning("Battle sequence length {} is below 1. Using {}.", given, fallback);
+  else
+    Log::Warning("Battle sequence length {} is above {}. Using {}.", given, kMaxSequenceLength, fallback);
   return fallback;
 }
 

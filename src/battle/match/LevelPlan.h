@@ -10,6 +10,9 @@ enum class LevelKind { sequence, firstLevel, boss, revenge, extraBlueprint, matc
 
 // Arenas of a battle sequence stand this far apart along +x, in world units.
 inline constexpr float kSequenceArenaSpacing = 74;
+// Every arena and enemy of a sequence is built when the fight starts, so a longer one is refused: a
+// million would take gigabytes, and arenas that far along +x lose their walls to float rounding.
+inline constexpr int kMaxSequenceLength = 10;
 
 struct ArenaPlan {
   std::string path;   // arena template

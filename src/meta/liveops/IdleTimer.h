@@ -6,8 +6,15 @@ namespace meta::liveops {
 // screen is due once it reaches the delay. Times are game seconds.
 class IdleTimer {
  public:
+  static constexpr float kDefaultDelay = 6;
+  static constexpr float kMinDelay = 1;
+
   IdleTimer() = default;
   IdleTimer(bool active, double now, float delay) : active_(active), last_(now), delay_(delay) {}
+
+  // A delay under a second would cover the screen between two taps and the game could not be played:
+  // such a delay is refused with a warning and the usual one kept.
+  static float AcceptedDelay(float seconds);
 
   bool Active() const { return active_; }
   // One frame: true when the screen should show now.
@@ -16,7 +23,7 @@ class IdleTimer {
  private:
   bool active_ = false;
   double last_ = 0;  // of the last activity
-  float delay_ = 6;
+  float delay_ = kDefaultDelay;
 };
 
 }  // namespace meta::liveops

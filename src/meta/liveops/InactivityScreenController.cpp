@@ -32,7 +32,7 @@ void InactivityScreenController::Start() {
 
 void InactivityScreenController::Initialize(const core::config::InactivityScreenConfig& config) {
   const bool active = core::controller::Flags().InactivityScreen;
-  idle_ = IdleTimer(active, Now(), active ? config.ShowDelay : 0);
+  idle_ = IdleTimer(active, Now(), active ? IdleTimer::AcceptedDelay(config.ShowDelay) : 0);
 }
 
 void InactivityScreenController::Update(float) {

@@ -221,6 +221,9 @@ TEST_F(LevelChoiceTest, BadSettingsWarnAndStillBuildALevel) {
     const char* warning;
   } cases[] = {{0, 0, true, 3, "below 1"},
                {-2, 0, true, 3, "below 1"},
+               {kMaxSequenceLength, 0, true, kMaxSequenceLength, nullptr},
+               {kMaxSequenceLength + 1, 0, true, 3, "above 10"},
+               {1'000'000, 0, true, 3, "above 10"},
                {3, 7, false, 1, "Arena set index 7"},
                {3, -1, false, 1, "Arena set index -1"}};
   for (const Case& c : cases) {
@@ -229,9 +232,17 @@ TEST_F(LevelChoiceTest, BadSettingsWarnAndStillBuildALevel) {
     settings.setsLength = c.setsLength;
     settings.arenaSet = c.arenaSet;
     const LevelPlan plan = Choose(4);
-    EXPECT_EQ(plan.arenas.size(), c.arenas) << c.warning;
+    const std::string label = c.warning ? c.warning : "no warning";
+    EXPECT_EQ(plan.arenas.size(), c.arenas) << label;
+    if (c.sets) {
+      EXPECT_EQ(plan.enemies.size(), c.arenas) << label;
+    }
     EXPECT_FALSE(plan.arenas[0].path.empty());
-    EXPECT_TRUE(log.Contains(c.warning)) << c.warning;
+    if (c.warning) {
+      EXPECT_TRUE(log.Contains(c.warning)) << label;
+    } else {
+      EXPECT_FALSE(log.Contains("Battle sequence length")) << label;
+    }
   }
 }
 

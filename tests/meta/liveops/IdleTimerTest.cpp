@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "support/LogCapture.h"
+
 namespace meta::liveops {
 namespace {
 
@@ -26,6 +30,25 @@ TEST(IdleTimerTest, DueAfterTheDelayOfIdleTimeOutsideAFight) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(FirstDue(IdleTimer(c.active, 0, 6), c.fightUntil, c.touchAt), c.due) << c.what;
+}
+
+// A delay of none would show the screen again the frame after every tap.
+TEST(IdleTimerTest, ADelayUnderASecondIsRefused) {
+  struct Case {
+    float given, kept;
+    bool warned;
+  } cases[] = {{6, 6, false},
+               {1, 1, false},
+               {30, 30, false},
+               {0, 6, true},
+               {0.5f, 6, true},
+               {-3, 6, true},
+               {std::numeric_limits<float>::quiet_NaN(), 6, true}};
+  for (const auto& c : cases) {
+    support::LogCapture log;
+    EXPECT_EQ(IdleTimer::AcceptedDelay(c.given), c.kept) << c.given;
+    EXPECT_EQ(log.Contains("ShowDelay"), c.warned) << c.given;
+  }
 }
 
 }  // namespace
