@@ -20,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/inventory/InventoryManager.h"
 #include "meta/shop/ShopService.h"
@@ -196,6 +197,8 @@ namespace {
 Object& Panel(Object& layer, const char* name, const char* title, const char* text, const char* icon,
               const char* button, std::function<void()> onClick) {
   Object& panel = kit::Screen(layer, name);
+  // Inside a screen that already keeps clear of the banner, once is enough.
+  if (layer.Get<engine::ui::SafeArea>()) panel.Get<engine::ui::SafeArea>()->clearsReserved = false;
   Dim(panel);
   Object& card = kit::Card(panel, std::string(name) + "Card");
   Keyed(kit::Title(card, "", {110, 160}), title);

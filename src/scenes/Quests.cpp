@@ -11,8 +11,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layouter.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/kit/Kit.h"
 #include "progression/quests/QuestElement.h"
@@ -56,6 +58,26 @@ engine::ui::Slider& Bar(Object& parent, glm::vec2 anchor, glm::vec2 size, glm::v
 std::string NameOf(QuestKind kind) { return boost::describe::enum_to_string(kind, "unknown"); }
 
 // Refreshes the rows when the screen opens: cooldowns that ended while it was closed replace their quests.
+// While a banner shortens the screen, the missions card zooms down to stay whole between the coin row
+// and the tab bar, centred in that room; otherwise it keeps its size and place. The card's height is the
+// one its column fitted in the last layout pass.
+struct QuestsCardFit : engine::scene::Comp<QuestsCardFit>, engine::ui::Layouter {
+  static constexpr float kCoinRow = 140, kTabBar = 210;  // design units
+  static constexpr float kAnchorY = 0.45f;               // where the card sits when it fits
+  Ref<Object> card;
+
+  void Arrange(Rect& self, const engine::ui::LayoutContext&) override {
+    Rect* r = card ? card->Get<Rect>() : nullptr;
+    if (!r) return;
+    const float height = self.box().Size().y;
+    const float room = height - kCoinRow - kTabBar;
+    const bool tight = engine::ui::SafeArea::ReservedBottom() > 0 && room > 0 && r->size.y > room;
+    r->zoom = tight ? room / r->size.y : 1;
+    r->anchorMin.y = r->anchorMax.y = tight ? (kCoinRow + room / 2) / height : kAnchorY;
+    r->pivot.y = tight ? 0.5f : kAnchorY;
+  }
+};
+
 struct QuestRows : engine::scene::Comp<QuestRows> {
   std::vector<Ref<QuestElement>> rows;
   Ref<Object> none;  // shown when no quest is active
@@ -258,9 +280,12 @@ struct QuestBadge : engine::scene::Comp<QuestBadge> {
 Object& BuildQuestsScreen(Object& canvas, core::ui::ShellHost& host) {
   Object& screen = kit::Screen(canvas, "QuestsLayer");
   screen.Add<Image>().color = pal::paper;
-  Object& card =
-      kit::Card(screen, "QuestsCard",
-                {.size = {1020, 0}, .anchor = {0.5f, 0.45f}, .spacing = 30, .padding = {30, 50, 30, 70}});
+  Object& card = kit::Card(screen, "QuestsCard",
+                           {.size = {1020, 0},
+                            .anchor = {0.5f, QuestsCardFit::kAnchorY},
+                            .spacing = 30,
+                            .padding = {30, 50, 30, 70}});
+  screen.Add<QuestsCardFit>().card = Ref<Object>(&card);
   kit::Title(card, "MISSIONS", {130, 170}).key = "quests.title";
   kit::Text(card, "FINISH MISSIONS FOR COINS. A NEW ONE COMES AFTER EACH COOLDOWN.",
             {44, 110, 0, pal::night, 0, true})

@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/kit/Kit.h"
 #include "scenes/sdk/AdScreen.h"
 
@@ -29,6 +30,8 @@ struct WebPageWatch : engine::scene::Comp<WebPageWatch> {
 
 Object& BuildStatusLayer(Object& canvas, SampleWebView& page) {
   Object& layer = kit::Screen(canvas, "WebPageLayer");
+  // Its frame matches the page window's margins, and its close button clears the banner on its own.
+  layer.Get<engine::ui::SafeArea>()->clearsReserved = false;
   Dim(layer);
   Object& top = Place(layer, "WebPageTop", {0.5f, 0}, {1080, kTopBand});
   kit::Fill(top, kit::palette::night, 0);

@@ -6,7 +6,8 @@ namespace engine::ui {
 
 void SafeArea::Arrange(Rect& self, const LayoutContext& context) {
   const float s = context.scale > 0 ? context.scale : 1;
-  self.Fill(insets_.left / s, insets_.top / s, insets_.right / s, insets_.bottom / s);
+  const float reserved = clearsReserved ? reservedBottom_ : 0;
+  self.Fill(insets_.left / s, insets_.top / s, insets_.right / s, insets_.bottom / s + reserved);
   self.Reresolve();
 }
 

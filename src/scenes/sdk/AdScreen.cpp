@@ -94,6 +94,7 @@ void AdScreen::Present(platform::sdk::Ads& ads) {
     Discard(shown.Get());
     shown = nullptr;
   }
+  ReserveBannerStrip(false);
   if (!slots_[0]) BuildSlots();  // once: a second Present keeps the slots
   ads.SetPresenter(this);
 }
@@ -109,7 +110,12 @@ void AdScreen::BuildSlots() {
 
 void AdScreen::OnDestroy() {
   if (ads_) ads_->SetPresenter(nullptr);
+  ReserveBannerStrip(false);
 }
+
+// The game's screens keep clear of the strip while it shows, as on a phone, where the banner is a view
+// of its own over the game.
+void AdScreen::ReserveBannerStrip(bool shown) { ui::SafeArea::SetReservedBottom(shown ? kBannerHeight : 0); }
 
 void AdScreen::ShowAd(const AdView& view) {
   const size_t i = static_cast<size_t>(view.format);
@@ -124,6 +130,7 @@ void AdScreen::ShowAd(const AdView& view) {
     views_[i] = &BuildFullScreen(*slot, view);
   } else if (view.format == AdFormat::banner) {
     views_[i] = &BuildBanner(*slot, view);
+    ReserveBannerStrip(true);
   } else {
     views_[i] = &BuildSquare(*slot, view);
   }
@@ -133,11 +140,12 @@ void AdScreen::HideAd(AdFormat format) {
   auto& shown = views_[static_cast<size_t>(format)];
   Discard(shown.Get());
   shown = nullptr;
+  if (format == AdFormat::banner) ReserveBannerStrip(false);
 }
 
 Object& AdScreen::BuildFullScreen(Object& slot, const AdView& view) {
   auto& root = Backdrop(slot, ViewName(view.format), BackdropOf(view.format));
-  auto& screen = kit::Screen(root, "Content");
+  auto& screen = Content(root);
   TestAdBadge(screen, Tr("ad.testAd"));
   auto& card = kit::Card(screen, "AdCard");
   kit::Title(card, Tr(TitleKey(view.format)));

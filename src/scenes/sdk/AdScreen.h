@@ -35,6 +35,7 @@ class AdScreen : public engine::scene::Comp<AdScreen>, public platform::sdk::AdP
 
  private:
   void BuildSlots();
+  static void ReserveBannerStrip(bool shown);
   engine::scene::Object& BuildFullScreen(engine::scene::Object& slot, const platform::sdk::AdView& view);
   static void UpdateFullScreen(engine::scene::Object& shown, const platform::sdk::AdView& view);
   static engine::scene::Object& BuildBanner(engine::scene::Object& slot, const platform::sdk::AdView& view);

@@ -78,7 +78,7 @@ void PrivacyScreen::ShowPrivacyChoice(const ConsentChoice& current,
   onChosen_ = std::move(onChosen);
   Discard(view_.Get());
   auto& root = Backdrop(object(), "PrivacyScreen", kit::palette::night);
-  auto& screen = kit::Screen(root, "Content");
+  auto& screen = Content(root);
   auto& card = kit::Card(screen, "PrivacyCard");
   kit::Title(card, scenes::Tr("privacy.title"));
   kit::Text(card, scenes::Tr("privacy.ask"),

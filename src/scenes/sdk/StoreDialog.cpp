@@ -32,7 +32,7 @@ void StoreDialog::OnDestroy() {
 void StoreDialog::ShowPurchase(const platform::sdk::PurchaseRequest& request) {
   Discard(view_.Get());
   auto& root = Backdrop(object(), "StoreDialog", {0.06f, 0.08f, 0.16f, 0.78f});
-  auto& screen = kit::Screen(root, "Content");
+  auto& screen = Content(root);
   auto& card = kit::Card(screen, "StoreCard");
   kit::Text(card, Tr("store.title"), {.size = 56, .height = 80, .color = kit::palette::ink, .outline = 0});
   kit::Title(card, ProductTitle(request.product)).object().name = "StoreProduct";

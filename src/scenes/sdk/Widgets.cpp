@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/kit/Kit.h"
 
 namespace scenes::sdk {
@@ -16,6 +17,12 @@ engine::scene::Object& Backdrop(engine::scene::Object& parent, std::string name,
   o.Add<ui::Rect>().Fill();
   o.Add<ui::Image>().color = color;
   return o;
+}
+
+engine::scene::Object& Content(engine::scene::Object& root) {
+  auto& screen = kit::Screen(root, "Content");
+  screen.Get<ui::SafeArea>()->clearsReserved = false;
+  return screen;
 }
 
 ui::Label& TestAdBadge(engine::scene::Object& parent, const std::string& text, float height) {

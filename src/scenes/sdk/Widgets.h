@@ -17,6 +17,10 @@ namespace scenes::sdk {
 // tapped while a screen is up.
 engine::scene::Object& Backdrop(engine::scene::Object& parent, std::string name, engine::ui::Color color);
 
+// The content of a full-screen view, inside the safe area. These views cover the banner too, so they
+// take the room the game's screens leave it.
+engine::scene::Object& Content(engine::scene::Object& root);
+
 // The pill that marks every test ad, at the top centre of its parent.
 engine::ui::Label& TestAdBadge(engine::scene::Object& parent, const std::string& text, float height = 110);
 

@@ -118,6 +118,33 @@ TEST_F(UiTest, SafeAreaInsetsByPixelsAtEveryAspect) {
   SafeArea::SetInsets({});
 }
 
+// A screen that keeps clear of the reserved strip ends above it and above the gesture bar; an area
+// drawn over the strip (the banner's own slot) keeps only the device's inset, and neither moves
+// without a strip.
+TEST_F(UiTest, SafeAreaKeepsClearOfTheReservedStripOnlyWhereAsked) {
+  auto& game = canvasObject->CreateChild("Game");
+  game.Add<Rect>();
+  game.Add<SafeArea>().clearsReserved = true;
+  auto& slot = canvasObject->CreateChild("BannerSlot");
+  slot.Add<Rect>();
+  slot.Add<SafeArea>();
+  SafeArea::SetInsets({0, 0, 0, 30});  // pixels
+  SetScreen({540, 960});
+  Layout();  // the canvas's scale and size
+  const float bottom = canvas->designSize().y - 30 / canvas->scale();
+  for (float reserved : {0.0f, 150.0f}) {
+    SafeArea::SetReservedBottom(reserved);
+    Layout();
+    EXPECT_NEAR(game.Get<Rect>()->box().max.y, bottom - reserved, 0.01f) << reserved;
+    EXPECT_NEAR(slot.Get<Rect>()->box().max.y, bottom, 0.01f) << reserved;
+  }
+  SafeArea::SetReservedBottom(-40);  // never grows the screen past the device's edge
+  Layout();
+  EXPECT_NEAR(game.Get<Rect>()->box().max.y, bottom, 0.01f);
+  SafeArea::SetInsets({});
+  SafeArea::SetReservedBottom(0);
+}
+
 TEST_F(UiTest, ToggleAndTextFieldTakeClicksAndTyping) {
   auto& t = Panel(*canvasObject, "Sound", {0, 0}, {200, 200});
   auto& toggle = t.Add<Toggle>();

@@ -81,7 +81,7 @@ Image& Fill(scene::Object& o, Color color, float radius, float outline) {
 scene::Object& Screen(scene::Object& canvas, std::string name) {
   auto& o = canvas.CreateChild(std::move(name));
   o.Add<Rect>().Fill();
-  o.Add<SafeArea>();
+  o.Add<SafeArea>().clearsReserved = true;
   return o;
 }
 

@@ -43,7 +43,7 @@ constexpr float kMinTap = 120;  // nothing tappable is smaller either way
 // A rounded shape of one colour with an outline, that lets taps through to what lies under it.
 Image& Fill(scene::Object& o, Color color, float radius, float outline = 0);
 
-// A full-screen root inside the safe area, for one screen.
+// A full-screen root inside the safe area, for one screen; it keeps clear of the reserved bottom strip.
 scene::Object& Screen(scene::Object& canvas, std::string name);
 
 struct CardDef {
