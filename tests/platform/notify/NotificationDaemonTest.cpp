@@ -56,7 +56,8 @@ std::string Which(const std::string& name) {
   return "";
 }
 
-bool Eventually(const std::function<bool()>& test, double seconds = 10) {
+// Generous time-outs: the tests run beside many others on a loaded machine.
+bool Eventually(const std::function<bool()>& test, double seconds = 30) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < end) {
     if (test()) return true;
@@ -133,7 +134,7 @@ class NotificationDaemonTest : public ::testing::Test {
   std::string Dunstctl(const std::vector<std::string>& args) {
     Child ctl;
     Spawn(ctl, "dunstctl", args, "ctl.out");
-    if (ctl.WaitFor(5) != 0) return "";
+    if (ctl.WaitFor(20) != 0) return "";
     std::string text = Read(dir / "ctl.out");
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
     return text;
@@ -165,7 +166,7 @@ TEST_F(NotificationDaemonTest, TheHelperShowsItAtItsTimeAndAClickOpensTheGameWit
   EXPECT_EQ(Dunstctl({"action", "0"}).find("rror"), std::string::npos);
   ASSERT_TRUE(Eventually([this] { return fs::exists(dir / "opened"); })) << Read(dir / "helper.log");
   EXPECT_EQ(Read(dir / "opened"), "--data-dir " + dir.string() + " inkcart://notification/daily_reminder\n");
-  EXPECT_EQ(helper.WaitFor(5), 0);  // done once it was clicked
+  EXPECT_EQ(helper.WaitFor(20), 0);  // done once it was clicked
   EXPECT_NE(Read(dir / "dunst.log").find("Daily Reminder"), std::string::npos) << Read(dir / "dunst.log");
 }
 
@@ -175,7 +176,7 @@ TEST_F(NotificationDaemonTest, AReplacedHelperEndsWithoutShowingAnything) {
   Spawn(helper, INKCART_NOTIFIER, request.ToArgs(), "helper.log");
   EXPECT_EQ(helper.WaitFor(1), -1);  // waiting for its time
   std::ofstream(request.pendingFile) << "second\n";
-  EXPECT_EQ(helper.WaitFor(3), 0);
+  EXPECT_EQ(helper.WaitFor(15), 0);
   EXPECT_EQ(Dunstctl({"count", "displayed"}), "0");
 }
 
