@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Environment.h"
+#include "engine/render/GlProgram.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -28,39 +29,6 @@
 namespace engine::render {
 
 namespace {
-
-GLuint CompileStage(GLenum stage, const char* source, const char* name) {
-  const GLuint id = glCreateShader(stage);
-  glShaderSource(id, 1, &source, nullptr);
-  glCompileShader(id);
-  GLint ok = 0;
-  glGetShaderiv(id, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[2048] = {};
-    glGetShaderInfoLog(id, sizeof log, nullptr, log);
-    throw RenderError(std::string("Shader '") + name + "' does not compile: " + log);
-  }
-  return id;
-}
-
-GLuint BuildProgram(const char* vertex, const char* fragment, const char* name) {
-  const GLuint vs = CompileStage(GL_VERTEX_SHADER, vertex, name);
-  const GLuint fs = CompileStage(GL_FRAGMENT_SHADER, fragment, name);
-  const GLuint id = glCreateProgram();
-  glAttachShader(id, vs);
-  glAttachShader(id, fs);
-  glLinkProgram(id);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(id, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[2048] = {};
-    glGetProgramInfoLog(id, sizeof log, nullptr, log);
-    throw RenderError(std::string("Shader '") + name + "' does not link: " + log);
-  }
-  return id;
-}
 
 struct GpuMesh {
   std::weak_ptr<const Mesh> source;
@@ -168,7 +136,7 @@ GLuint Renderer::Gpu::MeshProgram(Shading shading, bool cracked) {
   std::string vertex = shaders::kMeshVertex, fragment = shaders::kMeshFragment;
   vertex.insert(vertex.find('\n') + 1, defines);
   fragment.insert(fragment.find('\n') + 1, defines);
-  program = BuildProgram(vertex.c_str(), fragment.c_str(), cracked ? "cracked mesh" : "mesh");
+  program = BuildProgram(vertex, fragment, cracked ? "cracked mesh" : "mesh");
   return program;
 }
 

@@ -1,11 +1,13 @@
 #include "engine/ui/render/UiBatch.h"
 
 #include <GLES3/gl3.h>
+
 #include <cmath>
+#include <string>
 
 #include <glm/common.hpp>
 
-#include "engine/base/Log.h"
+#include "engine/render/GlProgram.h"
 
 namespace engine::ui::render {
 
@@ -83,30 +85,9 @@ void main() {
 )",
 };
 
-GLuint Compile(GLenum type, const char* head, const char* body) {
-  GLuint s = glCreateShader(type);
-  const char* parts[] = {head, body};
-  glShaderSource(s, body ? 2 : 1, parts, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024];
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    base::Log::Error("Interface shader: {}", log);
-  }
-  return s;
-}
-
-GLuint Link(const char* fragmentBody) {
-  const GLuint vs = Compile(GL_VERTEX_SHADER, kVertex, nullptr);
-  const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentHead, fragmentBody);
-  const GLuint program = glCreateProgram();
-  glAttachShader(program, vs);
-  glAttachShader(program, fs);
-  glLinkProgram(program);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
+GLuint Link(const char* fragmentBody, const char* name) {
+  const GLuint program =
+      engine::render::BuildProgram(kVertex, std::string(kFragmentHead) + fragmentBody, name);
   glUseProgram(program);
   glUniform1i(glGetUniformLocation(program, "uTexture"), 0);
   glUniform1i(glGetUniformLocation(program, "uGlyphs"), 1);
@@ -125,8 +106,10 @@ constexpr float kLeastInside = 8;
 UiBatch::~UiBatch() = default;  // the context may be gone by now: Release is explicit
 
 void UiBatch::Init() {
+  static constexpr const char* kNames[] = {"interface plain", "interface shape", "interface texture",
+                                           "interface glyph"};
   for (int p = 0; p < kPrograms; ++p) {
-    programs_[p] = Link(kFragmentBodies[p]);
+    programs_[p] = Link(kFragmentBodies[p], kNames[p]);
     sizeUniforms_[p] = glGetUniformLocation(programs_[p], "uSize");
   }
 
