@@ -44,11 +44,6 @@ class FightDebugger : public core::services::CustomDebugger {
 
 }  // namespace
 
-void AddFightDebuggerScreen() {
-  static bool added = false;
-  if (added) return;
-  added = true;
-  core::services::CustomDebugger::Add(std::make_unique<FightDebugger>());
-}
+void AddFightDebuggerScreen() { core::services::CustomDebugger::AddOnce<FightDebugger>(); }
 
 }  // namespace scenes

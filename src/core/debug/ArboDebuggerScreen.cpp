@@ -59,11 +59,8 @@ void ArboContextSDKDebuggerScreen::SetupScreen(services::Screen& screen) {
 }
 
 void AddArboDebuggerScreens() {
-  static bool added = false;
-  if (added) return;
-  added = true;
-  services::CustomDebugger::Add(std::make_unique<ArboDebuggerScreen>());
-  services::CustomDebugger::Add(std::make_unique<ArboContextSDKDebuggerScreen>());
+  services::CustomDebugger::AddOnce<ArboDebuggerScreen>();
+  services::CustomDebugger::AddOnce<ArboContextSDKDebuggerScreen>();
 }
 
 }  // namespace core::debug

@@ -29,10 +29,7 @@ void OfflineEarningsDebuggerScreen::SetupScreen(services::Screen& screen) {
 }
 
 void AddOfflineEarningsDebuggerScreen() {
-  static bool added = false;
-  if (added) return;
-  added = true;
-  services::CustomDebugger::Add(std::make_unique<OfflineEarningsDebuggerScreen>());
+  services::CustomDebugger::AddOnce<OfflineEarningsDebuggerScreen>();
 }
 
 }  // namespace core::debug

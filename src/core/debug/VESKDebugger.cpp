@@ -108,11 +108,6 @@ void VESKDebugger::Import(const std::string& text, DebugButtonWithInputField& bu
   }
 }
 
-void AddGameDebuggerScreen() {
-  static bool added = false;
-  if (added) return;
-  added = true;
-  services::CustomDebugger::Add(std::make_unique<VESKDebugger>());
-}
+void AddGameDebuggerScreen() { services::CustomDebugger::AddOnce<VESKDebugger>(); }
 
 }  // namespace core::debug

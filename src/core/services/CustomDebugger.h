@@ -42,6 +42,14 @@ class CustomDebugger {
   // The screens known to the panel, in order of their index. A screen adds itself with Add.
   static std::vector<CustomDebugger*> Screens();
   static void Add(std::unique_ptr<CustomDebugger> screen);
+  // Adds one screen of type T for the whole process; later calls do nothing.
+  template <class T>
+  static void AddOnce() {
+    static bool added = false;
+    if (added) return;
+    added = true;
+    Add(std::make_unique<T>());
+  }
 };
 
 }  // namespace core::services

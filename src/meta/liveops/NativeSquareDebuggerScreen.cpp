@@ -18,10 +18,7 @@ void NativeSquareDebuggerScreen::SetupScreen(core::services::Screen& screen) {
 }
 
 void AddNativeSquareDebuggerScreen() {
-  static bool added = false;
-  if (added) return;
-  added = true;
-  core::services::CustomDebugger::Add(std::make_unique<NativeSquareDebuggerScreen>());
+  core::services::CustomDebugger::AddOnce<NativeSquareDebuggerScreen>();
 }
 
 }  // namespace meta::liveops

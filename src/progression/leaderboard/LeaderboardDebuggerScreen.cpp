@@ -13,11 +13,6 @@ void LeaderboardDebuggerScreen::SetupScreen(core::services::Screen& screen) {
   });
 }
 
-void AddLeaderboardDebuggerScreen() {
-  static bool added = false;
-  if (added) return;
-  added = true;
-  core::services::CustomDebugger::Add(std::make_unique<LeaderboardDebuggerScreen>());
-}
+void AddLeaderboardDebuggerScreen() { core::services::CustomDebugger::AddOnce<LeaderboardDebuggerScreen>(); }
 
 }  // namespace progression::leaderboard
