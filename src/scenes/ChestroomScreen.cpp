@@ -27,6 +27,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/chestroom/ChestroomController.h"
+#include "meta/liveops/UICollectableController.h"
+#include "meta/widgets/RewardFlights.h"
 
 namespace scenes {
 
@@ -50,6 +52,9 @@ constexpr float kRevealDelay = 0.6f;  // seconds from a chest's click to its pri
 constexpr float kBackAfterVideo = 6;  // seconds the back button waits beside the video button
 constexpr glm::vec2 kChestCell{290, 230};
 constexpr const char* kVideoPlacement = "chestroom";
+constexpr int kPrizeCoins = 30;        // coins in the burst of a coin prize
+constexpr float kCountUpDelay = 0.7f;  // seconds from the burst to the balance counting up
+constexpr float kCountUpSeconds = 0.8f;
 
 // The chooser's kinds (0 hats, 1 balls, 2 wheels) as the catalogue's.
 constexpr std::array<SkinType, 3> kPrizeKinds{SkinType::hat, SkinType::ball, SkinType::wheel};
@@ -149,6 +154,8 @@ class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
   std::array<Ref<Image>, 3> keyIcons;
   Ref<Image> topFace, topIcon;
   Ref<Label> topAmount;
+  Ref<Label> balance;
+  Ref<meta::widgets::CoinAnimScript> burst;
   float sinceVideoShown = -1;
 
   void Bind(ChestroomController& room) {
@@ -169,6 +176,8 @@ class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
       if (s.button) s.button->interactable = true;
     }
     ShowTop(room->TopPrize(), room->skin());
+    shownCoins_ = room->gc ? room->gc->Coins() : 0;
+    if (balance) balance->text = std::to_string(shownCoins_);
     layer->SetActive(true);
     Refresh();
   }
@@ -234,7 +243,26 @@ class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
     }
     if (room) Dress(slot.face, slot.icon, prize.isSkin, room->skin());
     core::controller::PlaySound(prize.isSkin ? "unlockChest" : "chestOpening");
+    if (!prize.isSkin) BurstFrom(slot);
   }
+  // The prize was paid at the click; the coins fly from the chest to the balance, which then counts up.
+  void BurstFrom(const ChestSlot& slot) {
+    auto* room = ChestroomController::inst.Get();
+    const auto* from = slot.button ? slot.button->object().Get<engine::ui::Rect>() : nullptr;
+    const auto* box = burst ? burst->object().Get<engine::ui::Rect>() : nullptr;
+    if (from && box) burst->PlayAnim(kPrizeCoins, from->box().Center() - box->box().min);
+    if (!room || !room->gc || !balance) return;
+    const int to = room->gc->Coins();
+    engine::tween::Tweens::Of(scene())
+        .Number(static_cast<float>(shownCoins_), static_cast<float>(to), kCountUpSeconds,
+                [l = balance](float v) {
+                  if (l) l->text = std::to_string(static_cast<int>(std::lround(v)));
+                })
+        .SetDelay(kCountUpDelay)
+        .SetTarget(*balance);
+    shownCoins_ = to;
+  }
+  int shownCoins_ = 0;  // where the balance's count-up ends
 };
 
 Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& host) {
@@ -251,12 +279,14 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
   panel.topFace = Ref<Image>(&Backing(face, pal::coin, 40, 6));
   panel.topIcon = Ref<Image>(&Picture(Place(face, "Icon", {0.5f, 0.5f}, {120, 120}), "icons/coin.svg"));
   panel.topAmount = Ref<Label>(&TextBox(top, "Amount", "0", 56, {1, 0.5f}, {150, 70}, {-10, 40}, pal::night));
-  Object& keys = Place(layer, "Keys", {0.5f, 0}, {380, 120}, {0, 540});
+  Object& keys = Place(layer, "Keys", {0.5f, 0}, {380, 120}, {-190, 540});
   Backing(keys, engine::ui::Darker(pal::night, -0.35f), 60, 0);
   for (int i = 0; i < 3; ++i)
     panel.keyIcons[static_cast<size_t>(i)] = Ref<Image>(
         &Picture(Place(keys, "Key" + std::to_string(i), {0, 0.5f}, {100, 100}, {10.0f + 120 * i, 0}),
                  "icons/key.svg"));
+  panel.balance = Ref<Label>(&kit::Amount(Place(layer, "CoinsSlot", {0.5f, 0}, {300, 110}, {200, 545}),
+                                          "Coins", "icons/coin.svg", "0"));
   Object& grid = Place(layer, "Chests", {0.5f, 0}, {3 * kChestCell.x + 40, 3 * kChestCell.y + 40}, {0, 680});
   auto& g = grid.Add<engine::ui::Grid>();
   g.cellSize = kChestCell;
@@ -303,6 +333,13 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
                      "common.continue");
   back.object().Get<engine::ui::Rect>()->At({1, 0.5f}, {440, 180});
   panel.back = Ref<Object>(&back.object());
+  // Over everything in the room, letting taps through: the coin template goes first, as the burst's.
+  Object& burst = layer.CreateChild("CoinBurst");
+  burst.Add<engine::ui::Rect>().Fill();
+  Picture(Place(burst, "Coin", {0, 0}, {60, 60}), "icons/coin.svg");
+  auto& coins = burst.Add<meta::widgets::CoinAnimScript>();
+  coins.endPos = Ref<engine::ui::Rect>(layer.FindDeep("CoinsSlot")->Get<engine::ui::Rect>());
+  panel.burst = Ref<meta::widgets::CoinAnimScript>(&coins);
   layer.SetActive(false);
   return layer;
 }
@@ -336,6 +373,8 @@ void BindChestroom(engine::scene::Scene& scene, core::controller::GameController
   auto& panel = canvas.Add<ChestroomPanel>();
   panel.layer = Ref<Object>(&BuildRoom(canvas, panel, host));
   panel.Bind(room);
+  // The development hook: the key A bursts coins in the room, paying nothing.
+  scene.Create("Collectables").Add<meta::liveops::UICollectableController>().coinAnim = panel.burst;
   if (ui.layers.draw) {
     Object& keys = BuildKeysPanel(*ui.layers.draw);
     // The very first drawing keeps its screen to the lesson.

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Rect.h"
 
 namespace meta::liveops {
 
@@ -17,8 +18,12 @@ UICollectableController* UICollectableController::Instance() {
   return all.front();
 }
 
+// A burst nobody can see is not started: its coins would wait, frozen, for the burst to show.
 void UICollectableController::Update(float) {
-  if (coinAnim && engine::input::Input::Get().KeyDown("a")) coinAnim->PlayAnim(kBurstCoins, glm::vec2(0));
+  if (!coinAnim || !coinAnim->object().ActiveInHierarchy() || !engine::input::Input::Get().KeyDown("a"))
+    return;
+  const auto* box = coinAnim->object().Get<engine::ui::Rect>();
+  coinAnim->PlayAnim(kBurstCoins, box ? box->box().Size() * 0.5f : glm::vec2(0));
 }
 
 }  // namespace meta::liveops

@@ -1,11 +1,11 @@
 #pragma once
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
-#include "meta/widgets/MenuWidgets.h"
+#include "meta/widgets/RewardFlights.h"
 
 namespace meta::liveops {
 
-// Development hook: the key A plays a burst of coins from the burst's own origin. It pays nothing.
+// Development hook: the key A plays a burst of coins from the middle of the burst's box. It pays nothing.
 class UICollectableController : public engine::scene::Comp<UICollectableController> {
  public:
   static constexpr int kBurstCoins = 20;

@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Slider.h"
 
 namespace meta::widgets {
 
@@ -128,56 +129,15 @@ glm::vec3 ScaleAlong(float value, float maxValue, glm::vec3 scaleX1, glm::vec3 s
   return glm::mix(scaleX2, scaleX3, std::clamp((value - half) / half, 0.0f, 1.0f));
 }
 
-void CoinAnimScript::Awake() {
-  Instance = Ref<CoinAnimScript>(this);
-  if (!object().children().empty()) object().children().front()->SetActive(false);
+void ScaleAndPositionInterpolator::Start() {
+  if (auto* s = slider.Get()) Listen(s->onValueChanged, [this](float value) { Apply(value); });
 }
 
-void CoinAnimScript::Update(float dt) { lastDt_ = dt; }
-
-std::vector<glm::vec2> CoinAnimScript::Directions(int coinCount) {
-  std::vector<glm::vec2> out;
-  for (int i = 0; i < coinCount; ++i) {
-    const float a = glm::radians(360.0f / static_cast<float>(coinCount) * static_cast<float>(i));
-    out.push_back({std::cos(a), std::sin(a)});
-  }
-  return out;
-}
-
-void CoinAnimScript::PlayAnim(int coinCount, glm::vec2 startPos) {
-  if (object().children().empty() || coinCount <= 0) return;
-  const Object& coinTemplate = *object().children().front();
-  for (glm::vec2 direction : Directions(coinCount)) {
-    Object& coin = coinTemplate.Clone(&object());
-    if (auto* r = coin.Get<engine::ui::Rect>()) r->position = startPos;
-    StartRoutine(Fly(Ref<Object>(&coin), direction));
-  }
-}
-
-// Interface space runs y downward, so +y of a direction goes up the screen.
-Routine CoinAnimScript::Fly(Ref<Object> coin, glm::vec2 direction) {
-  if (!coin) co_return;
-  coins.push_back(coin);
-  coin->SetActive(true);
-  auto& random = engine::base::Random::Cosmetic();
-  const float distance = static_cast<float>(random.Range(100, 500));
-  const float spreadTime = random.Range(0.5f, 0.9f);
-  auto* rect = coin->Get<engine::ui::Rect>();
-  const glm::vec2 target = rect->position + glm::vec2(direction.x, -direction.y) * distance;
-  for (float t = 0; t < spreadTime && coin; t += lastDt_) {
-    rect->position += (target - rect->position) * 0.1f;
-    co_await NextFrame{};
-  }
-  if (coin && endPos) {
-    const glm::vec2 from = rect->position;
-    const glm::vec2 to = endPos->box().Center() - object().Get<engine::ui::Rect>()->box().min;
-    for (float t = 0; t < 0.5f && coin; t += lastDt_) {
-      rect->position = from + (to - from) * curve(std::clamp(t / 0.5f, 0.0f, 1.0f));
-      co_await NextFrame{};
-    }
-  }
-  std::erase(coins, coin);
-  if (coin) coin->Destroy();
+void ScaleAndPositionInterpolator::Apply(float value) {
+  auto* s = slider.Get();
+  auto* target = targetObject.Get();
+  if (!s || !target) return;
+  target->object().transform.localScale = ScaleAlong(value, s->max, scaleX1, scaleX2, scaleX3);
 }
 
 }  // namespace meta::widgets

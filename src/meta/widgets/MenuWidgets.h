@@ -9,15 +9,17 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
+#include "engine/ui/Control.h"
 
 namespace engine::ui {
 class Button;
 class Label;
 class Rect;
+class Slider;
 }  // namespace engine::ui
 
-// Small presentation components of the menus: motion, highlights, layout, a countdown, an input relay
-// and coin bursts. None saves anything; each lives and ends with its object.
+// Small presentation components of the menus: motion, pulses, layout, a countdown and the input relays.
+// None saves anything; each lives and ends with its object.
 namespace meta::widgets {
 
 // Turns its object by `eulerAngles` × `speed` degrees per second about its own axes.
@@ -97,24 +99,26 @@ class LayoutChooser : public engine::scene::Comp<LayoutChooser> {
 // The scale of a target along a slider: scaleX1 → scaleX2 over the first half, scaleX2 → scaleX3 after.
 glm::vec3 ScaleAlong(float value, float maxValue, glm::vec3 scaleX1, glm::vec3 scaleX2, glm::vec3 scaleX3);
 
-// A burst of coins out of a point on a circle, each then flying to the coin counter. The template is the
-// object's first child (kept inactive); coins are interface objects placed in design units.
-class CoinAnimScript : public engine::scene::Comp<CoinAnimScript> {
+// Scales its target along a slider's value (ScaleAlong), from the first frame on; only the scale changes.
+class ScaleAndPositionInterpolator : public engine::scene::Comp<ScaleAndPositionInterpolator> {
  public:
-  static inline engine::scene::Ref<CoinAnimScript> Instance;  // the last one created
-  engine::scene::Ref<engine::ui::Rect> endPos;
-  std::function<float(float)> curve = [](float t) { return t * t; };
-  std::vector<engine::scene::Ref<engine::scene::Object>> coins;  // in flight
+  engine::scene::Ref<engine::ui::Slider> slider;
+  engine::scene::Ref<engine::ui::Rect> targetObject;
+  glm::vec3 scaleX1{1}, scaleX2{1}, scaleX3{1};
+  void Start() override;
+  void Apply(float value);
+};
 
-  void Awake() override;
-  void Update(float dt) override;
-  void PlayAnim(int coinCount, glm::vec2 startPos);
-  // Unit directions evenly spaced on a circle, the first along +x.
-  static std::vector<glm::vec2> Directions(int coinCount);
-
- private:
-  engine::scene::Routine Fly(engine::scene::Ref<engine::scene::Object> coin, glm::vec2 direction);
-  float lastDt_ = 1.0f / 60;  // this frame's game seconds, read by the flights
+// Relays the press and the release of a pointer on its interface element.
+class Tappable : public engine::scene::Comp<Tappable, engine::ui::Control> {
+ public:
+  std::function<void()> onPointerDown, onPointerUp;  // each only when set
+  void OnPress(const engine::ui::PointerData&) override {
+    if (onPointerDown) onPointerDown();
+  }
+  void OnRelease(const engine::ui::PointerData&) override {
+    if (onPointerUp) onPointerUp();
+  }
 };
 
 }  // namespace meta::widgets

@@ -27,14 +27,6 @@ TEST(MenuWidgetsTest, SliderScaleBlendsThroughTheMiddleScale) {
   EXPECT_EQ(ScaleAlong(99, 10, a, b, c), c);
 }
 
-TEST(MenuWidgetsTest, CoinsBurstEvenlyFromPlusX) {
-  const auto four = CoinAnimScript::Directions(4);
-  const std::vector<glm::vec2> expected{{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-  ASSERT_EQ(four.size(), 4u);
-  for (size_t i = 0; i < 4; ++i) EXPECT_LT(glm::distance(four[i], expected[i]), 1e-5f) << i;
-  EXPECT_TRUE(CoinAnimScript::Directions(0).empty());
-}
-
 TEST(MenuWidgetsTest, MultiTabButtonStartsClampedAndWraps) {
   engine::scene::Scene scene("widgets");
   auto& button = scene.Create("Tab").Add<MultiTabButton>();
