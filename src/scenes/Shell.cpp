@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "battle/carts/CartBuilder.h"
 #include "battle/drawing/Draw.h"
 #include "battle/weapons/ActivateButton.h"
 #include "battle/weapons/Sprint2Controller.h"
@@ -21,12 +22,16 @@
 #include "core/ui/Tutorial.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/helpers/VersionDisplay.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/ParticleImages.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Stack.h"
@@ -202,15 +207,6 @@ struct RefreshOnEnable : engine::scene::Comp<RefreshOnEnable> {
 
 ObjectRef R(Object& o) { return ObjectRef(&o); }
 
-// One garage upgrade of track `t` (0 offline, 1 ink, 2 armour, 3 attack).
-void ReportUpgradeQuests(int t) {
-  using Kind = core::save::Quest::Types;
-  auto* quests = progression::quests::QuestService::inst.Get();
-  if (!quests) return;
-  quests->UpdateQuest(Kind::upgXtimes, 1);
-  constexpr std::array<Kind, 3> byTrack{Kind::upg1Xtimes, Kind::upg2Xtimes, Kind::upg3Xtimes};
-  if (t >= 1 && t <= 3) quests->UpdateQuest(byTrack[static_cast<size_t>(t - 1)], 1);
-}
 LabelRef R(Label& l) { return LabelRef(&l); }
 
 void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
@@ -537,8 +533,117 @@ void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   ui.layers.language = R(BuildLanguageScreen(canvas));
 }
 
+// A face over a garage button's own, the same shape: the look of a button that pays with a video or
+// a skip-it, or cannot pay yet.
+Object& ButtonFace(Object& button, const char* name, Color color) {
+  Object& o = button.CreateChild(name);
+  o.Add<Rect>().Fill();
+  auto& face = o.Add<Image>();
+  face.color = color;
+  face.cornerRadius = 44;
+  face.edgeDepth = 16;
+  face.edgeColor = {0, 0, 0, 0.28f};
+  face.outlineWidth = 6;
+  face.outlineColor = pal::outline;
+  face.raycastTarget = false;
+  return o;
+}
+
+// Sparks that burst from a garage button when its track goes up a level.
+engine::render::ParticleSystem& UpgradeSparks(Object& button) {
+  Object& o = Place(button, "Sparks", {0.5f, 0.5f}, {10, 10});
+  auto& ps = o.Add<engine::render::ParticleSystem>();
+  auto& s = ps.settings;  // design units and seconds
+  s.burst = 22;
+  s.loop = false;
+  s.lifetime = {0.45f, 0.8f};
+  s.speed = {420, 900};
+  s.size = {18, 34};
+  s.gravity = {0, -1400, 0};
+  s.drag = 1.5f;
+  s.startColor = {1, 0.77f, 0.15f, 1};  // coin gold
+  s.endColor = {1, 1, 1, 0};
+  o.Add<engine::ui::ParticleImages>();
+  return ps;
+}
+
+// One track's button: the coin price when the coins cover it, else a video or a skip-it look that pays
+// for the level, or a greyed price while neither can.
+meta::upgrades::UpgradeButton& BuildUpgradeButton(Object& row, int t, Label& level, Label& value,
+                                                  ShellHost& host) {
+  auto& button =
+      kit::Button(row, "UpgradeButton" + std::to_string(t), "", kit::Style::go, {}, {{330, 140}, 60, ""});
+  Object& o = button.object();
+  o.Get<Rect>()->At({1, 0.5f}, {330, 140}, {-16, -4});
+  auto& upgrade = o.Add<meta::upgrades::UpgradeButton>();
+  upgrade.track = t;
+  upgrade.levelCaption = R(level);
+  upgrade.valueCaption = R(value);
+  Object& rewarded = ButtonFace(o, "RewardedBG", pal::video);
+  Picture(Place(rewarded, "Arrow", {1, 0.5f}, {96, 96}, {-34, -8}), "icons/arrow-up.svg");
+  upgrade.rewardedBG = R(rewarded);
+  upgrade.inactiveBG = R(ButtonFace(o, "InactiveBG", engine::ui::Darker(pal::paper, 0.32f)));
+  Object& shine = Place(o, "Shine", {0.5f, 0}, {270, 34}, {0, 14});
+  auto& gloss = Backing(shine, pal::white, 17);
+  auto& glow = shine.Add<engine::anim::Animator>(engine::anim::Controller::Load("anims/shine.json"));
+  glow.Bind("alpha", [g = Ref<Image>(&gloss)](glm::vec4 v) {
+    if (g) g->color.a = v.x;
+  });
+  auto& reward = o.Add<core::ui::SkipitButton>();
+  reward.host = &host;
+  reward.button = Ref<engine::ui::Button>(&button);
+  reward.shine = R(shine);
+  reward.def = {.oneShot = false,
+                .tryIngameCurrency = true,
+                .rewardId = std::string(meta::upgrades::UpgradeManager::TrackEventName(t))};
+  constexpr glm::vec2 kIcon{92, 92};
+  constexpr glm::vec2 kIconAt{30, -8};  // the icon slot, left of the price; the edge is below
+  Object& coin = Place(o, "CoinLook", {0, 0.5f}, kIcon, kIconAt);
+  Picture(coin, "icons/coin.svg");
+  reward.ingameCurrencyObject = R(coin);
+  Object& video = Place(o, "VideoLook", {0, 0.5f}, kIcon, kIconAt);
+  Picture(video, "icons/video.svg");
+  Object& skipit = Place(o, "SkipitLook", {0, 0.5f}, kIcon, kIconAt);
+  Object& skipitIcon = Place(skipit, "Icon", {0.5f, 0.5f}, kIcon);
+  Picture(skipitIcon, "icons/skipit.svg");
+  auto& spend =
+      skipitIcon.Add<engine::anim::Animator>(engine::anim::Controller::Load("anims/skipit-spend.json"));
+  spend.Bind("zoom", [r = Ref<Rect>(skipitIcon.Get<Rect>())](glm::vec4 v) {
+    if (r) r->zoom = std::max(v.x, 0.0f);
+  });
+  reward.skipitOrRV.push_back({R(video), R(skipit)});
+  Label& price = Caption(o, "Price", "0", 60, {1, 0.5f}, {190, 90}, {-26, -8});
+  upgrade.priceCaption = R(price);
+  reward.ingameCurrencyText = R(price);
+  upgrade.psToPlay.emplace_back(&UpgradeSparks(o));
+  reward.Own(reward.OnReward.Subscribe([t] {
+    if (auto* service = meta::upgrades::UpgradeService::inst.Get()) service->Upgrade(t);
+  }));
+  return upgrade;
+}
+
+// The garage's own rider, peeking over the card: it reacts to every level bought as the cart's riders do.
+void BuildGarageRider(Object& card, meta::upgrades::UpgradeService& upgrades) {
+  Object& rider = Place(card, "GarageRider", {1, 0}, {190, 190}, {-150, 18});
+  rider.Add<engine::ui::LayoutElement>();  // stands on the card's top edge, out of its column
+  rider.Get<Rect>()->pivot = {0.5f, 1};    // squashes and stretches on its feet
+  Picture(rider, "icons/character.svg");
+  auto& animator =
+      rider.Add<engine::anim::Animator>(engine::anim::Controller::Load(battle::carts::kRiderAnimations));
+  const Ref<Rect> rect(rider.Get<Rect>());
+  // The interface neither scales nor turns: a stretch shows as a zoom, a turn as a lean to the side.
+  animator.Bind("scale", [rect](glm::vec4 v) {
+    if (rect) rect->zoom = v.y;
+  });
+  animator.Bind("angle", [rect](glm::vec4 v) {
+    if (rect) rect->offset.x = -3 * v.x;
+  });
+  upgrades.animatedCharacters.emplace_back(&animator);
+}
+
 void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& screen = kit::Screen(canvas, "UpgradesLayer");
+  ui.layers.upgrades = R(screen);
   auto& bg = screen.Add<Image>();
   bg.color = pal::paper;
   Object& card =
@@ -548,6 +653,9 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   ui.upg.progress = Ref<engine::ui::Slider>(&boss);
   kit::Text(card, "WINS TO THE NEXT BOSS", {48, 70, 0, pal::night, 0, true}).key = "garage.winsToBoss";
   auto& rows = screen.Add<RefreshOnEnable>();
+  auto* service = meta::upgrades::UpgradeService::inst.Get();
+  if (!service) return;
+  auto& upgrades = *service;
   struct Track {
     const char* name;
     const char* icon;
@@ -569,42 +677,14 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
     Label& value = Caption(row, "Value", "+0%", 60, {0, 0.5f}, {170, 80}, {320, 36}, pal::ink);
     value.outlineWidth = 0;
     ui.upg.values.push_back(R(value));
-    auto& button = kit::Button(row, "UpgradeButton" + std::to_string(t), "0", kit::Style::go, {},
-                               {{330, 140}, 60, "icons/coin.svg"});
-    button.object().Get<Rect>()->At({1, 0.5f}, {330, 140}, {-16, -4});
-    auto& reward = button.object().Add<core::ui::SkipitButton>();
-    reward.host = &host;
-    reward.button = Ref<engine::ui::Button>(&button);
-    reward.def = {.oneShot = false,
-                  .tryIngameCurrency = true,
-                  .rewardId = std::string(meta::upgrades::UpgradeManager::TrackEventName(t))};
-    Label* price = button.object().GetInChildren<Label>();
-    // Refreshes the row from the tracks; the price follows every upgrade.
-    auto refresh = [t, &reward, price, lv = LabelRef(&level), val = LabelRef(&value)] {
-      auto* service = meta::upgrades::UpgradeService::inst.Get();
-      if (!service || !service->manager) return;
-      const auto& m = *service->manager;
-      reward.def.ingameCurrencyCost = m.GetPrice(t);
-      if (price) price->text = std::to_string(m.GetPrice(t));
-      if (lv) lv->text = Tr("garage.level", {{"level", std::to_string(m.Level(t))}});
-      if (val) val->text = "+" + std::to_string(m.LvlToValue(t, true)) + "%";
-      reward.UpdateMode();
-    };
-    reward.Own(reward.OnReward.Subscribe([t, refresh, &ui, &host] {
-      auto* service = meta::upgrades::UpgradeService::inst.Get();
-      if (!service || !service->manager) return;
-      service->manager->Upgrade(t);
-      ReportUpgradeQuests(t);
-      if (t == meta::upgrades::UpgradeManager::ink) ++ui.inkUpgraded;
-      if (auto* audio = core::services::AudioManager::instance.Get()) audio->PlayUI("upgradePaid");
-      core::services::Taptic::Success();
-      core::services::OrvanePellix::TrackCustomEventWithContext(
-          std::string(meta::upgrades::UpgradeManager::TrackEventName(t)));
-      refresh();
-      host.Save();
-    }));
-    rows.refresh.push_back(refresh);
+    upgrades.buttons[static_cast<size_t>(t)] =
+        Ref<meta::upgrades::UpgradeButton>(&BuildUpgradeButton(row, t, level, value, host));
+    rows.refresh.push_back([t] {
+      if (auto* service = meta::upgrades::UpgradeService::inst.Get())
+        if (auto* b = service->buttons[static_cast<size_t>(t)].Get()) b->Refresh();
+    });
   }
+  BuildGarageRider(card, upgrades);
   ui.layers.upgrades = R(screen);
 }
 
@@ -717,6 +797,7 @@ UIManager& BuildShellScreens(Scene& scene, ShellHost& host) {
 
 core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameController& gc) {
   auto& upgrades = scene.Create("UpgradeService").Add<meta::upgrades::UpgradeService>();
+  upgrades.gc = Ref<core::controller::GameController>(&gc);
   gc.hooks.upgrades.Bind(upgrades);
   scene.Create("ShopService").Add<meta::shop::ShopService>();
   scene.Create("QuestService").Add<progression::quests::QuestService>().Connect(gc);

@@ -102,7 +102,8 @@ TEST_P(ShellScreensTest, EveryScreenHasAWayOnThatFitsAndCanBeTapped) {
         .Active()
         .Find("ShellCanvas")
         ->FindDeep(name)
-        ->GetInChildren<engine::ui::Label>()
+        ->FindDeep("Price")
+        ->Get<engine::ui::Label>()
         ->text;
   };
   EXPECT_EQ(price("UpgradeButton1"), "20");

@@ -205,8 +205,7 @@ void OfferService::StarterPurchase() {
 }
 
 void OfferService::UpgradeXLevels(int levels) {
-  if (auto* upgrades = upgrades::UpgradeService::inst.Get(); upgrades && upgrades->manager)
-    upgrades->manager->UpgradeXLevels(levels);
+  if (auto* upgrades = upgrades::UpgradeService::inst.Get()) upgrades->UpgradeXLevels(levels);
 }
 
 // The parts are counted into the record whether the inventory shows or not.

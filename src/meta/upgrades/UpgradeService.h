@@ -1,18 +1,30 @@
 #pragma once
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "core/controller/RoundHooks.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
+#include "meta/upgrades/UpgradeButton.h"
+#include "meta/upgrades/UpgradeEffects.h"
 #include "meta/upgrades/UpgradeManager.h"
 
 namespace core::save {
 struct SaveGame;
 }
+namespace core::controller {
+class GameController;
+}
+namespace engine::anim {
+class Animator;
+}
 
 namespace meta::upgrades {
 
-// The scene's upgrade tracks, built from the remote configuration over the player's record. The game
-// controller's Init builds them once the record is loaded; the drawing reads the ink value from here.
+// The scene's upgrade tracks, built from the remote configuration over the player's record, and the
+// moment of an upgrade: its sound, quests, lessons, the riders' reaction and the garage's count-ups. The
+// game controller's Init builds them once the record is loaded; the drawing reads the ink value from here.
 class UpgradeService : public engine::scene::Comp<UpgradeService>, public core::controller::UpgradeHooks {
  public:
   UpgradeService() = default;
@@ -20,12 +32,35 @@ class UpgradeService : public engine::scene::Comp<UpgradeService>, public core::
   static inline engine::scene::Ref<UpgradeService> inst;
 
   core::save::SaveGame* record = nullptr;  // owned by the save store, outlives the scene
+  engine::scene::Ref<core::controller::GameController> gc;
   std::optional<UpgradeManager> manager;
+  // Set by the garage screen; an empty slot is skipped.
+  std::array<engine::scene::Ref<UpgradeButton>, UpgradeManager::kTracks> buttons;
+  // Characters that react to an upgrade besides the riders of the player's cart.
+  std::vector<engine::scene::Ref<engine::anim::Animator>> animatedCharacters;
+
+  // The riders' reaction to a level of each track; none for offline earnings.
+  static const char* TriggerOf(int track);
 
   static UpgradeConfig ConfigFromFeatures();
   void Awake() override;
   void OnDestroy() override;
   void Init() override;
+
+  // Every button: its track's level and price.
+  void UpdateData();
+  // One level of one track, after its reward button was paid.
+  void Upgrade(int track);
+  // `x` levels on ink, armour and attack: the ten-level offer's grant. The buttons come back after
+  // kOfferRefreshDelay.
+  void UpgradeXLevels(int x);
+
+ private:
+  void Lock(bool locked);
+  void Play(const UpgradeCue& cue);
+  void Report(const std::vector<QuestProgress>& progress);
+  std::vector<engine::anim::Animator*> Characters() const;
+  void Save();
 };
 
 }  // namespace meta::upgrades
