@@ -288,10 +288,14 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
     }
     if (auto* r = randomButton.Get()) r->SetActive(m.AnyLocked(tab));
     const int randomPrice = m.RandomPrice(static_cast<int>(tab));
-    if (auto* r = randomText.Get()) r->text = Tr("shop.random", {{"price", std::to_string(randomPrice)}});
     if (auto* r = randomReward.Get()) {
       r->def.ingameCurrencyCost = randomPrice;
       r->UpdateMode();
+      // Coins pay: a green button with its price; else a video's (or a skip-it's) purple without one.
+      const bool coinsPay = r->Mode().currencyLook;
+      if (auto* face = r->object().Get<Image>()) face->color = coinsPay ? pal::go : pal::video;
+      if (auto* t = randomText.Get())
+        t->text = Tr("shop.random", {{"price", coinsPay ? std::to_string(randomPrice) : ""}});
     }
   }
 
@@ -521,6 +525,16 @@ Object& BuildShopScreen(Object& canvas, core::ui::ShellHost& host) {
   reward.host = &host;
   reward.button = Ref<engine::ui::Button>(&random);
   reward.def = {.oneShot = false, .tryIngameCurrency = true, .rewardId = "shopRandom"};
+  // The dice's corner badge says how the button pays: a coin, a video or a skip-it.
+  Object* dice = random.object().Find("Icon");
+  auto badge = [&](const char* name, const char* icon) {
+    Object& o = Place(dice ? *dice : random.object(), name, {1, 1}, {56, 56}, {14, 10});
+    Icon(o, icon);
+    return Ref<Object>(&o);
+  };
+  reward.ingameCurrencyObject = badge("CoinLook", "icons/coin.svg");
+  reward.skipitOrRV.push_back(
+      {badge("VideoLook", "icons/video.svg"), badge("SkipitLook", "icons/skipit.svg")});
   reward.Own(reward.OnReward.Subscribe([p = Ref<ShopPanel>(&panel)] {
     if (p) p->UnlockRandom();
   }));

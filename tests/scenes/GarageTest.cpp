@@ -10,6 +10,7 @@
 #include "engine/ui/Label.h"
 #include "meta/upgrades/UpgradeService.h"
 #include "scenes/Shell.h"
+#include "support/FlagScope.h"
 #include "support/MemoryPreferences.h"
 
 using engine::scene::Engine;
@@ -89,6 +90,22 @@ TEST_F(GarageTest, EachButtonShowsHowItWouldPay) {
     EXPECT_EQ(Button(1).Get<engine::ui::Button>()->interactable, c.tappable) << at;
     EXPECT_EQ(Shows(1, "Shine"), c.tappable) << at;
   }
+  // With in-app goods on, a held skip-it pays instead, and spending it plays the skip-it's clip.
+  support::FlagScope flags;
+  flags.Set<core::config::MonetizationConfig>([](auto& m) { m.isEnabled = true; });
+  host.videoWatched = false;  // the payment fails after the clip: nothing is bought
+  host.record.Skipits = 2;
+  host.SetCoins(5);
+  Frames(1);
+  EXPECT_TRUE(Shows(1, "SkipitLook"));
+  EXPECT_TRUE(Shows(1, "RewardedBG"));
+  Button(1).Get<core::ui::SkipitButton>()->DoClick();
+  Frames(2);
+  EXPECT_EQ(Button(1).FindDeep("SkipitLook")->GetInChildren<engine::anim::Animator>()->CurrentState(),
+            "Clip");
+  Seconds(1.2f);
+  EXPECT_EQ(host.placements, std::vector<std::string>{"upg_ink_skipit"});
+  EXPECT_EQ(host.record.upgrades[1], 1);
 }
 
 TEST_F(GarageTest, AnUpgradeCountsItsValueUpAfterASecondAndTheRidersReact) {

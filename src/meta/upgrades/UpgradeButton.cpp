@@ -17,7 +17,27 @@ void Show(const engine::scene::Ref<engine::scene::Object>& o, bool shown) {
 
 core::ui::SkipitButton* UpgradeButton::Reward() const { return object().Get<core::ui::SkipitButton>(); }
 
+std::string UpgradeButton::LookName() const {
+  if (inactiveBG && inactiveBG->activeSelf()) return "greyed";
+  const auto* reward = Reward();
+  if (!reward) return "";
+  switch (reward->Mode().pay) {
+    case core::ui::PayWith::currency: return "coins";
+    case core::ui::PayWith::video: return "video";
+    case core::ui::PayWith::skipit: return "skipit";
+    case core::ui::PayWith::none: return "greyed";
+  }
+  return "";
+}
+
 void UpgradeButton::Start() {
+  const std::string id = std::to_string(track);
+  const engine::scene::Ref<UpgradeButton> self(this);
+  lookWatch_ = engine::base::Watch::Text("garage.look" + id,
+                                         [self] { return self ? self->LookName() : std::string(); });
+  valueWatch_ = engine::base::Watch::Text("garage.value" + id, [self] {
+    return self && self->valueCaption ? self->valueCaption->text : std::string();
+  });
   auto* reward = Reward();
   if (!reward || !reward->host) return;
   Listen(reward->host->OnCoinsChanged, [this] { Refresh(); });

@@ -1,6 +1,8 @@
 #pragma once
+#include <string>
 #include <vector>
 
+#include "engine/base/Watch.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
@@ -41,6 +43,9 @@ class UpgradeButton : public engine::scene::Comp<UpgradeButton> {
 
  private:
   core::ui::SkipitButton* Reward() const;
+  // "coins", "video", "skipit" or "greyed": how the button would pay, for the test tools.
+  std::string LookName() const;
+  engine::base::Watch::Handle lookWatch_, valueWatch_;
 };
 
 }  // namespace meta::upgrades
