@@ -623,7 +623,7 @@ meta::upgrades::UpgradeButton& BuildUpgradeButton(Object& row, int t, Label& lev
 }
 
 // The garage's own rider, peeking over the card: it reacts to every level bought as the cart's riders do.
-void BuildGarageRider(Object& card, meta::upgrades::UpgradeService& upgrades) {
+engine::anim::Animator& BuildGarageRider(Object& card) {
   Object& rider = Place(card, "GarageRider", {1, 0}, {190, 190}, {-150, 18});
   rider.Add<engine::ui::LayoutElement>();  // stands on the card's top edge, out of its column
   rider.Get<Rect>()->pivot = {0.5f, 1};    // squashes and stretches on its feet
@@ -638,12 +638,11 @@ void BuildGarageRider(Object& card, meta::upgrades::UpgradeService& upgrades) {
   animator.Bind("angle", [rect](glm::vec4 v) {
     if (rect) rect->offset.x = -3 * v.x;
   });
-  upgrades.animatedCharacters.emplace_back(&animator);
+  return animator;
 }
 
 void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& screen = kit::Screen(canvas, "UpgradesLayer");
-  ui.layers.upgrades = R(screen);
   auto& bg = screen.Add<Image>();
   bg.color = pal::paper;
   Object& card =
@@ -653,9 +652,7 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   ui.upg.progress = Ref<engine::ui::Slider>(&boss);
   kit::Text(card, "WINS TO THE NEXT BOSS", {48, 70, 0, pal::night, 0, true}).key = "garage.winsToBoss";
   auto& rows = screen.Add<RefreshOnEnable>();
-  auto* service = meta::upgrades::UpgradeService::inst.Get();
-  if (!service) return;
-  auto& upgrades = *service;
+  auto* upgrades = meta::upgrades::UpgradeService::inst.Get();  // null in a scene without the tracks
   struct Track {
     const char* name;
     const char* icon;
@@ -677,14 +674,14 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
     Label& value = Caption(row, "Value", "+0%", 60, {0, 0.5f}, {170, 80}, {320, 36}, pal::ink);
     value.outlineWidth = 0;
     ui.upg.values.push_back(R(value));
-    upgrades.buttons[static_cast<size_t>(t)] =
-        Ref<meta::upgrades::UpgradeButton>(&BuildUpgradeButton(row, t, level, value, host));
-    rows.refresh.push_back([t] {
-      if (auto* service = meta::upgrades::UpgradeService::inst.Get())
-        if (auto* b = service->buttons[static_cast<size_t>(t)].Get()) b->Refresh();
+    const Ref<meta::upgrades::UpgradeButton> button(&BuildUpgradeButton(row, t, level, value, host));
+    if (upgrades) upgrades->buttons[static_cast<size_t>(t)] = button;
+    rows.refresh.push_back([button] {
+      if (button) button->Refresh();
     });
   }
-  BuildGarageRider(card, upgrades);
+  auto& rider = BuildGarageRider(card);
+  if (upgrades) upgrades->animatedCharacters.emplace_back(&rider);
   ui.layers.upgrades = R(screen);
 }
 
