@@ -25,6 +25,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
@@ -150,11 +151,20 @@ struct TutorialHand : engine::scene::Comp<TutorialHand> {
   }
 };
 
-// Each time it is shown, its label pops in from a larger size, holds, then fades out, outline and all.
+// Each time it is shown, its label pops in from a larger size, holds, then fades out, outline and all,
+// with the rest of the object, which then hides.
 struct FadeAway : engine::scene::Comp<FadeAway> {
   Ref<Label> label;
   float pop = 0.2f, hold = 0.8f, fade = 0.6f;  // seconds
   float popScale = 1.35f;                      // the size it starts at, over its own
+  void Awake() override {
+    auto* g = object().Get<engine::ui::Group>();
+    if (!g) {
+      g = &object().Add<engine::ui::Group>();
+      g->blocksRaycasts = false;  // a notice over the screen, not a wall
+    }
+    group_ = Ref<engine::ui::Group>(g);
+  }
   void OnEnable() override {
     t_ = 0;
     Apply();
@@ -162,6 +172,7 @@ struct FadeAway : engine::scene::Comp<FadeAway> {
   void Update(float dt) override {
     t_ += dt;
     Apply();
+    if (t_ >= pop + hold + fade) object().SetActive(false);
   }
 
  private:
@@ -173,8 +184,10 @@ struct FadeAway : engine::scene::Comp<FadeAway> {
     const float a = std::clamp(1 - (t_ - pop - hold) / fade, 0.0f, 1.0f);
     label->color.a = a;
     label->outlineColor.a = a;
+    if (group_) group_->alpha = a;
   }
   float t_ = 0, baseSize_ = 0;
+  Ref<engine::ui::Group> group_;
 };
 
 // Shows how many of ink, armour and attack the coins cover, once the garage tab is open to the player.
@@ -667,19 +680,29 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
   BuildQuestBadge(*bar.children()[2]);
   AddShopTicker(*bar.children()[3]);
 
-  // Splash of coins over the top panel when a reward lands.
-  Object& splash = Place(screen, "CoinSplash", {0.5f, 0}, {300, 120}, {0, 170});
-  Pill(splash, pal::coin, 60);
-  ui.overlay.coinSplasher = {R(splash), R(Caption(splash, "Amount", "", 70, {0.5f, 0.5f}, {260, 100}))};
-  splash.Add<FadeAway>().label = ui.overlay.coinSplasher.amount;
-  splash.SetActive(false);
-  Object& noMoney = Place(screen, "NotEnoughCoins", {0.5f, 0.4f}, {760, 150});
-  Pill(noMoney, pal::enemy, 50);
-  Label& noMoneyText =
-      Keyed(Caption(noMoney, "Text", "NOT ENOUGH COINS", 64, {0.5f, 0.5f}, {720, 120}), "common.noCoins");
-  noMoney.Add<FadeAway>().label = Ref<Label>(&noMoneyText);
-  noMoney.SetActive(false);
-  ui.overlay.noMoney = R(noMoney);
+  // A splash over the top panel when a reward lands: coins, skip-its or stars, each on its own pill.
+  auto splasher = [&screen](const char* name, engine::ui::Color color, const char* icon) {
+    Object& splash = Place(screen, name, {0.5f, 0}, {340, 120}, {0, 170});
+    Pill(splash, color, 60);
+    Picture(Place(splash, "Icon", {0, 0.5f}, {90, 90}, {16, 0}), icon);
+    Label& amount = Caption(splash, "Amount", "", 70, {1, 0.5f}, {220, 100}, {-16, 0});
+    splash.Add<FadeAway>().label = Ref<Label>(&amount);
+    splash.SetActive(false);
+    return core::ui::Splasher{R(splash), R(amount)};
+  };
+  ui.overlay.coinSplasher = splasher("CoinSplash", pal::coin, "icons/coin.svg");
+  ui.overlay.skipitSplasher = splasher("SkipitSplash", pal::video, "icons/skipit.svg");
+  ui.overlay.starsSplasher = splasher("StarsSplash", pal::ink, "icons/star.svg");
+  auto notEnough = [&screen](const char* name, const char* text, const char* key) {
+    Object& pop = Place(screen, name, {0.5f, 0.4f}, {760, 150});
+    Pill(pop, pal::enemy, 50);
+    Label& label = Keyed(Caption(pop, "Text", text, 64, {0.5f, 0.5f}, {720, 120}), key);
+    pop.Add<FadeAway>().label = Ref<Label>(&label);
+    pop.SetActive(false);
+    return R(pop);
+  };
+  ui.overlay.noMoney = notEnough("NotEnoughCoins", "NOT ENOUGH COINS", "common.noCoins");
+  ui.overlay.noGems = notEnough("NotEnoughGems", "NOT ENOUGH GEMS", "common.noGems");
 }
 
 Object& NewCanvas(Scene& scene, const char* name, int order) {

@@ -9,11 +9,13 @@
 #include "core/services/AudioManager.h"
 #include "core/services/Taptic.h"
 #include "core/ui/ResultRules.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
@@ -170,6 +172,7 @@ void UIManager::LoadPlayerName() {
 }
 
 void UIManager::OnStartGame() {
+  engine::audio::AudioSystem::Get().mixer().SetFloat(kBreaksVolume, 0);
   SetActive(layers.welcome, false);
   SetActive(layers.settings, false);
   SetActive(layers.win, false);
@@ -245,7 +248,9 @@ void UIManager::SwitchTab(TabButton& tab) {
 
 void UIManager::Slide(engine::scene::Object* from, engine::scene::Object* to, bool rightward) {
   auto& tweens = engine::tween::Tweens::Of(scene());
-  constexpr float kWidth = 1080;
+  // A screen wider than 9:16 widens the canvas: slide by its width so the panel comes from off screen.
+  const auto* canvas = object().Get<engine::ui::Canvas>();
+  const float kWidth = canvas ? canvas->designSize().x : 1080.0f;
   auto move = [&tweens](engine::scene::Object* o, float fromX, float toX, bool hideAtEnd) {
     auto* rect = o ? o->Get<engine::ui::Rect>() : nullptr;
     if (!rect) return;
@@ -434,6 +439,7 @@ engine::scene::Routine UIManager::WinRoutine(int wins, int reward, bool held) {
   SetActive(layers.win, !up);
   SetActive(layers.rankUp, up);
   SetActive(layers.gameplay, false);
+  engine::audio::AudioSystem::Get().mixer().SetFloat(kBreaksVolume, kBreaksOnWinDb);
   ShowTopAndTabs(false);
   Text(win.extraMoneyCaption, std::to_string(reward));
   Text(rankUp.extraMoneyCaption, std::to_string(reward));

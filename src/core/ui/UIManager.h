@@ -81,6 +81,9 @@ class UIManager : public engine::scene::Comp<UIManager> {
 
   // Times of the result screens, in seconds of game time.
   static constexpr float kWinDelay = 1, kBarDelay = 1, kLoseDelay = 2, kLoseSaveDelay = 0.25f;
+  // The mixer's parameter for the sounds of breaking pieces, turned down under the win screen.
+  static constexpr const char* kBreaksVolume = "NewBreaksVolume";
+  static constexpr float kBreaksOnWinDb = -15;
   static constexpr float kHeldPayDelay = 1, kHeldOnLoadDelay = 0.5f, kRestartBtnDelay = 15;
   static constexpr float kSlide = 0.25f;  // tab panel slide
 

@@ -7,6 +7,7 @@
 #include "core/config/RemoteConfigsLoader.h"
 #include "core/ui/SkipitButton.h"
 #include "core/ui/UIManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
@@ -129,6 +130,25 @@ TEST_F(UIManagerTest, WinCreditsAtOnceShowsAfterASecondThenFillsTheBarAndOffersN
   Run(1.0f);
   EXPECT_FLOAT_EQ(ui->win.progress->value(), 4);
   EXPECT_TRUE(On(ui->win.nextButton));
+}
+
+// Breaking pieces go quiet under the win screen and come back with the next game.
+TEST_F(UIManagerTest, BreaksAreTurnedDownUnderTheWinScreenAndBackAtGameStart) {
+  auto& mixer = engine::audio::AudioSystem::Get().mixer();
+  mixer.Add({.name = "Breaks", .exposed = UIManager::kBreaksVolume});
+  Build();
+  float db = 1;
+  host.OnWin.Raise();
+  Run(0.9f);
+  ASSERT_TRUE(mixer.GetFloat(UIManager::kBreaksVolume, db));
+  EXPECT_FLOAT_EQ(db, 0);
+  Run(0.2f);
+  mixer.GetFloat(UIManager::kBreaksVolume, db);
+  EXPECT_FLOAT_EQ(db, UIManager::kBreaksOnWinDb);
+  ui->OnStartGame();
+  mixer.GetFloat(UIManager::kBreaksVolume, db);
+  EXPECT_FLOAT_EQ(db, 0);
+  mixer.Clear();
 }
 
 TEST_F(UIManagerTest, TheTenthWinShowsTheRankUpScreen) {
