@@ -23,6 +23,7 @@
 #include "core/ui/helpers/VersionDisplay.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
@@ -190,6 +191,37 @@ struct FadeAway : engine::scene::Comp<FadeAway> {
   Ref<engine::ui::Group> group_;
 };
 
+// The held rewards' pill: each time it is shown it pops in, with its stars only when stars are held
+// (the shell's animation state 2 or 3), stays while they are paid, then fades away and hides.
+struct HeldRewardsPill : engine::scene::Comp<HeldRewardsPill> {
+  static constexpr float kPop = 0.3f, kStay = UIManager::kHeldPayDelay + 0.6f, kFade = 0.4f;  // seconds
+  Ref<UIManager> ui;
+  Ref<Object> stars;
+  void Awake() override { group_ = Ref<engine::ui::Group>(&object().Add<engine::ui::Group>()); }
+  void OnEnable() override {
+    t_ = 0;
+    const bool withStars = ui && ui->draw.delayedAnimState >= 2;
+    if (stars) stars->SetActive(withStars);
+    if (auto* rect = object().Get<Rect>()) rect->size.x = withStars ? 560 : 330;
+    Apply();
+  }
+  void Update(float dt) override {
+    t_ += dt;
+    Apply();
+    if (t_ >= kPop + kStay + kFade) object().SetActive(false);
+  }
+
+ private:
+  void Apply() {
+    if (auto* rect = object().Get<Rect>())
+      rect->zoom =
+          0.5f + 0.5f * engine::tween::Evaluate(engine::tween::Ease::outBack, std::min(t_ / kPop, 1.0f));
+    if (group_) group_->alpha = std::clamp(1 - (t_ - kPop - kStay) / kFade, 0.0f, 1.0f);
+  }
+  float t_ = 0;
+  Ref<engine::ui::Group> group_;
+};
+
 // Shows how many of ink, armour and attack the coins cover, once the garage tab is open to the player.
 struct UpgradeTicker : engine::scene::Comp<UpgradeTicker> {
   Ref<UIManager> ui;
@@ -255,12 +287,17 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Caption(boss, "Text", "BOSS FIGHT", 60, {0.5f, 0.5f}, {380, 90}).key = "fight.boss";
   ui.draw.bossBanner = R(boss);
 
-  // Held rewards, paid when the player is home again.
-  Object& held = Place(centre, "DelayedRewards", {0.5f, 0}, {360, 110});
+  // Held rewards, paid when the player is home again: the coins, and the stars when there are any.
+  Object& held = Place(centre, "DelayedRewards", {0.5f, 0}, {560, 110});
   Pill(held, pal::night, 55);
   Picture(Place(held, "Coin", {0, 0.5f}, {90, 90}, {14, 0}), "icons/coin.svg");
-  ui.draw.delayedCoins = R(Caption(held, "Coins", "+0", 60, {0, 0.5f}, {230, 90}, {116, 0}));
-  ui.draw.delayedStars = R(Caption(held, "Stars", "", 40, {1, 0.5f}, {10, 10}));
+  ui.draw.delayedCoins = R(Caption(held, "Coins", "+0", 60, {0, 0.5f}, {200, 90}, {110, 0}));
+  Object& stars = Place(held, "StarsPart", {1, 0.5f}, {230, 100}, {-14, 0});
+  Picture(Place(stars, "Star", {0, 0.5f}, {80, 80}), "icons/star.svg");
+  ui.draw.delayedStars = R(Caption(stars, "Stars", "+0", 60, {1, 0.5f}, {140, 90}));
+  auto& pill = held.Add<HeldRewardsPill>();
+  pill.ui = Ref<UIManager>(&ui);
+  pill.stars = R(stars);
   held.SetActive(false);
   ui.draw.delayedRewards = R(held);
 
