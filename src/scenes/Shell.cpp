@@ -518,15 +518,53 @@ void BuildGameOverScreen(Object& canvas, UIManager& ui) {
   ui.layers.gameover = R(over);
 }
 
+// The community, terms and support links: a square button each, its caption under it, side by side. A
+// link without an address has no button, and the row goes when none has one.
+void BuildLinkButtons(Object& card, UIManager& ui) {
+  struct Link {
+    const char* name;
+    const char* icon;
+    const char* key;
+    bool shown;
+    void (UIManager::*open)();
+  };
+  const Link links[] = {
+      {"CommunityButton", "icons/community.svg", "settings.community", !ui.links.discordInviteUrl.empty(),
+       &UIManager::OpenDiscord},
+      {"TermsButton", "icons/terms.svg", "settings.terms", !ui.links.tosLink.empty(), &UIManager::OpenTOS},
+      {"SupportButton", "icons/support.svg", "settings.support", !ui.links.supportEmail.empty(),
+       &UIManager::OpenEmail},
+  };
+  constexpr glm::vec2 kCell{250, 196}, kButton{150, 140};
+  Object& row = card.CreateChild("LinksRow");
+  row.Add<Rect>().size = {800, kCell.y};
+  auto& layout = row.Add<engine::ui::Row>();
+  layout.spacing = 20;
+  layout.along = engine::ui::Align::center;
+  bool any = false;
+  for (const Link& link : links) {
+    Object& cell = row.CreateChild(std::string(link.name) + "Cell");
+    cell.Add<Rect>().size = kCell;
+    auto& b = kit::Button(cell, link.name, "", kit::Style::ink, [&ui, open = link.open] { (ui.*open)(); },
+                          {kButton, 40, {}});
+    b.object().Get<Rect>()->At({0.5f, 0}, kButton);
+    Picture(Place(b.object(), "Icon", {0.5f, 0.5f}, {84, 84}, {0, -8}), link.icon);
+    Keyed(Caption(cell, "Caption", "", 40, {0.5f, 1}, {kCell.x, 50}, {}, pal::night), link.key);
+    cell.SetActive(link.shown);
+    any = any || link.shown;
+  }
+  row.SetActive(any);
+}
+
 void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& settings = kit::Screen(canvas, "SettingsLayer");
   Dim(settings);
-  Object& card = kit::Card(settings, "SettingsCard");
-  kit::Title(card, "SETTINGS", {130, 170}).key = "settings.title";
+  Object& card = kit::Card(settings, "SettingsCard", {.spacing = 24, .padding = {60, 40, 60, 60}});
+  kit::Title(card, "SETTINGS", {130, 150}).key = "settings.title";
   auto& rows = settings.Add<RefreshOnEnable>();
   auto toggle = [&](const char* name, const std::string& key, const std::function<bool()>& on,
                     const std::function<void(bool)>& set) {
-    auto& b = kit::Button(card, name, "", kit::Style::ink, {});
+    auto& b = kit::Button(card, name, "", kit::Style::ink, {}, {{620, 150}, 68, {}});
     Label* caption = b.object().GetInChildren<Label>();
     // A key for each state, so that a change of language shows at once.
     auto refresh = [caption, key, on, &host] {
@@ -556,9 +594,11 @@ void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
     if (in && !ui.playerName.empty() && ui.playerName != "NO_NAME") in->SetText(ui.playerName);
   });
   input.Own(input.onSubmit.Subscribe([&ui](const std::string& text) { ui.SubmitName(text); }));
-  auto& language = kit::Button(card, "LanguageButton", "", kit::Style::ink, [&ui] {
-    if (ui.layers.language) ui.layers.language->SetActive(true);
-  });
+  auto& language = kit::Button(card, "LanguageButton", "", kit::Style::ink,
+                               [&ui] {
+                                 if (ui.layers.language) ui.layers.language->SetActive(true);
+                               },
+                               {{620, 150}, 68, {}});
   language.object().GetInChildren<Label>()->key = "settings.language";
   const ObjectRef debugPanel = R(BuildDebugPanel(canvas));
   kit::Button(card, "DebugPanelButton", "", kit::Style::night,
@@ -577,7 +617,9 @@ void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
       .object()
       .GetInChildren<Label>()
       ->key = "settings.transferSave";
-  kit::Button(card, "CloseSettingsButton", "CLOSE", kit::Style::go, [&ui] { ui.HideSettings(); })
+  BuildLinkButtons(card, ui);
+  kit::Button(card, "CloseSettingsButton", "CLOSE", kit::Style::go, [&ui] { ui.HideSettings(); },
+              {{620, 160}, 72, {}})
       .object()
       .GetInChildren<Label>()
       ->key = "common.close";
@@ -754,6 +796,7 @@ UIManager& BuildShellScreens(Scene& scene, ShellHost& host) {
   Object& canvas = NewCanvas(scene, "ShellCanvas", 10);
   auto& ui = canvas.Add<UIManager>();
   ui.host = &host;
+  ui.links = core::ui::SettingsLinks::FromSettings();
   BuildDrawScreen(canvas, ui, host);
   BuildFightScreen(canvas, ui, host);
   BuildUpgradesScreen(canvas, ui, host);

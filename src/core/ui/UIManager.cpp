@@ -21,6 +21,7 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
+#include "platform/links/UrlOpener.h"
 #include "platform/prefs/Preferences.h"
 
 namespace core::ui {
@@ -29,6 +30,10 @@ namespace {
 using engine::scene::Seconds;
 using State = ShellHost::State;
 constexpr const char* kFirstUpgradeLesson = "upgradeFirstTime_1";  // the hand over the upgrades tab
+
+void OpenLink(const std::string& url) {
+  if (!url.empty()) platform::links::UrlOpener::Get().Open(url);
+}
 
 const config::FeatureConfiguration& Flags() {
   static const config::FeatureConfiguration fallback;
@@ -411,6 +416,10 @@ void UIManager::SubmitName(const std::string& text) {
   OnNameChanged.Raise();
   if (host && host->GetState() == State::menu) host->SetState(State::draw);
 }
+
+void UIManager::OpenDiscord() { OpenLink(links.discordInviteUrl); }
+void UIManager::OpenTOS() { OpenLink(links.tosLink); }
+void UIManager::OpenEmail() { OpenLink(links.SupportMail()); }
 
 bool UIManager::RankUp() const { return host && IsRankUp(host->Record().gamesWin, host->GamesToBoss()); }
 

@@ -5,6 +5,7 @@
 
 #include "core/ui/FightButtons.h"
 #include "core/ui/NumberTween.h"
+#include "core/ui/SettingsLinks.h"
 #include "core/ui/ShellHost.h"
 #include "core/ui/TabButton.h"
 #include "core/ui/Tutorial.h"
@@ -109,6 +110,8 @@ class UIManager : public engine::scene::Comp<UIManager> {
   // Bound by the map's scene part.
   std::function<bool()> hideMap;
 
+  SettingsLinks links;  // bound by the scene
+
   std::string playerName;
   bool fightEnabled = false;
   int inkUpgraded = 0;
@@ -155,6 +158,10 @@ class UIManager : public engine::scene::Comp<UIManager> {
   void OnRevenge();
   void OnGiveUp();
   void SubmitName(const std::string& text);
+  // The settings' links, each in the system's browser or mail program; nothing without its address.
+  void OpenDiscord();
+  void OpenTOS();
+  void OpenEmail();
 
  private:
   void Begin();

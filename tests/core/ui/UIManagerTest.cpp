@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
+#include "platform/links/UrlOpener.h"
 #include "platform/sdk/Sdk.h"
 #include "support/MemoryPreferences.h"
 
@@ -351,6 +352,22 @@ TEST_F(UIManagerTest, SettingsReturnToTheStateTheyWereOpenedIn) {
   ui->HideSettings();
   EXPECT_EQ(host.state, State::draw);
   EXPECT_EQ(ui->prevState, State::menu);
+}
+
+TEST_F(UIManagerTest, TheSettingsLinksOpenTheirOwnAddressAndAnEmptyOneNothing) {
+  auto& opener = platform::links::UrlOpener::Get();
+  opener.Reset();
+  opener.SetHandler([](const std::string&) { return true; });
+  Build();
+  ui->links = {.discordInviteUrl = "https://inkcart.example/community",
+               .supportEmail = "help@inkcart.example"};
+  ui->OpenDiscord();
+  ui->OpenTOS();
+  ui->OpenEmail();
+  EXPECT_EQ(opener.Opened(), (std::vector<std::string>{"https://inkcart.example/community",
+                                                       "mailto:help@inkcart.example?subject=SubjectHere&"
+                                                       "body=YourMessageHere"}));
+  opener.Reset();
 }
 
 TEST_F(UIManagerTest, ANewerBalanceIsNeverOverwrittenByAnOlderCount) {
