@@ -47,6 +47,7 @@
 #include "scenes/LeagueScreen.h"
 #include "scenes/MapScreen.h"
 #include "scenes/MultiplierPanel.h"
+#include "scenes/NoMoneyDialog.h"
 #include "scenes/Offerwall.h"
 #include "scenes/OfflineEarningsPanel.h"
 #include "scenes/OfflinePopup.h"
@@ -730,6 +731,7 @@ UIManager& BuildShellScreens(Scene& scene, ShellHost& host) {
   BuildGameOverScreen(canvas, ui);
   BuildSettingsScreen(canvas, ui, host);
   BuildStatsScreen(canvas);
+  BuildNoMoneyDialog(canvas, ui, host);
   // Hidden from the start as the shell's start leaves them: drawn for the first frame, the stacked
   // screens would fill the screen thirty times over and stall the round's first frame.
   for (const ObjectRef* layer : {&ui.layers.gameover, &ui.layers.win, &ui.layers.rankUp, &ui.layers.gameplay,

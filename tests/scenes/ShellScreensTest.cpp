@@ -112,6 +112,10 @@ TEST_P(ShellScreensTest, EveryScreenHasAWayOnThatFitsAndCanBeTapped) {
   ui->ShowSettings();
   Check("settings", {"SoundButton", "VibrationButton", "CloseSettingsButton"});
   ui->HideSettings();
+  host.SetVideo(true);
+  ui->NotEnoughMoneyDialog();
+  Check("nomoney", {"NoMoneyVideoButton", "NoMoneyCloseButton"});
+  ui->overlay.noMoneyDialog->SetActive(false);
   host.OnFightStart.Raise();
   Frames(2);
   Check("fight", {});

@@ -576,6 +576,15 @@ void UIManager::Splash(int type, int amount) {
 
 void UIManager::NotEnoughMoneyPopup() { Replay(overlay.noMoney); }
 
+void UIManager::NotEnoughMoneyDialog() {
+  if (host && host->RewardedVideoAvailable())
+    ShowRVForMoney();
+  else
+    NotEnoughMoneyPopup();
+}
+
+void UIManager::ShowRVForMoney() { SetActive(overlay.noMoneyDialog, true); }
+
 void UIManager::ActivateNextButton() {
   SetActive(win.nextButton, true);
   SetActive(rankUp.nextButton, true);
