@@ -220,7 +220,10 @@ void UIManager::SwitchTab(TabButton& tab) {
   if (host->GetState() == State::basebuild) host->SwitchBase(false);
   host->SetState(isStart ? State::draw : State::menu);
   if (again) return;
-  if (!isStart) HideLesson(kFirstUpgradeLesson);
+  if (!isStart) {
+    HideLesson(kFirstUpgradeLesson);
+    SetActive(overlay.upgradeReminder, false);
+  }
   if (isStart && prevTab) DelayedReward();
   for (auto& other : tabs)
     if (other && other.Get() != &tab) other->Deactivate();

@@ -32,7 +32,8 @@ struct OverlayWidgets {
   LabelRef moneyCaption, gemsCaption, skipitsCaption;
   Splasher coinSplasher, skipitSplasher, starsSplasher;
   ObjectRef noMoney, noGems;
-  ObjectRef noMoneyDialog;  // coins for a rewarded video, offered when a purchase falls short
+  ObjectRef noMoneyDialog;    // coins for a rewarded video, offered when a purchase falls short
+  ObjectRef upgradeReminder;  // the marker on the garage tab; its rule is the upgrade service's
 };
 struct DrawWidgets {
   ObjectRef fightBtnNoRV, fightBtnHasRV, fightBtnRVIntrusive, fightBtnInv, invPanel, restartBtn;

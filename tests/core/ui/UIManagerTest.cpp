@@ -345,6 +345,16 @@ TEST_F(UIManagerTest, AShortPurchaseOffersCoinsForAVideoOnlyWhenOneIsReady) {
   EXPECT_FALSE(On(ui->overlay.noMoney));
 }
 
+TEST_F(UIManagerTest, TheGarageReminderLeavesWithAnotherTabButNotWithHome) {
+  Build();
+  ui->overlay.upgradeReminder = Layer("UpgradeReminder");
+  ui->startTab->Activate();
+  EXPECT_TRUE(On(ui->overlay.upgradeReminder));
+  questsTab->isLocked = false;
+  questsTab->Activate();
+  EXPECT_FALSE(On(ui->overlay.upgradeReminder));
+}
+
 // A tab tapped while the bar slides away for the fight would open its screen over the fight, with no
 // bar left to leave it by.
 TEST_F(UIManagerTest, TheTabBarTakesNoTapFromTheMomentItStartsToHide) {
