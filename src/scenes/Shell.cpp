@@ -48,6 +48,7 @@
 #include "scenes/LeagueScreen.h"
 #include "scenes/MapScreen.h"
 #include "scenes/MultiplierPanel.h"
+#include "scenes/NoMoneyDialog.h"
 #include "scenes/Offerwall.h"
 #include "scenes/OfflineEarningsPanel.h"
 #include "scenes/OfflinePopup.h"
@@ -77,6 +78,7 @@ using engine::ui::Image;
 using engine::ui::Label;
 using engine::ui::Rect;
 
+constexpr const char* kSecondUpgradeLesson = "upgradeFirstTime_2";  // the hand on a garage button
 constexpr int kFlagCount = 6;  // an opponent's flag index is shown capped at the last one
 
 std::string FlagIcon(int index) { return "icons/flag-" + std::to_string(index) + ".svg"; }
@@ -257,6 +259,41 @@ void ReportUpgradeQuests(int t) {
   if (t >= 1 && t <= 3) quests->UpdateQuest(byTrack[static_cast<size_t>(t - 1)], 1);
 }
 LabelRef R(Label& l) { return LabelRef(&l); }
+
+// Bobs a pointer up and down and pulses a glowing frame, each optional, while its object is shown.
+struct BobAndGlow : engine::scene::Comp<BobAndGlow> {
+  static constexpr float kPeriod = 0.9f;  // seconds of one bob and glow
+  float bob = 12;                         // design units, upward
+  Ref<Image> glow;
+  Ref<Rect> pointer;
+  void OnEnable() override { t_ = 0; }
+  void Update(float dt) override {
+    t_ += dt;
+    const float wave = 0.5f + 0.5f * std::sin(t_ / kPeriod * 6.2832f);
+    if (glow) glow->outlineColor.a = 0.45f + 0.55f * wave;
+    if (pointer) pointer->offset.y = -bob * wave;
+  }
+
+ private:
+  float t_ = 0;
+};
+
+// A hand that taps `target` with its fingertip about 25 units above `at` (from the target's centre),
+// for a lesson of the tutorial; hidden until it is shown.
+ObjectRef TapHand(Object& target, glm::vec2 at, float bob) {
+  Object& hand = Place(target, "LessonHand", {0.5f, 0.5f}, {110, 110}, at + glm::vec2(4, 20));
+  Picture(hand, "icons/hand.svg");
+  auto& motion = hand.Add<BobAndGlow>();
+  motion.bob = bob;
+  motion.pointer = Ref<Rect>(hand.Get<Rect>());
+  hand.SetActive(false);
+  return R(hand);
+}
+
+void AddLesson(Object& inScene, const char* id, ObjectRef hint) {
+  if (auto* tutorial = inScene.scene().FindComponent<core::ui::Tutorial>(true))
+    tutorial->lessons.push_back({.lessonID = id, .objects = {std::move(hint)}});
+}
 
 void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& screen = kit::Screen(canvas, "DrawLayer");
@@ -688,6 +725,10 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
       service->manager->Upgrade(t);
       ReportUpgradeQuests(t);
       if (t == meta::upgrades::UpgradeManager::ink) ++ui.inkUpgraded;
+      if (auto* tutorial = ui.tutorial.Get()) {
+        tutorial->CompleteLesson(meta::upgrades::UpgradeService::kFirstUpgradeLesson);
+        tutorial->CompleteLesson(kSecondUpgradeLesson);
+      }
       if (auto* audio = core::services::AudioManager::instance.Get()) audio->PlayUI("upgradePaid");
       core::services::Taptic::Success();
       core::services::OrvanePellix::TrackCustomEventWithContext(
@@ -696,8 +737,29 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
       host.Save();
     }));
     rows.refresh.push_back(refresh);
+    // The first lesson's second hand waits on the cheapest track.
+    if (t == meta::upgrades::UpgradeManager::ink)
+      AddLesson(screen, kSecondUpgradeLesson, TapHand(button.object(), {-64, 10}, 16));
   }
   ui.layers.upgrades = R(screen);
+}
+
+void BuildUpgradeReminder(Object& garage, UIManager& ui) {
+  Object& reminder = garage.CreateChild("UpgradeReminder");
+  reminder.Add<Rect>().Fill(-8, -8, -8, -8);
+  auto& glow = reminder.Add<Image>();
+  glow.color = {pal::coin.r, pal::coin.g, pal::coin.b, 0};
+  glow.cornerRadius = 44;
+  glow.outlineWidth = 10;
+  glow.outlineColor = pal::coin;
+  glow.raycastTarget = false;
+  Object& arrow = Place(reminder, "Arrow", {0, 0}, {84, 84}, {2, -40});
+  Picture(arrow, "icons/arrow-up.svg").color = pal::go;
+  auto& motion = reminder.Add<BobAndGlow>();
+  motion.glow = Ref<Image>(&glow);
+  motion.pointer = Ref<Rect>(arrow.Get<Rect>());
+  reminder.SetActive(false);
+  ui.overlay.upgradeReminder = R(reminder);
 }
 
 void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, Object& bank,
@@ -756,6 +818,9 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
   tick.ui = Ref<UIManager>(&ui);
   tick.ticker = R(ticker);
   tick.count = R(count);
+  BuildUpgradeReminder(garage, ui);
+  // Until the first upgrade is bought, a hand taps the garage tab instead.
+  AddLesson(garage, meta::upgrades::UpgradeService::kFirstUpgradeLesson, TapHand(garage, {0, 0}, 14));
   BuildQuestBadge(*bar.children()[2]);
   AddShopTicker(*bar.children()[3]);
 
@@ -810,6 +875,7 @@ UIManager& BuildShellScreens(Scene& scene, ShellHost& host) {
   BuildGameOverScreen(canvas, ui);
   BuildSettingsScreen(canvas, ui, host);
   BuildStatsScreen(canvas);
+  BuildNoMoneyDialog(canvas, ui, host);
   // Hidden from the start as the shell's start leaves them: drawn for the first frame, the stacked
   // screens would fill the screen thirty times over and stall the round's first frame.
   for (const ObjectRef* layer : {&ui.layers.gameover, &ui.layers.win, &ui.layers.rankUp, &ui.layers.gameplay,
@@ -871,8 +937,11 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   upgrades.Listen(gc.OnDataLoaded, [&gc, u = Ref<meta::upgrades::UpgradeService>(&upgrades)] {
     if (!u) return;
     u->record = &gc.data();
-    u->Init();
+    u->Build();
   });
+  upgrades.reminder = ui.overlay.upgradeReminder;
+  upgrades.tutorial = gc.tutorialManager;
+  upgrades.coins = [g = Ref<core::controller::GameController>(&gc)] { return g ? g->Coins() : 0; };
   return link;
 }
 

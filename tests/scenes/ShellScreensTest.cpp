@@ -119,6 +119,10 @@ TEST_P(ShellScreensTest, EveryScreenHasAWayOnThatFitsAndCanBeTapped) {
   Check("settings", {"SoundButton", "VibrationButton", "CommunityButton", "TermsButton", "SupportButton",
                      "CloseSettingsButton"});
   ui->HideSettings();
+  host.SetVideo(true);
+  ui->NotEnoughMoneyDialog();
+  Check("nomoney", {"NoMoneyVideoButton", "NoMoneyCloseButton"});
+  ui->overlay.noMoneyDialog->SetActive(false);
   host.OnFightStart.Raise();
   Frames(2);
   Check("fight", {});

@@ -225,7 +225,10 @@ void UIManager::SwitchTab(TabButton& tab) {
   if (host->GetState() == State::basebuild) host->SwitchBase(false);
   host->SetState(isStart ? State::draw : State::menu);
   if (again) return;
-  if (!isStart) HideLesson(kFirstUpgradeLesson);
+  if (!isStart) {
+    HideLesson(kFirstUpgradeLesson);
+    SetActive(overlay.upgradeReminder, false);
+  }
   if (isStart && prevTab) DelayedReward();
   for (auto& other : tabs)
     if (other && other.Get() != &tab) other->Deactivate();
@@ -584,6 +587,15 @@ void UIManager::Splash(int type, int amount) {
 }
 
 void UIManager::NotEnoughMoneyPopup() { Replay(overlay.noMoney); }
+
+void UIManager::NotEnoughMoneyDialog() {
+  if (host && host->RewardedVideoAvailable())
+    ShowRVForMoney();
+  else
+    NotEnoughMoneyPopup();
+}
+
+void UIManager::ShowRVForMoney() { SetActive(overlay.noMoneyDialog, true); }
 
 void UIManager::ActivateNextButton() {
   SetActive(win.nextButton, true);

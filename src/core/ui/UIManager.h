@@ -33,6 +33,8 @@ struct OverlayWidgets {
   LabelRef moneyCaption, gemsCaption, skipitsCaption;
   Splasher coinSplasher, skipitSplasher, starsSplasher;
   ObjectRef noMoney, noGems;
+  ObjectRef noMoneyDialog;    // coins for a rewarded video, offered when a purchase falls short
+  ObjectRef upgradeReminder;  // the marker on the garage tab; its rule is the upgrade service's
 };
 struct DrawWidgets {
   ObjectRef fightBtnNoRV, fightBtnHasRV, fightBtnRVIntrusive, fightBtnInv, invPanel, restartBtn;
@@ -151,6 +153,9 @@ class UIManager : public engine::scene::Comp<UIManager> {
   void UpdateSkipitsVisual(int amount);
   void Splash(int type, int amount = 0);  // 0 coins, 1 skipits, 2 stars
   void NotEnoughMoneyPopup();
+  // After a coin purchase fell short: the video offer when a video is ready, else the pop-up again.
+  void NotEnoughMoneyDialog();
+  void ShowRVForMoney();
   void ActivateNextButton();
   void DisplayWinRVButtons();
 

@@ -330,6 +330,32 @@ TEST_F(UIManagerTest, TheFirstUpgradeHandLeavesWithAnotherTabOrTheFightAndTheUpg
   EXPECT_TRUE(On(upgradesHint));
 }
 
+TEST_F(UIManagerTest, AShortPurchaseOffersCoinsForAVideoOnlyWhenOneIsReady) {
+  Build();
+  ui->overlay.noMoney = Layer("NoMoney");
+  ui->overlay.noMoneyDialog = Layer("NoMoneyDialog");
+  ui->overlay.noMoneyDialog->SetActive(false);
+  ui->overlay.noMoney->SetActive(false);
+  ui->NotEnoughMoneyDialog();  // no video: the pop-up plays again
+  EXPECT_TRUE(On(ui->overlay.noMoney));
+  EXPECT_FALSE(On(ui->overlay.noMoneyDialog));
+  ui->overlay.noMoney->SetActive(false);
+  host.SetVideo(true);
+  ui->NotEnoughMoneyDialog();
+  EXPECT_TRUE(On(ui->overlay.noMoneyDialog));
+  EXPECT_FALSE(On(ui->overlay.noMoney));
+}
+
+TEST_F(UIManagerTest, TheGarageReminderLeavesWithAnotherTabButNotWithHome) {
+  Build();
+  ui->overlay.upgradeReminder = Layer("UpgradeReminder");
+  ui->startTab->Activate();
+  EXPECT_TRUE(On(ui->overlay.upgradeReminder));
+  questsTab->isLocked = false;
+  questsTab->Activate();
+  EXPECT_FALSE(On(ui->overlay.upgradeReminder));
+}
+
 // A tab tapped while the bar slides away for the fight would open its screen over the fight, with no
 // bar left to leave it by.
 TEST_F(UIManagerTest, TheTabBarTakesNoTapFromTheMomentItStartsToHide) {
