@@ -10,6 +10,7 @@
 #include "core/services/OrvanePellix.h"
 #include "core/services/Taptic.h"
 #include "core/ui/NumberTween.h"
+#include "core/ui/Tutorial.h"
 #include "core/ui/UIManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
@@ -17,6 +18,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "meta/upgrades/UpgradeReminder.h"
 
 namespace meta::upgrades {
 
@@ -47,15 +49,53 @@ UpgradeConfig UpgradeService::ConfigFromFeatures() {
 
 void UpgradeService::Awake() {
   if (!inst) inst = engine::scene::Ref<UpgradeService>(this);
+  watch_ = engine::base::Watch::Number(
+      "upgrades.reminder", [this]() -> double { return reminder && reminder->activeSelf() ? 1 : 0; });
 }
 
 void UpgradeService::OnDestroy() {
   if (inst.Get() == this) inst.Reset();
 }
 
-void UpgradeService::Init() {
+void UpgradeService::Build() {
   if (record && !manager) manager.emplace(record->upgrades, ConfigFromFeatures());
   UpdateData();
+}
+
+void UpgradeService::Init() {
+  Build();
+  if (started_ || !record) return;
+  started_ = true;
+  // The first-upgrade hand takes the reminder's place, and counts as a look at the garage.
+  if (auto* t = tutorial.Get())
+    Listen(t->OnLessonShow, [this](const std::string& id) {
+      if (id != kFirstUpgradeLesson || !record) return;
+      record->lastGameUpgradeOpened = record->gamesPlayed;
+      if (reminder) reminder->SetActive(false);
+    });
+  ShowUpgradeReminder();
+}
+
+void UpgradeService::ShowUpgradeReminder() {
+  if (!reminder) return;
+  const auto* t = tutorial.Get();
+  const bool due = record && manager &&
+                   ReminderDue({.firstUpgradeDone = t && t->IsLessonComplete(kFirstUpgradeLesson),
+                                .gamesPlayed = record->gamesPlayed,
+                                .lastGameUpgradeOpened = record->lastGameUpgradeOpened,
+                                .gamesBetweenReminders = gamesPlayedBetweenReminders,
+                                .coins = coins ? coins() : record->Coins,
+                                .cheapestPrice = manager->CheapestPrice()});
+  reminder->SetActive(due);
+  if (!due) return;
+  engine::base::Log::Info("ShowUpgradeReminder: inside");
+  record->lastGameUpgradeOpened = record->gamesPlayed;
+}
+
+core::ui::Tutorial* UpgradeService::Lessons() const {
+  if (auto* t = tutorial.Get()) return t;
+  auto* ui = core::ui::UIManager::inst.Get();
+  return ui ? ui->tutorial.Get() : nullptr;
 }
 
 void UpgradeService::UpdateData() {
@@ -140,8 +180,8 @@ void UpgradeService::Upgrade(int track) {
   if (ui && track == UpgradeManager::ink) ++ui->inkUpgraded;
   if (const char* trigger = TriggerOf(track); *trigger)
     for (auto* character : Characters()) character->SetTrigger(trigger);
-  if (ui && ui->tutorial)
-    for (const char* lesson : kLessons) ui->tutorial->CompleteLesson(lesson);
+  if (auto* lessons = Lessons())
+    for (const char* lesson : kLessons) lessons->CompleteLesson(lesson);
   core::services::OrvanePellix::TrackCustomEventWithContext(
       std::string(UpgradeManager::TrackEventName(track)));
   Lock(false);
