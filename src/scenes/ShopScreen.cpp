@@ -137,6 +137,8 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
     ShowTab(static_cast<SkinType>(shop ? shop->lastTab : 1));
   }
 
+  void LateUpdate(float) override { ShowRandomLook(); }
+
   void OnDisable() override {
     SkinSet::EndPreviews();
     FramePreview(false);
@@ -233,12 +235,23 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
     if (auto* r = randomReward.Get()) {
       r->def.ingameCurrencyCost = randomPrice;
       r->UpdateMode();
-      // Coins pay: a green button with its price; else a video's (or a skip-it's) purple without one.
-      const bool coinsPay = r->Mode().currencyLook;
-      if (auto* face = r->object().Get<Image>()) face->color = coinsPay ? pal::go : pal::video;
-      if (auto* t = randomText.Get())
-        t->text = Tr("shop.random", {{"price", coinsPay ? std::to_string(randomPrice) : ""}});
     }
+    shownPrice_ = -1;  // written again, in the current language
+    ShowRandomLook();
+  }
+
+  // Coins pay: a green button with its price; else a video's (or a skip-it's) purple without one. The
+  // coins and the videos change while the shop is open, so this follows every frame.
+  void ShowRandomLook() {
+    auto* r = randomReward.Get();
+    if (!r) return;
+    const bool coinsPay = r->Mode().currencyLook;
+    if (coinsPay == coinsLook_ && shownPrice_ == r->def.ingameCurrencyCost) return;
+    coinsLook_ = coinsPay;
+    shownPrice_ = r->def.ingameCurrencyCost;
+    if (auto* face = r->object().Get<Image>()) face->color = coinsPay ? pal::go : pal::video;
+    if (auto* t = randomText.Get())
+      t->text = Tr("shop.random", {{"price", coinsPay ? std::to_string(shownPrice_) : std::string()}});
   }
 
   // Scrolls the tab's list so that the chosen tile shows.
@@ -315,6 +328,8 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
   }
 
   bool bound_ = false;
+  bool coinsLook_ = false;
+  int shownPrice_ = -1;  // the random button's look as last shown; -1 writes it again
   engine::base::Watch::Handle watch_;
   bool framed_ = false;
   glm::vec3 saved_{0};

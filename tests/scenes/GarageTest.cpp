@@ -7,7 +7,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/kit/Kit.h"
 #include "meta/upgrades/UpgradeService.h"
 #include "scenes/Shell.h"
 #include "support/FlagScope.h"
@@ -150,6 +152,25 @@ TEST_F(GarageTest, TheOfferHoldsTheButtonsDownWhileItsLevelsCountUp) {
   Seconds(1.5f);
   EXPECT_EQ(Button(3).parent()->FindDeep("Level")->Get<engine::ui::Label>()->text, "LVL 11");
   EXPECT_EQ(Button(3).parent()->FindDeep("Value")->Get<engine::ui::Label>()->text, "+1000%");
+}
+
+// The shop's random button shares the rule: green with its price while coins pay, purple without it.
+TEST_F(GarageTest, TheShopsRandomButtonFollowsTheCoinsWhileTheShopIsOpen) {
+  ui->tabs[3]->Activate();
+  Frames(2);
+  Object& random = *Engine::Get().Active().Find("ShellCanvas")->FindDeep("ShopRandomButton");
+  auto& reward = *random.Get<core::ui::SkipitButton>();
+  auto* face = random.Get<engine::ui::Image>();
+  host.SetVideo(true);
+  host.SetCoins(reward.def.ingameCurrencyCost);
+  Frames(1);
+  EXPECT_EQ(face->color, engine::ui::kit::palette::go);
+  EXPECT_TRUE(random.FindDeep("CoinLook")->ActiveInHierarchy());
+  host.SetCoins(reward.def.ingameCurrencyCost - 1);
+  Frames(1);
+  EXPECT_EQ(face->color, engine::ui::kit::palette::video);
+  EXPECT_TRUE(random.FindDeep("VideoLook")->ActiveInHierarchy());
+  EXPECT_FALSE(random.FindDeep("CoinLook")->ActiveInHierarchy());
 }
 
 }  // namespace
