@@ -44,4 +44,8 @@ tween::Tween TintOutline(Image& image, Color to, float seconds) {
   return On<glm::vec4>(image, &Image::outlineColor, to, seconds);
 }
 
+tween::Tween TintEdge(Image& image, Color to, float seconds) {
+  return On<glm::vec4>(image, &Image::edgeColor, to, seconds);
+}
+
 }  // namespace engine::ui

@@ -26,5 +26,7 @@ tween::Tween Fade(Group& group, float to, float seconds);
 tween::Tween Tint(Image& image, Color to, float seconds);
 // Image::outlineColor.
 tween::Tween TintOutline(Image& image, Color to, float seconds);
+// Image::edgeColor, the darker lower edge.
+tween::Tween TintEdge(Image& image, Color to, float seconds);
 
 }  // namespace engine::ui

@@ -8,6 +8,10 @@
 
 namespace engine::ui {
 
+void ParticleImages::Awake() {
+  if (auto* system = object().Get<render::ParticleSystem>()) system->SetEnabled(false);
+}
+
 void ParticleImages::Update(float dt) {
   auto* system = object().Get<render::ParticleSystem>();
   if (!system) return;

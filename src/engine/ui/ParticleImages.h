@@ -12,6 +12,7 @@ namespace engine::ui {
 // kept disabled, so the world's cameras never draw it, and is stepped from here on game time.
 class ParticleImages : public scene::Comp<ParticleImages> {
  public:
+  void Awake() override;
   void Update(float dt) override;
 
  private:
