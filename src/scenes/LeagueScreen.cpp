@@ -124,7 +124,7 @@ struct RowMover : engine::scene::Comp<RowMover> {
 void PaintFace(Object& face, const std::string& name, int faceIndex) {
   if (auto* image = face.Get<Image>())
     image->color = FaceColor(faceIndex + static_cast<int>(progression::leagues::StableHash(name) % 3) * 3);
-  if (auto* initial = face.GetInChildren<Label>()) initial->text = name.empty() ? "?" : name.substr(0, 1);
+  if (auto* initial = face.GetInChildren<Label>(true)) initial->text = name.empty() ? "?" : name.substr(0, 1);
 }
 
 void BuildRow(Object& row) {

@@ -200,6 +200,7 @@ void LeagueManager::ShowResult() {
       Text(ui.topRewards[i], std::to_string((5 - static_cast<int>(i)) * d));
       const auto look = GetFlagFaceByName(row.name, r.oldIndex == 0, kFaces);
       Icon(ui.topFlags[i], FlagIcon(look.flag));
+      if (auto* flag = ui.topFlags[i].Get()) flag->object().SetActive(!flag->texture.empty());
       if (Object* face = i < ui.topFaces.size() ? ui.topFaces[i].Get() : nullptr; face && ui.paintFace)
         ui.paintFace(*face, row.name, look.face);
     }
