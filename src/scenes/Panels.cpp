@@ -125,15 +125,15 @@ progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
     Backing(orb, engine::ui::Darker(pal::night, -0.25f), 44, 6);
     Object& full = Place(orb, "SphereFull", {0.5f, 0.5f}, {70, 70});
     Backing(full, pal::coin, 35, 0);
-    Object& glow = Place(orb, "Glow", {0.5f, 0.5f}, {30, 30}, {-12, -12});
+    Object& glow = Place(full, "Glow", {0.5f, 0.5f}, {30, 30}, {-12, -12});  // goes with the fill
     Backing(glow, pal::white, 15, 0);
     auto& fire = Sparks(orb, "FireSpark", {0, -20}).settings;
     fire.loop = true;
-    fire.rate = 14;
+    fire.rate = 24;
     fire.lifetime = {0.4f, 0.7f};
     fire.speed = {60, 140};
     fire.spread = 30;
-    fire.size = {10, 18};
+    fire.size = {14, 24};
     fire.gravity = {0, 120, 0};
     fire.startColor = engine::ui::Hex(0xFF9F1C);
     fire.endColor = engine::ui::Hex(0xF0483E, 0);
