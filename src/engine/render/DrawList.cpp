@@ -104,8 +104,6 @@ DrawList DrawList::Gather(const std::vector<scene::Scene*>& scenes) {
   Collect(scenes, list.lines);
   Collect(scenes, list.sprites);
   Collect(scenes, list.particles);
-  // Particles that an interface component draws over the menus are not in the world.
-  std::erase_if(list.particles, [](const ParticleSystem* p) { return p->drawnByInterface; });
   return list;
 }
 

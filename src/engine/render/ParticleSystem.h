@@ -38,7 +38,6 @@ class ParticleSystem : public scene::Comp<ParticleSystem> {
  public:
   ParticleSettings settings;
   bool playOnStart = false;
-  bool drawnByInterface = false;  // set by the interface component that draws it; the world skips it
 
   void Start() override;
   void Update(float dt) override;

@@ -8,18 +8,21 @@
 
 namespace engine::ui {
 
-void ParticleImages::LateUpdate(float) {
+void ParticleImages::Awake() {
+  if (auto* system = object().Get<render::ParticleSystem>()) system->SetEnabled(false);
+}
+
+void ParticleImages::Update(float dt) {
   auto* system = object().Get<render::ParticleSystem>();
   if (!system) return;
-  system->drawnByInterface = true;
+  if (system->enabled()) system->SetEnabled(false);
+  system->Update(dt);
   const auto& particles = system->Particles();
-  const glm::vec3 origin = system->transform().Position();
+  const glm::vec3 origin = transform().Position();
   while (dots_.size() < particles.size()) {
     scene::Object& dot = object().CreateChild("Particle" + std::to_string(dots_.size()));
-    auto& rect = dot.Add<Rect>();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 0.5f};
-    auto& image = dot.Add<Image>();
-    image.raycastTarget = false;
+    dot.Add<Rect>();
+    dot.Add<Image>().raycastTarget = false;
     dots_.emplace_back(&dot);
   }
   for (size_t i = 0; i < dots_.size(); ++i) {
@@ -30,15 +33,12 @@ void ParticleImages::LateUpdate(float) {
     if (!live) continue;
     const render::Particle& p = particles[i];
     const float size = system->SizeOf(p);
-    const glm::vec4 c = system->ColorOf(p);
-    if (auto* rect = dot->Get<Rect>()) {
-      rect->position = {p.position.x - origin.x, origin.y - p.position.y};
-      rect->size = glm::vec2(size);
-    }
-    if (auto* image = dot->Get<Image>()) {
-      image->color = c;
-      image->cornerRadius = size / 2;
-    }
+    auto* rect = dot->Get<Rect>();
+    const glm::vec3 at = p.position - origin;
+    rect->At({0.5f, 0.5f}, glm::vec2(size), {at.x, -at.y});
+    auto* image = dot->Get<Image>();
+    image->color = system->ColorOf(p);
+    image->cornerRadius = size / 2;
   }
 }
 

@@ -6,13 +6,14 @@
 
 namespace engine::ui {
 
-// Draws the particles of the ParticleSystem on its object as round interface dots over the menus, where
-// world particles would be hidden. The system's units are read as design units with y up, measured from
-// the object's pivot, so its speeds and gravity are design units a second. The dots are pooled children,
-// made as the count grows and kept for the object's life.
+// Draws the particles of the ParticleSystem on its object as round interface dots, so menus can use the
+// engine's particles. The system's units are read as design units, its up as the screen's up, and its
+// particles start at the centre of the object's Rect. One child per live particle, reused. The system is
+// kept disabled, so the world's cameras never draw it, and is stepped from here on game time.
 class ParticleImages : public scene::Comp<ParticleImages> {
  public:
-  void LateUpdate(float dt) override;
+  void Awake() override;
+  void Update(float dt) override;
 
  private:
   std::vector<scene::Ref<scene::Object>> dots_;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <algorithm>
+#include <cmath>
 
 #include "core/save/SaveGame.h"
 #include "core/services/AnalyticsController.h"
@@ -21,8 +22,11 @@ namespace progression::leagues {
 
 namespace {
 using engine::base::Log;
+using engine::scene::Object;
 using engine::time::Clock;
 using engine::time::DateTime;
+constexpr float kRewardCountTime = 4;  // seconds
+constexpr int kFaces = 10;             // the faces a bot's name draws from, as on the table's rows
 
 void SetActive(const ObjectRef& o, bool active) {
   if (o) o->SetActive(active);
@@ -99,6 +103,16 @@ void LeagueManager::Init() {
   shown_ = league_->rows();
   FillStrip();
   engine::tween::Tweens::Of(scene()).DelayedCall(*this, kUpdateDelay, [this] { UpdateInfo(); });
+  if (subscribeVideoLoaded)
+    Own(subscribeVideoLoaded([self = engine::scene::Ref<LeagueManager>(this)](bool loaded) {
+      if (self) self->OnRewardedVideoLoaded(loaded);
+    }));
+}
+
+void LeagueManager::OnRewardedVideoLoaded(bool loaded) {
+  videoLoaded_ = loaded;
+  if (auto* button = ui.reward2x ? ui.reward2x->Get<engine::ui::Button>() : nullptr)
+    button->interactable = loaded;
 }
 
 void LeagueManager::SetPlayerName(const std::string& name) {
@@ -187,16 +201,16 @@ void LeagueManager::ShowResult() {
       if (ui.topNames[i])
         ui.topNames[i]->color = row.isPlayer ? engine::ui::Hex(0x4CC93F) : engine::ui::Hex(0x1C2541);
       Text(ui.topRewards[i], std::to_string((5 - static_cast<int>(i)) * d));
-      Icon(ui.topFlags[i], FlagIcon(GetFlagFaceByName(row.name, r.oldIndex == 0, 1).flag));
+      const auto look = GetFlagFaceByName(row.name, r.oldIndex == 0, kFaces);
+      Icon(ui.topFlags[i], FlagIcon(look.flag));
+      if (auto* flag = ui.topFlags[i].Get()) flag->object().SetActive(!flag->texture.empty());
+      if (Object* face = i < ui.topFaces.size() ? ui.topFaces[i].Get() : nullptr; face && ui.paintFace)
+        ui.paintFace(*face, row.name, look.face);
     }
     Text(ui.reward, "0");
-    auto label = ui.reward;
-    const int reward = r.reward;
-    engine::tween::Tweens::Of(scene())
-        .Number(0, static_cast<float>(reward), 2,
-                [label](float v) { Text(label, std::to_string(static_cast<int>(v))); })
-        .SetDelay(0.5f);
+    CountReward(0, r.reward);
     SetActive(ui.reward2x, r.reward > 0);
+    OnRewardedVideoLoaded(videoLoaded_);
   }
   SetActive(card.root, true);
   OnResult.Raise();
@@ -212,11 +226,10 @@ void LeagueManager::DoubleRewardRV() {
         if (!self || !self->league_ || !self->league_->DoubleReward(*self->result_)) return;
         const LeagueResult& r = *self->result_;
         Analytics().LeagueRewardClaimed(self->league_->CurrLeagueIndex(), r.pos, r.reward, "rv_2x");
+        // Paid and saved at once, so a scene load cannot lose it; only the count waits.
         if (self->save) self->save();
-        auto label = self->ui.reward;
-        engine::tween::Tweens::Of(self->scene())
-            .Number(static_cast<float>(r.reward), static_cast<float>(2 * r.reward), 1.5f,
-                    [label](float v) { Text(label, std::to_string(static_cast<int>(v))); });
+        Text(self->ui.reward, std::to_string(r.reward));
+        self->CountReward(r.reward, 2 * r.reward);
       },
       "league_reward_2x",
       [self] {
@@ -224,6 +237,16 @@ void LeagueManager::DoubleRewardRV() {
         self->rewardDoubling_ = false;
         SetActive(self->ui.reward2x, true);
       });
+}
+
+// The reward label counts from `from` to `to` over 4 s, half a second from now.
+void LeagueManager::CountReward(int from, int to) {
+  auto label = ui.reward;
+  engine::tween::Tweens::Of(scene())
+      .Number(static_cast<float>(from), static_cast<float>(to), kRewardCountTime,
+              [label](float v) { Text(label, std::to_string(static_cast<int>(v))); })
+      .SetDelay(0.5f)
+      .SetTarget(*this);
 }
 
 void LeagueManager::CloseResult() {
@@ -305,7 +328,10 @@ void LeagueManager::Open() {
   Analytics().LeagueOpened("active", l.CurrLeagueIndex(), c);
 }
 
-void LeagueManager::Close() { shiftTime_ = -1; }
+void LeagueManager::Close() {
+  shiftClock_.Kill();
+  shiftTime_ = -1;
+}
 
 void LeagueManager::Lay(bool animate) {
   const std::vector<LeagueRow> before = shown_;
@@ -319,7 +345,19 @@ void LeagueManager::Lay(bool animate) {
           shiftFrom_[i] = static_cast<float>(j) - static_cast<float>(i);
           moved = moved || j != i;
         }
-  shiftTime_ = moved ? 0 : -1;
+  shiftClock_.Kill();
+  shiftTime_ = -1;
+  if (moved) {
+    // Long enough for the last badge to land; the shifts and badges are read from this clock.
+    const RowMotion longest{.from = 0, .to = 1, .duration = rearrangeAnimDuration};
+    shiftTime_ = 0;
+    shiftClock_ =
+        engine::tween::Tweens::Of(scene())
+            .Number(0, longest.End(ui.badges), longest.End(ui.badges), [this](float t) { shiftTime_ = t; })
+            .SetEase(engine::tween::Ease::linear)
+            .SetTarget(*this)
+            .OnComplete([this] { shiftTime_ = -1; });
+  }
   if (auto* list = ui.list.Get()) {
     list->itemCount = static_cast<int>(shown_.size());
     list->Refresh();
@@ -331,6 +369,13 @@ float LeagueManager::RowShift(int index) const {
   const float t = std::clamp((shiftTime_ - 0.1f) / rearrangeAnimDuration, 0.0f, 1.0f);
   return shiftFrom_[static_cast<size_t>(index)] *
          (1 - engine::tween::Evaluate(engine::tween::Ease::inOutQuad, t));
+}
+
+std::optional<RowMotion> LeagueManager::MotionOf(int index) const {
+  if (shiftTime_ < 0 || index < 0 || index >= static_cast<int>(shiftFrom_.size())) return std::nullopt;
+  const int from = index + static_cast<int>(std::lround(shiftFrom_[static_cast<size_t>(index)]));
+  return RowMotion{
+      .from = from, .to = index, .duration = rearrangeAnimDuration, .swellScale = playerScaleWhenMove};
 }
 
 void LeagueManager::FocusOnPlayer(bool animate) {
@@ -374,7 +419,7 @@ void LeagueManager::FillStrip() {
   }
 }
 
-void LeagueManager::Update(float dt) {
+void LeagueManager::Update(float) {
   if (!league_ || !ui.layer || !ui.layer->ActiveInHierarchy()) return;
   if (Unlocked() && !result_) Text(ui.timerRemaining, FormatRemainingTime());
   if (boosters) {
@@ -386,10 +431,7 @@ void LeagueManager::Update(float dt) {
     if (boosted) Text(ui.timerDoubleXP, Tr("leagues.boosted", {{"time", FormatTime(left)}}));
   }
   if (focusPending_) FocusOnPlayer(false);
-  if (shiftTime_ < 0) return;
-  shiftTime_ += dt;
-  FocusOnPlayer(true);
-  if (shiftTime_ > rearrangeAnimDuration + 0.2f) shiftTime_ = -1;
+  if (shiftTime_ >= 0 && shiftTime_ <= rearrangeAnimDuration + 0.2f) FocusOnPlayer(true);
 }
 
 std::string LeagueManager::FormatRemainingTime() const {

@@ -4,6 +4,7 @@
 
 #include "core/save/SaveGame.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Button.h"
 #include "support/FlagScope.h"
 
 namespace progression::leagues {
@@ -91,6 +92,26 @@ TEST_F(LeagueManagerTest, TheDoubledRewardIsPaidOnceAndSaved) {
   pending[0]();
   EXPECT_EQ(record.coinsToGiveDelayed, 100);
   EXPECT_EQ(saves, savesBefore + 1);
+}
+
+TEST_F(LeagueManagerTest, TheDoubleRewardButtonTakesTapsOnlyWhileAVideoIsLoaded) {
+  std::function<void(bool)> loaded;
+  league->subscribeVideoLoaded = [&](std::function<void(bool)> f) {
+    loaded = f;
+    f(false);
+    return engine::scene::Subscription{};
+  };
+  auto& button = Engine::Get().Active().Create("Double").Add<engine::ui::Button>();
+  league->ui.reward2x = ObjectRef(&button.object());
+  league->Init();
+  Run(0.5f);
+  ASSERT_TRUE(league->finished());
+  ASSERT_TRUE(loaded);
+  EXPECT_FALSE(button.interactable);
+  loaded(true);
+  EXPECT_TRUE(button.interactable);
+  loaded(false);
+  EXPECT_FALSE(button.interactable);
 }
 
 TEST_F(LeagueManagerTest, TheTestersSkipMovesTheClockRefusesBadHoursAndEndsTheLeagueOnce) {
