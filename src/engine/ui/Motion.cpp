@@ -1,6 +1,7 @@
 #include "engine/ui/Motion.h"
 
 #include "engine/scene/Object.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
@@ -20,6 +21,18 @@ tween::Tween On(C& component, F field, T to, float seconds) {
 }  // namespace
 
 tween::Tween Zoom(Rect& rect, float to, float seconds) { return On<float>(rect, &Rect::zoom, to, seconds); }
+
+tween::Tween PunchZoom(Rect& rect, float punch, float seconds, tween::PunchDef def) {
+  scene::Ref<Rect> ref(&rect);
+  const float start = rect.zoom;
+  return tween::Tweens::Of(rect.object().scene())
+      .Number(0, 1, seconds,
+              [ref, start, punch, def](float e) {
+                if (ref) ref->zoom = start + punch * tween::PunchWave(e, def.vibrato, def.elasticity);
+              })
+      .SetEase(tween::Ease::linear)
+      .SetTarget(rect.object());
+}
 
 tween::Tween Move(Rect& rect, glm::vec2 to, float seconds) {
   return On<glm::vec2>(rect, &Rect::position, to, seconds);

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 
+#include "engine/tween/Transforms.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Color.h"
 
@@ -16,6 +17,8 @@ class Image;
 
 // Rect::zoom, about the pivot: the object and everything under it, as drawn and hit-tested.
 tween::Tween Zoom(Rect& rect, float to, float seconds);
+// Kicks Rect::zoom toward its start + punch and springs back to exactly the start.
+tween::Tween PunchZoom(Rect& rect, float punch, float seconds, tween::PunchDef def = {});
 // Rect::position, in design units from the anchored point.
 tween::Tween Move(Rect& rect, glm::vec2 to, float seconds);
 // Rect::size.x alone, for a picture that turns about the vertical axis.

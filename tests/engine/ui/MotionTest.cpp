@@ -47,6 +47,20 @@ TEST_F(UiTest, ZoomAndFadeTweensDriveWhatIsDrawnAndEndWithTheObject) {
   EXPECT_EQ(engine::tween::Tweens::Of(scene()).Count(), 0u);
 }
 
+TEST_F(UiTest, APunchZoomKicksOutAndLandsOnItsStart) {
+  auto& o = Panel(*canvasObject, "Badge", {100, 100}, {200, 200});
+  auto& rect = *o.Get<Rect>();
+  rect.zoom = 1.5f;
+  PunchZoom(rect, 0.8f, 0.3f, {.vibrato = 1, .elasticity = 0.5f});
+  float most = rect.zoom;
+  for (int i = 0; i < 20; ++i) {
+    Frames(1);
+    most = std::max(most, rect.zoom);
+  }
+  EXPECT_GT(most, 1.9f);
+  EXPECT_FLOAT_EQ(rect.zoom, 1.5f);
+}
+
 // Menu particles are drawn by the interface only: the world's cameras would draw them in design units.
 TEST_F(UiTest, ParticleImagesDrawTheSystemAsDotsThatTheWorldNeverDraws) {
   auto& o = Panel(*canvasObject, "Sparks", {500, 500}, {10, 10});
