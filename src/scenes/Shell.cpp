@@ -239,8 +239,8 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& vs = Place(preview, "Vs", {0, 0.5f}, {130, 130}, {20, 0});
   Pill(vs, pal::enemy, 65);
   Keyed(Caption(vs, "Text", "VS", 58, {0.5f, 0.5f}, {120, 90}), "fight.vs");
-  ui.draw.enemyName =
-      R(Caption(preview, "EnemyName", Tr("fight.rival"), 58, {0, 0.5f}, {230, 100}, {166, 0}, pal::night));
+  ui.draw.enemyName = R(Caption(preview, "EnemyName", Tr("fight.rival"), 58, {0, 0.5f}, {230, 120}, {166, 0},
+                                pal::night, true));
   ui.draw.enemyRank = &RankBadge(preview, "EnemyRank", ui, 140, {1, 0.5f}, {-156, -8}, true);
   for (int i = 0; i < kFlagCount; ++i) {
     Object& flag = Place(preview, "Flag" + std::to_string(i), {1, 0.5f}, {120, 90}, {-28, 0});
@@ -374,17 +374,20 @@ void BuildFightScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& screen = kit::Screen(canvas, "GameplayLayer");
   ui.layers.gameplay = R(screen);
   Object& names = Place(screen, "Names", {0.5f, 0}, {1040, 150}, {0, 30});
-  Object& me = Place(names, "Player", {0, 0.5f}, {420, 120});
+  // Each rider's pill: its rank badge, then the name, which takes two lines when it is long.
+  Object& me = Place(names, "Player", {0, 0.5f}, {440, 120});
   Pill(me, pal::ink, 60);
-  RankBadge(me, "PlayerRank", ui, 116, {0, 0.5f}, {10, -6});
-  ui.play.playerName = R(Caption(me, "Name", Tr("common.you"), 56, {0, 0.5f}, {270, 100}, {134, 0}));
+  RankBadge(me, "PlayerRank", ui, 110, {0, 0.5f}, {8, -6});
+  ui.play.playerName =
+      R(Caption(me, "Name", Tr("common.you"), 56, {0, 0.5f}, {296, 104}, {126, 0}, pal::white, true));
   Object& vs = Place(names, "Vs", {0.5f, 0.5f}, {140, 140});
   Pill(vs, pal::coin, 70);
   Keyed(Caption(vs, "Text", "VS", 60, {0.5f, 0.5f}, {120, 100}), "fight.vs");
-  Object& them = Place(names, "Enemy", {1, 0.5f}, {420, 120});
+  Object& them = Place(names, "Enemy", {1, 0.5f}, {440, 120});
   Pill(them, pal::enemy, 60);
-  ui.play.enemyRank = &RankBadge(them, "EnemyRank", ui, 116, {0, 0.5f}, {10, -6}, true);
-  ui.play.enemyName = R(Caption(them, "Name", Tr("fight.rival"), 56, {0, 0.5f}, {160, 100}, {134, 0}));
+  ui.play.enemyRank = &RankBadge(them, "EnemyRank", ui, 110, {0, 0.5f}, {8, -6}, true);
+  ui.play.enemyName =
+      R(Caption(them, "Name", Tr("fight.rival"), 56, {0, 0.5f}, {192, 104}, {126, 0}, pal::white, true));
   for (int i = 0; i < kFlagCount; ++i) {
     Object& flag = Place(them, "Flag" + std::to_string(i), {1, 0.5f}, {100, 76}, {-18, 0});
     Picture(flag, FlagIcon(i));
