@@ -1,10 +1,13 @@
 #include "scenes/Panels.h"
 #include "scenes/ScreenParts.h"
 
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/controller/GameController.h"
+#include "engine/base/Watch.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -50,7 +53,12 @@ Object& StreakPill(Object& layer, const char* name, const char* key, Color color
 struct PlayerStatsManager : engine::scene::Comp<PlayerStatsManager> {
   std::vector<std::pair<Ref<Label>, std::function<std::string(const PlayerStats&)>>> rows;
   Ref<Label> playerNameText;
+  Ref<Label> weaponsText;
   void OnEnable() override {
+    // The weapons met as the row shows them ("3" of "3/12"), for the test tools.
+    if (weaponsText)
+      watch_ = engine::base::Watch::Number(
+          "stats.weapons", [l = weaponsText] { return l ? std::strtod(l->text.c_str(), nullptr) : 0.0; });
     auto* gc = core::controller::GameController::Inst();
     if (!gc || !gc->dataLoaded()) return;
     const auto& record = gc->data();
@@ -61,6 +69,9 @@ struct PlayerStatsManager : engine::scene::Comp<PlayerStatsManager> {
     if (playerNameText)
       playerNameText->text = platform::prefs::Preferences::Get().GetString("name").value_or("Player");
   }
+
+ private:
+  engine::base::Watch::Handle watch_;
 };
 
 }  // namespace
@@ -200,8 +211,9 @@ Object& BuildStatsScreen(Object& canvas) {
     Label& name = Caption(row, "Name", "", 44, {0, 0.5f}, {540, 66}, {96, 0}, pal::night);
     name.horizontal = engine::ui::Align::start;
     name.key = line.key;
-    manager.rows.emplace_back(
-        Ref<Label>(&Caption(row, "Value", "0", 50, {1, 0.5f}, {220, 70}, {-10, 0}, pal::ink)), line.value);
+    Ref<Label> value(&Caption(row, "Value", "0", 50, {1, 0.5f}, {220, 70}, {-10, 0}, pal::ink));
+    if (std::string_view(line.name) == "Weapons") manager.weaponsText = value;
+    manager.rows.emplace_back(value, line.value);
   }
   kit::Button(card, "CloseStatsButton", "CLOSE", kit::Style::go,
               [s = Ref<Object>(&screen)] {

@@ -58,12 +58,14 @@ void LeagueManager::RegisterWatches() {
   watches_.push_back(Watch::Number("league.direction", [self] {
     return self && self->result_ ? static_cast<double>(self->result_->direction) : 0.0;
   }));
+  watches_.push_back(
+      Watch::Number("league.timeSkip", [self] { return self ? static_cast<double>(self->timeSkip_) : 0.0; }));
   watches_.push_back(Watch::Number("league.place", [self] {
     return self && self->league_ ? static_cast<double>(self->league_->PlayerIndex() + 1) : 0.0;
   }));
 }
 
-DateTime LeagueManager::Now() const { return Clock::Now(); }
+DateTime LeagueManager::Now() const { return Clock::Now().AddSeconds(timeSkip_); }
 
 bool LeagueManager::Unlocked() const { return league_ && league_->IsUnlocked(); }
 
@@ -118,7 +120,7 @@ void LeagueManager::UpdateInfo() {
   const double remaining = l.RemainingSeconds(Now());
   Log::Info("Update league status. Player's position: {}({}{}). Time remaining: {}", pos,
             delta >= 0 ? "+" : "", delta, FormatTime(remaining));
-  if (remaining <= 0) {
+  if (remaining <= 0 && !result_) {  // a league ends once a scene, however often the testers skip
     // The end waits for a moment before a fight: never shown over one, noticed at the next load.
     if (beforeFight && !beforeFight()) {
       Log::Info("League finished during a fight; the result waits for the next round");
@@ -147,7 +149,8 @@ void LeagueManager::UpdateTab() {
 void LeagueManager::Finish(int pos) {
   League& l = *league_;
   const int d = winReward ? winReward() : 0;
-  result_ = l.Finish(pos, d, Now());
+  // The next league starts on the real clock, so that it runs its full length after a skip.
+  result_ = l.Finish(pos, d, Clock::Now());
   resultPending_ = true;
   SetActive(ui.tickerUp, false);
   SetActive(ui.tickerDown, false);
@@ -396,6 +399,35 @@ std::string LeagueManager::FormatRemainingTime() const {
 
 DateTime LeagueManager::EstimatePlayerOvertakeTime() const {
   return league_ ? league_->EstimateOvertake(Now()) : DateTime::Max();
+}
+
+bool LeagueManager::TimeSkip(std::string_view hoursText, std::string* error) {
+  const std::optional<int> seconds = SkipSeconds(hoursText, timeSkip_, error);
+  if (!seconds) return false;
+  timeSkip_ += *seconds;
+  Log::Info("League clock skipped by {} h, now {} h ahead", *seconds / 3600, timeSkip_ / 3600);
+  Rearrange();
+  return true;
+}
+
+void LeagueManager::AddPlayerScore(int score) {
+  if (!league_ || !record) return;
+  const auto sum = static_cast<int64_t>(record->playerLeagueScore) + score;
+  record->playerLeagueScore = static_cast<int>(std::clamp<int64_t>(sum, 0, INT32_MAX));
+  Rearrange();
+}
+
+// The rows at the new time or score, moving on screen to their order; then the league's state, which
+// may end it. A league that ended in this scene keeps its final table: the next one shows at the next load.
+void LeagueManager::Rearrange() {
+  if (!league_ || result_) return;
+  league_->Refresh(Now());
+  league_->Sort();
+  if (ui.layer && ui.layer->ActiveInHierarchy()) {
+    Lay(true);
+    FocusOnPlayer(true);
+  }
+  UpdateInfo();
 }
 
 void LeagueManager::BoosterForRV() {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/controller/RoundHooks.h"
@@ -115,6 +116,13 @@ class LeagueManager : public engine::scene::Comp<LeagueManager>, public core::co
   std::string FormatRemainingTime() const;
   engine::time::DateTime EstimatePlayerOvertakeTime() const;
 
+  // Testers' tools. The skip moves this scene's league clock only: the next scene load runs on the real
+  // time again. Skips the whole hours of `hoursText`; false, with `error` set, for any other text.
+  bool TimeSkip(std::string_view hoursText, std::string* error = nullptr);
+  // Adds points to the player's row and record; the next save keeps them.
+  void AddPlayerScore(int score);
+  int timeSkip() const { return timeSkip_; }  // seconds ahead of the real clock
+
   void Awake() override;
   void OnDestroy() override;
   void Update(float dt) override;
@@ -131,7 +139,9 @@ class LeagueManager : public engine::scene::Comp<LeagueManager>, public core::co
   void FillStrip();
   void UpdateTab();
   void RegisterWatches();
+  void Rearrange();
 
+  int timeSkip_ = 0;  // seconds added to now by the testers' skip; 0 in play
   std::optional<League> league_;
   std::optional<LeagueResult> result_;
   bool resultPending_ = false;
