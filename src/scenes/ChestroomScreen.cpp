@@ -27,11 +27,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Path.h"
 #include "engine/tween/Tweens.h"
-#include "engine/tween/UiTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Motion.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/chestroom/ChestroomController.h"
 #include "meta/liveops/UICollectableController.h"
@@ -191,7 +191,7 @@ void PopIn(const Ref<Object>& button, float delay) {
   engine::tween::Tweens::Of(button->scene()).Kill(*button);
   button->SetActive(true);
   rect->zoom = 0;
-  engine::tween::Zoom(*rect, 1, timing::kButtonPop).SetEase(Ease::outBack).SetDelay(delay);
+  engine::ui::Zoom(*rect, 1, timing::kButtonPop).SetEase(Ease::outBack).SetDelay(delay);
 }
 
 void Hide(const Ref<Object>& button) {
@@ -231,14 +231,14 @@ class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
     if (rays) {
       tweens.Kill(rays->object());
       rays->rotation = 0;
-      engine::tween::Turn(*rays, 360, timing::kRaysTurn)
+      engine::ui::Turn(*rays, 360, timing::kRaysTurn)
           .SetEase(Ease::linear)
           .SetLoops(engine::tween::Tweener::kInfinite);
     }
     EnterTopPrize();
     if (background) {
       background->color.a = 0;
-      engine::tween::Fade(*background, 1, timing::kBackgroundFade);
+      engine::ui::Fade(*background, 1, timing::kBackgroundFade);
     }
     ShowTop(room->TopPrize(), room->skin());
     shownCoins_ = room->gc ? room->gc->Coins() : 0;
@@ -248,7 +248,7 @@ class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
       EnterChest(slots[i], timing::kChestDelay + timing::kChestStagger * static_cast<float>(i));
     if (auto* rect = RectOf(grid)) {
       rect->zoom = 0;
-      engine::tween::Zoom(*rect, 1, timing::kGridGrow).SetEase(Ease::outBack).SetDelay(timing::kGridDelay);
+      engine::ui::Zoom(*rect, 1, timing::kGridGrow).SetEase(Ease::outBack).SetDelay(timing::kGridDelay);
     }
     StopRoutine(shaking_);
     shaking_ = StartRoutine(RandomShake());
@@ -321,12 +321,12 @@ class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
     if (!rect) return;
     engine::tween::Tweens::Of(scene()).Kill(*topPrize);
     rect->offset = {0, timing::kTopPrizeFrom};
-    engine::tween::Nudge(*rect, {0, 0}, timing::kTopPrizeIn)
+    engine::ui::Nudge(*rect, {0, 0}, timing::kTopPrizeIn)
         .SetEase(Ease::outBack)
         .SetDelay(timing::kTopPrizeDelay)
         .OnComplete([r = Ref<engine::ui::Rect>(rect)] {
           if (!r) return;
-          engine::tween::Nudge(*r, {0, timing::kTopPrizeBobBy}, timing::kTopPrizeBob)
+          engine::ui::Nudge(*r, {0, timing::kTopPrizeBobBy}, timing::kTopPrizeBob)
               .SetEase(Ease::inOutQuad)
               .SetLoops(engine::tween::Tweener::kInfinite, engine::tween::LoopType::yoyo);
         });
@@ -347,8 +347,8 @@ class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
     slot.chestImage->rotation = 0;
     rect->zoom = 0;
     rect->offset = {0, timing::kChestRiseBy};
-    engine::tween::Nudge(*rect, {0, 0}, timing::kChestRise).SetEase(Ease::outBack).SetDelay(delay);
-    engine::tween::Zoom(*rect, 1, timing::kChestRise).SetEase(Ease::outCirc).SetDelay(delay);
+    engine::ui::Nudge(*rect, {0, 0}, timing::kChestRise).SetEase(Ease::outBack).SetDelay(delay);
+    engine::ui::Zoom(*rect, 1, timing::kChestRise).SetEase(Ease::outCirc).SetDelay(delay);
   }
 
   // A copy of the last lit key, over everything in the room, where that key is.
@@ -426,9 +426,9 @@ class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
                 })
         .SetEase(Ease::linear)
         .SetTarget(*key);
-    engine::tween::Turn(*image, kSocketTurn + timing::kKeyTurns, timing::kKeyFlight);
-    engine::tween::Zoom(*rect, timing::kKeyFlightScale, timing::kKeyGrow);
-    engine::tween::Zoom(*rect, kSocketScale, timing::kKeyShrink).SetDelay(timing::kKeyShrinkAt);
+    engine::ui::Turn(*image, kSocketTurn + timing::kKeyTurns, timing::kKeyFlight);
+    engine::ui::Zoom(*rect, timing::kKeyFlightScale, timing::kKeyGrow);
+    engine::ui::Zoom(*rect, kSocketScale, timing::kKeyShrink).SetDelay(timing::kKeyShrinkAt);
   }
 
   // At the key's arrival: the chest bounces open and fades, then the prize grows in.
@@ -437,8 +437,8 @@ class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
     if (chest && slot.chestImage) {
       engine::tween::Tweens::Of(scene()).Kill(*slot.chest);
       slot.chestImage->rotation = 0;
-      engine::tween::Zoom(*chest, timing::kChestBounceTo, timing::kChestBounce).SetEase(Ease::outBounce);
-      engine::tween::Fade(*slot.chestImage, 0, timing::kChestFade).SetDelay(timing::kChestFadeAt);
+      engine::ui::Zoom(*chest, timing::kChestBounceTo, timing::kChestBounce).SetEase(Ease::outBounce);
+      engine::ui::Fade(*slot.chestImage, 0, timing::kChestFade).SetDelay(timing::kChestFadeAt);
     }
     if (slot.prize) slot.prize->SetActive(true);
     GrowIn(RectOf(slot.prizeFace), timing::kIconAt);
@@ -448,7 +448,7 @@ class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
   static void GrowIn(engine::ui::Rect* rect, float delay) {
     if (!rect) return;
     rect->zoom = 0;
-    engine::tween::Zoom(*rect, 1, timing::kIconGrow).SetEase(Ease::outBack).SetDelay(delay);
+    engine::ui::Zoom(*rect, 1, timing::kIconGrow).SetEase(Ease::outBack).SetDelay(delay);
   }
 
   // The end of the opening. The prize itself was paid at the click; a coin prize's coins fly from the
@@ -485,7 +485,7 @@ class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
       const ChestSlot& slot = slots[closed[static_cast<size_t>(
           engine::base::Random::Cosmetic().Range(0, static_cast<int>(closed.size())))]];
       if (slot.chest && slot.chestImage && !engine::tween::Tweens::Of(scene()).IsTweening(*slot.chest))
-        engine::tween::PunchTurn(*slot.chestImage, timing::kShakeDegrees, timing::kShake, {10, 1});
+        engine::ui::PunchTurn(*slot.chestImage, timing::kShakeDegrees, timing::kShake, {10, 1});
     }
   }
 
@@ -499,8 +499,8 @@ class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
       const float delay = timing::kRefillDelay + timing::kRefillStagger * static_cast<float>(i);
       rect->zoom = timing::kRefillFrom;
       key.color = {1, 1, 1, 0};
-      engine::tween::Zoom(*rect, 1, timing::kRefillGrow).SetEase(Ease::outBounce).SetDelay(delay);
-      engine::tween::Fade(key, 1, timing::kRefillGrow).SetDelay(delay);
+      engine::ui::Zoom(*rect, 1, timing::kRefillGrow).SetEase(Ease::outBounce).SetDelay(delay);
+      engine::ui::Fade(key, 1, timing::kRefillGrow).SetDelay(delay);
     }
   }
 

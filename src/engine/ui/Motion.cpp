@@ -34,6 +34,37 @@ tween::Tween PunchZoom(Rect& rect, float punch, float seconds, tween::PunchDef d
       .SetTarget(rect.object());
 }
 
+tween::Tween Nudge(Rect& rect, glm::vec2 to, float seconds) {
+  return On<glm::vec2>(rect, &Rect::offset, to, seconds);
+}
+
+tween::Tween Fade(Image& image, float alpha, float seconds) {
+  scene::Ref<Image> ref(&image);
+  return tween::Tweens::Of(image.object().scene())
+      .To<float>([ref] { return ref ? ref->color.a : 0.0f; },
+                 [ref](float v) {
+                   if (ref) ref->color.a = v;
+                 },
+                 alpha, seconds)
+      .SetTarget(image.object());
+}
+
+tween::Tween Turn(Image& image, float degrees, float seconds) {
+  return On<float>(image, &Image::rotation, degrees, seconds);
+}
+
+tween::Tween PunchTurn(Image& image, float degrees, float seconds, tween::PunchDef def) {
+  scene::Ref<Image> ref(&image);
+  const float start = image.rotation;
+  return tween::Tweens::Of(image.object().scene())
+      .Number(0, 1, seconds,
+              [ref, start, degrees, def](float e) {
+                if (ref) ref->rotation = start + degrees * tween::PunchWave(e, def.vibrato, def.elasticity);
+              })
+      .SetEase(tween::Ease::linear)
+      .SetTarget(image.object());
+}
+
 tween::Tween Move(Rect& rect, glm::vec2 to, float seconds) {
   return On<glm::vec2>(rect, &Rect::position, to, seconds);
 }
