@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -11,6 +13,19 @@
 
 // Small layout helpers shared by the screens.
 namespace scenes {
+
+// Tweens the rect's zoom (its drawn size about its pivot, 1 as laid out) to `to`. The interface draws
+// by zoom, not by the transform's scale. The tween ends with the rect; kill it with Tweens::Kill(rect).
+inline engine::tween::Tween Zoom(engine::ui::Rect& rect, float to, float seconds) {
+  const engine::scene::Ref<engine::ui::Rect> ref(&rect);
+  return engine::tween::Tweens::Of(rect.scene())
+      .To<float>([ref] { return ref ? ref->zoom : 0.0f; },
+                 [ref](float z) {
+                   if (ref) ref->zoom = z;
+                 },
+                 to, seconds)
+      .SetTarget(rect);
+}
 
 // A child object with a rect anchored at `anchor` (fractions of the parent), of `size` design units.
 inline engine::scene::Object& Place(engine::scene::Object& parent, std::string name, glm::vec2 anchor,

@@ -23,7 +23,6 @@
 #include "core/ui/helpers/VersionDisplay.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
-#include "engine/tween/Transforms.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -183,19 +182,20 @@ struct FadeAway : engine::scene::Comp<FadeAway> {
 struct PopToast : engine::scene::Comp<PopToast> {
   float in = 0.25f, hold = 1.6f, out = 0.2f;  // seconds
   void OnEnable() override {
+    auto* rect = object().Get<Rect>();
+    if (!rect) return;
     auto& tweens = engine::tween::Tweens::Of(scene());
-    tweens.Kill(object());
-    auto& t = object().transform;
-    t.localScale = {0, 0, 1};
+    tweens.Kill(*rect);
+    rect->zoom = 0;
     const Ref<Object> self(&object());
     tweens.MakeSequence()
-        .Append(engine::tween::Scale(t, glm::vec3(1), in).SetEase(engine::tween::Ease::outBack))
+        .Append(Zoom(*rect, 1, in).SetEase(engine::tween::Ease::outBack))
         .AppendInterval(hold)
-        .Append(engine::tween::Scale(t, glm::vec3(0, 0, 1), out).SetEase(engine::tween::Ease::inBack))
+        .Append(Zoom(*rect, 0, out).SetEase(engine::tween::Ease::inBack))
         .AppendCallback([self] {
           if (self) self->SetActive(false);
         })
-        .SetTarget(object());
+        .SetTarget(*rect);
   }
 };
 
