@@ -640,9 +640,9 @@ void BuildTabPopups(Object& overlay, Object& tabObject, core::ui::TabButton& tab
   locked.Add<PopToast>();
   locked.SetActive(false);
   tab.lockedPopup = R(locked);
-  Object& unlocked = Place(tabObject, "UnlockedPopup", {0.5f, 0}, {220, 84}, {0, -60});
-  Pill(unlocked, pal::go, 42);
-  Keyed(Caption(unlocked, "Text", "NEW!", 48, {0.5f, 0.5f}, {200, 70}), "tabs.new");
+  Object& unlocked = Place(tabObject, "UnlockedPopup", {0.5f, 0}, {170, 76}, {0, -56});
+  Pill(unlocked, pal::go, 38);
+  Keyed(Caption(unlocked, "Text", "NEW!", 46, {0.5f, 0.5f}, {156, 64}), "tabs.new");
   unlocked.Add<PopToast>().hold = 3;
   unlocked.SetActive(false);
   tab.unlockedPopup = R(unlocked);
