@@ -234,7 +234,8 @@ struct QuestWidget : engine::scene::Comp<QuestWidget> {
     QuestService* s = QuestService::inst.Get();
     if (playing || !s || !s->Ready() || !host || !host->Ready()) return;
     if (host->GetState() != core::ui::ShellHost::State::draw || !s->Unlocked()) return;
-    for (auto& entry : s->TakeDeferred()) queue.push_back(entry);
+    if (!s->Deferred().empty())
+      for (auto& entry : s->TakeDeferred()) queue.push_back(entry);
     if (queue.empty()) return;
     playing = true;
     StartRoutine(Replay());
@@ -249,16 +250,20 @@ struct QuestWidget : engine::scene::Comp<QuestWidget> {
     using engine::scene::Seconds;
     while (!queue.empty()) {
       const auto [kind, amount] = queue.front();
+      // Looked up again after each wait: the record list may change in between.
+      const auto quest = [k = kind]() -> const progression::quests::Quest* {
+        QuestService* s = QuestService::inst.Get();
+        return s && s->Ready() ? s->manager().Get(k) : nullptr;
+      };
       QuestService* s = QuestService::inst.Get();
       const auto* def = s ? s->catalogue().Find(kind) : nullptr;
-      const auto* q = s ? s->manager().Get(kind) : nullptr;
-      if (def && q && card && body) {
-        Show(*def, *q, amount);
+      if (def && quest() && card && body) {
+        Show(*def, *quest(), amount);
         Zoom(*body, 1, kPopIn).SetEase(engine::tween::Ease::outBack);
         co_await Seconds{kPopIn + kSettle};
-        Fill(*q, amount);
+        if (quest()) Fill(*quest(), amount);
         co_await Seconds{kFill};
-        if (q->isCompleted) {
+        if (quest() && quest()->isCompleted) {
           Mark();
           co_await Seconds{kMark};
         }

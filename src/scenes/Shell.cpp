@@ -640,7 +640,7 @@ void BuildTabPopups(Object& overlay, Object& tabObject, core::ui::TabButton& tab
   locked.Add<PopToast>();
   locked.SetActive(false);
   tab.lockedPopup = R(locked);
-  Object& unlocked = Place(tabObject, "UnlockedPopup", {0.5f, 0}, {170, 76}, {0, -56});
+  Object& unlocked = Place(tabObject, "UnlockedPopup", {0.5f, 0}, {170, 76}, {0, -80});
   Pill(unlocked, pal::go, 38);
   Keyed(Caption(unlocked, "Text", "NEW!", 46, {0.5f, 0.5f}, {156, 64}), "tabs.new");
   unlocked.Add<PopToast>().hold = 3;
