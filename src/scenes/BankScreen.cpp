@@ -17,6 +17,7 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Motion.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/inventory/CartPart.h"
@@ -162,11 +163,9 @@ Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
       "bank.giftEnabled", [g = panel.gift]() -> double { return g && g->Enabled() ? 1 : 0; });
   panel.watch = engine::base::Watch::Number(
       "bank.giftCooling", [c = panel.giftCooldown]() -> double { return c && c->Cooling() ? 1 : 0; });
-  reward.Own(reward.OnReward.Subscribe([c = Ref<meta::offers::CooldownElement>(&cooldown)] {
-    auto* offers = OfferService::inst.Get();
-    if (!offers) return;
-    if (c) c->Activate();  // stored before the grant's save writes it
-    offers->ExtraCoinRV();
+  if (offers) offers->giftCooldown = Ref<meta::offers::CooldownElement>(&cooldown);
+  reward.Own(reward.OnReward.Subscribe([] {
+    if (auto* offers = OfferService::inst.Get()) offers->ExtraCoinRV();
   }));
 
   if (offers)
@@ -238,9 +237,9 @@ struct StarterWidgets : engine::scene::Comp<StarterWidgets> {
     button->SetActive(true);
     auto* rect = button->Get<engine::ui::Rect>();
     if (!rect) return;
-    engine::tween::Tweens::Of(scene()).Kill(*rect);
+    engine::tween::Tweens::Of(scene()).Kill(*button);
     rect->zoom = 0;
-    Zoom(*rect, 1, kPopIn).SetEase(engine::tween::Ease::outBack);
+    engine::ui::Zoom(*rect, 1, kPopIn).SetEase(engine::tween::Ease::outBack);
   }
   void ShrinkAway() {
     auto* rect = button->Get<engine::ui::Rect>();
@@ -249,7 +248,7 @@ struct StarterWidgets : engine::scene::Comp<StarterWidgets> {
       return;
     }
     shrinking = true;
-    Zoom(*rect, 0, kShrink)
+    engine::ui::Zoom(*rect, 0, kShrink)
         .SetEase(engine::tween::Ease::inBack)
         .OnComplete([self = Ref<StarterWidgets>(this), r = Ref<engine::ui::Rect>(rect)] {
           if (!self) return;

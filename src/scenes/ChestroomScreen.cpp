@@ -31,6 +31,7 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Motion.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/chestroom/ChestroomController.h"
 #include "meta/liveops/UICollectableController.h"
@@ -201,7 +202,7 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
     Image& key = *keys[static_cast<size_t>(held - 1)];
     Rect& keyRect = *key.object().Get<Rect>();
     Tweens().Kill(key);
-    Tweens().Kill(keyRect);
+    Tweens().Kill(key.object());
     key.color = glm::vec4(1, 1, 1, 0);
     keyRect.zoom = kNewKeyZoom;
     key.object().SetActive(true);
@@ -214,7 +215,7 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
               1, kLand)
         .SetDelay(kMove)
         .SetTarget(key);
-    Zoom(keyRect, 1, kLand).SetDelay(kMove).SetEase(engine::tween::Ease::outElastic);
+    engine::ui::Zoom(keyRect, 1, kLand).SetDelay(kMove).SetEase(engine::tween::Ease::outElastic);
     Tweens().DelayedCall(*this, kMove + kBurstAfter, [self = Ref<KeysPanel>(this), held] {
       if (self) Confetti(self->object(), KeyCentre(held - 1));
     });

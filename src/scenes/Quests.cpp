@@ -10,11 +10,13 @@
 
 #include "core/ui/ShellHost.h"
 #include "engine/scene/Object.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layouter.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Motion.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/Slider.h"
@@ -259,7 +261,7 @@ struct QuestWidget : engine::scene::Comp<QuestWidget> {
       const auto* def = s ? s->catalogue().Find(kind) : nullptr;
       if (def && quest() && card && body) {
         Show(*def, *quest(), amount);
-        Zoom(*body, 1, kPopIn).SetEase(engine::tween::Ease::outBack);
+        engine::ui::Zoom(*body, 1, kPopIn).SetEase(engine::tween::Ease::outBack);
         co_await Seconds{kPopIn + kSettle};
         if (quest()) Fill(*quest(), amount);
         co_await Seconds{kFill};
@@ -267,7 +269,7 @@ struct QuestWidget : engine::scene::Comp<QuestWidget> {
           Mark();
           co_await Seconds{kMark};
         }
-        if (body) Zoom(*body, 0, kPopOut).SetEase(engine::tween::Ease::inBack);
+        if (body) engine::ui::Zoom(*body, 0, kPopOut).SetEase(engine::tween::Ease::inBack);
         co_await Seconds{kPopOut};
       }
       if (!queue.empty()) queue.pop_front();
@@ -277,7 +279,7 @@ struct QuestWidget : engine::scene::Comp<QuestWidget> {
   }
   void Show(const progression::quests::QuestDef& def, const progression::quests::Quest& q, float amount) {
     card->SetActive(true);
-    engine::tween::Tweens::Of(scene()).Kill(*body);
+    engine::tween::Tweens::Of(scene()).Kill(body->object());
     body->zoom = 0;
     if (completedBG) completedBG->SetActive(false);
     if (claimedIcon) claimedIcon->SetActive(false);
@@ -304,7 +306,7 @@ struct QuestWidget : engine::scene::Comp<QuestWidget> {
     claimedIcon->SetActive(true);
     if (auto* r = claimedIcon->Get<Rect>()) {
       r->zoom = kMarkZoom;
-      Zoom(*r, 1, kMark);
+      engine::ui::Zoom(*r, 1, kMark);
     }
   }
   void SetProgress(float value, float target) {

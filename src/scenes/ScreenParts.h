@@ -3,29 +3,15 @@
 #include <string>
 
 #include "engine/scene/Object.h"
-#include "engine/scene/Ref.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/kit/Kit.h"
 
 // Small layout helpers shared by the screens.
 namespace scenes {
-
-// Tweens the rect's zoom (its drawn size about its pivot, 1 as laid out) to `to`. The interface draws
-// by zoom, not by the transform's scale. The tween ends with the rect; kill it with Tweens::Kill(rect).
-inline engine::tween::Tween Zoom(engine::ui::Rect& rect, float to, float seconds) {
-  const engine::scene::Ref<engine::ui::Rect> ref(&rect);
-  return engine::tween::Tweens::Of(rect.scene())
-      .To<float>([ref] { return ref ? ref->zoom : 0.0f; },
-                 [ref](float z) {
-                   if (ref) ref->zoom = z;
-                 },
-                 to, seconds)
-      .SetTarget(rect);
-}
 
 // A child object with a rect anchored at `anchor` (fractions of the parent), of `size` design units.
 inline engine::scene::Object& Place(engine::scene::Object& parent, std::string name, glm::vec2 anchor,
@@ -53,6 +39,21 @@ inline engine::ui::Image& Backing(engine::scene::Object& o, engine::ui::Color co
   image.outlineColor = engine::ui::kit::palette::outline;
   image.raycastTarget = false;
   return image;
+}
+
+// A bar that only shows a value: a dark rounded track and a fill of `fillColor` up to the value.
+inline engine::ui::Slider& ValueBar(engine::scene::Object& parent, std::string name, glm::vec2 size,
+                                    engine::ui::Color fillColor) {
+  auto& o = parent.CreateChild(std::move(name));
+  o.Add<engine::ui::Rect>().size = size;
+  Backing(o, engine::ui::Darker(engine::ui::kit::palette::night, 0.1f), size.y / 2, 6);
+  auto& fill = o.CreateChild("Fill");
+  auto& fillRect = fill.Add<engine::ui::Rect>();
+  Backing(fill, fillColor, size.y / 2);
+  auto& slider = o.Add<engine::ui::Slider>();
+  slider.interactable = false;
+  slider.fill = engine::scene::Ref<engine::ui::Rect>(&fillRect);
+  return slider;
 }
 
 // One line of type in its own box, shrunk to fit down to `minScale` of its size; white type gets the

@@ -12,6 +12,7 @@
 #include "core/ui/SkipitButton.h"
 #include "core/ui/UIManager.h"
 #include "engine/scene/Engine.h"
+#include "meta/offers/OfferService.h"
 #include "meta/upgrades/UpgradeService.h"
 #include "platform/sdk/Sdk.h"
 #include "progression/panels/StreakCounter.h"
@@ -120,6 +121,31 @@ TEST_F(GameSceneTest, TheDrawingsInkIsTheInkTracksAndGrowsByTheLevelsBoughtBefor
   ui->SwitchTab(*ui->startTab);
   EXPECT_EQ(draw->inkMax, 34);
   EXPECT_FLOAT_EQ(draw->Ink(), 34);
+}
+
+// The ten-level offer's grant reaches the quests, the ink pots and the record, and is saved at once.
+TEST_F(GameSceneTest, TheTenLevelOfferCountsTowardTheUpgradeQuestsAndWidensTheInk) {
+  struct Quests : core::controller::QuestHooks {
+    std::vector<std::pair<core::save::Quest::Types, float>> seen;
+    void UpdateQuest(core::save::Quest::Types type, float amount, bool) override {
+      seen.emplace_back(type, amount);
+    }
+  } quests;
+  support::FlagScope flags;
+  GameController& gc = Round([](core::save::SaveGame&) {});
+  gc.hooks.quests.Bind(&quests);
+  auto* offers = meta::offers::OfferService::inst.Get();
+  ASSERT_NE(offers, nullptr);
+  const int flushes = prefs.flushes;
+  offers->UpgradeXLevels(10);
+  using Kind = core::save::Quest::Types;
+  EXPECT_EQ(
+      quests.seen,
+      (std::vector<std::pair<Kind, float>>{
+          {Kind::upgXtimes, 30}, {Kind::upg1Xtimes, 10}, {Kind::upg2Xtimes, 10}, {Kind::upg3Xtimes, 10}}));
+  EXPECT_EQ(core::ui::UIManager::inst->inkUpgraded, 10);
+  EXPECT_EQ(gc.data().upgrades, (std::vector<int>{1, 11, 11, 11}));
+  EXPECT_GT(prefs.flushes, flushes);
 }
 
 TEST_F(GameSceneTest, EnemiesRunAheadOfTheAttackAndArmourThePlayerHasNotBought) {
