@@ -17,6 +17,7 @@
 #include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Motion.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/inventory/CartPart.h"
@@ -197,7 +198,11 @@ struct StarterWidgets : engine::scene::Comp<StarterWidgets> {
   Ref<Object> popup, button;
   Ref<Label> popupTimer, buttonTimer, promo, skipits, coins;
   Ref<core::ui::UIManager> ui;
-  float shownFor = 0;  // seconds the drawing screen has been up in this scene
+  float shownFor = 0;      // seconds the drawing screen has been up in this scene
+  bool shrinking = false;  // the button is on its way out after its showing ran out
+  engine::base::Watch::Handle watch;
+
+  static constexpr float kPopIn = 0.3f, kShrink = 0.5f;  // seconds
 
   void Update(float dt) override {
     shownFor += dt;
@@ -211,7 +216,15 @@ struct StarterWidgets : engine::scene::Comp<StarterWidgets> {
     const bool expired = remaining && *remaining <= 0;
     const bool buttonShown = pack && pack->ButtonAllowed() && !expired &&
                              shownFor >= static_cast<float>(pack->config().offerButtonShowDelay);
-    if (button && button->activeSelf() != buttonShown) button->SetActive(buttonShown);
+    if (button && !shrinking) {
+      if (buttonShown && !button->activeSelf()) PopIn();
+      if (!buttonShown && button->activeSelf()) {
+        if (expired && pack->ButtonAllowed())
+          ShrinkAway();
+        else
+          button->SetActive(false);
+      }
+    }
     if (buttonTimer) buttonTimer->text = running ? Clock(left) : "";
     if (popupTimer) {
       popupTimer->object().SetActive(running);
@@ -219,6 +232,30 @@ struct StarterWidgets : engine::scene::Comp<StarterWidgets> {
       popupTimer->text = Tr("bank.timeLeft", {{"time", progression::leagues::FormatTime(left)}});
     }
     if (popup && popup->activeSelf() && (!pack || !pack->Offered())) popup->SetActive(false);
+  }
+  void PopIn() {
+    button->SetActive(true);
+    auto* rect = button->Get<engine::ui::Rect>();
+    if (!rect) return;
+    engine::tween::Tweens::Of(scene()).Kill(*button);
+    rect->zoom = 0;
+    engine::ui::Zoom(*rect, 1, kPopIn).SetEase(engine::tween::Ease::outBack);
+  }
+  void ShrinkAway() {
+    auto* rect = button->Get<engine::ui::Rect>();
+    if (!rect) {
+      button->SetActive(false);
+      return;
+    }
+    shrinking = true;
+    engine::ui::Zoom(*rect, 0, kShrink)
+        .SetEase(engine::tween::Ease::inBack)
+        .OnComplete([self = Ref<StarterWidgets>(this), r = Ref<engine::ui::Rect>(rect)] {
+          if (!self) return;
+          self->shrinking = false;
+          if (self->button) self->button->SetActive(false);
+          if (r) r->zoom = 1;
+        });
   }
   void Open() {
     auto* offers = OfferService::inst.Get();
@@ -341,6 +378,10 @@ void BindOffers(engine::scene::Scene& scene, core::controller::GameController& g
   if (ui.layers.draw) {
     // Top left, beside the enemy preview and above the ink pots; the countdown sits on the button's foot.
     Object& slot = Place(*ui.layers.draw, "StarterSlot", {0, 0}, {170, 170}, {24, 182});
+    // Pops in and shrinks away about its middle.
+    auto& slotRect = *slot.Get<engine::ui::Rect>();
+    slotRect.pivot = {0.5f, 0.5f};
+    slotRect.position += slotRect.size * 0.5f;
     auto& button = kit::Button(slot, "StarterOfferButton", "", kit::Style::coin,
                                [w = Ref<StarterWidgets>(&widgets)] {
                                  if (w) w->Open();
@@ -350,6 +391,10 @@ void BindOffers(engine::scene::Scene& scene, core::controller::GameController& g
     widgets.buttonTimer =
         Ref<Label>(&TextBox(slot, "Timer", "", 36, {0.5f, 1}, {160, 44}, {0, -6}, pal::white));
     widgets.button = Ref<Object>(&slot);
+    widgets.watch =
+        engine::base::Watch::Number("starter.button", [w = Ref<StarterWidgets>(&widgets)]() -> double {
+          return w && w->button && w->button->activeSelf() ? 1 : 0;
+        });
     ui.draw.starterButton = Ref<Object>(&slot);
     slot.SetActive(false);
   }

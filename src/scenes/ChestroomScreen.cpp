@@ -1,6 +1,7 @@
 #include "scenes/ChestroomScreen.h"
 #include "scenes/ScreenParts.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -14,20 +15,25 @@
 #include "battle/carts/Piece.h"
 #include "battle/carts/SkinCatalog.h"
 #include "battle/match/LevelManager.h"
+#include "battle/weapons/ScreenPoint.h"
 #include "core/controller/Flags.h"
 #include "core/controller/GameController.h"
 #include "core/services/OrvanePellix.h"
 #include "core/services/Taptic.h"
 #include "core/ui/SkipitButton.h"
 #include "core/ui/UIManager.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/base/Watch.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Path.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -36,6 +42,7 @@
 #include "meta/chestroom/ChestroomController.h"
 #include "meta/liveops/UICollectableController.h"
 #include "meta/widgets/RewardFlights.h"
+#include "scenes/Confetti.h"
 
 namespace scenes {
 
@@ -50,6 +57,7 @@ using engine::scene::Ref;
 using engine::tween::Ease;
 using engine::ui::Image;
 using engine::ui::Label;
+using engine::ui::Rect;
 using meta::chestroom::ChestroomController;
 using meta::chestroom::ChestroomPrize;
 
@@ -123,24 +131,150 @@ class ArenaKey : public engine::scene::Comp<ArenaKey> {
   }
 };
 
-// The keys held, beside the drawing; a new key pops in.
+// The keys held, in a side panel over the drawing and the fight: it slides in on the drawing screen, and
+// a key picked up in the arena flies into it, lands with a bounce and a burst, and the panel slides
+// away a while later. Positions are design units from the canvas' top left.
 struct KeysPanel : engine::scene::Comp<KeysPanel> {
-  std::array<Ref<engine::ui::Rect>, 3> keys;
-  float pop = 1;  // seconds since the last key arrived
+  static constexpr float kMove = 0.2f;        // seconds the panel takes to slide in or out
+  static constexpr float kLand = 0.35f;       // seconds a new key takes to fade in and shrink to size
+  static constexpr float kBurstAfter = 0.2f;  // seconds after the slide that the burst goes off
+  static constexpr float kHideAfter = 2.85f;  // seconds from a new key to the panel leaving
+  static constexpr float kFly = 0.8f;         // seconds from the arena to the panel
+  static constexpr float kNewKeyZoom = 4;     // a new key starts at this size
+  static constexpr glm::vec2 kIn{34, 880}, kSize{130, 310};
+  static constexpr float kOutX = -kSize.x - 40;  // off the left edge
+  static constexpr float kKeySize = 80, kKeyTop = 20, kKeyStep = 95;
+  static constexpr float kFlySize = 110;
 
-  void Show(int held) {
-    for (size_t i = 0; i < keys.size(); ++i)
-      if (keys[i]) keys[i]->object().Get<Image>()->color.a = static_cast<int>(i) < held ? 1.0f : 0.25f;
+  Ref<Object> content;
+  std::array<Ref<Image>, 3> keys;  // the held keys' icons, over their dim slots
+  Ref<Rect> flyKey;                // the key on its way from the arena
+  Ref<engine::render::ParticleSystem> pickupFx;
+  engine::base::Watch::Handle watch;  // "chestroom.keysPanel": 1 while the panel shows
+  Ref<Object> drawLayer, settings;
+  Ref<Object> canvas;  // where the pickup's screen point is read
+  Ref<core::controller::GameController> gc;
+  bool wasOnDraw = false;
+
+  void Update(float) override {
+    const bool onDraw = drawLayer && drawLayer->ActiveInHierarchy() &&
+                        !(settings && settings->activeSelf()) && ChestroomController::Enabled() && gc &&
+                        gc->loadedData() && gc->data().gamesWin > 0;
+    if (onDraw && !wasOnDraw) Show(false);
+    if (!onDraw && wasOnDraw) Hide(0);
+    wasOnDraw = onDraw;
   }
-  void Update(float dt) override {
-    pop += dt;
-    auto* room = ChestroomController::inst.Get();
-    const int held = room ? room->KeysCount() : 0;
-    Show(held);
-    if (held > 0 && keys[static_cast<size_t>(held - 1)]) {
-      const float s = pop < 0.4f ? 1 + 0.6f * std::sin(pop / 0.4f * 3.1416f) : 1;
-      keys[static_cast<size_t>(held - 1)]->size = glm::vec2(80 * s);
+
+  void Show(bool animate) {
+    if (!content) return;
+    content->SetActive(true);
+    const int held = Held();
+    for (size_t i = 0; i < keys.size(); ++i)
+      if (keys[i]) {
+        keys[i]->object().SetActive(static_cast<int>(i) < held);
+        keys[i]->color.a = 1;
+        if (auto* r = keys[i]->object().Get<Rect>()) r->zoom = 1;
+      }
+    Rect* rect = content->Get<Rect>();
+    Tweens().Kill(*rect);
+    rect->position.x = animate ? kOutX : kIn.x;
+    if (animate) MoveX(*rect, kIn.x).SetEase(engine::tween::Ease::outBack);
+  }
+
+  // A later hide takes over from an earlier one; one at once also stops a slide in.
+  void Hide(float delay) {
+    if (!content || !content->activeSelf()) return;
+    Rect* rect = content->Get<Rect>();
+    hiding_.Kill();
+    if (delay <= 0) Tweens().Kill(*rect);
+    const Ref<Object> c = content;
+    hiding_ = Tweens()
+                  .MakeSequence()
+                  .AppendInterval(delay)
+                  .Append(MoveX(*rect, kOutX))
+                  .AppendCallback([c] {
+                    if (c) c->SetActive(false);
+                  })
+                  .SetTarget(*rect);
+  }
+
+  void AddKey(int held) {
+    if (held < 1 || held > static_cast<int>(keys.size()) || !keys[static_cast<size_t>(held - 1)]) {
+      engine::base::Log::Error("Cannot add key");
+      return;
     }
+    Show(true);
+    Image& key = *keys[static_cast<size_t>(held - 1)];
+    Rect& keyRect = *key.object().Get<Rect>();
+    Tweens().Kill(key);
+    Tweens().Kill(key.object());
+    key.color = glm::vec4(1, 1, 1, 0);
+    keyRect.zoom = kNewKeyZoom;
+    key.object().SetActive(true);
+    const Ref<Image> k(&key);
+    Tweens()
+        .Fade([k] { return k ? k->color : glm::vec4(0); },
+              [k](glm::vec4 c) {
+                if (k) k->color = c;
+              },
+              1, kLand)
+        .SetDelay(kMove)
+        .SetTarget(key);
+    engine::ui::Zoom(keyRect, 1, kLand).SetDelay(kMove).SetEase(engine::tween::Ease::outElastic);
+    Tweens().DelayedCall(*this, kMove + kBurstAfter, [self = Ref<KeysPanel>(this), held] {
+      if (self) Confetti(self->object(), KeyCentre(held - 1));
+    });
+    Hide(kHideAfter);
+  }
+
+  // The key of the arena flies from where it lay to its place in the panel.
+  void Fly(glm::vec3 world, int held) {
+    if (pickupFx) {
+      pickupFx->transform().localPosition = world;
+      pickupFx->Play();
+    }
+    const auto* c = canvas ? canvas->Get<engine::ui::Canvas>() : nullptr;
+    const auto from = c ? battle::weapons::ScreenPoint(*c, world) : std::nullopt;
+    if (!from || !flyKey) return;
+    Rect& fly = *flyKey;
+    Tweens().Kill(fly);
+    fly.position = *from;
+    fly.object().SetActive(true);
+    const Ref<Rect> f(&fly);
+    Tweens()
+        .To<glm::vec2>([f] { return f ? f->position : glm::vec2(0); },
+                       [f](glm::vec2 p) {
+                         if (f) f->position = p;
+                       },
+                       KeyCentre(held - 1), kFly)
+        .SetEase(engine::tween::Ease::inCubic)
+        .SetTarget(fly)
+        .OnComplete([f] {
+          if (f) f->object().SetActive(false);
+        });
+  }
+
+  // Where key i sits once the panel is in.
+  static glm::vec2 KeyCentre(int i) {
+    return kIn + glm::vec2(kSize.x / 2, kKeyTop + kKeyStep * static_cast<float>(i) + kKeySize / 2);
+  }
+
+ private:
+  engine::tween::Tween hiding_;
+  static int Held() {
+    auto* room = ChestroomController::inst.Get();
+    return room ? room->KeysCount() : 0;
+  }
+  engine::tween::Tweens& Tweens() { return engine::tween::Tweens::Of(scene()); }
+  engine::tween::Tween MoveX(Rect& rect, float x) {
+    const Ref<Rect> r(&rect);
+    return Tweens()
+        .To<float>([r] { return r ? r->position.x : 0.0f; },
+                   [r](float v) {
+                     if (r) r->position.x = v;
+                   },
+                   x, kMove)
+        .SetTarget(rect);
   }
 };
 
@@ -604,20 +738,41 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
   return layer;
 }
 
-Object& BuildKeysPanel(Object& draw) {
-  Object& panel = Place(draw, "ChestroomKeys", {0, 0}, {130, 310}, {34, 880});
-  Backing(panel, engine::ui::Darker(pal::night, 0.1f), 44, 0).color.a = 0.75f;
-  auto& keys = panel.Add<KeysPanel>();
+// Over the drawing, the fight and its result screens (a key is often reached after the winning blow),
+// under the settings; it leaves whenever the drawing screen does, so the tab panels are not covered.
+KeysPanel& BuildKeysPanel(Object& canvas, core::ui::UIManager& ui, core::controller::GameController& gc) {
+  Object& holder = canvas.CreateChild("ChestroomKeysPanel");
+  holder.Add<Rect>().Fill();
+  int above = -1;
+  for (const auto* layer : {&ui.layers.gameplay, &ui.layers.win, &ui.layers.rankUp, &ui.layers.gameover})
+    if (*layer && (*layer)->parent() == &canvas) above = std::max(above, (*layer)->SiblingIndex());
+  if (above >= 0) holder.SetSiblingIndex(above + 1);
+  auto& panel = holder.Add<KeysPanel>();
+  panel.drawLayer = ui.layers.draw;
+  panel.settings = ui.layers.settings;
+  panel.canvas = Ref<Object>(&canvas);
+  panel.gc = Ref<core::controller::GameController>(&gc);
+  Object& content = Place(holder, "ChestroomKeys", {0, 0}, KeysPanel::kSize, KeysPanel::kIn);
+  Backing(content, engine::ui::Darker(pal::night, 0.1f), 44, 0).color.a = 0.75f;
+  panel.content = Ref<Object>(&content);
+  panel.watch = engine::base::Watch::Number(
+      "chestroom.keysPanel", [c = panel.content]() -> double { return c && c->activeSelf() ? 1 : 0; });
   for (int i = 0; i < 3; ++i) {
-    Object& key = Place(panel, "Key" + std::to_string(i), {0.5f, 0}, {80, 80}, {0, 20.0f + 95 * i});
-    Picture(key, "icons/key.svg");
-    keys.keys[static_cast<size_t>(i)] = Ref<engine::ui::Rect>(key.Get<engine::ui::Rect>());
+    const glm::vec2 at{0, KeysPanel::kKeyTop + KeysPanel::kKeyStep * static_cast<float>(i)};
+    Object& slot = Place(content, "Slot" + std::to_string(i), {0.5f, 0}, glm::vec2(KeysPanel::kKeySize), at);
+    Picture(slot, "icons/key.svg").color.a = 0.25f;
+    // Zooms about its middle as it lands.
+    Object& key = slot.CreateChild("Key" + std::to_string(i));
+    key.Add<Rect>().Fill();
+    panel.keys[static_cast<size_t>(i)] = Ref<Image>(&Picture(key, "icons/key.svg"));
+    key.SetActive(false);
   }
-  if (auto* room = ChestroomController::inst.Get())
-    keys.Listen(room->OnKeyAdded, [k = Ref<KeysPanel>(&keys)](int) {
-      if (k) k->pop = 0;
-    });
-  panel.SetActive(false);
+  content.SetActive(false);
+  Object& fly = Place(holder, "FlyingKey", {0, 0}, glm::vec2(KeysPanel::kFlySize));
+  fly.Get<Rect>()->pivot = {0.5f, 0.5f};
+  Picture(fly, "icons/key.svg");
+  fly.SetActive(false);
+  panel.flyKey = Ref<Rect>(fly.Get<Rect>());
   return panel;
 }
 
@@ -635,13 +790,24 @@ void BindChestroom(engine::scene::Scene& scene, core::controller::GameController
   panel.Bind(room);
   // The development hook: the key A bursts coins in the room, paying nothing.
   scene.Create("Collectables").Add<meta::liveops::UICollectableController>().coinAnim = panel.burst;
-  if (ui.layers.draw) {
-    Object& keys = BuildKeysPanel(*ui.layers.draw);
-    // The very first drawing keeps its screen to the lesson.
-    room.Listen(gc.OnDataLoaded, [k = Ref<Object>(&keys), g = Ref<core::controller::GameController>(&gc)] {
-      if (k && g) k->SetActive(ChestroomController::Enabled() && g->data().gamesWin > 0);
-    });
-  }
+  KeysPanel& keys = BuildKeysPanel(canvas, ui, gc);
+  Object& burstFx = scene.Create("KeyPickupBurst");
+  auto& fx = burstFx.Add<engine::render::ParticleSystem>();
+  fx.settings.burst = 24;
+  fx.settings.loop = false;
+  fx.settings.startColor = {1, 0.77f, 0.15f, 1};  // the key's gold
+  fx.settings.size = {0.25f, 0.45f};
+  fx.settings.speed = {3, 7};
+  keys.pickupFx = Ref<engine::render::ParticleSystem>(&fx);
+  const Ref<KeysPanel> k(&keys);
+  room.Listen(room.OnKeyAdded, [k](int held, glm::vec3 at) {
+    if (!k) return;
+    k->AddKey(held);
+    k->Fly(at, held);
+  });
+  room.Listen(room.OnHideKeys, [k] {
+    if (k) k->Hide(0);
+  });
 
   Object& key = scene.Create("ChestroomKey");
   key.tag = "Key";

@@ -266,6 +266,7 @@ void BuildMaps(engine::scene::Scene& scene, GameController& gc, core::ui::UIMana
     if (auto* inventory = scene.FindComponent<meta::inventory::InventoryManager>(true))
       inventory->AddRewards(parts, false);
   };
+  if (auto* shop = meta::shop::ShopService::inst.Get()) shop->prizeHat = content.hatIndex;
   map.giveHat = [hat = content.hatIndex] {
     auto* shop = meta::shop::ShopService::inst.Get();
     if (!shop || !shop->manager) return;

@@ -1,6 +1,8 @@
 #include "scenes/Quests.h"
 #include "scenes/ScreenParts.h"
 
+#include "scenes/Confetti.h"
+
 #include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
 #include <deque>
@@ -8,11 +10,13 @@
 
 #include "core/ui/ShellHost.h"
 #include "engine/scene/Object.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layouter.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Motion.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/Slider.h"
@@ -36,6 +40,8 @@ using progression::quests::QuestCatalogue;
 using progression::quests::QuestElement;
 using progression::quests::QuestKind;
 using progression::quests::QuestService;
+
+const Color kCompletedTint = engine::ui::Hex(0xDFF5DA);  // behind a completed quest
 
 void Picture(Object& o, const std::string& icon) {
   auto& image = o.Add<Image>();
@@ -95,7 +101,11 @@ struct QuestRows : engine::scene::Comp<QuestRows> {
   void Start() override {
     if (auto* s = QuestService::inst.Get()) {
       Listen(s->OnChanged, [this] { Refresh(); });
-      Listen(s->OnProgress, [this](QuestKind, float) { Refresh(); });
+      Listen(s->OnProgress, [this](QuestKind kind, float amount) {
+        Refresh();
+        for (auto& r : rows)
+          if (r && r->kind == kind) r->AnimateProgress(amount);
+      });
     }
   }
 };
@@ -111,6 +121,12 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
   element.captionKey = "quests.kind." + NameOf(def.type);
   element.service = QuestService::inst;
   element.row = Ref<Object>(&row);
+
+  Object& done = row.CreateChild("CompletedBackground");
+  done.Add<Rect>().Fill(6, 6, 6, 6);
+  Backing(done, kCompletedTint, 38);
+  done.SetActive(false);
+  element.completedBG = Ref<Object>(&done);
 
   Object& badge = Place(row, "IconBadge", {0, 0.5f}, {190, 190}, {30, 0});
   Backing(badge, engine::ui::Darker(pal::paper, 0.04f), 95, 5);
@@ -140,6 +156,13 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
   claim.object().Get<Rect>()->At({1, 1}, {230, 130}, {-16, -20});
   claim.object().GetInChildren<Label>()->key = "quests.claim";
   element.btnActive = Ref<Object>(&claim.object());
+  // Over the whole screen, so the bits fly past the card's edge.
+  element.claimParticles = [c = Ref<Object>(&claim.object()), screen = Ref<Object>(list.parent())] {
+    Object* layer = screen.Get();
+    const auto* button = c ? c->Get<Rect>() : nullptr;
+    const auto* area = layer ? layer->Get<Rect>() : nullptr;
+    if (button && area) Confetti(*layer, button->box().Center() - area->box().min);
+  };
   Object& locked = Place(info, "NotYet", {1, 1}, {230, 120}, {-16, -24});
   Backing(locked, engine::ui::Darker(pal::paper, 0.12f), 40, 0);
   Caption(locked, "Text", "GO!", 50, {0.5f, 0.5f}, {200, 100}, {}, engine::ui::Darker(pal::paper, 0.5f)).key =
@@ -194,72 +217,105 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
   rows.rows.emplace_back(&element);
 }
 
-// Replays each kind's deferred progress in turn: pop in, fill the bar, pop out.
+// Replays each kind's deferred progress in turn: pop in, fill the bar, mark a completed quest, pop out.
+// The queue outlives a hidden drawing screen: an entry cut short plays again from its start.
 struct QuestWidget : engine::scene::Comp<QuestWidget> {
-  static constexpr float kShow = 2.2f;  // seconds per kind
+  // Seconds of each step.
+  static constexpr float kPopIn = 0.5f, kSettle = 0.25f, kFill = 1, kMark = 0.25f, kPopOut = 0.25f;
+  static constexpr float kMarkZoom = 2;  // the claimed icon lands from this size
   core::ui::ShellHost* host = nullptr;
-  Ref<Object> card;
+  Ref<Object> card, completedBG, claimedIcon;
+  Ref<Rect> body;  // the card's face, zoomed about its middle
   Ref<Label> caption, count;
   Ref<engine::ui::Slider> bar;
   Ref<Image> icon;
   std::deque<std::pair<QuestKind, float>> queue;
-  float t = 0;
   bool playing = false;
 
-  void Update(float dt) override {
+  void Update(float) override {
     QuestService* s = QuestService::inst.Get();
-    if (!s || !s->Ready() || !host || !host->Ready()) return;
-    if (!playing && host->GetState() == core::ui::ShellHost::State::draw && s->Unlocked() &&
-        !s->Deferred().empty()) {
+    if (playing || !s || !s->Ready() || !host || !host->Ready()) return;
+    if (host->GetState() != core::ui::ShellHost::State::draw || !s->Unlocked()) return;
+    if (!s->Deferred().empty())
       for (auto& entry : s->TakeDeferred()) queue.push_back(entry);
-      playing = true;
-      t = kShow;
-    }
-    if (!playing) return;
-    t += dt;
-    if (t >= kShow) {
-      if (queue.empty()) {
-        playing = false;
-        if (card) card->SetActive(false);
-        return;
+    if (queue.empty()) return;
+    playing = true;
+    StartRoutine(Replay());
+  }
+  void OnDisable() override {
+    playing = false;
+    if (card) card->SetActive(false);
+  }
+
+ private:
+  engine::scene::Routine Replay() {
+    using engine::scene::Seconds;
+    while (!queue.empty()) {
+      const auto [kind, amount] = queue.front();
+      // Looked up again after each wait: the record list may change in between.
+      const auto quest = [k = kind]() -> const progression::quests::Quest* {
+        QuestService* s = QuestService::inst.Get();
+        return s && s->Ready() ? s->manager().Get(k) : nullptr;
+      };
+      QuestService* s = QuestService::inst.Get();
+      const auto* def = s ? s->catalogue().Find(kind) : nullptr;
+      if (def && quest() && card && body) {
+        Show(*def, *quest(), amount);
+        engine::ui::Zoom(*body, 1, kPopIn).SetEase(engine::tween::Ease::outBack);
+        co_await Seconds{kPopIn + kSettle};
+        if (quest()) Fill(*quest(), amount);
+        co_await Seconds{kFill};
+        if (quest() && quest()->isCompleted) {
+          Mark();
+          co_await Seconds{kMark};
+        }
+        if (body) engine::ui::Zoom(*body, 0, kPopOut).SetEase(engine::tween::Ease::inBack);
+        co_await Seconds{kPopOut};
       }
-      ShowNext(*s);
+      if (!queue.empty()) queue.pop_front();
     }
-    if (card) card->transform.localScale = glm::vec3(Pop(t));
-    Backing(*s);
+    if (card) card->SetActive(false);
+    playing = false;
   }
-
-  QuestKind kind = QuestKind::unknown;
-  float amount = 0;
-
-  void ShowNext(QuestService& s) {
-    std::tie(kind, amount) = queue.front();
-    queue.pop_front();
-    t = 0;
-    const auto* def = s.catalogue().Find(kind);
-    const auto* q = s.manager().Get(kind);
-    if (!def || !q || !card) return;
+  void Show(const progression::quests::QuestDef& def, const progression::quests::Quest& q, float amount) {
     card->SetActive(true);
+    engine::tween::Tweens::Of(scene()).Kill(body->object());
+    body->zoom = 0;
+    if (completedBG) completedBG->SetActive(false);
+    if (claimedIcon) claimedIcon->SetActive(false);
     // The same words as the kind's row in the quest tab; the content's English caption without them.
-    const std::string key = "quests.kind." + NameOf(kind);
-    const std::string format = engine::ui::Localization::Get().Has(key) ? Tr(key) : def->caption;
-    if (caption) caption->text = QuestCatalogue::Caption(format, q->targetValue);
-    if (icon) icon->texture = def->icon;
+    const std::string key = "quests.kind." + NameOf(def.type);
+    const std::string format = engine::ui::Localization::Get().Has(key) ? Tr(key) : def.caption;
+    if (caption) caption->text = QuestCatalogue::Caption(format, q.targetValue);
+    if (icon) icon->texture = def.icon;
+    SetProgress(q.currentValue - amount, q.targetValue);
   }
-  void Backing(QuestService& s) {
-    const auto* q = s.manager().Get(kind);
-    if (!q || !bar) return;
-    const float k = std::clamp((t - 0.5f) / 1.0f, 0.0f, 1.0f);
-    const float value = q->currentValue - amount * (1 - k);
-    bar->min = 0;
-    bar->max = std::max(q->targetValue, 1e-3f);
-    bar->Set(std::clamp(value, 0.0f, q->targetValue), false);
-    if (count) count->text = QuestElement::ProgressText(std::max(value, 0.0f), q->targetValue);
+  void Fill(const progression::quests::Quest& q, float amount) {
+    const float target = q.targetValue;
+    engine::tween::Tweens::Of(scene())
+        .Number(q.currentValue - amount, q.currentValue, kFill,
+                [self = Ref<QuestWidget>(this), target](float v) {
+                  if (self) self->SetProgress(v, target);
+                })
+        .SetEase(engine::tween::Ease::linear)
+        .SetTarget(*this);
   }
-  static float Pop(float t) {
-    if (t < 0.3f) return t / 0.3f;
-    if (t > kShow - 0.3f) return std::max(0.0f, (kShow - t) / 0.3f);
-    return 1;
+  void Mark() {
+    if (completedBG) completedBG->SetActive(true);
+    if (!claimedIcon) return;
+    claimedIcon->SetActive(true);
+    if (auto* r = claimedIcon->Get<Rect>()) {
+      r->zoom = kMarkZoom;
+      engine::ui::Zoom(*r, 1, kMark);
+    }
+  }
+  void SetProgress(float value, float target) {
+    if (bar) {
+      bar->min = 0;
+      bar->max = std::max(target, 1e-3f);
+      bar->Set(std::clamp(value, 0.0f, target), false);
+    }
+    if (count) count->text = QuestElement::ProgressText(std::max(value, 0.0f), target);
   }
 };
 
@@ -314,17 +370,31 @@ Object& BuildQuestsScreen(Object& canvas, core::ui::ShellHost& host) {
 void BuildQuestWidget(Object& drawLayer, core::ui::ShellHost& host) {
   Object* centre = drawLayer.Find("CentreColumn");
   Object& card = Place(centre ? *centre : drawLayer, "QuestWidget", {0.5f, 0}, {620, 170});
-  Backing(card, pal::white, 44, 6);
+  // The face fills the card, which a column may lay out by its corner; the face zooms about its middle.
+  Object& face = card.CreateChild("Face");
+  auto& faceRect = face.Add<Rect>().Fill();
+  Backing(face, pal::white, 44, 6);
+  Object& done = face.CreateChild("CompletedBackground");
+  done.Add<Rect>().Fill(6, 6, 6, 6);
+  Backing(done, kCompletedTint, 38);
+  done.SetActive(false);
   auto& widget = drawLayer.Add<QuestWidget>();
   widget.host = &host;
   widget.card = Ref<Object>(&card);
-  Object& iconSlot = Place(card, "Icon", {0, 0.5f}, {120, 120}, {22, 0});
+  widget.body = Ref<Rect>(&faceRect);
+  widget.completedBG = Ref<Object>(&done);
+  Object& iconSlot = Place(face, "Icon", {0, 0.5f}, {120, 120}, {22, 0});
   auto& icon = iconSlot.Add<Image>();
   icon.raycastTarget = false;
   widget.icon = Ref<Image>(&icon);
+  Object& tick = Place(iconSlot, "Claimed", {0.5f, 0.5f}, {70, 70}, {40, 40});
+  Backing(tick, pal::go, 35, 5);
+  Caption(tick, "Tick", "✓", 52, {0.5f, 0.5f}, {60, 60});
+  tick.SetActive(false);
+  widget.claimedIcon = Ref<Object>(&tick);
   widget.caption =
-      Ref<Label>(&Caption(card, "Caption", "", 42, {0, 0}, {440, 84}, {160, 10}, pal::night, true));
-  auto& bar = Bar(card, {0, 1}, {440, 48}, {160, -20});
+      Ref<Label>(&Caption(face, "Caption", "", 42, {0, 0}, {440, 84}, {160, 10}, pal::night, true));
+  auto& bar = Bar(face, {0, 1}, {440, 48}, {160, -20});
   widget.bar = Ref<engine::ui::Slider>(&bar);
   widget.count = Ref<Label>(&Caption(bar.object(), "Count", "", 36, {0.5f, 0.5f}, {400, 44}));
   card.SetActive(false);

@@ -22,6 +22,7 @@
 #include "engine/ui/kit/Kit.h"
 #include "meta/offers/BubbleCadence.h"
 #include "meta/upgrades/UpgradeService.h"
+#include "meta/widgets/RewardFlights.h"
 #include "platform/prefs/Preferences.h"
 
 namespace scenes {
@@ -40,6 +41,7 @@ constexpr float kRadius = 100;                   // design units
 constexpr float kSpeed = 160;                    // design units per second
 constexpr float kMinLeg = 1.5f, kMaxLeg = 3.5f, kWobbleEvery = 3;  // seconds
 constexpr float kPopIn = 1;                                        // seconds
+constexpr int kPopCoins = 14;  // coins that burst from the popped bubble toward the counter
 constexpr const char* kPlacement = "reward_bubble";
 
 float Uniform(float a, float b) { return engine::base::Random::Cosmetic().Range(a, b); }
@@ -52,6 +54,7 @@ class BubbleView : public engine::scene::Comp<BubbleView> {
   Ref<engine::ui::Rect> rect;
   Ref<engine::ui::Image> face;
   Ref<engine::ui::Label> value;
+  Ref<meta::widgets::CoinAnimScript> burst;  // over the whole screen, for the pop's coins
   std::optional<meta::offers::BubbleCadence> cadence;
   bool wasOnDraw = false, shown = false, paying = false;
   bool passesTouch = false;  // this frame, while a stroke is drawn
@@ -126,10 +129,17 @@ class BubbleView : public engine::scene::Comp<BubbleView> {
     if (ui) ui->Splash(0, amount);
     core::controller::PlaySound("coinDrop");
     gc->Save();
+    BurstCoins();
     Hide();
   }
 
  private:
+  void BurstCoins() {
+    auto* coins = burst.Get();
+    const auto* area = coins ? coins->object().Get<engine::ui::Rect>() : nullptr;
+    if (!area || !rect) return;
+    coins->PlayAnim(kPopCoins, rect->box().Center() - area->box().min);
+  }
   glm::vec2 RandomPoint() const {
     const glm::vec2 room = kBounds - glm::vec2(2 * kRadius);
     return {room.x * Uniform(-0.5f, 0.5f), room.y * Uniform(-0.5f, 0.5f)};
@@ -206,6 +216,14 @@ void BindRewardBubble(GameController& gc, core::ui::UIManager& ui) {
   view.rect = Ref<engine::ui::Rect>(bubble.Get<engine::ui::Rect>());
   view.face = Ref<engine::ui::Image>(&face);
   view.value = Ref<engine::ui::Label>(&label);
+  // Over the top panel too, so the coins land on the counter; lets taps through.
+  Object& burst = ui.object().CreateChild("BubbleCoins");
+  burst.Add<engine::ui::Rect>().Fill();
+  Picture(Place(burst, "Coin", {0, 0}, {72, 72}), "icons/coin.svg");
+  auto& coins = burst.Add<meta::widgets::CoinAnimScript>();
+  if (Object* counter = ui.overlay.topPanel ? ui.overlay.topPanel->FindDeep("Coins") : nullptr)
+    coins.endPos = Ref<engine::ui::Rect>(counter->Get<engine::ui::Rect>());
+  view.burst = Ref<meta::widgets::CoinAnimScript>(&coins);
   button.Own(button.onClick.Subscribe([v = Ref<BubbleView>(&view)] {
     if (v) v->Tap();
   }));

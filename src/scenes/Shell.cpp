@@ -27,12 +27,14 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/Motion.h"
 #include "engine/ui/ParticleImages.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
@@ -243,6 +245,27 @@ struct HeldRewardsPill : engine::scene::Comp<HeldRewardsPill> {
   }
   float t_ = 0;
   Ref<engine::ui::Group> group_;
+};
+
+// Each time it is shown it pops up, stays a moment and shrinks away; shown again, it starts over.
+struct PopToast : engine::scene::Comp<PopToast> {
+  float in = 0.25f, hold = 1.6f, out = 0.2f;  // seconds
+  void OnEnable() override {
+    auto* rect = object().Get<Rect>();
+    if (!rect) return;
+    auto& tweens = engine::tween::Tweens::Of(scene());
+    tweens.Kill(object());
+    rect->zoom = 0;
+    const Ref<Object> self(&object());
+    tweens.MakeSequence()
+        .Append(engine::ui::Zoom(*rect, 1, in).SetEase(engine::tween::Ease::outBack))
+        .AppendInterval(hold)
+        .Append(engine::ui::Zoom(*rect, 0, out).SetEase(engine::tween::Ease::inBack))
+        .AppendCallback([self] {
+          if (self) self->SetActive(false);
+        })
+        .SetTarget(object());
+  }
 };
 
 // Shows how many of ink, armour and attack the coins cover, once the garage tab is open to the player.
@@ -838,6 +861,24 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   ui.layers.upgrades = R(screen);
 }
 
+// A locked tab's tap shows when it opens, above the bar's middle (a far tab's would run off the
+// screen); the unlock shows once on the tab itself.
+void BuildTabPopups(Object& overlay, Object& tabObject, core::ui::TabButton& tab) {
+  Object& locked = Place(overlay, tabObject.name + "LockedPopup", {0.5f, 1}, {820, 130}, {0, -430});
+  Pill(locked, pal::night, 65);
+  Picture(Place(locked, "Lock", {0, 0.5f}, {90, 90}, {30, 0}), "icons/lock.svg");
+  tab.lockedPopupText = R(Caption(locked, "Text", "", 52, {0.5f, 0.5f}, {640, 100}, {50, 0}));
+  locked.Add<PopToast>();
+  locked.SetActive(false);
+  tab.lockedPopup = R(locked);
+  Object& unlocked = Place(tabObject, "UnlockedPopup", {0.5f, 0}, {170, 76}, {0, -80});
+  Pill(unlocked, pal::go, 38);
+  Keyed(Caption(unlocked, "Text", "NEW!", 46, {0.5f, 0.5f}, {156, 64}), "tabs.new");
+  unlocked.Add<PopToast>().hold = 3;
+  unlocked.SetActive(false);
+  tab.unlockedPopup = R(unlocked);
+}
+
 void BuildUpgradeReminder(Object& garage, UIManager& ui) {
   Object& reminder = garage.CreateChild("UpgradeReminder");
   reminder.Add<Rect>().Fill(-8, -8, -8, -8);
@@ -890,6 +931,7 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
     Object& tag = Place(lock, "LockTag", {0.5f, 1}, {186, 70}, {0, 24});
     Pill(tag, engine::ui::Darker(pal::ink, 0.35f), 30).outlineWidth = 0;
     tab.lockedText = R(Caption(tag, "LockText", "", 36, {0.5f, 0.5f}, {180, 50}));
+    if (tab.panel) BuildTabPopups(screen, tabObject, tab);
     if (tab.panel) tab.Lock(0);
     tab.onActivate = [&ui, &bar, i](core::ui::TabButton& b) {
       ui.SwitchTab(b);

@@ -204,14 +204,18 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
     for (auto& tile : tiles) {
       const ShopItem* item = m.FindItemByIndex(tile.type, tile.index);
       if (!item) continue;
+      const bool special = shop->ShowsSpecial(*item);
       if (auto* l = tile.lock.Get()) {
         l->SetActive(!item->unlocked);
-        if (auto* coin = l->Find("Coin")) coin->SetActive(!randomOnly);
+        if (auto* coin = l->Find("Coin")) coin->SetActive(!randomOnly && !special);
       }
       if (auto* c = tile.check.Get()) c->SetActive(m.IsSelected(*item));
       if (auto* p = tile.price.Get()) {
-        p->text = item->unlocked ? "" : randomOnly ? Tr("shop.locked") : std::to_string(item->price);
-        p->color = randomOnly || coins >= item->price ? pal::white : pal::enemy;
+        p->text = item->unlocked ? ""
+                  : special      ? Tr("shop.special")
+                  : randomOnly   ? Tr("shop.locked")
+                                 : std::to_string(item->price);
+        p->color = special || randomOnly || coins >= item->price ? pal::white : pal::enemy;
       }
       if (auto* f = tile.frame.Get())
         f->color =

@@ -4,8 +4,10 @@
 
 #include "core/services/AudioManager.h"
 #include "core/services/Taptic.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Rect.h"
 
 namespace core::ui {
 
@@ -21,6 +23,7 @@ void PlaySound(std::string_view name) {
 }  // namespace
 
 void TabButton::Awake() {
+  if (auto* rect = object().Get<engine::ui::Rect>()) givenSize = rect->size;
   if (panel) Lock(0);
 }
 
@@ -31,10 +34,19 @@ std::string TabButton::LockCaption(int level) {
   return word + " " + std::to_string(level);
 }
 
+std::string TabButton::LockedPopupCaption(int level) {
+  if (level <= 0) return "";
+  auto& loc = engine::ui::Localization::Get();
+  const engine::ui::Tokens tokens{{"level", std::to_string(level)}};
+  return loc.Has("tabs.unlocksAt") ? loc.Text("tabs.unlocksAt", tokens)
+                                   : engine::ui::Localization::Substitute("Unlocks at level {level}", tokens);
+}
+
 void TabButton::Lock(int level) {
   isLocked = true;
   if (lockedPanel) lockedPanel->SetActive(true);
   if (lockedText) lockedText->text = LockCaption(level);
+  if (lockedPopupText) lockedPopupText->text = LockedPopupCaption(level);
 }
 
 void TabButton::Unlock() {
@@ -62,11 +74,29 @@ void TabButton::Activate() {
   PlaySound("uiTransition2");
   services::Taptic::Selection();
   active = true;
+  GrowTo(givenSize + glm::vec2(kActiveGrowth));
 }
 
 void TabButton::Deactivate() {
   if (isLocked) return;
   active = false;
+  GrowTo(givenSize);
+}
+
+void TabButton::GrowTo(glm::vec2 size) {
+  auto* rect = object().Get<engine::ui::Rect>();
+  if (!rect || givenSize == glm::vec2(0)) return;
+  auto& tweens = engine::tween::Tweens::Of(scene());
+  tweens.Kill(*rect);
+  engine::scene::Ref<engine::ui::Rect> ref(rect);
+  tweens
+      .To<glm::vec2>([ref] { return ref ? ref->size : glm::vec2(0); },
+                     [ref](glm::vec2 s) {
+                       if (ref) ref->size = s;
+                     },
+                     size, kGrowSeconds)
+      .SetTarget(*rect)
+      .SetEase(engine::tween::Ease::outBack);
 }
 
 }  // namespace core::ui

@@ -14,20 +14,27 @@ namespace core::ui {
 
 // One tab of the bottom bar. A tab with a panel starts locked until CheckLock unlocks it by wins; a
 // tab without one (home) always works. Activating an unlocked tab calls onActivate (the shell's
-// SwitchTab); a locked one replays its locked pop-up.
+// SwitchTab) and grows the tab; a locked one replays its locked pop-up.
 class TabButton : public engine::scene::Comp<TabButton> {
  public:
+  static constexpr float kActiveGrowth = 20;  // design units added to each side's length while active
+  static constexpr float kGrowSeconds = 0.15f;
+
   engine::scene::Ref<engine::scene::Object> panel;
   engine::scene::Ref<engine::scene::Object> lockedPanel, lockedPopup, unlockedPopup;
   engine::scene::Ref<engine::ui::Label> lockedText;
-  std::string analyticsId;  // "shop", "quests", ...; empty: none
+  engine::scene::Ref<engine::ui::Label> lockedPopupText;  // "Unlocks at level 10" on the locked pop-up
+  std::string analyticsId;                                // "shop", "quests", ...; empty: none
   std::function<void(TabButton&)> onActivate;
   bool isLocked = false;
   bool active = false;
+  glm::vec2 givenSize{0};  // the tab's size in the bar, taken when it is created; 0 without a Rect
 
   void Awake() override;
   // "Level 10" for a level above 0, else empty.
   static std::string LockCaption(int level);
+  // "Unlocks at level 10" for a level above 0, else empty.
+  static std::string LockedPopupCaption(int level);
   void Lock(int level);
   void Unlock();
   // Locked while wins < level; the unlocked pop-up shows when level > 1 and wins == level.
@@ -35,9 +42,14 @@ class TabButton : public engine::scene::Comp<TabButton> {
   void Activate();
   void Deactivate();
 
+ private:
+  void GrowTo(glm::vec2 size);
+
+ public:
   template <class V>
   void Describe(V& v) {
     v("panel", panel);
+    v("lockedPopupText", lockedPopupText);
     v("lockedPanel", lockedPanel);
     v("lockedPopup", lockedPopup);
     v("unlockedPopup", unlockedPopup);

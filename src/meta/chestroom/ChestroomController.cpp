@@ -72,11 +72,11 @@ void ChestroomController::FightStart() {
   }
 }
 
-bool ChestroomController::CollectKey(glm::vec3, bool showSideUI, int qty) {
+bool ChestroomController::CollectKey(glm::vec3 keyPosition, bool showSideUI, int qty) {
   ChestroomKeys keys = Keys();
   if (!keys.Collect(qty, showSideUI)) return false;
   if (showSideUI) {
-    OnKeyAdded.Raise(keys.Count());
+    OnKeyAdded.Raise(keys.Count(), keyPosition);
     PlaySound("ping");
     core::services::Taptic::Success();
   }

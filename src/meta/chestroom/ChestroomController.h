@@ -60,7 +60,8 @@ class ChestroomController : public engine::scene::Comp<ChestroomController> {
   ChestroomPrize TopPrize() const;
 
   engine::scene::Event<glm::vec3> OnKeyPlaced;  // the fight's key lies at this world point
-  engine::scene::Event<int> OnKeyAdded;         // the keys held after a pickup from the arena
+  // The keys held after a pickup from the arena, and the world point where the key lay.
+  engine::scene::Event<int, glm::vec3> OnKeyAdded;
   engine::scene::Event<> OnHideKeys, OnRoomShown, OnRoomHidden, OnKeysRefilled;
 
  private:

@@ -143,4 +143,8 @@ const ShopItem* ShopManager::UnlockRandomItem(SkinType type, const Announce& ann
   return item;
 }
 
+bool ShowsSpecial(const ShopItem& item, int prizeHat, bool cartCustomizerOn) {
+  return cartCustomizerOn && prizeHat >= 0 && item.type == SkinType::hat && item.index == prizeHat;
+}
+
 }  // namespace meta::shop

@@ -26,6 +26,10 @@ struct ShopConfig {
   int unlockShopTabAtLevelX = 0;
 };
 
+// Whether the item's price caption reads "special": the hat that the event map gives at its finish
+// (`prizeHat`, -1 for none) while the cart customizer is on.
+bool ShowsSpecial(const ShopItem& item, int prizeHat, bool cartCustomizerOn);
+
 // The rule of the skin shop over the save record: unlocks, the worn skin of each kind, prices and random
 // unlocks. Knows no screen: payment and the new-item overlay come in as functions. `record` must outlive it.
 class ShopManager {

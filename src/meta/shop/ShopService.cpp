@@ -94,6 +94,11 @@ void ShopService::Init() {
   OnChanged.Raise();
 }
 
+bool ShopService::ShowsSpecial(const ShopItem& item) const {
+  const auto* config = core::config::FeatureManager::Config();
+  return meta::shop::ShowsSpecial(item, prizeHat, config && config->CartCustomizerEnabled);
+}
+
 int ShopService::Coins() const {
   auto* gc = GameController::Inst();
   return gc ? gc->Coins() : 0;

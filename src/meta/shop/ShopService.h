@@ -16,7 +16,8 @@ class ShopService : public engine::scene::Comp<ShopService> {
   static inline engine::scene::Ref<ShopService> inst;
 
   std::optional<ShopManager> manager;
-  int lastTab = 1;  // within the scene; a new scene opens the hats
+  int lastTab = 1;    // within the scene; a new scene opens the hats
+  int prizeHat = -1;  // the event map's finishing hat; bound by the map's scene part
 
   static ShopConfig ConfigFromFeatures();
   void Awake() override;
@@ -31,6 +32,8 @@ class ShopService : public engine::scene::Comp<ShopService> {
   // Wears the item and saves.
   void SetSkin(SkinType type, int index);
   int Coins() const;
+  // The price caption reads "special" (the event map's prize while the cart customizer is on).
+  bool ShowsSpecial(const ShopItem& item) const;
 
   // An unlocked item to show on the new-item overlay, with the roulette's spins (0 for none).
   engine::scene::Event<const ShopItem&, int> OnNewItem;

@@ -70,12 +70,8 @@ void QuestElement::UpdateData() {
   Show(btnActive, claimable);
   Show(btnInactive, !q->isCompleted);
   Show(checkmark, q->isCompleted);
-  if (auto* bar = progressBar.Get()) {
-    bar->min = 0;
-    bar->max = std::max(q->targetValue, 1e-3f);
-    bar->Set(std::min(q->currentValue, q->targetValue), false);
-  }
-  Write(progressCaption, ProgressText(q->currentValue, q->targetValue));
+  Show(completedBG, q->isCompleted);
+  if (!progress_.IsActive()) ShowProgress(q->currentValue, q->targetValue);
   Write(rewardCaption, std::to_string(q->reward));
   if (q->isClaimed && cooldown_ <= 0) {
     s->FinishCooldown(kind);  // refreshes every row, this one included
@@ -89,9 +85,36 @@ void QuestElement::UpdateData() {
   if (q->isClaimed) Write(cooldownCaption, CooldownText(cooldown_));
 }
 
+void QuestElement::ShowProgress(float current, float target) {
+  if (auto* bar = progressBar.Get()) {
+    bar->min = 0;
+    bar->max = std::max(target, 1e-3f);
+    bar->Set(std::clamp(current, 0.0f, target), false);
+  }
+  Write(progressCaption, ProgressText(std::max(current, 0.0f), target));
+}
+
+void QuestElement::AnimateProgress(float amount) {
+  QuestService* s = service.Get();
+  const Quest* q = s && s->Ready() ? s->manager().Get(kind) : nullptr;
+  if (!q || !q->isActive || !row || !row->ActiveInHierarchy()) return;
+  progress_.Kill();
+  const float to = q->currentValue, target = q->targetValue;
+  ShowProgress(to - amount, target);
+  engine::scene::Ref<QuestElement> self(this);
+  progress_ = engine::tween::Tweens::Of(scene())
+                  .Number(to - amount, to, kProgressTime,
+                          [self, target](float v) {
+                            if (self) self->ShowProgress(v, target);
+                          })
+                  .SetEase(engine::tween::Ease::linear)
+                  .SetTarget(*this);
+}
+
 void QuestElement::Claim() {
   QuestService* s = service.Get();
   if (!s || s->Claim(kind) <= 0) return;
+  if (claimParticles) claimParticles();
   if (auto* audio = core::services::AudioManager::instance.Get()) audio->Play("earningsUpgrade");
   core::services::Taptic::Light();
   sliding_ = infoPanel && infoPanel->Get<engine::ui::Rect>();

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/tween/Tween.h"
 #include "progression/quests/QuestCatalogue.h"
 
 namespace engine::ui {
@@ -32,7 +33,9 @@ class QuestElement : public engine::scene::Comp<QuestElement> {
   LabelRef caption, progressCaption, cooldownCaption, rewardCaption;
   engine::scene::Ref<engine::ui::Slider> progressBar;
   ObjectRef row;  // shown while the quest is active
-  ObjectRef btnActive, btnInactive, infoPanel, cooldownPanel, claimedIcon, checkmark;
+  ObjectRef btnActive, btnInactive, infoPanel, cooldownPanel, claimedIcon, checkmark, completedBG;
+  // The claim's burst of particles; bound by the screen.
+  std::function<void()> claimParticles;
   // The skip prompt over the countdown, and its video button, enabled only while a video is ready.
   ObjectRef resetPanel;
   engine::scene::Ref<engine::ui::Button> btnSkip;
@@ -42,6 +45,9 @@ class QuestElement : public engine::scene::Comp<QuestElement> {
   void UpdateData();
   // The claim button's handler.
   void Claim();
+  // Progress of `amount` just made while the row is on screen: its count and bar run up to the new value
+  // over kProgressTime instead of jumping.
+  void AnimateProgress(float amount);
   // The countdown's skip control: shows the prompt, or hides it when it is already shown.
   void ShowSkipPrompt();
   void HideSkipPrompt();
@@ -51,7 +57,7 @@ class QuestElement : public engine::scene::Comp<QuestElement> {
   // Seconds: the claimed row's info slides out after kSlideDelay over kSlideTime; an ended countdown
   // folds the row over kFoldTime before the next quest; a skip replaces the quest after kSkipDelay.
   static constexpr float kSlideDelay = 1.5f, kSlideTime = 0.5f, kSlideDistance = 1000;
-  static constexpr float kFoldTime = 0.5f, kSkipDelay = 1;
+  static constexpr float kFoldTime = 0.5f, kSkipDelay = 1, kProgressTime = 1;
 
   // "3 / 5": the progress, capped at the target.
   static std::string ProgressText(float current, float target);
@@ -64,7 +70,9 @@ class QuestElement : public engine::scene::Comp<QuestElement> {
   void PopIn();
   void SlideOutInfo();
   void FoldAndFinish();
-  double cooldown_ = 0;  // seconds left at the last refresh
+  void ShowProgress(float current, float target);
+  engine::tween::Tween progress_;  // the running AnimateProgress, if any
+  double cooldown_ = 0;            // seconds left at the last refresh
   bool shown_ = false;
   bool sliding_ = false;  // a claim's info panel is still on its way out
 };

@@ -54,6 +54,18 @@ TEST_F(ShopManagerTest, UnlockGrowsAShortListWithLockedEntries) {
   EXPECT_EQ(shop.FindItemByIndex(SkinType::hat, 9), nullptr);
 }
 
+// Only the event map's own prize hat, and only with the cart customizer on, reads "special".
+TEST(ShopSpecialTest, OnlyThePrizeHatWithTheCustomizerOnIsSpecial) {
+  const ShopItem hat2{.type = SkinType::hat, .index = 2};
+  const ShopItem hat3{.type = SkinType::hat, .index = 3};
+  const ShopItem ball2{.type = SkinType::ball, .index = 2};
+  EXPECT_TRUE(ShowsSpecial(hat2, 2, true));
+  EXPECT_FALSE(ShowsSpecial(hat2, 2, false));
+  EXPECT_FALSE(ShowsSpecial(hat3, 2, true));
+  EXPECT_FALSE(ShowsSpecial(ball2, 2, true));
+  EXPECT_FALSE(ShowsSpecial(ShopItem{.type = SkinType::hat, .index = 0}, -1, true));
+}
+
 TEST_F(ShopManagerTest, TickerCountsLockedNonFlagItemsBelowTheCoinsAndHidesWhileTheTabIsLocked) {
   ShopManager shop(record, catalog, {.unlockShopTabAtLevelX = 2});
   struct Case {

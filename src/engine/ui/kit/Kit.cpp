@@ -179,7 +179,8 @@ scene::Object& TabBar(scene::Object& screen, std::vector<Tab> tabs, size_t selec
   row.padding = {20, 20, 20, 20};
   row.spacing = 16;
   row.along = Align::center;
-  row.stretchAcross = true;
+  // Each tab keeps its own height, so the active one can stand taller than the rest.
+  row.across = Align::center;
   const float width =
       (1080 - 40 - 16 * (std::max<size_t>(tabs.size(), 1) - 1)) / std::max<size_t>(tabs.size(), 1);
   for (Tab& tab : tabs) {
