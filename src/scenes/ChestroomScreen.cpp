@@ -768,7 +768,7 @@ KeysPanel& BuildKeysPanel(Object& canvas, core::ui::UIManager& ui, core::control
     key.SetActive(false);
   }
   content.SetActive(false);
-  Object& fly = Place(holder, "FlyingKey", {0, 0}, glm::vec2(KeysPanel::kFlySize));
+  Object& fly = Place(holder, "PickedKey", {0, 0}, glm::vec2(KeysPanel::kFlySize));
   fly.Get<Rect>()->pivot = {0.5f, 0.5f};
   Picture(fly, "icons/key.svg");
   fly.SetActive(false);
