@@ -71,7 +71,7 @@ struct FloatingPoint : engine::scene::Comp<FloatingPoint> {
     const float ease = 1 - (1 - t) * (1 - t);
     rect->position = DesignPoint(world) + drift * ease - glm::vec2(0, age > 0.7f ? (age - 0.7f) * 300 : 0);
     const float grow = std::min(age / 0.5f, 1.0f) * scale;
-    object().transform.localScale = glm::vec3(grow, grow, 1);
+    rect->zoom = grow;  // the interface draws from the box
     if (auto* group = object().Get<engine::ui::Group>())
       group->alpha = age > 0.7f ? 1 - (age - 0.7f) / 0.3f : 1;
     if (age > kLife) object().Destroy();

@@ -170,6 +170,13 @@ void QuestElement::Skip() {
   });
 }
 
+namespace {
+// The row's drawn size: the interface draws from its box, so a row scales by its zoom.
+void SetZoom(const engine::scene::Ref<engine::scene::Object>& row, float k) {
+  if (auto* rect = row ? row->Get<engine::ui::Rect>() : nullptr) rect->zoom = k;
+}
+}  // namespace
+
 void QuestElement::FoldAndFinish() {
   const QuestKind k = kind;
   engine::scene::Object* o = row.Get();
@@ -179,15 +186,11 @@ void QuestElement::FoldAndFinish() {
   }
   engine::scene::Ref<engine::scene::Object> ref(o);
   engine::tween::Tweens::Of(scene())
-      .FromTo<float>(
-          [ref](float y) {
-            if (ref) ref->transform.localScale.y = y;
-          },
-          1.0f, 0.0f, kFoldTime)
+      .FromTo<float>([ref](float k) { SetZoom(ref, k); }, 1.0f, 0.0f, kFoldTime)
       .SetEase(engine::tween::Ease::inBack)
       .SetTarget(*this)
       .OnComplete([s = service, k, ref] {
-        if (ref) ref->transform.localScale.y = 1;
+        SetZoom(ref, 1);
         Log::Info("quest {} cooldown ended", boost::describe::enum_to_string(k, "unknown"));
         if (s) s->FinishCooldown(k);
       });
@@ -211,12 +214,7 @@ void QuestElement::PopIn() {
   engine::scene::Ref<engine::scene::Object> ref(o);
   auto& tweens = engine::tween::Tweens::Of(scene());
   tweens.Kill(*o);
-  tweens
-      .FromTo<float>(
-          [ref](float k) {
-            if (ref) ref->transform.localScale = glm::vec3(k);
-          },
-          0.0f, 1.0f, 0.5f)
+  tweens.FromTo<float>([ref](float k) { SetZoom(ref, k); }, 0.0f, 1.0f, 0.5f)
       .SetEase(engine::tween::Ease::outBack)
       .SetTarget(*o);
 }
