@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "battle/carts/Cart.h"
 #include "battle/carts/FightContext.h"
 #include "battle/drawing/Draw.h"
 #include "core/controller/GameController.h"
@@ -174,6 +175,51 @@ TEST_F(GameSceneTest, TheInventoryRowTeachesItsDragOnceItIsOnTheDrawingScreen) {
   hint = Find("InventoryHint");
   ASSERT_NE(hint, nullptr);
   EXPECT_TRUE(hint->activeSelf());
+}
+
+TEST_F(GameSceneTest, EachLessonShowsItsHintWhenItsMomentComesAndGoesWithIt) {
+  support::FlagScope flags;
+  flags.Set<core::config::DrawConfig>([](auto& c) { c.textTutorial = true; });
+  auto shown = [this](const char* name) {
+    auto* o = Find(name);
+    return o && o->ActiveInHierarchy();
+  };
+  // The very first drawing: the tracing hand and what the lines are for.
+  GameController& first = Round([](core::save::SaveGame& r) { r.gamesWin = 0; });
+  EXPECT_TRUE(shown("TutorialHand"));
+  EXPECT_TRUE(shown("ConnectHint"));
+  EXPECT_FALSE(shown("UpgradeHint")) << "no tab bar on the first drawing";
+  auto* draw = scene().FindComponent<battle::drawing::Draw>();
+  ASSERT_NE(draw, nullptr);
+  const glm::vec2 at(draw->cart->transform().Position());
+  draw->FingerDown(at + glm::vec2(-1, -1));
+  draw->FingerHeld(at + glm::vec2(-0.4f, -1));   // the stroke starts
+  draw->FingerHeld(at + glm::vec2(-0.45f, -1));  // a point appended after the start
+  EXPECT_FALSE(shown("TutorialHand"));
+  EXPECT_TRUE(shown("ConnectHint"));
+  first.AllowFight();
+  Frames(1);
+  EXPECT_FALSE(shown("ConnectHint")) << "the drawing is joined";
+
+  // With the garage open and nothing bought: a hand on its tab, gone on another tab; the garage shows
+  // its own hand and, for a few seconds, what a level is for.
+  Round([](core::save::SaveGame& r) { r.gamesWin = 1; });
+  EXPECT_FALSE(shown("TutorialHand"));
+  EXPECT_TRUE(shown("UpgradeHint"));
+  auto* ui = core::ui::UIManager::inst.Get();
+  ASSERT_TRUE(ui && ui->tabs.size() > 1);
+  ui->SwitchTab(*ui->tabs[1]);
+  EXPECT_FALSE(shown("UpgradeHint"));
+  EXPECT_TRUE(shown("UpgradeHand"));
+  EXPECT_TRUE(shown("UpgradesHint"));
+  Frames(4 * 60 + 2);
+  EXPECT_FALSE(shown("UpgradesHint"));
+  // A level bought completes both upgrade lessons: the next rounds show neither.
+  GameController::Inst()->SetCoins(100000);
+  Find("UpgradeButton2")->Get<core::ui::SkipitButton>()->DoClick();
+  EXPECT_FALSE(shown("UpgradeHand"));
+  Round([](core::save::SaveGame& r) { r.upgrades = {1, 1, 1, 1}; });
+  EXPECT_FALSE(shown("UpgradeHint"));
 }
 
 // The panels after a round come in one order whichever screen file builds first: the streak chest, the map,
