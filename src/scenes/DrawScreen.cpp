@@ -10,6 +10,7 @@
 #include "core/ui/Tutorial.h"
 #include "core/ui/UIManager.h"
 #include "engine/anim/Animator.h"
+#include "engine/base/Watch.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -126,6 +127,20 @@ std::shared_ptr<const engine::anim::Controller> NoInkController() {
   return controller;
 }
 
+// What test tools read of the drawing screen: the preview, the pots and which lessons are up.
+struct DrawScreenWatch : engine::scene::Comp<DrawScreenWatch> {
+  DrawScreenWatch() = default;
+  DrawScreenWatch(const DrawScreenWatch&) = delete;  // a read-out has one owner
+  void Watch(std::string name, std::function<double()> read) {
+    handles_.push_back(engine::base::Watch::Number(std::move(name), std::move(read)));
+  }
+
+ private:
+  std::vector<engine::base::Watch::Handle> handles_;
+};
+
+bool Shown(const ObjectRef& o) { return o && o->ActiveInHierarchy(); }
+
 }  // namespace
 
 InkPotWidgets BuildInkPots(Object& drawLayer) {
@@ -203,6 +218,24 @@ void BindEnemyThumb(engine::scene::Scene& scene, core::ui::UIManager& ui,
   auto& placer = ui.object().Add<EnemyThumbPlacer>();
   placer.thumb = Ref<Object>(thumb);
   placer.placeholder = Ref<Rect>(frame->Get<Rect>());
+  auto& watch = ui.object().Add<DrawScreenWatch>();
+  watch.Watch("draw.enemyPicture", [t = Ref<Object>(thumb)] {
+    return t && t->ActiveInHierarchy() && !t->children().empty() ? 1.0 : 0.0;
+  });
+  watch.Watch("draw.enemyNamed", [n = R(*pill)] {
+    Object* name = n ? n->Find("OpponentName") : nullptr;
+    return name && name->ActiveInHierarchy() ? 1.0 : 0.0;
+  });
+  watch.Watch("draw.inkPots", [u = Ref<core::ui::UIManager>(&ui)] {
+    double n = 0;
+    if (u)
+      for (auto& pot : u->draw.inkPots) n += pot && pot->object().ActiveInHierarchy() ? 1 : 0;
+    return n;
+  });
+  watch.Watch("draw.outOfInk", [u = Ref<core::ui::UIManager>(&ui)] {
+    Object* caption = u && u->draw.inkPots[0] ? u->draw.inkPots[0]->object().Find("OutInkText") : nullptr;
+    return caption && caption->ActiveInHierarchy() ? 1.0 : 0.0;
+  });
 }
 
 PictureFit FitPicture(glm::vec2 boxMin, glm::vec2 boxMax, glm::vec2 localMin, glm::vec2 localMax) {
@@ -338,6 +371,13 @@ void BuildLessonHints(core::ui::UIManager& ui, core::ui::Tutorial& tutorial,
       hint(card, "xpBoosterInfo").hideAfter = 4;
       tutorial.lessons.push_back({.lessonID = "xpBoosterInfo", .objects = {R(card)}});
     }
+  // "lesson.ID" reads 1 while any of the lesson's objects shows.
+  auto& watch = ui.object().Add<DrawScreenWatch>();
+  for (const Lesson& lesson : tutorial.lessons)
+    watch.Watch("lesson." + lesson.lessonID, [lessons, id = lesson.lessonID] {
+      const Lesson* l = lessons ? lessons->GetLesson(id) : nullptr;
+      return l && std::any_of(l->objects.begin(), l->objects.end(), Shown) ? 1.0 : 0.0;
+    });
 }
 
 }  // namespace scenes
