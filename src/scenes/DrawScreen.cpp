@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Stack.h"
 #include "meta/upgrades/UpgradeService.h"
@@ -323,10 +324,10 @@ void BuildLessonHints(core::ui::UIManager& ui, core::ui::Tutorial& tutorial,
   // The garage's first opening: a hand tapping its tab and another over the ink upgrade inside it.
   Object* bar = ui.overlay.tabsPanel.Get();
   if (Object* tab = bar ? bar->Find("UpgradesTab") : nullptr) {
-    Object& hand = Place(*tab, "UpgradeHint", {0.5f, 0.5f}, {150, 150}, {16, 44});
+    Object& hand = Place(*tab, "UpgradeHint", {0.5f, 0.5f}, {150, 150}, {20, 0});
     Picture(hand, "icons/hand.svg");
     auto& h = hint(hand, "upgradeFirstTime_1");
-    h.bob = {0, 26};
+    h.bob = {0, 20};
     h.bobbing = Ref<Rect>(hand.Get<Rect>());
     hand.SetActive(false);
     tutorial.lessons.push_back({.lessonID = "upgradeFirstTime_1", .objects = {R(hand)}});
@@ -352,10 +353,13 @@ void BuildLessonHints(core::ui::UIManager& ui, core::ui::Tutorial& tutorial,
       });
     });
 
-    // Each of the first three openings says what a level is for, for a few seconds.
-    Object& card =
-        SpeechCard(*garage, "UpgradesHint", "tutor.upgrades", "EVERY LEVEL MAKES YOUR CART STRONGER!",
-                   {0.5f, 1}, {860, 130}, {0, -250}, "icons/upgrade.svg");
+    // Each of the first three openings says what a level is for, for a few seconds, on the garage
+    // card's lower edge.
+    Object* garageCard = garage->FindDeep("UpgradesCard");
+    Object& card = SpeechCard(garageCard ? *garageCard : *garage, "UpgradesHint", "tutor.upgrades",
+                              "EVERY LEVEL MAKES YOUR CART STRONGER!", {0.5f, 1}, {860, 130},
+                              {0, garageCard ? 65.0f : -250.0f}, "icons/upgrade.svg");
+    card.Add<engine::ui::LayoutElement>();
     hint(card, "ShowUpgrades()").hideAfter = 4;
     tutorial.lessons.push_back({.lessonID = "ShowUpgrades()",
                                 .objects = {R(card)},
