@@ -358,6 +358,7 @@ void Draw::SetInk(float value) {
     ink_ = 0;
     OnNoInk();
     StopPotTweens();
+    ArrangeInkpots();  // a bar stopped halfway through growing takes its width
     for (auto& pot : inkpots) ShakePot(pot.Get(), 50, 20, 90);
   }
   ShowInkCaptions(value >= 0);
@@ -556,6 +557,7 @@ void Draw::ClrScr() {
   if (auto* l = line.Get()) l->SetPositions({});
   SetInk(static_cast<float>(inkMax));
   StopPotTweens();
+  ArrangeInkpots();  // a bar stopped halfway through growing takes its width
   if (auto* caption = inkText()) caption->color = engine::ui::kit::palette::white;
   ShowInkCaptions(true);
   if (cart) {

@@ -323,6 +323,15 @@ TEST_F(DrawTest, BoughtInkGrowsTheFirstPotThenFillsTheSecond) {
   draw->SetInk(45);
   Run(3);
   EXPECT_FLOAT_EQ(p.pots[1]->value(), 45);
+
+  // An erase while a bar grows stops it at its full width, not halfway.
+  track = 70;
+  draw->UpgradeInkpots(1);
+  Run(0.8f);
+  draw->ClrScr();
+  Run(0.1f);
+  EXPECT_FLOAT_EQ(p.Width(1), (70 + 20 - 40) * 20);
+  EXPECT_FLOAT_EQ(p.pots[1]->value(), 70);
 }
 
 }  // namespace
