@@ -366,12 +366,13 @@ void BuildLessonHints(core::ui::UIManager& ui, core::ui::Tutorial& tutorial,
                                 .completeAfter = Lesson::CompleteAfter::show,
                                 .showTimes = 3});
   }
-  // A booster just received: what it does, for a few seconds.
+  // A booster just received: what it does, for a few seconds, under the booster's button.
   for (auto& tab : ui.tabs)
     if (tab && tab->analyticsId == "league" && tab->panel) {
-      Object& card =
-          SpeechCard(*tab->panel, "XpBoosterHint", "tutor.xpBooster", "DOUBLE LEAGUE POINTS FOR 15 MINUTES!",
-                     {0.5f, 1}, {860, 130}, {0, -250}, "icons/star.svg");
+      Object* slot = tab->panel->FindDeep("BoosterSlot");
+      Object& card = SpeechCard(slot ? *slot : *tab->panel, "XpBoosterHint", "tutor.xpBooster",
+                                "DOUBLE LEAGUE POINTS FOR 15 MINUTES!", {0.5f, 1}, {860, 130},
+                                {0, slot ? 140.0f : -250.0f}, "icons/xp-boost.svg");
       hint(card, "xpBoosterInfo").hideAfter = 4;
       tutorial.lessons.push_back({.lessonID = "xpBoosterInfo", .objects = {R(card)}});
     }
