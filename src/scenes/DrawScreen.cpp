@@ -19,7 +19,6 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Stack.h"
 #include "meta/upgrades/UpgradeService.h"
 #include "scenes/ScreenParts.h"
 
@@ -27,7 +26,6 @@ namespace scenes {
 
 namespace {
 
-namespace kit = engine::ui::kit;
 namespace pal = engine::ui::kit::palette;
 using core::ui::ObjectRef;
 using engine::scene::Object;
