@@ -29,6 +29,7 @@
 #include "platform/prefs/FilePreferences.h"
 #include "platform/sdk/Sdk.h"
 #include "progression/leaderboard/LeaderboardDebuggerScreen.h"
+#include "progression/leagues/LeagueDebuggerScreen.h"
 #include "progression/notifications/NotificationManager.h"
 #include "scenes/ContentCheck.h"
 #include "scenes/FightDebugger.h"
@@ -128,6 +129,7 @@ bool Session::StartAdNetwork(std::string& error) {
   core::debug::AddArboDebuggerScreens();
   core::debug::AddOfflineEarningsDebuggerScreen();
   progression::leaderboard::AddLeaderboardDebuggerScreen();
+  progression::leagues::AddLeagueDebuggerScreen();
   meta::liveops::AddNativeSquareDebuggerScreen();
   return true;
 }

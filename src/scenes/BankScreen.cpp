@@ -162,11 +162,9 @@ Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
       "bank.giftEnabled", [g = panel.gift]() -> double { return g && g->Enabled() ? 1 : 0; });
   panel.watch = engine::base::Watch::Number(
       "bank.giftCooling", [c = panel.giftCooldown]() -> double { return c && c->Cooling() ? 1 : 0; });
-  reward.Own(reward.OnReward.Subscribe([c = Ref<meta::offers::CooldownElement>(&cooldown)] {
-    auto* offers = OfferService::inst.Get();
-    if (!offers) return;
-    if (c) c->Activate();  // stored before the grant's save writes it
-    offers->ExtraCoinRV();
+  if (offers) offers->giftCooldown = Ref<meta::offers::CooldownElement>(&cooldown);
+  reward.Own(reward.OnReward.Subscribe([] {
+    if (auto* offers = OfferService::inst.Get()) offers->ExtraCoinRV();
   }));
 
   if (offers)

@@ -11,6 +11,7 @@
 #include "battle/match/MatchMaker.h"
 #include "battle/weapons/WeaponContent.h"
 #include "core/services/SoundBankFile.h"
+#include "core/ui/SettingsLinks.h"
 #include "engine/anim/Controller.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Recipe.h"
@@ -67,6 +68,7 @@ void CheckContent() {
   battle::weapons::WeaponContent::Load();
   meta::offers::OfferService::LoadOffers();
   meta::offerwall::AlmediaContent::Load();
+  core::ui::SettingsLinks::FromSettings();
   CheckNames("nicknames.json");
   progression::leagues::LeagueTable::Load();
   progression::quests::QuestCatalogue::Load();

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "battle/match/LevelManager.h"
-#include "core/controller/GameController.h"
 #include "core/ui/Tutorial.h"
 #include "core/ui/UIManager.h"
 #include "engine/anim/Animator.h"
@@ -19,7 +18,6 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Slider.h"
-#include "meta/upgrades/UpgradeService.h"
 #include "scenes/ScreenParts.h"
 
 namespace scenes {
@@ -35,21 +33,17 @@ using engine::ui::Rect;
 
 ObjectRef R(Object& o) { return ObjectRef(&o); }
 
-// A hint of a lesson: bobs toward what it points at, and hides its lesson after `hideAfter` seconds
-// shown (0: never) or once `hideWhen` holds.
+// A hint of a lesson: hides its lesson after `hideAfter` seconds shown (0: never) or once `hideWhen`
+// holds.
 struct LessonHint : engine::scene::Comp<LessonHint> {
   Ref<core::ui::Tutorial> tutorial;
   std::string lesson;
   float hideAfter = 0;  // seconds
   std::function<bool()> hideWhen;
-  glm::vec2 bob{0};  // design units at the top of each swing
-  float bobHz = 1.6f;
-  Ref<Rect> bobbing;
 
   void OnEnable() override { shown_ = 0; }
   void Update(float dt) override {
     shown_ += dt;
-    if (auto* r = bobbing.Get()) r->offset = bob * (0.5f - 0.5f * std::cos(shown_ * bobHz * 6.2832f));
     const bool done = (hideAfter > 0 && shown_ >= hideAfter) || (hideWhen && hideWhen());
     if (done && tutorial) tutorial->Hide(lesson);
   }
@@ -290,8 +284,7 @@ void EnemyThumbPlacer::LateUpdate(float) {
   picture->transform.localScale = glm::vec3(fit.scale);
 }
 
-void BuildLessonHints(core::ui::UIManager& ui, core::ui::Tutorial& tutorial,
-                      core::controller::GameController& gc) {
+void BuildLessonHints(core::ui::UIManager& ui, core::ui::Tutorial& tutorial) {
   using core::ui::Lesson;
   const Ref<core::ui::Tutorial> lessons(&tutorial);
   auto hint = [&](Object& o, const char* lesson) -> LessonHint& {
@@ -319,38 +312,7 @@ void BuildLessonHints(core::ui::UIManager& ui, core::ui::Tutorial& tutorial,
     tutorial.lessons.push_back({.lessonID = "connectTutor", .objects = {R(connect)}});
   }
 
-  // The garage's first opening: a hand tapping its tab and another over the ink upgrade inside it.
-  Object* bar = ui.overlay.tabsPanel.Get();
-  if (Object* tab = bar ? bar->Find("UpgradesTab") : nullptr) {
-    Object& hand = Place(*tab, "UpgradeHint", {0.5f, 0.5f}, {150, 150}, {20, 0});
-    Picture(hand, "icons/hand.svg");
-    auto& h = hint(hand, "upgradeFirstTime_1");
-    h.bob = {0, 20};
-    h.bobbing = Ref<Rect>(hand.Get<Rect>());
-    hand.SetActive(false);
-    tutorial.lessons.push_back({.lessonID = "upgradeFirstTime_1", .objects = {R(hand)}});
-  }
   if (Object* garage = ui.layers.upgrades.Get()) {
-    Object* button = garage->FindDeep("UpgradeButton1");
-    Object& hand = button ? Place(*button, "UpgradeHand", {0.5f, 1}, {160, 160}, {40, 120})
-                          : Place(*garage, "UpgradeHand", {0.5f, 0.5f}, {160, 160});
-    Picture(hand, "icons/hand.svg");
-    auto& h = hint(hand, "upgradeFirstTime_2");
-    h.bob = {0, -36};
-    h.bobbing = Ref<Rect>(hand.Get<Rect>());
-    hand.SetActive(false);
-    tutorial.lessons.push_back({.lessonID = "upgradeFirstTime_2", .objects = {R(hand)}});
-    // The tracks exist once the record is loaded, before the controller's first frame ends.
-    tutorial.Listen(gc.OnInitialized, [lessons] {
-      auto* service = meta::upgrades::UpgradeService::inst.Get();
-      if (!lessons || !service || !service->manager) return;
-      lessons->Listen(service->manager->OnUpgraded, [lessons](const meta::upgrades::UpgradeStep&) {
-        if (!lessons) return;
-        lessons->CompleteLesson("upgradeFirstTime_1");
-        lessons->CompleteLesson("upgradeFirstTime_2");
-      });
-    });
-
     // Each of the first three openings says what a level is for, for a few seconds, on the garage
     // card's lower edge.
     Object* garageCard = garage->FindDeep("UpgradesCard");

@@ -20,9 +20,6 @@ class Tutorial;
 namespace battle::match {
 class LevelManager;
 }
-namespace core::controller {
-class GameController;
-}
 
 // The drawing screen's ink pots, the enemy's preview and the hints of the lessons.
 namespace scenes {
@@ -40,10 +37,8 @@ void BuildEnemyPreview(engine::scene::Object& drawLayer, core::ui::UIManager& ui
 // placeholder.
 void BindEnemyThumb(engine::scene::Scene& scene, core::ui::UIManager& ui, battle::match::LevelManager& level);
 
-// The hint objects of the lessons, registered with the tutorial; a level bought completes the first
-// upgrade's two.
-void BuildLessonHints(core::ui::UIManager& ui, core::ui::Tutorial& tutorial,
-                      core::controller::GameController& gc);
+// The hint objects of the drawing's, the garage's and the league's lessons, registered with the tutorial.
+void BuildLessonHints(core::ui::UIManager& ui, core::ui::Tutorial& tutorial);
 
 // Where the picture goes: scaled about its own origin so that `local` (its bounds at scale 1, relative
 // to its origin, world units) fits inside `box` (world units) and stands centred on it.

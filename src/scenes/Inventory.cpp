@@ -120,13 +120,16 @@ void BindChests(engine::scene::Scene& scene, meta::inventory::InventoryManager& 
   chest->addRewards = [inv](const std::vector<std::string>& ids) {
     if (auto* m = inv.Get()) m->AddRewards(ids, true);
   };
-  chest->makeReward = [inv](Object& box, const std::string& id) {
+  chest->makeReward = [inv](Object& box, const std::string& id) -> Object* {
     auto* m = inv.Get();
     const CartPart* part = m ? meta::inventory::CartPartCatalog::Packaged().Find(id) : nullptr;
-    if (!part) return;
+    if (!part) return nullptr;
     const bool first = box.children().empty();
-    BuildRewardItem(box, *part).SetNew(first && meta::inventory::InventoryManager::showNew());
+    auto& tile = BuildRewardItem(box, *part);
+    tile.SetNew(first && meta::inventory::InventoryManager::showNew());
+    return &tile.object();
   };
+  chest->showNew = [] { return meta::inventory::InventoryManager::showNew(); };
 }
 
 }  // namespace

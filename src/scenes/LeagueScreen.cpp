@@ -8,6 +8,7 @@
 #include "battle/match/LevelManager.h"
 #include "core/controller/GameController.h"
 #include "core/save/SaveGame.h"
+#include "core/services/OrvanePellix.h"
 #include "core/ui/Tutorial.h"
 #include "core/ui/UIManager.h"
 #include "engine/assets/Assets.h"
@@ -87,8 +88,9 @@ struct OpenOnEnable : engine::scene::Comp<OpenOnEnable> {
   }
 };
 
-// Moves the shown rows toward their places while the table rearranges; the player's row swells as it moves.
-struct RowMotion : engine::scene::Comp<RowMotion> {
+// Moves the shown rows toward their places while the table rearranges: the place counts, the old badge
+// shrinks away and the new one bounces in, and the player's row swells while it moves.
+struct RowMover : engine::scene::Comp<RowMover> {
   LeagueRef league;
   Ref<engine::ui::ListView> list;
   void LateUpdate(float) override {
@@ -98,22 +100,46 @@ struct RowMotion : engine::scene::Comp<RowMotion> {
       Object* row = list->RowFor(i);
       if (!row || row->children().empty()) continue;
       Object& body = *row->children().front();
-      const float shift = league->RowShift(i);
-      if (auto* rect = body.Get<Rect>()) rect->offset.y = shift * pitch;
+      if (auto* rect = body.Get<Rect>()) rect->offset.y = league->RowShift(i) * pitch;
+      const auto motion = league->MotionOf(i);
+      const float t = league->MotionTime();
       const bool player =
           i < static_cast<int>(league->Shown().size()) && league->Shown()[static_cast<size_t>(i)].isPlayer;
-      const float swell = player && std::abs(shift) > 0.05f ? league->playerScaleWhenMove : 1.0f;
-      body.transform.localScale = glm::vec3(swell, swell, 1);
+      if (auto* rect = body.Get<Rect>()) rect->zoom = motion && player ? motion->Swell(t) : 1.0f;
+      Object* badge = body.Find("Badge");
+      if (!badge) continue;
+      if (auto* place = badge->Find("Place"))
+        place->Get<Label>()->text = std::to_string((motion ? motion->Place(t) : i) + 1);
+      for (int b = 0; b < league->ui.badges; ++b) {
+        Object* medal = badge->Find("Medal" + std::to_string(b));
+        if (!medal) continue;
+        const float scale = motion ? motion->Badge(b, t) : (b == i ? 1.0f : 0.0f);
+        if (medal->activeSelf() != (scale > 0)) medal->SetActive(scale > 0);
+        if (auto* rect = medal->Get<Rect>()) rect->zoom = scale;
+      }
     }
   }
 };
+
+void PaintFace(Object& face, const std::string& name, int faceIndex) {
+  if (auto* image = face.Get<Image>())
+    image->color = FaceColor(faceIndex + static_cast<int>(progression::leagues::StableHash(name) % 3) * 3);
+  if (auto* initial = face.GetInChildren<Label>(true)) initial->text = name.empty() ? "?" : name.substr(0, 1);
+}
 
 void BuildRow(Object& row) {
   Object& body = row.CreateChild("Body");
   body.Add<Rect>().Fill();
   Backing(body, pal::white, 34, 5).raycastTarget = true;  // a drag on a row scrolls the list
+  // The top places' rows wear a medal over the plain disc; the number stays on top.
   Object& badge = Place(body, "Badge", {0, 0.5f}, {96, 96}, {18, 0});
   Backing(badge, pal::night, 48, 5);
+  const Color medals[] = {kGold, kSilver, kBronze};
+  for (size_t i = 0; i < std::size(medals); ++i) {
+    Object& medal = badge.CreateChild("Medal" + std::to_string(i));
+    medal.Add<Rect>().Fill();
+    Backing(medal, medals[i], 48, 5);
+  }
   Caption(badge, "Place", "1", 50, {0.5f, 0.5f}, {84, 70});
   Object& face = Place(body, "Face", {0, 0.5f}, {96, 96}, {130, 0});
   Backing(face, pal::ink, 48, 5);
@@ -140,10 +166,13 @@ void BindRow(const LeagueManager& league, Object& row, int index) {
   const bool up = index < promote, down = index >= demote;
   if (auto* bg = body.Get<Image>())
     bg->color = r.isPlayer ? pal::ink : up ? kUpZone : down ? kDownZone : pal::white;
-  const Color badgeColor = index == 0 ? kGold : index == 1 ? kSilver : index == 2 ? kBronze : pal::night;
   if (auto* badge = body.Find("Badge")) {
-    badge->Get<Image>()->color = badgeColor;
-    badge->GetInChildren<Label>()->text = std::to_string(index + 1);
+    badge->Find("Place")->Get<Label>()->text = std::to_string(index + 1);
+    for (int b = 0; b < league.ui.badges; ++b)
+      if (Object* medal = badge->Find("Medal" + std::to_string(b))) {
+        medal->SetActive(b == index);
+        medal->Get<Rect>()->zoom = 1;
+      }
   }
   const bool firstLeague = league.league() && league.league()->CurrLeagueIndex() == 0;
   const auto look = progression::leagues::GetFlagFaceByName(r.name, firstLeague, 10);
@@ -152,11 +181,7 @@ void BindRow(const LeagueManager& league, Object& row, int index) {
     face = league.record->currChar;
     flag = league.record->currFlag;
   }
-  if (auto* f = body.Find("Face")) {
-    f->Get<Image>()->color =
-        FaceColor(face + static_cast<int>(progression::leagues::StableHash(r.name) % 3) * 3);
-    f->GetInChildren<Label>()->text = r.name.empty() ? "?" : r.name.substr(0, 1);
-  }
+  if (auto* f = body.Find("Face")) PaintFace(*f, r.name, face);
   if (auto* f = body.Find("Flag")) {
     f->Get<Image>()->texture = progression::leagues::FlagIcon(flag);
     f->SetActive(!f->Get<Image>()->texture.empty());
@@ -262,7 +287,7 @@ void BuildTable(Object& layer, LeagueManager& league) {
     if (l) BindRow(*l, row, index);
   };
   league.ui.list = Ref<engine::ui::ListView>(&list);
-  auto& motion = table.Add<RowMotion>();
+  auto& motion = table.Add<RowMover>();
   motion.league = LeagueRef(&league);
   motion.list = league.ui.list;
 }
@@ -308,8 +333,12 @@ progression::leagues::ResultCard BuildResult(Object& layer, LeagueManager& leagu
       Object& badge = Place(row, "Badge", {0, 0.5f}, {76, 76}, {12, 0});
       Backing(badge, i == 0 ? kGold : i == 1 ? kSilver : kBronze, 38, 4);
       Caption(badge, "Place", std::to_string(i + 1), 44, {0.5f, 0.5f}, {64, 60});
-      ui.topFlags.emplace_back(&Picture(Place(row, "Flag", {0, 0.5f}, {70, 52}, {104, 0}), ""));
-      Label& n = Caption(row, "Name", "", 48, {0, 0.5f}, {380, 70}, {190, 0}, pal::night);
+      Object& face = Place(row, "Face", {0, 0.5f}, {76, 76}, {100, 0});
+      Backing(face, pal::ink, 38, 4);
+      Caption(face, "Initial", "A", 42, {0.5f, 0.5f}, {64, 56});
+      ui.topFaces.emplace_back(&face);
+      ui.topFlags.emplace_back(&Picture(Place(row, "Flag", {0, 1}, {48, 36}, {150, -8}), ""));
+      Label& n = Caption(row, "Name", "", 48, {0, 0.5f}, {360, 70}, {200, 0}, pal::night);
       n.horizontal = engine::ui::Align::start;
       ui.topNames.emplace_back(&n);
       Picture(Place(row, "Coin", {1, 0.5f}, {60, 60}, {-150, 0}), "icons/coin.svg");
@@ -410,6 +439,7 @@ Object& BuildLeagueScreen(engine::scene::Scene& scene, Object& canvas) {
   auto& bg = layer.Add<Image>();
   bg.color = pal::paper;
   league.ui.layer = Ref<Object>(&layer);
+  league.ui.paintFace = PaintFace;
   BuildTable(layer, league);
   BuildScreens(layer, league);
   layer.Add<OpenOnEnable>().league = LeagueRef(&league);
@@ -453,6 +483,9 @@ void BindLeague(engine::scene::Scene& scene, core::controller::GameController& g
   };
   league->showHome = [u] {
     if (u) u->SwitchToHomeTab();
+  };
+  league->subscribeVideoLoaded = [](std::function<void(bool)> loaded) {
+    return core::services::OrvanePellix::SubscribeOnRewardedVideoLoaded(loaded);
   };
   league->showLesson = [g](const std::string& lesson) {
     if (g && g->tutorialManager) g->tutorialManager->Show(lesson);

@@ -11,9 +11,14 @@
 #include "core/ui/UIManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Watch.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweener.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Motion.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/offers/RewardMultiplier.h"
 
@@ -117,8 +122,13 @@ class MultiplierPanel : public engine::scene::Comp<MultiplierPanel> {
     const float angle = rm::ArrowAngle(t, core::controller::Flags().rewardMultiplierDuration);
     if (arrow && !stopped) arrow->offset.x = angle * kPixelsPerDegree;
     if (!declineShown &&
-        sinceShown >= static_cast<float>(core::controller::Flags().rewardMultiplierSkipTimer))
+        sinceShown >= static_cast<float>(core::controller::Flags().rewardMultiplierSkipTimer)) {
       declineShown = true;
+      if (ui) {
+        PopIn(ui->win.nextButton);
+        PopIn(ui->rankUp.nextButton);
+      }
+    }
     // The card's next button declines; it waits for the skip timer unless the reward came first.
     if (ui) {
       SetShown(ui->win.nextButton, declineShown);
@@ -133,9 +143,21 @@ class MultiplierPanel : public engine::scene::Comp<MultiplierPanel> {
     const float angle = rm::ArrowAngle(t, core::controller::Flags().rewardMultiplierDuration);
     const rm::Zone zone = rm::ZoneAt(angle, core::controller::Flags().rewardMultipliers);
     mult = zone.mult;
+    // The arrow kicks, the paying button goes once the player has seen where it stopped, and the
+    // zone's label bounces up to twice its size over its neighbours.
+    if (arrow) {
+      engine::ui::Zoom(*arrow, 1.1f, 0.25f)
+          .SetEase(engine::tween::Ease::outBack)
+          .SetLoops(2, engine::tween::LoopType::yoyo);
+    }
+    if (auto* rect = accept ? accept->object().Get<engine::ui::Rect>() : nullptr)
+      engine::ui::Zoom(*rect, 0, 0.5f).SetEase(engine::tween::Ease::inBack).SetDelay(1);
     if (auto* label = labels[static_cast<size_t>(zone.label)].Get()) {
-      label->fontSize *= 1.4f;
       label->color = pal::white;
+      if (Object* segment = label->object().parent(); segment && segment->parent())
+        segment->SetSiblingIndex(static_cast<int>(segment->parent()->children().size()));
+      if (auto* rect = label->object().Get<engine::ui::Rect>())
+        engine::ui::Zoom(*rect, 2, 0.5f).SetEase(engine::tween::Ease::outBounce).SetDelay(0.25f);
     }
     engine::base::Log::Info("Stopped at angle: {}, mult: {}", angle, mult);
     AnalyticsController::Instance().WinMultiplierHit(mult, zone.name);
@@ -162,6 +184,13 @@ class MultiplierPanel : public engine::scene::Comp<MultiplierPanel> {
   }
 
  private:
+  // Grows from nothing to its size, overshooting a little.
+  static void PopIn(const Ref<Object>& o) {
+    auto* rect = o ? o->Get<engine::ui::Rect>() : nullptr;
+    if (!rect) return;
+    rect->zoom = 0;
+    engine::ui::Zoom(*rect, 1, 0.5f).SetEase(engine::tween::Ease::outBack);
+  }
   static void SetShown(const Ref<Object>& o, bool on) {
     if (o && o->activeSelf() != on) o->SetActive(on);
   }

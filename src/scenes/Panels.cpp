@@ -1,14 +1,21 @@
 #include "scenes/Panels.h"
 #include "scenes/ScreenParts.h"
 
+#include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/controller/GameController.h"
+#include "engine/anim/Animator.h"
+#include "engine/base/Watch.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ParticleImages.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/kit/Kit.h"
 #include "platform/prefs/Preferences.h"
@@ -50,7 +57,12 @@ Object& StreakPill(Object& layer, const char* name, const char* key, Color color
 struct PlayerStatsManager : engine::scene::Comp<PlayerStatsManager> {
   std::vector<std::pair<Ref<Label>, std::function<std::string(const PlayerStats&)>>> rows;
   Ref<Label> playerNameText;
+  Ref<Label> weaponsText;
   void OnEnable() override {
+    // The weapons met as the row shows them ("3" of "3/12"), for the test tools.
+    if (weaponsText)
+      watch_ = engine::base::Watch::Number(
+          "stats.weapons", [l = weaponsText] { return l ? std::strtod(l->text.c_str(), nullptr) : 0.0; });
     auto* gc = core::controller::GameController::Inst();
     if (!gc || !gc->dataLoaded()) return;
     const auto& record = gc->data();
@@ -61,6 +73,9 @@ struct PlayerStatsManager : engine::scene::Comp<PlayerStatsManager> {
     if (playerNameText)
       playerNameText->text = platform::prefs::Preferences::Get().GetString("name").value_or("Player");
   }
+
+ private:
+  engine::base::Watch::Handle watch_;
 };
 
 }  // namespace
@@ -80,6 +95,16 @@ void BuildStreakCounter(Object& winLayer, Object& gameoverLayer, Object* rankUpL
   counter.Connect(gc);
 }
 
+// Sparks of the engine's particles, drawn as interface dots at the object's centre.
+engine::render::ParticleSystem& Sparks(Object& parent, const std::string& name, glm::vec2 at) {
+  Object& o = Place(parent, name, {0.5f, 0.5f}, {10, 10}, at);
+  auto& ps = o.Add<engine::render::ParticleSystem>();
+  o.Add<engine::ui::ParticleImages>();
+  ps.settings.gravity = {0, -900, 0};  // design units: y up for the particles
+  ps.settings.loop = false;
+  return ps;
+}
+
 progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
                                                           core::controller::GameController& gc) {
   using progression::panels::StreakChest;
@@ -88,19 +113,20 @@ progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
   dim.Add<Rect>().Fill(-200, -400, -200, -400);
   auto& shade = dim.Add<Image>();
   shade.color = pal::night;
-  shade.color.a = 0.85f;
+  shade.color.a = 0.92f;
   auto& booster = screen.Add<progression::panels::StreakChestBooster>();
   booster.screen = Ref<Object>(&screen);
+  // The chest grows by a factor a tap; at 1.06 ten taps stay clear of the orbs below it.
+  booster.chestScaleIncrease = 0.06f;
+  // A flat picture turned edge-on vanishes, so the chest turns a third of the way and back.
+  booster.chestRotationDegrees = 35;
   Caption(screen, "Title", "WIN STREAK CHEST", 100, {0.5f, 0}, {960, 160}, {0, 220}).key =
       "panels.streakChest";
   Object& streak = Place(screen, "Streak", {0.5f, 0}, {420, 130}, {0, 400});
   Backing(streak, pal::coin, 65, 6);
   Icon(streak, "icons/quests/flame.svg", {0, 0.5f}, {100, 100}, {20, 0});
   booster.streakText = Ref<Label>(&Caption(streak, "Count", "0", 84, {0.5f, 0.5f}, {200, 110}, {40, 0}));
-  Object& chest = Place(screen, "Chest", {0.5f, 0.45f}, {460, 460});
-  Icon(chest, "icons/chest.svg", {0.5f, 0.5f}, {460, 460}, {});
-  booster.chest = Ref<Object>(&chest);
-  Object& orbs = Place(screen, "Orbs", {0.5f, 0.66f}, {1000, 110});
+  Object& orbs = Place(screen, "Orbs", {0.5f, 0.71f}, {1000, 110});
   auto& row = orbs.Add<engine::ui::Row>();
   row.spacing = 11;
   row.along = engine::ui::Align::center;
@@ -110,33 +136,92 @@ progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
     Backing(orb, engine::ui::Darker(pal::night, -0.25f), 44, 6);
     Object& full = Place(orb, "SphereFull", {0.5f, 0.5f}, {70, 70});
     Backing(full, pal::coin, 35, 0);
-    Object& glow = Place(orb, "Glow", {0.5f, 0.5f}, {30, 30}, {-12, -12});
+    Object& glow = Place(full, "Glow", {0.5f, 0.5f}, {30, 30}, {-12, -12});  // goes with the fill
     Backing(glow, pal::white, 15, 0);
+    auto& fire = Sparks(orb, "FireSpark", {0, -20}).settings;
+    fire.loop = true;
+    fire.rate = 24;
+    fire.lifetime = {0.4f, 0.7f};
+    fire.speed = {60, 140};
+    fire.spread = 30;
+    fire.size = {14, 24};
+    fire.gravity = {0, 120, 0};
+    fire.startColor = engine::ui::Hex(0xFF9F1C);
+    fire.endColor = engine::ui::Hex(0xF0483E, 0);
     booster.streakElements.emplace_back(&orb);
   }
   booster.tapToBoostText =
-      Ref<Object>(&Keyed(Caption(screen, "TapToBoost", "TAP TO BOOST!", 80, {0.5f, 0.78f}, {900, 130}),
+      Ref<Object>(&Keyed(Caption(screen, "TapToBoost", "TAP TO BOOST!", 80, {0.5f, 0.8f}, {900, 130}),
                          "panels.tapToBoost")
                        .object());
   booster.tapToOpenText = Ref<Object>(
-      &Keyed(Caption(screen, "TapToOpen", "TAP TO OPEN!", 80, {0.5f, 0.78f}, {900, 130}), "panels.tapToOpen")
+      &Keyed(Caption(screen, "TapToOpen", "TAP TO OPEN!", 80, {0.5f, 0.8f}, {900, 130}), "panels.tapToOpen")
            .object());
-  booster.tapToContinueText =
-      Ref<Object>(&Keyed(Caption(screen, "TapToContinue", "TAP TO CONTINUE", 70, {0.5f, 0.86f}, {900, 120}),
-                         "panels.tapToContinue")
-                       .object());
-  Object& rewards = Place(screen, "Rewards", {0.5f, 0.62f}, {1000, 300});
-  auto& rewardRow = rewards.Add<engine::ui::Row>();
-  rewardRow.spacing = 16;
-  rewardRow.along = engine::ui::Align::center;
+  // Everything above dims behind the rewards once the chest opens; the chest stays in front.
+  Object& fade = screen.CreateChild("RewardFade");
+  fade.Add<Rect>().Fill(-200, -400, -200, -400);
+  auto& fadeImage = fade.Add<Image>();
+  fadeImage.color = pal::night;
+  fadeImage.color.a = 0;
+  fadeImage.raycastTarget = false;
+  booster.rewardFade = Ref<Object>(&fade);
+  Object& chest = Place(screen, "Chest", {0.5f, 0.5f}, {340, 340});
+  for (const char* state : {"Closed", "Open"}) {
+    Object& picture = chest.CreateChild(state);
+    picture.Add<Rect>().Fill();
+    auto& image = picture.Add<Image>();
+    image.texture = state[0] == 'C' ? "icons/chest.svg" : "icons/chest-open.svg";
+    image.preserveAspect = false;  // narrows as the chest turns
+    image.raycastTarget = false;
+  }
+  booster.chestAnimator = Ref<engine::anim::Animator>(
+      &chest.Add<engine::anim::Animator>(engine::anim::Controller::Load("anims/streak-chest.json")));
+  booster.chest = Ref<Object>(&chest);
+  auto& boost = Sparks(screen, "BoostParticle", {0, 0}).settings;
+  boost.burst = 26;
+  boost.lifetime = {0.35f, 0.7f};
+  boost.speed = {380, 760};
+  boost.size = {14, 26};
+  boost.drag = 2;
+  boost.startColor = engine::ui::Hex(0xFFF3B0);
+  boost.endColor = engine::ui::Hex(0xFFC425, 0.4f);
+  booster.boostParticle = Ref<engine::render::ParticleSystem>(
+      screen.FindDeep("BoostParticle")->Get<engine::render::ParticleSystem>());
+  auto& open = Sparks(screen, "ChestOpenParticle", {0, -60}).settings;
+  open.burst = 70;
+  open.lifetime = {0.6f, 1.2f};
+  open.speed = {500, 1200};
+  open.size = {16, 34};
+  open.drag = 1.5f;
+  open.startColor = pal::white;
+  open.endColor = engine::ui::Hex(0xFFC425, 0.5f);
+  booster.chestOpenParticle = Ref<engine::render::ParticleSystem>(
+      screen.FindDeep("ChestOpenParticle")->Get<engine::render::ParticleSystem>());
+  // The tiles fly out of the chest's centre; the container draws them at 0.62 of their size, so the
+  // spread radius is in its units (300 design units on screen).
+  Object& rewards = Place(screen, "Rewards", {0.5f, 0.5f}, {10, 10});
+  rewards.Get<Rect>()->zoom = 0.62f;
+  booster.rewardSpreadRadius = 300 / 0.62f;
   rewards.SetActive(false);
   booster.rewardsContainer = Ref<Object>(&rewards);
-  booster.makeReward = [](Object& box, const std::string& id) {
+  Object& unlocked = Place(screen, "NewItemUnlocked", {0.5f, 0}, {700, 330}, {0, 150});
+  unlocked.Add<engine::ui::Group>();
+  Keyed(Caption(unlocked, "Title", "NEW PART!", 76, {0.5f, 0}, {700, 100}), "panels.newPart");
+  Object& slot = Place(unlocked, "Slot", {0.5f, 1}, {240, 300}, {0, 40});
+  slot.Get<Rect>()->zoom = 0.72f;
+  unlocked.SetActive(false);
+  booster.newItemUnlocked = Ref<Object>(&unlocked);
+  booster.makeReward = [](Object& box, const std::string& id) -> Object* {
     Object& tile = box.CreateChild("Reward_" + id);
     tile.Add<Rect>().size = {180, 120};
     Backing(tile, pal::paper, 30, 6);
     Caption(tile, "Name", id, 40, {0.5f, 0.5f}, {170, 100}, {}, pal::night);
+    return &tile;
   };
+  booster.tapToContinueText =
+      Ref<Object>(&Keyed(Caption(screen, "TapToContinue", "TAP TO CONTINUE", 70, {0.5f, 0.88f}, {900, 120}),
+                         "panels.tapToContinue")
+                       .object());
   // The whole screen is the tap area, above everything else on it.
   auto& tap = kit::Button(screen, "ChestTapArea", "", kit::Style::paper,
                           [b = Ref<progression::panels::StreakChestBooster>(&booster)] {
@@ -200,8 +285,9 @@ Object& BuildStatsScreen(Object& canvas) {
     Label& name = Caption(row, "Name", "", 44, {0, 0.5f}, {540, 66}, {96, 0}, pal::night);
     name.horizontal = engine::ui::Align::start;
     name.key = line.key;
-    manager.rows.emplace_back(
-        Ref<Label>(&Caption(row, "Value", "0", 50, {1, 0.5f}, {220, 70}, {-10, 0}, pal::ink)), line.value);
+    Ref<Label> value(&Caption(row, "Value", "0", 50, {1, 0.5f}, {220, 70}, {-10, 0}, pal::ink));
+    if (std::string_view(line.name) == "Weapons") manager.weaponsText = value;
+    manager.rows.emplace_back(value, line.value);
   }
   kit::Button(card, "CloseStatsButton", "CLOSE", kit::Style::go,
               [s = Ref<Object>(&screen)] {

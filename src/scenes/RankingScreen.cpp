@@ -167,7 +167,17 @@ void BindRow(const ScrollerController& ranking, Object& row, int index) {
 
 Object& BuildPlayerBar(Object& card, ScrollerController& ranking) {
   Object& bar = Place(card, "PlayerBar", {0.5f, 0.5f}, {960, 190}, {0, 60});
-  Backing(bar, pal::ink, 44, 8);
+  auto& face = Backing(bar, pal::ink, 44, 8);
+  face.edgeDepth = 16;
+  ranking.ui.barImage = Ref<Image>(&face);
+  // The bar's colours go round every thousand ranks, so the ramps end where they start.
+  using engine::ui::Hex;
+  ranking.ui.ranksGradientLight = {
+      {{0, pal::ink}, {0.35f, pal::video}, {0.7f, Hex(0xFF7A59)}, {1, pal::ink}}};
+  ranking.ui.ranksGradientDark = {
+      {{0, Hex(0x1565C0)}, {0.35f, Hex(0x6D3FC0)}, {0.7f, Hex(0xC4502F)}, {1, Hex(0x1565C0)}}};
+  ranking.ui.ranksGradientOutline = {
+      {{0, Hex(0x0E2F5E)}, {0.35f, Hex(0x33185F)}, {0.7f, Hex(0x6A2412)}, {1, Hex(0x0E2F5E)}}};
   ranking.ui.playerRankText = Ref<Label>(&Caption(bar, "Rank", "#12000", 64, {0, 0.5f}, {250, 120}, {20, 0}));
   ranking.ui.playerFlagText = Ref<Label>(&Caption(bar, "Flag", "", 90, {0, 0.5f}, {120, 120}, {270, 0}));
   ranking.ui.playerFlagText->outlineWidth = 0;
@@ -197,28 +207,41 @@ void BuildList(Object& card, ScrollerController& ranking) {
 }
 
 void BuildButtons(Object& screen, ScrollerController& ranking) {
-  auto& video = kit::Button(screen, "RankingDoubleButton", "+0", kit::Style::video,
-                            [r = Ref<ScrollerController>(&ranking)] {
-                              if (r) r->ShowRV();
-                            },
-                            {{560, 170}, 72, "icons/video.svg"});
-  video.object().Get<Rect>()->At({0.5f, 1}, {560, 170}, {0, -330});
-  ranking.ui.rvButton = Ref<Object>(&video.object());
-  ranking.ui.doubledText = Ref<Label>(video.object().GetInChildren<Label>(true));
+  // The video offer: its button, and a bubble on its corner with what the video adds.
+  Object& offer = Place(screen, "RankingOffer", {0.5f, 1}, {560, 170}, {0, -330});
+  ranking.ui.rvButtonGroup = Ref<engine::ui::Group>(&offer.Add<engine::ui::Group>());
+  auto& video = Keyed(kit::Button(offer, "RankingDoubleButton", "", kit::Style::video,
+                                  [r = Ref<ScrollerController>(&ranking)] {
+                                    if (r) r->ShowRV();
+                                  },
+                                  {{560, 170}, 72, "icons/video.svg"}),
+                      "ranking.double");
+  video.object().Get<Rect>()->Fill();
+  ranking.ui.rvButton = Ref<Object>(&offer);
+  Object& bubble = Place(offer, "DoubleBubble", {1, 0}, {230, 96}, {40, -44});
+  Backing(bubble, pal::coin, 48, 6);
+  Picture(Place(bubble, "Star", {0, 0.5f}, {64, 64}, {14, 0}), "icons/star.svg");
+  ranking.ui.doubledText = Ref<Label>(&Caption(bubble, "Text", "+0", 56, {1, 0.5f}, {140, 80}, {-14, 0}));
+  ranking.ui.doubleBubble = Ref<Object>(&bubble);
   auto& next = kit::Button(screen, "RankingContinueButton", Tr("common.noThanks"), kit::Style::night,
                            [r = Ref<ScrollerController>(&ranking)] {
                              if (r) r->Hide();
                            },
                            {{480, 140}, 56, {}});
   next.object().Get<Rect>()->At({0.5f, 1}, {480, 140}, {0, -150});
+  ranking.ui.noThanksGroup = Ref<engine::ui::Group>(&next.object().Add<engine::ui::Group>());
   ranking.ui.noThanksText = Ref<Label>(next.object().GetInChildren<Label>(true));
 }
 
 void BuildRankingScreen(Object& canvas, ScrollerController& ranking) {
   Object& screen = kit::Screen(canvas, "RankingLayer");
   Dim(screen);
-  Keyed(Caption(screen, "Title", "WORLD RANKING", 110, {0.5f, 0}, {960, 150}, {0, 150}), "ranking.title");
-  Object& card = Place(screen, "RankingCard", {0.5f, 0.5f}, {1020, kListHeight + 40}, {0, -130});
+  ranking.ui.bg = Ref<Image>(screen.Find("Dim")->Get<Image>());
+  Object& content = screen.CreateChild("RankingContent");
+  content.Add<Rect>().Fill();
+  ranking.ui.group = Ref<engine::ui::Group>(&content.Add<engine::ui::Group>());
+  Keyed(Caption(content, "Title", "WORLD RANKING", 110, {0.5f, 0}, {960, 150}, {0, 150}), "ranking.title");
+  Object& card = Place(content, "RankingCard", {0.5f, 0.5f}, {1020, kListHeight + 40}, {0, -130});
   Backing(card, pal::paper, 50, 8);
   BuildList(card, ranking);
   BuildPlayerBar(card, ranking);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/kit/Kit.h"
 
 // Small layout helpers shared by the screens.
@@ -38,6 +39,21 @@ inline engine::ui::Image& Backing(engine::scene::Object& o, engine::ui::Color co
   image.outlineColor = engine::ui::kit::palette::outline;
   image.raycastTarget = false;
   return image;
+}
+
+// A bar that only shows a value: a dark rounded track and a fill of `fillColor` up to the value.
+inline engine::ui::Slider& ValueBar(engine::scene::Object& parent, std::string name, glm::vec2 size,
+                                    engine::ui::Color fillColor) {
+  auto& o = parent.CreateChild(std::move(name));
+  o.Add<engine::ui::Rect>().size = size;
+  Backing(o, engine::ui::Darker(engine::ui::kit::palette::night, 0.1f), size.y / 2, 6);
+  auto& fill = o.CreateChild("Fill");
+  auto& fillRect = fill.Add<engine::ui::Rect>();
+  Backing(fill, fillColor, size.y / 2);
+  auto& slider = o.Add<engine::ui::Slider>();
+  slider.interactable = false;
+  slider.fill = engine::scene::Ref<engine::ui::Rect>(&fillRect);
+  return slider;
 }
 
 // One line of type in its own box, shrunk to fit down to `minScale` of its size; white type gets the

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "battle/carts/CartBuilder.h"
 #include "battle/drawing/Draw.h"
 #include "battle/match/LevelManager.h"
 #include "battle/weapons/ActivateButton.h"
@@ -22,12 +23,18 @@
 #include "core/ui/Tutorial.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/helpers/VersionDisplay.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/ParticleImages.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Stack.h"
@@ -48,6 +55,7 @@
 #include "scenes/LeagueScreen.h"
 #include "scenes/MapScreen.h"
 #include "scenes/MultiplierPanel.h"
+#include "scenes/NoMoneyDialog.h"
 #include "scenes/Offerwall.h"
 #include "scenes/OfflineEarningsPanel.h"
 #include "scenes/OfflinePopup.h"
@@ -77,6 +85,7 @@ using engine::ui::Image;
 using engine::ui::Label;
 using engine::ui::Rect;
 
+constexpr const char* kSecondUpgradeLesson = "upgradeFirstTime_2";  // the hand on a garage button
 constexpr int kFlagCount = 6;  // an opponent's flag index is shown capped at the last one
 
 std::string FlagIcon(int index) { return "icons/flag-" + std::to_string(index) + ".svg"; }
@@ -106,11 +115,20 @@ engine::ui::Slider& Bar(Object& parent, std::string name, glm::vec2 size, Color 
   return slider;
 }
 
-// Each time it is shown, its label pops in from a larger size, holds, then fades out, outline and all.
+// Each time it is shown, its label pops in from a larger size, holds, then fades out, outline and all,
+// with the rest of the object, which then hides.
 struct FadeAway : engine::scene::Comp<FadeAway> {
   Ref<Label> label;
   float pop = 0.2f, hold = 0.8f, fade = 0.6f;  // seconds
   float popScale = 1.35f;                      // the size it starts at, over its own
+  void Awake() override {
+    auto* g = object().Get<engine::ui::Group>();
+    if (!g) {
+      g = &object().Add<engine::ui::Group>();
+      g->blocksRaycasts = false;  // a notice over the screen, not a wall
+    }
+    group_ = Ref<engine::ui::Group>(g);
+  }
   void OnEnable() override {
     t_ = 0;
     Apply();
@@ -118,6 +136,7 @@ struct FadeAway : engine::scene::Comp<FadeAway> {
   void Update(float dt) override {
     t_ += dt;
     Apply();
+    if (t_ >= pop + hold + fade) object().SetActive(false);
   }
 
  private:
@@ -129,8 +148,41 @@ struct FadeAway : engine::scene::Comp<FadeAway> {
     const float a = std::clamp(1 - (t_ - pop - hold) / fade, 0.0f, 1.0f);
     label->color.a = a;
     label->outlineColor.a = a;
+    if (group_) group_->alpha = a;
   }
   float t_ = 0, baseSize_ = 0;
+  Ref<engine::ui::Group> group_;
+};
+
+// The held rewards' pill: each time it is shown it pops in, with its stars only when stars are held
+// (the shell's animation state 2 or 3), stays while they are paid, then fades away and hides.
+struct HeldRewardsPill : engine::scene::Comp<HeldRewardsPill> {
+  static constexpr float kPop = 0.3f, kStay = UIManager::kHeldPayDelay + 0.6f, kFade = 0.4f;  // seconds
+  Ref<UIManager> ui;
+  Ref<Object> stars;
+  void Awake() override { group_ = Ref<engine::ui::Group>(&object().Add<engine::ui::Group>()); }
+  void OnEnable() override {
+    t_ = 0;
+    const bool withStars = ui && ui->draw.delayedAnimState >= 2;
+    if (stars) stars->SetActive(withStars);
+    if (auto* rect = object().Get<Rect>()) rect->size.x = withStars ? 560 : 330;
+    Apply();
+  }
+  void Update(float dt) override {
+    t_ += dt;
+    Apply();
+    if (t_ >= kPop + kStay + kFade) object().SetActive(false);
+  }
+
+ private:
+  void Apply() {
+    if (auto* rect = object().Get<Rect>())
+      rect->zoom =
+          0.5f + 0.5f * engine::tween::Evaluate(engine::tween::Ease::outBack, std::min(t_ / kPop, 1.0f));
+    if (group_) group_->alpha = std::clamp(1 - (t_ - kPop - kStay) / kFade, 0.0f, 1.0f);
+  }
+  float t_ = 0;
+  Ref<engine::ui::Group> group_;
 };
 
 // Shows how many of ink, armour and attack the coins cover, once the garage tab is open to the player.
@@ -158,16 +210,42 @@ struct RefreshOnEnable : engine::scene::Comp<RefreshOnEnable> {
 
 ObjectRef R(Object& o) { return ObjectRef(&o); }
 
-// One garage upgrade of track `t` (0 offline, 1 ink, 2 armour, 3 attack).
-void ReportUpgradeQuests(int t) {
-  using Kind = core::save::Quest::Types;
-  auto* quests = progression::quests::QuestService::inst.Get();
-  if (!quests) return;
-  quests->UpdateQuest(Kind::upgXtimes, 1);
-  constexpr std::array<Kind, 3> byTrack{Kind::upg1Xtimes, Kind::upg2Xtimes, Kind::upg3Xtimes};
-  if (t >= 1 && t <= 3) quests->UpdateQuest(byTrack[static_cast<size_t>(t - 1)], 1);
-}
 LabelRef R(Label& l) { return LabelRef(&l); }
+
+// Bobs a pointer up and down and pulses a glowing frame, each optional, while its object is shown.
+struct BobAndGlow : engine::scene::Comp<BobAndGlow> {
+  static constexpr float kPeriod = 0.9f;  // seconds of one bob and glow
+  float bob = 12;                         // design units, upward
+  Ref<Image> glow;
+  Ref<Rect> pointer;
+  void OnEnable() override { t_ = 0; }
+  void Update(float dt) override {
+    t_ += dt;
+    const float wave = 0.5f + 0.5f * std::sin(t_ / kPeriod * 6.2832f);
+    if (glow) glow->outlineColor.a = 0.45f + 0.55f * wave;
+    if (pointer) pointer->offset.y = -bob * wave;
+  }
+
+ private:
+  float t_ = 0;
+};
+
+// A hand that taps `target` with its fingertip about 25 units above `at` (from the target's centre),
+// for a lesson of the tutorial; hidden until it is shown.
+ObjectRef TapHand(Object& target, glm::vec2 at, float bob) {
+  Object& hand = Place(target, "LessonHand", {0.5f, 0.5f}, {110, 110}, at + glm::vec2(4, 20));
+  Picture(hand, "icons/hand.svg");
+  auto& motion = hand.Add<BobAndGlow>();
+  motion.bob = bob;
+  motion.pointer = Ref<Rect>(hand.Get<Rect>());
+  hand.SetActive(false);
+  return R(hand);
+}
+
+void AddLesson(Object& inScene, const char* id, ObjectRef hint) {
+  if (auto* tutorial = inScene.scene().FindComponent<core::ui::Tutorial>(true))
+    tutorial->lessons.push_back({.lessonID = id, .objects = {std::move(hint)}});
+}
 
 void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& screen = kit::Screen(canvas, "DrawLayer");
@@ -184,12 +262,17 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Caption(boss, "Text", "BOSS FIGHT", 60, {0.5f, 0.5f}, {380, 90}).key = "fight.boss";
   ui.draw.bossBanner = R(boss);
 
-  // Held rewards, paid when the player is home again.
-  Object& held = Place(centre, "DelayedRewards", {0.5f, 0}, {360, 110});
+  // Held rewards, paid when the player is home again: the coins, and the stars when there are any.
+  Object& held = Place(centre, "DelayedRewards", {0.5f, 0}, {560, 110});
   Pill(held, pal::night, 55);
   Picture(Place(held, "Coin", {0, 0.5f}, {90, 90}, {14, 0}), "icons/coin.svg");
-  ui.draw.delayedCoins = R(Caption(held, "Coins", "+0", 60, {0, 0.5f}, {230, 90}, {116, 0}));
-  ui.draw.delayedStars = R(Caption(held, "Stars", "", 40, {1, 0.5f}, {10, 10}));
+  ui.draw.delayedCoins = R(Caption(held, "Coins", "+0", 60, {0, 0.5f}, {200, 90}, {110, 0}));
+  Object& stars = Place(held, "StarsPart", {1, 0.5f}, {230, 100}, {-14, 0});
+  Picture(Place(stars, "Star", {0, 0.5f}, {80, 80}), "icons/star.svg");
+  ui.draw.delayedStars = R(Caption(stars, "Stars", "+0", 60, {1, 0.5f}, {140, 90}));
+  auto& pill = held.Add<HeldRewardsPill>();
+  pill.ui = Ref<UIManager>(&ui);
+  pill.stars = R(stars);
   held.SetActive(false);
   ui.draw.delayedRewards = R(held);
 
@@ -398,15 +481,53 @@ void BuildGameOverScreen(Object& canvas, UIManager& ui) {
   ui.layers.gameover = R(over);
 }
 
+// The community, terms and support links: a square button each, its caption under it, side by side. A
+// link without an address has no button, and the row goes when none has one.
+void BuildLinkButtons(Object& card, UIManager& ui) {
+  struct Link {
+    const char* name;
+    const char* icon;
+    const char* key;
+    bool shown;
+    void (UIManager::*open)();
+  };
+  const Link links[] = {
+      {"CommunityButton", "icons/community.svg", "settings.community", !ui.links.discordInviteUrl.empty(),
+       &UIManager::OpenDiscord},
+      {"TermsButton", "icons/terms.svg", "settings.terms", !ui.links.tosLink.empty(), &UIManager::OpenTOS},
+      {"SupportButton", "icons/support.svg", "settings.support", !ui.links.supportEmail.empty(),
+       &UIManager::OpenEmail},
+  };
+  constexpr glm::vec2 kCell{250, 196}, kButton{150, 140};
+  Object& row = card.CreateChild("LinksRow");
+  row.Add<Rect>().size = {800, kCell.y};
+  auto& layout = row.Add<engine::ui::Row>();
+  layout.spacing = 20;
+  layout.along = engine::ui::Align::center;
+  bool any = false;
+  for (const Link& link : links) {
+    Object& cell = row.CreateChild(std::string(link.name) + "Cell");
+    cell.Add<Rect>().size = kCell;
+    auto& b = kit::Button(cell, link.name, "", kit::Style::ink, [&ui, open = link.open] { (ui.*open)(); },
+                          {kButton, 40, {}});
+    b.object().Get<Rect>()->At({0.5f, 0}, kButton);
+    Picture(Place(b.object(), "Icon", {0.5f, 0.5f}, {84, 84}, {0, -8}), link.icon);
+    Keyed(Caption(cell, "Caption", "", 40, {0.5f, 1}, {kCell.x, 50}, {}, pal::night), link.key);
+    cell.SetActive(link.shown);
+    any = any || link.shown;
+  }
+  row.SetActive(any);
+}
+
 void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& settings = kit::Screen(canvas, "SettingsLayer");
   Dim(settings);
-  Object& card = kit::Card(settings, "SettingsCard");
-  kit::Title(card, "SETTINGS", {130, 170}).key = "settings.title";
+  Object& card = kit::Card(settings, "SettingsCard", {.spacing = 24, .padding = {60, 40, 60, 60}});
+  kit::Title(card, "SETTINGS", {130, 150}).key = "settings.title";
   auto& rows = settings.Add<RefreshOnEnable>();
   auto toggle = [&](const char* name, const std::string& key, const std::function<bool()>& on,
                     const std::function<void(bool)>& set) {
-    auto& b = kit::Button(card, name, "", kit::Style::ink, {});
+    auto& b = kit::Button(card, name, "", kit::Style::ink, {}, {{620, 150}, 68, {}});
     Label* caption = b.object().GetInChildren<Label>();
     // A key for each state, so that a change of language shows at once.
     auto refresh = [caption, key, on, &host] {
@@ -436,9 +557,11 @@ void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
     if (in && !ui.playerName.empty() && ui.playerName != "NO_NAME") in->SetText(ui.playerName);
   });
   input.Own(input.onSubmit.Subscribe([&ui](const std::string& text) { ui.SubmitName(text); }));
-  auto& language = kit::Button(card, "LanguageButton", "", kit::Style::ink, [&ui] {
-    if (ui.layers.language) ui.layers.language->SetActive(true);
-  });
+  auto& language = kit::Button(card, "LanguageButton", "", kit::Style::ink,
+                               [&ui] {
+                                 if (ui.layers.language) ui.layers.language->SetActive(true);
+                               },
+                               {{620, 150}, 68, {}});
   language.object().GetInChildren<Label>()->key = "settings.language";
   const ObjectRef debugPanel = R(BuildDebugPanel(canvas));
   kit::Button(card, "DebugPanelButton", "", kit::Style::night,
@@ -457,7 +580,9 @@ void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
       .object()
       .GetInChildren<Label>()
       ->key = "settings.transferSave";
-  kit::Button(card, "CloseSettingsButton", "CLOSE", kit::Style::go, [&ui] { ui.HideSettings(); })
+  BuildLinkButtons(card, ui);
+  kit::Button(card, "CloseSettingsButton", "CLOSE", kit::Style::go, [&ui] { ui.HideSettings(); },
+              {{620, 160}, 72, {}})
       .object()
       .GetInChildren<Label>()
       ->key = "common.close";
@@ -465,6 +590,114 @@ void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   card.Add<core::ui::helpers::VersionDisplay>().versionText = Ref<Label>(&version);
   ui.layers.settings = R(settings);
   ui.layers.language = R(BuildLanguageScreen(canvas));
+}
+
+// A face over a garage button's own, the same shape: the look of a button that pays with a video or
+// a skip-it, or cannot pay yet.
+Object& ButtonFace(Object& button, const char* name, Color color) {
+  Object& o = button.CreateChild(name);
+  o.Add<Rect>().Fill();
+  auto& face = o.Add<Image>();
+  face.color = color;
+  face.cornerRadius = 44;
+  face.edgeDepth = 16;
+  face.edgeColor = {0, 0, 0, 0.28f};
+  face.outlineWidth = 6;
+  face.outlineColor = pal::outline;
+  face.raycastTarget = false;
+  return o;
+}
+
+// Sparks that burst from a garage button when its track goes up a level.
+engine::render::ParticleSystem& UpgradeSparks(Object& button) {
+  Object& o = Place(button, "Sparks", {0.5f, 0.5f}, {10, 10});
+  auto& ps = o.Add<engine::render::ParticleSystem>();
+  auto& s = ps.settings;  // design units and seconds
+  s.burst = 22;
+  s.loop = false;
+  s.lifetime = {0.45f, 0.8f};
+  s.speed = {420, 900};
+  s.size = {18, 34};
+  s.gravity = {0, -1400, 0};
+  s.drag = 1.5f;
+  s.startColor = {1, 0.77f, 0.15f, 1};  // coin gold
+  s.endColor = {1, 1, 1, 0};
+  o.Add<engine::ui::ParticleImages>();
+  return ps;
+}
+
+// One track's button: the coin price when the coins cover it, else a video or a skip-it look that pays
+// for the level, or a greyed price while neither can.
+meta::upgrades::UpgradeButton& BuildUpgradeButton(Object& row, int t, Label& level, Label& value,
+                                                  ShellHost& host) {
+  auto& button =
+      kit::Button(row, "UpgradeButton" + std::to_string(t), "", kit::Style::go, {}, {{330, 140}, 60, ""});
+  Object& o = button.object();
+  o.Get<Rect>()->At({1, 0.5f}, {330, 140}, {-16, -4});
+  auto& upgrade = o.Add<meta::upgrades::UpgradeButton>();
+  upgrade.track = t;
+  upgrade.levelCaption = R(level);
+  upgrade.valueCaption = R(value);
+  Object& rewarded = ButtonFace(o, "RewardedBG", pal::video);
+  Picture(Place(rewarded, "Arrow", {1, 0.5f}, {96, 96}, {-34, -8}), "icons/arrow-up.svg");
+  upgrade.rewardedBG = R(rewarded);
+  upgrade.inactiveBG = R(ButtonFace(o, "InactiveBG", engine::ui::Darker(pal::paper, 0.32f)));
+  Object& shine = Place(o, "Shine", {0.5f, 0}, {270, 34}, {0, 14});
+  auto& gloss = Backing(shine, pal::white, 17);
+  auto& glow = shine.Add<engine::anim::Animator>(engine::anim::Controller::Load("anims/shine.json"));
+  glow.Bind("alpha", [g = Ref<Image>(&gloss)](glm::vec4 v) {
+    if (g) g->color.a = v.x;
+  });
+  auto& reward = o.Add<core::ui::SkipitButton>();
+  reward.host = &host;
+  reward.button = Ref<engine::ui::Button>(&button);
+  reward.shine = R(shine);
+  reward.def = {.oneShot = false,
+                .tryIngameCurrency = true,
+                .rewardId = std::string(meta::upgrades::UpgradeManager::TrackEventName(t))};
+  constexpr glm::vec2 kIcon{92, 92};
+  constexpr glm::vec2 kIconAt{30, -8};  // the icon slot, left of the price; the edge is below
+  Object& coin = Place(o, "CoinLook", {0, 0.5f}, kIcon, kIconAt);
+  Picture(coin, "icons/coin.svg");
+  reward.ingameCurrencyObject = R(coin);
+  Object& video = Place(o, "VideoLook", {0, 0.5f}, kIcon, kIconAt);
+  Picture(video, "icons/video.svg");
+  Object& skipit = Place(o, "SkipitLook", {0, 0.5f}, kIcon, kIconAt);
+  Object& skipitIcon = Place(skipit, "Icon", {0.5f, 0.5f}, kIcon);
+  Picture(skipitIcon, "icons/skipit.svg");
+  auto& spend =
+      skipitIcon.Add<engine::anim::Animator>(engine::anim::Controller::Load("anims/skipit-spend.json"));
+  spend.Bind("zoom", [r = Ref<Rect>(skipitIcon.Get<Rect>())](glm::vec4 v) {
+    if (r) r->zoom = std::max(v.x, 0.0f);
+  });
+  reward.skipitOrRV.push_back({R(video), R(skipit)});
+  Label& price = Caption(o, "Price", "0", 60, {1, 0.5f}, {190, 90}, {-26, -8});
+  upgrade.priceCaption = R(price);
+  reward.ingameCurrencyText = R(price);
+  upgrade.psToPlay.emplace_back(&UpgradeSparks(o));
+  reward.Own(reward.OnReward.Subscribe([t] {
+    if (auto* service = meta::upgrades::UpgradeService::inst.Get()) service->Upgrade(t);
+  }));
+  return upgrade;
+}
+
+// The garage's own rider, peeking over the card: it reacts to every level bought as the cart's riders do.
+engine::anim::Animator& BuildGarageRider(Object& card) {
+  Object& rider = Place(card, "GarageRider", {1, 0}, {190, 190}, {-150, 18});
+  rider.Add<engine::ui::LayoutElement>();  // stands on the card's top edge, out of its column
+  rider.Get<Rect>()->pivot = {0.5f, 1};    // squashes and stretches on its feet
+  Picture(rider, "icons/character.svg");
+  auto& animator =
+      rider.Add<engine::anim::Animator>(engine::anim::Controller::Load(battle::carts::kRiderAnimations));
+  const Ref<Rect> rect(rider.Get<Rect>());
+  // The interface neither scales nor turns: a stretch shows as a zoom, a turn as a lean to the side.
+  animator.Bind("scale", [rect](glm::vec4 v) {
+    if (rect) rect->zoom = v.y;
+  });
+  animator.Bind("angle", [rect](glm::vec4 v) {
+    if (rect) rect->offset.x = -3 * v.x;
+  });
+  return animator;
 }
 
 void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
@@ -478,6 +711,7 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   ui.upg.progress = Ref<engine::ui::Slider>(&boss);
   kit::Text(card, "WINS TO THE NEXT BOSS", {48, 70, 0, pal::night, 0, true}).key = "garage.winsToBoss";
   auto& rows = screen.Add<RefreshOnEnable>();
+  auto* upgrades = meta::upgrades::UpgradeService::inst.Get();  // null in a scene without the tracks
   struct Track {
     const char* name;
     const char* icon;
@@ -499,43 +733,36 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
     Label& value = Caption(row, "Value", "+0%", 60, {0, 0.5f}, {170, 80}, {320, 36}, pal::ink);
     value.outlineWidth = 0;
     ui.upg.values.push_back(R(value));
-    auto& button = kit::Button(row, "UpgradeButton" + std::to_string(t), "0", kit::Style::go, {},
-                               {{330, 140}, 60, "icons/coin.svg"});
-    button.object().Get<Rect>()->At({1, 0.5f}, {330, 140}, {-16, -4});
-    auto& reward = button.object().Add<core::ui::SkipitButton>();
-    reward.host = &host;
-    reward.button = Ref<engine::ui::Button>(&button);
-    reward.def = {.oneShot = false,
-                  .tryIngameCurrency = true,
-                  .rewardId = std::string(meta::upgrades::UpgradeManager::TrackEventName(t))};
-    Label* price = button.object().GetInChildren<Label>();
-    // Refreshes the row from the tracks; the price follows every upgrade.
-    auto refresh = [t, &reward, price, lv = LabelRef(&level), val = LabelRef(&value)] {
-      auto* service = meta::upgrades::UpgradeService::inst.Get();
-      if (!service || !service->manager) return;
-      const auto& m = *service->manager;
-      reward.def.ingameCurrencyCost = m.GetPrice(t);
-      if (price) price->text = std::to_string(m.GetPrice(t));
-      if (lv) lv->text = Tr("garage.level", {{"level", std::to_string(m.Level(t))}});
-      if (val) val->text = "+" + std::to_string(m.LvlToValue(t, true)) + "%";
-      reward.UpdateMode();
-    };
-    reward.Own(reward.OnReward.Subscribe([t, refresh, &ui, &host] {
-      auto* service = meta::upgrades::UpgradeService::inst.Get();
-      if (!service || !service->manager) return;
-      service->manager->Upgrade(t);
-      ReportUpgradeQuests(t);
-      if (t == meta::upgrades::UpgradeManager::ink) ++ui.inkUpgraded;
-      if (auto* audio = core::services::AudioManager::instance.Get()) audio->PlayUI("upgradePaid");
-      core::services::Taptic::Success();
-      core::services::OrvanePellix::TrackCustomEventWithContext(
-          std::string(meta::upgrades::UpgradeManager::TrackEventName(t)));
-      refresh();
-      host.Save();
-    }));
-    rows.refresh.push_back(refresh);
+    const Ref<meta::upgrades::UpgradeButton> button(&BuildUpgradeButton(row, t, level, value, host));
+    if (upgrades) upgrades->buttons[static_cast<size_t>(t)] = button;
+    rows.refresh.push_back([button] {
+      if (button) button->Refresh();
+    });
+    // The first lesson's second hand waits on the cheapest track.
+    if (t == meta::upgrades::UpgradeManager::ink)
+      AddLesson(screen, kSecondUpgradeLesson, TapHand(button->object(), {-64, 10}, 16));
   }
+  auto& rider = BuildGarageRider(card);
+  if (upgrades) upgrades->animatedCharacters.emplace_back(&rider);
   ui.layers.upgrades = R(screen);
+}
+
+void BuildUpgradeReminder(Object& garage, UIManager& ui) {
+  Object& reminder = garage.CreateChild("UpgradeReminder");
+  reminder.Add<Rect>().Fill(-8, -8, -8, -8);
+  auto& glow = reminder.Add<Image>();
+  glow.color = {pal::coin.r, pal::coin.g, pal::coin.b, 0};
+  glow.cornerRadius = 44;
+  glow.outlineWidth = 10;
+  glow.outlineColor = pal::coin;
+  glow.raycastTarget = false;
+  Object& arrow = Place(reminder, "Arrow", {0, 0}, {84, 84}, {2, -40});
+  Picture(arrow, "icons/arrow-up.svg").color = pal::go;
+  auto& motion = reminder.Add<BobAndGlow>();
+  motion.glow = Ref<Image>(&glow);
+  motion.pointer = Ref<Rect>(arrow.Get<Rect>());
+  reminder.SetActive(false);
+  ui.overlay.upgradeReminder = R(reminder);
 }
 
 void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, Object& bank,
@@ -594,22 +821,35 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
   tick.ui = Ref<UIManager>(&ui);
   tick.ticker = R(ticker);
   tick.count = R(count);
+  BuildUpgradeReminder(garage, ui);
+  // Until the first upgrade is bought, a hand taps the garage tab instead.
+  AddLesson(garage, meta::upgrades::UpgradeService::kFirstUpgradeLesson, TapHand(garage, {0, 0}, 14));
   BuildQuestBadge(*bar.children()[2]);
   AddShopTicker(*bar.children()[3]);
 
-  // Splash of coins over the top panel when a reward lands.
-  Object& splash = Place(screen, "CoinSplash", {0.5f, 0}, {300, 120}, {0, 170});
-  Pill(splash, pal::coin, 60);
-  ui.overlay.coinSplasher = {R(splash), R(Caption(splash, "Amount", "", 70, {0.5f, 0.5f}, {260, 100}))};
-  splash.Add<FadeAway>().label = ui.overlay.coinSplasher.amount;
-  splash.SetActive(false);
-  Object& noMoney = Place(screen, "NotEnoughCoins", {0.5f, 0.4f}, {760, 150});
-  Pill(noMoney, pal::enemy, 50);
-  Label& noMoneyText =
-      Keyed(Caption(noMoney, "Text", "NOT ENOUGH COINS", 64, {0.5f, 0.5f}, {720, 120}), "common.noCoins");
-  noMoney.Add<FadeAway>().label = Ref<Label>(&noMoneyText);
-  noMoney.SetActive(false);
-  ui.overlay.noMoney = R(noMoney);
+  // A splash over the top panel when a reward lands: coins, skip-its or stars, each on its own pill.
+  auto splasher = [&screen](const char* name, engine::ui::Color color, const char* icon) {
+    Object& splash = Place(screen, name, {0.5f, 0}, {340, 120}, {0, 170});
+    Pill(splash, color, 60);
+    Picture(Place(splash, "Icon", {0, 0.5f}, {90, 90}, {16, 0}), icon);
+    Label& amount = Caption(splash, "Amount", "", 70, {1, 0.5f}, {220, 100}, {-16, 0});
+    splash.Add<FadeAway>().label = Ref<Label>(&amount);
+    splash.SetActive(false);
+    return core::ui::Splasher{R(splash), R(amount)};
+  };
+  ui.overlay.coinSplasher = splasher("CoinSplash", pal::coin, "icons/coin.svg");
+  ui.overlay.skipitSplasher = splasher("SkipitSplash", pal::video, "icons/skipit.svg");
+  ui.overlay.starsSplasher = splasher("StarsSplash", pal::ink, "icons/star.svg");
+  auto notEnough = [&screen](const char* name, const char* text, const char* key) {
+    Object& pop = Place(screen, name, {0.5f, 0.4f}, {760, 150});
+    Pill(pop, pal::enemy, 50);
+    Label& label = Keyed(Caption(pop, "Text", text, 64, {0.5f, 0.5f}, {720, 120}), key);
+    pop.Add<FadeAway>().label = Ref<Label>(&label);
+    pop.SetActive(false);
+    return R(pop);
+  };
+  ui.overlay.noMoney = notEnough("NotEnoughCoins", "NOT ENOUGH COINS", "common.noCoins");
+  ui.overlay.noGems = notEnough("NotEnoughGems", "NOT ENOUGH GEMS", "common.noGems");
 }
 
 Object& NewCanvas(Scene& scene, const char* name, int order) {
@@ -624,6 +864,7 @@ UIManager& BuildShellScreens(Scene& scene, ShellHost& host) {
   Object& canvas = NewCanvas(scene, "ShellCanvas", 10);
   auto& ui = canvas.Add<UIManager>();
   ui.host = &host;
+  ui.links = core::ui::SettingsLinks::FromSettings();
   BuildDrawScreen(canvas, ui, host);
   BuildFightScreen(canvas, ui, host);
   BuildUpgradesScreen(canvas, ui, host);
@@ -637,6 +878,7 @@ UIManager& BuildShellScreens(Scene& scene, ShellHost& host) {
   BuildGameOverScreen(canvas, ui);
   BuildSettingsScreen(canvas, ui, host);
   BuildStatsScreen(canvas);
+  BuildNoMoneyDialog(canvas, ui, host);
   // Hidden from the start as the shell's start leaves them: drawn for the first frame, the stacked
   // screens would fill the screen thirty times over and stall the round's first frame.
   for (const ObjectRef* layer : {&ui.layers.gameover, &ui.layers.win, &ui.layers.rankUp, &ui.layers.gameplay,
@@ -647,6 +889,7 @@ UIManager& BuildShellScreens(Scene& scene, ShellHost& host) {
 
 core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameController& gc) {
   auto& upgrades = scene.Create("UpgradeService").Add<meta::upgrades::UpgradeService>();
+  upgrades.gc = Ref<core::controller::GameController>(&gc);
   gc.hooks.upgrades.Bind(upgrades);
   scene.Create("ShopService").Add<meta::shop::ShopService>();
   scene.Create("QuestService").Add<progression::quests::QuestService>().Connect(gc);
@@ -655,7 +898,7 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   UIManager& ui = BuildShellScreens(scene, link);
   link.Connect(gc, ui);
   if (auto* level = scene.FindComponent<battle::match::LevelManager>()) BindEnemyThumb(scene, ui, *level);
-  if (auto* tutorial = gc.tutorialManager.Get()) BuildLessonHints(ui, *tutorial, gc);
+  if (auto* tutorial = gc.tutorialManager.Get()) BuildLessonHints(ui, *tutorial);
   BindOffers(scene, gc, ui);
   BindMultiplier(gc, ui, link);
   BindRewardBubble(gc, ui);
@@ -687,8 +930,11 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   upgrades.Listen(gc.OnDataLoaded, [&gc, u = Ref<meta::upgrades::UpgradeService>(&upgrades)] {
     if (!u) return;
     u->record = &gc.data();
-    u->Init();
+    u->Build();
   });
+  upgrades.reminder = ui.overlay.upgradeReminder;
+  upgrades.tutorial = gc.tutorialManager;
+  upgrades.coins = [g = Ref<core::controller::GameController>(&gc)] { return g ? g->Coins() : 0; };
   return link;
 }
 

@@ -27,6 +27,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/shop/ShopService.h"
 
@@ -115,13 +116,11 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
   std::array<Ref<Image>, kTabs + 1> tabFaces;
   std::vector<Tile> tiles;
   Ref<Label> itemName, actionText;
-  Ref<Object> action, randomButton, overlay, overlayFace;
+  Ref<Object> action, randomButton;
   Ref<core::ui::SkipitButton> randomReward;  // pays for the random look before it is drawn
-  Ref<Label> overlayTitle, overlayName, randomText;
+  Ref<Label> randomText;
   SkinType tab = SkinType::hat;
-  int chosen = 0;                                // the look tried on in the tab
-  static constexpr float kRouletteTime = 1.25f;  // real seconds until a random look lands
-  ShopItem announced;
+  int chosen = 0;  // the look tried on in the tab
 
   void OnEnable() override {
     auto* shop = ShopService::inst.Get();
@@ -132,17 +131,17 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
         return self.Get() ? self->ChosenPicture() : std::string();
       });
       Listen(shop->OnChanged, [this] { Refresh(); });
-      Listen(shop->OnNewItem, [this](const ShopItem& item, int spins) { Announce(item, spins); });
       Listen(shop->OnItemsUpdated, [this] { React(); });
     }
     FramePreview(true);
     ShowTab(static_cast<SkinType>(shop ? shop->lastTab : 1));
   }
 
+  void LateUpdate(float) override { ShowRandomLook(); }
+
   void OnDisable() override {
     SkinSet::EndPreviews();
     FramePreview(false);
-    if (auto* o = overlay.Get()) o->SetActive(false);
   }
 
   void ShowTab(SkinType type) {
@@ -195,61 +194,6 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
     if (auto* audio = core::services::AudioManager::instance.Get()) audio->PlayUI("upgradePaid");
   }
 
-  void CloseOverlay() {
-    auto* o = overlay.Get();
-    if (!o || !o->activeSelf()) return;
-    ++announcement_;  // a roulette still running stops here
-    o->SetActive(false);
-    Wear(announced.type, announced.index);
-    ShowTab(announced.type);
-  }
-
- private:
-  // With `spins` the face first runs through random looks of the kind, slowing down, and lands on the
-  // item at kRouletteTime.
-  void Announce(const ShopItem& item, int spins) {
-    announced = item;
-    auto* o = overlay.Get();
-    if (!o) return;
-    ++announcement_;
-    if (auto* t = overlayTitle.Get()) t->text = Tr(kNewTitles[static_cast<size_t>(item.type)]);
-    auto* shop = ShopService::inst.Get();
-    if (spins <= 0 || !shop || !shop->manager) {
-      ShowFace(item.type, item.index, Tr(item.textKey));
-      o->SetActive(true);
-      return;
-    }
-    o->SetActive(true);
-    auto& tweens = engine::tween::Tweens::Of(scene());
-    const int epoch = announcement_;
-    for (int i = 0; i < spins; ++i) {
-      const ShopItem* pick = shop->manager->GetRandomItem(false, item.type);
-      if (!pick) continue;
-      const float at = static_cast<float>(i * i) / static_cast<float>(spins * spins) * kRouletteTime;
-      tweens.DelayedCall(
-          *this, at,
-          [self = Ref<ShopPanel>(this), epoch, type = pick->type, index = pick->index] {
-            if (self && self->announcement_ == epoch) self->ShowFace(type, index, "");
-          },
-          true);
-    }
-    tweens.DelayedCall(
-        *this, kRouletteTime,
-        [self = Ref<ShopPanel>(this), epoch, item] {
-          if (self && self->announcement_ == epoch) self->ShowFace(item.type, item.index, Tr(item.textKey));
-        },
-        true);
-  }
-
-  void ShowFace(SkinType type, int index, const std::string& name) {
-    if (auto* face = overlayFace.Get()) {
-      for (auto& child : face->children()) child->Destroy();
-      Object& inner = Place(*face, "Look", {0.5f, 0.5f}, {360, 360});
-      Face(inner, type, index);
-    }
-    if (auto* n = overlayName.Get()) n->text = name;
-  }
-
   void Refresh() {
     auto* shop = ShopService::inst.Get();
     if (!shop || !shop->manager) return;
@@ -288,11 +232,26 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
     }
     if (auto* r = randomButton.Get()) r->SetActive(m.AnyLocked(tab));
     const int randomPrice = m.RandomPrice(static_cast<int>(tab));
-    if (auto* r = randomText.Get()) r->text = Tr("shop.random", {{"price", std::to_string(randomPrice)}});
     if (auto* r = randomReward.Get()) {
       r->def.ingameCurrencyCost = randomPrice;
       r->UpdateMode();
     }
+    shownPrice_ = -1;  // written again, in the current language
+    ShowRandomLook();
+  }
+
+  // Coins pay: a green button with its price; else a video's (or a skip-it's) purple without one. The
+  // coins and the videos change while the shop is open, so this follows every frame.
+  void ShowRandomLook() {
+    auto* r = randomReward.Get();
+    if (!r) return;
+    const bool coinsPay = r->Mode().currencyLook;
+    if (coinsPay == coinsLook_ && shownPrice_ == r->def.ingameCurrencyCost) return;
+    coinsLook_ = coinsPay;
+    shownPrice_ = r->def.ingameCurrencyCost;
+    if (auto* face = r->object().Get<Image>()) face->color = coinsPay ? pal::go : pal::video;
+    if (auto* t = randomText.Get())
+      t->text = Tr("shop.random", {{"price", coinsPay ? std::to_string(shownPrice_) : std::string()}});
   }
 
   // Scrolls the tab's list so that the chosen tile shows.
@@ -369,12 +328,121 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
   }
 
   bool bound_ = false;
-  int announcement_ = 0;  // counts overlays shown; a late roulette step of an older one does nothing
+  bool coinsLook_ = false;
+  int shownPrice_ = -1;  // the random button's look as last shown; -1 writes it again
   engine::base::Watch::Handle watch_;
   bool framed_ = false;
   glm::vec3 saved_{0};
   float savedSize_ = 14;
   std::vector<Ref<Object>> hiddenRings_;  // switched back on when the preview ends
+};
+
+// The card that announces a new look, over every screen: a roulette of looks of the kind may run first,
+// then the look lands in a glow. WEAR IT puts it on; left alone, the card closes when its timer bar fills.
+class NewItemOverlay : public engine::scene::Comp<NewItemOverlay> {
+ public:
+  static constexpr float kRouletteTime = 1.25f;  // real seconds until a random look lands
+  static constexpr float kTimerSeconds = 6;      // the timer bar's length, as its maximum value
+  Ref<Object> overlay, face, glow;
+  Ref<Label> title, name;
+  Ref<engine::ui::Slider> timer;
+  Ref<ShopPanel> panel;  // its tab follows a look put on while the shop is open
+  ShopItem announced;
+
+  void Start() override {
+    if (auto* shop = ShopService::inst.Get())
+      Listen(shop->OnNewItem, [this](const ShopItem& item, int spins) { Announce(item, spins); });
+    watch_ = engine::base::Watch::Number("shop.newItem",
+                                         [o = overlay] { return o && o->ActiveInHierarchy() ? 1.0 : 0.0; });
+  }
+
+  // WEAR IT: closes the card and puts the look on.
+  void Wear() {
+    if (!Close()) return;
+    auto* shop = ShopService::inst.Get();
+    if (!shop) return;
+    shop->SetSkin(announced.type, announced.index);
+    if (auto* audio = core::services::AudioManager::instance.Get()) audio->PlayUI("upgradePaid");
+    if (panel && panel->object().ActiveInHierarchy()) panel->ShowTab(announced.type);
+  }
+
+  // False when the card was not showing.
+  bool Close() {
+    auto* o = overlay.Get();
+    if (!o || !o->ActiveInHierarchy()) return false;
+    ++announcement_;  // a roulette or timer still running stops here
+    o->SetActive(false);
+    return true;
+  }
+
+ private:
+  // With `spins` the face first runs through random looks of the kind, slowing down, and lands on the
+  // item at kRouletteTime.
+  void Announce(const ShopItem& item, int spins) {
+    announced = item;
+    auto* o = overlay.Get();
+    if (!o) return;
+    const int epoch = ++announcement_;
+    if (auto* t = title.Get()) t->text = Tr(kNewTitles[static_cast<size_t>(item.type)]);
+    o->SetActive(true);
+    auto& tweens = engine::tween::Tweens::Of(scene());
+    StartTimer(tweens, epoch);
+    auto* shop = ShopService::inst.Get();
+    if (spins <= 0 || !shop || !shop->manager) {
+      ShowFace(item.type, item.index, Tr(item.textKey), true);
+      return;
+    }
+    ShowFace(item.type, item.index, "", false);
+    for (int i = 0; i < spins; ++i) {
+      const ShopItem* pick = shop->manager->GetRandomItem(false, item.type);
+      if (!pick) continue;
+      const float at = static_cast<float>(i * i) / static_cast<float>(spins * spins) * kRouletteTime;
+      tweens.DelayedCall(
+          *this, at,
+          [self = Ref<NewItemOverlay>(this), epoch, type = pick->type, index = pick->index] {
+            if (self && self->announcement_ == epoch) self->ShowFace(type, index, "", false);
+          },
+          true);
+    }
+    tweens.DelayedCall(
+        *this, kRouletteTime,
+        [self = Ref<NewItemOverlay>(this), epoch, item] {
+          if (self && self->announcement_ == epoch)
+            self->ShowFace(item.type, item.index, Tr(item.textKey), true);
+        },
+        true);
+  }
+
+  void StartTimer(engine::tween::Tweens& tweens, int epoch) {
+    auto* bar = timer.Get();
+    if (!bar) return;
+    tweens.Kill(*bar);
+    bar->max = kTimerSeconds;
+    bar->Set(0);
+    tweens
+        .Number(0, kTimerSeconds, kTimerSeconds,
+                [b = timer](float v) {
+                  if (b) b->Set(v);
+                })
+        .SetTarget(*bar)
+        .SetIgnoreTimeScale()
+        .OnComplete([self = Ref<NewItemOverlay>(this), epoch] {
+          if (self && self->announcement_ == epoch) self->Close();
+        });
+  }
+
+  void ShowFace(SkinType type, int index, const std::string& caption, bool landed) {
+    if (auto* f = face.Get()) {
+      for (auto& child : f->children()) child->Destroy();
+      Object& inner = Place(*f, "Look", {0.5f, 0.5f}, {360, 360});
+      Face(inner, type, index);
+    }
+    if (auto* n = name.Get()) n->text = caption;
+    if (auto* g = glow.Get()) g->SetActive(landed);
+  }
+
+  int announcement_ = 0;  // counts cards shown; a late step of an older one does nothing
+  engine::base::Watch::Handle watch_;
 };
 
 void BuildTabs(Object& card, ShopPanel& panel) {
@@ -442,25 +510,32 @@ void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
   }
 }
 
-void BuildOverlay(Object& screen, ShopPanel& panel) {
-  Object& overlay = screen.CreateChild("NewItemOverlay");
-  overlay.Add<Rect>().Fill(-200, -400, -200, -400);
-  auto& dim = overlay.Add<Image>();
-  dim.color = pal::night;
-  dim.color.a = 0.8f;
-  Object& card =
+// On a canvas of its own over the menus, so that a look won away from the shop is announced too.
+void BuildOverlay(engine::scene::Scene& scene, ShopPanel& panel) {
+  Object& canvas = scene.Create("NewItemCanvas");
+  canvas.Add<engine::ui::Canvas>().sortOrder = 60;  // over the menus, under the idle screen and pop-ups
+  auto& card = canvas.Add<NewItemOverlay>();
+  card.panel = Ref<ShopPanel>(&panel);
+  Object& overlay = kit::Screen(canvas, "NewItemOverlay");
+  Dim(overlay);
+  Object& body =
       kit::Card(overlay, "NewItemCard", {.size = {860, 0}, .anchor = {0.5f, 0.45f}, .spacing = 30});
-  panel.overlayTitle = Ref<Label>(&kit::Title(card, Tr("shop.newHat"), {120, 160}));
-  Object& face = card.CreateChild("NewItemFace");
-  face.Add<Rect>().size = {400, 400};
-  panel.overlayFace = Ref<Object>(&face);
-  panel.overlayName = Ref<Label>(&kit::Text(card, "", {70, 100, 0, pal::night, 0, true}));
-  Keyed(kit::Button(card, "NewItemWearButton", "WEAR IT", kit::Style::go,
-                    [p = Ref<ShopPanel>(&panel)] {
-                      if (p) p->CloseOverlay();
+  card.title = Ref<Label>(&kit::Title(body, Tr("shop.newHat"), {120, 160}));
+  Object& stage = body.CreateChild("NewItemStage");
+  stage.Add<Rect>().size = {400, 400};
+  Object& glow = Place(stage, "Glow", {0.5f, 0.5f}, {560, 560});
+  Picture(glow, "icons/glow.svg");
+  card.glow = Ref<Object>(&glow);
+  Object& face = Place(stage, "NewItemFace", {0.5f, 0.5f}, {400, 400});
+  card.face = Ref<Object>(&face);
+  card.name = Ref<Label>(&kit::Text(body, "", {70, 100, 0, pal::night, 0, true}));
+  Keyed(kit::Button(body, "NewItemWearButton", "WEAR IT", kit::Style::go,
+                    [c = Ref<NewItemOverlay>(&card)] {
+                      if (c) c->Wear();
                     }),
         "shop.wearIt");
-  panel.overlay = Ref<Object>(&overlay);
+  card.timer = Ref<engine::ui::Slider>(&ValueBar(body, "NewItemTimer", {600, 36}, pal::coin));
+  card.overlay = Ref<Object>(&overlay);
   overlay.SetActive(false);
 }
 
@@ -521,12 +596,22 @@ Object& BuildShopScreen(Object& canvas, core::ui::ShellHost& host) {
   reward.host = &host;
   reward.button = Ref<engine::ui::Button>(&random);
   reward.def = {.oneShot = false, .tryIngameCurrency = true, .rewardId = "shopRandom"};
+  // The dice's corner badge says how the button pays: a coin, a video or a skip-it.
+  Object* dice = random.object().Find("Icon");
+  auto badge = [&](const char* name, const char* icon) {
+    Object& o = Place(dice ? *dice : random.object(), name, {1, 1}, {56, 56}, {14, 10});
+    Icon(o, icon);
+    return Ref<Object>(&o);
+  };
+  reward.ingameCurrencyObject = badge("CoinLook", "icons/coin.svg");
+  reward.skipitOrRV.push_back(
+      {badge("VideoLook", "icons/video.svg"), badge("SkipitLook", "icons/skipit.svg")});
   reward.Own(reward.OnReward.Subscribe([p = Ref<ShopPanel>(&panel)] {
     if (p) p->UnlockRandom();
   }));
   panel.randomReward = Ref<core::ui::SkipitButton>(&reward);
   panel.randomText = Ref<Label>(random.object().GetInChildren<Label>());
-  BuildOverlay(screen, panel);
+  BuildOverlay(canvas.scene(), panel);
   screen.SetActive(false);
   return screen;
 }

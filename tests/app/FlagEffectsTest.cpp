@@ -117,6 +117,8 @@ const std::vector<Effect>& Effects() {
       {"DelayedReward", "watch save.coinsToGiveDelayed 50"},      // a win's coins wait for the next screen
       {"EnableSoundFXByDefault", "watch save.isDataRestored 1"},  // the new record is unmuted, once
       {"newCollisions", "sound newSegmentBreak", kFirstRounds, R"({"InkConfig": {"spawnInk": false}})"},
+      // A broken piece's chunks landing; with SpawnInk on it bursts into ink and leaves none.
+      {"newStoneDrops", "sound stoneDrop", kFirstRounds, R"({"InkConfig": {"spawnInk": false}})"},
       {"matchEnabled", "watch fight.level matchmaking", kTwelveRounds},
       {"mapEnabled", "object MapWelcomePanel", kTwelveRounds},
       {"RevancheEnabled", "object RevengeButton", kTwelveRounds},
@@ -134,10 +136,9 @@ const std::vector<Effect>& Effects() {
 
 // Flags that change nothing a player meets: no rule reads TablessUI, RevancheSaveStreak,
 // noadsOnDrawScreen or RemoveAdsPrompt, only the testers' screen shows the native-ad square, the drawing
-// screen holds no text lesson for textTutorial, and no shard listens for the ground for newStoneDrops.
+// screen holds no text lesson for textTutorial.
 const std::set<std::string> kWithoutEffect{"TablessUI",       "RevancheSaveStreak", "noadsOnDrawScreen",
-                                           "RemoveAdsPrompt", "NativeSquare",       "textTutorial",
-                                           "newStoneDrops"};
+                                           "RemoveAdsPrompt", "NativeSquare",       "textTutorial"};
 // Flags whose effect these runs do not trace: a force, a camera's motion, a price, an amount or a timing,
 // or a screen that the bot does not open. Most are held by the tests of their own rules instead.
 const std::set<std::string> kNotTraced{"EnemiesAggroEdge",

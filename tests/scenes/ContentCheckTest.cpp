@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -42,7 +43,8 @@ TEST(ContentCheck, EveryLookCountryAndContinentHasAnEnglishName) {
 TEST(ContentCheck, ABrokenFileIsNamedWithItsKey) {
   namespace fs = std::filesystem;
   const fs::path packaged = Assets::Root();
-  const fs::path copy = fs::temp_directory_path() / "inkcart-content-check";
+  // Its own folder per run: other checkouts may run this test at the same time.
+  const fs::path copy = fs::temp_directory_path() / ("inkcart-content-check-" + std::to_string(getpid()));
   fs::remove_all(copy);
   fs::copy(packaged, copy, fs::copy_options::recursive);
   std::ofstream(copy / "arenas" / "flat.json") << R"({"ground": 3})";

@@ -13,6 +13,7 @@
 #include "core/ui/SkipitButton.h"
 #include "core/ui/UIManager.h"
 #include "engine/scene/Engine.h"
+#include "meta/offers/OfferService.h"
 #include "meta/upgrades/UpgradeService.h"
 #include "platform/sdk/Sdk.h"
 #include "progression/panels/StreakCounter.h"
@@ -123,6 +124,31 @@ TEST_F(GameSceneTest, TheDrawingsInkIsTheInkTracksAndGrowsByTheLevelsBoughtBefor
   EXPECT_FLOAT_EQ(draw->Ink(), 34);
 }
 
+// The ten-level offer's grant reaches the quests, the ink pots and the record, and is saved at once.
+TEST_F(GameSceneTest, TheTenLevelOfferCountsTowardTheUpgradeQuestsAndWidensTheInk) {
+  struct Quests : core::controller::QuestHooks {
+    std::vector<std::pair<core::save::Quest::Types, float>> seen;
+    void UpdateQuest(core::save::Quest::Types type, float amount, bool) override {
+      seen.emplace_back(type, amount);
+    }
+  } quests;
+  support::FlagScope flags;
+  GameController& gc = Round([](core::save::SaveGame&) {});
+  gc.hooks.quests.Bind(&quests);
+  auto* offers = meta::offers::OfferService::inst.Get();
+  ASSERT_NE(offers, nullptr);
+  const int flushes = prefs.flushes;
+  offers->UpgradeXLevels(10);
+  using Kind = core::save::Quest::Types;
+  EXPECT_EQ(
+      quests.seen,
+      (std::vector<std::pair<Kind, float>>{
+          {Kind::upgXtimes, 30}, {Kind::upg1Xtimes, 10}, {Kind::upg2Xtimes, 10}, {Kind::upg3Xtimes, 10}}));
+  EXPECT_EQ(core::ui::UIManager::inst->inkUpgraded, 10);
+  EXPECT_EQ(gc.data().upgrades, (std::vector<int>{1, 11, 11, 11}));
+  EXPECT_GT(prefs.flushes, flushes);
+}
+
 TEST_F(GameSceneTest, EnemiesRunAheadOfTheAttackAndArmourThePlayerHasNotBought) {
   support::FlagScope flags;
   GameController& gc = Round([](core::save::SaveGame& r) {
@@ -180,46 +206,42 @@ TEST_F(GameSceneTest, TheInventoryRowTeachesItsDragOnceItIsOnTheDrawingScreen) {
 TEST_F(GameSceneTest, EachLessonShowsItsHintWhenItsMomentComesAndGoesWithIt) {
   support::FlagScope flags;
   flags.Set<core::config::DrawConfig>([](auto& c) { c.textTutorial = true; });
-  auto shown = [this](const char* name) {
-    auto* o = Find(name);
-    return o && o->ActiveInHierarchy();
+  auto shown = [](const char* lesson) {
+    auto* tutorial = GameController::Inst()->tutorialManager.Get();
+    const core::ui::Lesson* l = tutorial ? tutorial->GetLesson(lesson) : nullptr;
+    return l && std::any_of(l->objects.begin(), l->objects.end(),
+                            [](auto& o) { return o && o->ActiveInHierarchy(); });
   };
   // The very first drawing: the tracing hand and what the lines are for.
   GameController& first = Round([](core::save::SaveGame& r) { r.gamesWin = 0; });
-  EXPECT_TRUE(shown("TutorialHand"));
-  EXPECT_TRUE(shown("ConnectHint"));
-  EXPECT_FALSE(shown("UpgradeHint")) << "no tab bar on the first drawing";
+  EXPECT_TRUE(shown("drawHand"));
+  EXPECT_TRUE(shown("connectTutor"));
   auto* draw = scene().FindComponent<battle::drawing::Draw>();
   ASSERT_NE(draw, nullptr);
   const glm::vec2 at(draw->cart->transform().Position());
   draw->FingerDown(at + glm::vec2(-1, -1));
   draw->FingerHeld(at + glm::vec2(-0.4f, -1));   // the stroke starts
   draw->FingerHeld(at + glm::vec2(-0.45f, -1));  // a point appended after the start
-  EXPECT_FALSE(shown("TutorialHand"));
-  EXPECT_TRUE(shown("ConnectHint"));
+  EXPECT_FALSE(shown("drawHand"));
+  EXPECT_TRUE(shown("connectTutor"));
   first.AllowFight();
   Frames(1);
-  EXPECT_FALSE(shown("ConnectHint")) << "the drawing is joined";
+  EXPECT_FALSE(shown("connectTutor")) << "the drawing is joined";
 
-  // With the garage open and nothing bought: a hand on its tab, gone on another tab; the garage shows
-  // its own hand and, for a few seconds, what a level is for.
+  // Later drawings have neither; the garage says what a level is for, for a few seconds, on each of its
+  // first three openings.
   Round([](core::save::SaveGame& r) { r.gamesWin = 1; });
-  EXPECT_FALSE(shown("TutorialHand"));
-  EXPECT_TRUE(shown("UpgradeHint"));
+  EXPECT_FALSE(shown("drawHand"));
+  EXPECT_FALSE(shown("connectTutor"));
   auto* ui = core::ui::UIManager::inst.Get();
-  ASSERT_TRUE(ui && ui->tabs.size() > 1);
-  ui->SwitchTab(*ui->tabs[1]);
-  EXPECT_FALSE(shown("UpgradeHint"));
-  EXPECT_TRUE(shown("UpgradeHand"));
-  EXPECT_TRUE(shown("UpgradesHint"));
-  Frames(4 * 60 + 2);
-  EXPECT_FALSE(shown("UpgradesHint"));
-  // A level bought completes both upgrade lessons: the next rounds show neither.
-  GameController::Inst()->SetCoins(100000);
-  Find("UpgradeButton2")->Get<core::ui::SkipitButton>()->DoClick();
-  EXPECT_FALSE(shown("UpgradeHand"));
-  Round([](core::save::SaveGame& r) { r.upgrades = {1, 1, 1, 1}; });
-  EXPECT_FALSE(shown("UpgradeHint"));
+  ASSERT_TRUE(ui && ui->tabs.size() > 2);
+  for (int opening = 1; opening <= 4; ++opening) {
+    ui->SwitchTab(*ui->tabs[1]);  // the garage
+    EXPECT_EQ(shown("ShowUpgrades()"), opening <= 3) << opening;
+    Frames(4 * 60 + 2);
+    EXPECT_FALSE(shown("ShowUpgrades()"));
+    ui->SwitchTab(*ui->startTab);
+  }
 }
 
 // The panels after a round come in one order whichever screen file builds first: the streak chest, the map,

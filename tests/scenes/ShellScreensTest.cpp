@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "core/ui/FakeHost.h"
 #include "core/ui/UIManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -103,7 +109,8 @@ TEST_P(ShellScreensTest, EveryScreenHasAWayOnThatFitsAndCanBeTapped) {
         .Active()
         .Find("ShellCanvas")
         ->FindDeep(name)
-        ->GetInChildren<engine::ui::Label>()
+        ->FindDeep("Price")
+        ->Get<engine::ui::Label>()
         ->text;
   };
   EXPECT_EQ(price("UpgradeButton1"), "20");
@@ -111,8 +118,13 @@ TEST_P(ShellScreensTest, EveryScreenHasAWayOnThatFitsAndCanBeTapped) {
   ui->startTab->Activate();
   Frames(4);
   ui->ShowSettings();
-  Check("settings", {"SoundButton", "VibrationButton", "CloseSettingsButton"});
+  Check("settings", {"SoundButton", "VibrationButton", "CommunityButton", "TermsButton", "SupportButton",
+                     "CloseSettingsButton"});
   ui->HideSettings();
+  host.SetVideo(true);
+  ui->NotEnoughMoneyDialog();
+  Check("nomoney", {"NoMoneyVideoButton", "NoMoneyCloseButton"});
+  ui->overlay.noMoneyDialog->SetActive(false);
   host.OnFightStart.Raise();
   Frames(2);
   Check("fight", {});
@@ -129,6 +141,45 @@ TEST_P(ShellScreensTest, EveryScreenHasAWayOnThatFitsAndCanBeTapped) {
   host.OnLose.Raise();
   Frames(25);
   Check("gameover", {"TryAgainButton"});
+}
+
+// A link without an address has no button; with none, the row is gone too.
+TEST(ShellLinksTest, AnEmptyAddressHidesItsButton) {
+  namespace fs = std::filesystem;
+  using engine::assets::Assets;
+  const fs::path packaged = Assets::Root();
+  // Of this process alone: test runs of other checkouts may share the folder for temporary files.
+  const fs::path copy = fs::temp_directory_path() / ("inkcart-shell-links-" + std::to_string(getpid()));
+  fs::remove_all(copy);
+  fs::copy(packaged, copy, fs::copy_options::recursive);
+  Assets::SetRoot(copy);
+  support::MemoryPreferences prefs;
+  platform::prefs::Preferences::Set(&prefs);
+  testing_ui::FakeHost host;
+  const auto shown = [](const char* name) {
+    const auto* o = Engine::Get().Active().Find("ShellCanvas")->FindDeep(name);
+    return o && o->ActiveInHierarchy();
+  };
+  const auto build = [&](const char* links) {
+    std::ofstream(copy / "settings.json") << links;
+    Engine::Get().Reset();
+    Engine::Get().RegisterScene("Shell",
+                                [&](engine::scene::Scene& s) { scenes::BuildShellScreens(s, host); });
+    Engine::Get().LoadScene("Shell");
+    Engine::Get().Frame(0.1f);
+    UIManager::inst->ShowSettings();
+  };
+  build(R"({"links": {"discordInviteUrl": "", "supportEmail": "help@inkcart.example"}})");
+  EXPECT_FALSE(shown("CommunityButton"));
+  EXPECT_FALSE(shown("TermsButton"));
+  EXPECT_TRUE(shown("SupportButton"));
+  build(R"({"links": {}})");
+  EXPECT_FALSE(shown("LinksRow"));
+  EXPECT_TRUE(shown("CloseSettingsButton"));
+  Engine::Get().Reset();
+  platform::prefs::Preferences::Set(nullptr);
+  Assets::SetRoot(packaged);
+  fs::remove_all(copy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, ShellScreensTest,

@@ -212,6 +212,7 @@ const char* const kGoOn[] = {"NextButton",
                              "CloseLanguageButton",
                              "CloseDebugPanelButton",
                              "GlobalLeaderboardContinueButton",
+                             "NoMoneyCloseButton",
                              "BaseInventoryCloseButton",
                              "BaseCancelButton",
                              "BaseBackButton"};

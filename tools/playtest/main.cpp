@@ -95,6 +95,41 @@ void AddClipboardStep(playtest::Runner& runner) {
   });
 }
 
+// `type TEXT` types into the text field being edited, as the keyboard does; the words are joined by one
+// space. Fails when no field is taking text (a field starts taking it when tapped). `key NAME [TIMES]`
+// presses and releases a key (Backspace, Return), a frame each time.
+void AddKeyboardSteps(playtest::Runner& runner) {
+  runner.AddStep("type", [](playtest::Runner& r, const playtest::Step& s) -> std::string {
+    if (s.words.size() < 2) return "expected: type TEXT";
+    auto& input = engine::input::Input::Get();
+    if (!input.TextInputOn()) return "no text field is being edited";
+    std::string text = s.words[1];
+    for (size_t i = 2; i < s.words.size(); ++i) text += " " + s.words[i];
+    input.FeedText(text);
+    r.driver().Frame();
+    return {};
+  });
+  runner.AddStep("key", [](playtest::Runner& r, const playtest::Step& s) -> std::string {
+    const char* usage = "expected: key NAME [TIMES], TIMES from 1 to 100";
+    int times = 1;
+    if (s.words.size() == 3) {
+      char* end = nullptr;
+      times = static_cast<int>(std::strtol(s.words[2].c_str(), &end, 10));
+      if (*end || times < 1 || times > 100) return usage;
+    } else if (s.words.size() != 2) {
+      return usage;
+    }
+    auto& input = engine::input::Input::Get();
+    for (int i = 0; i < times; ++i) {
+      input.FeedKey(s.words[1], true);
+      r.driver().Frame();
+      input.FeedKey(s.words[1], false);
+    }
+    r.driver().Frame();
+    return {};
+  });
+}
+
 // `network on|off` switches the virtual device's reachability; `fill on|off` whether ads fill.
 void AddDeviceSteps(playtest::Runner& runner) {
   auto onOff = [](const playtest::Step& s, bool& on) {
@@ -118,6 +153,7 @@ void AddDeviceSteps(playtest::Runner& runner) {
   AddSafeAreaStep(runner);
   AddRenderScaleStep(runner);
   AddClipboardStep(runner);
+  AddKeyboardSteps(runner);
 }
 
 // Resident memory of this process in MB (2^20 bytes), from the kernel's page counts.

@@ -24,6 +24,7 @@
 #include "battle/match/InstantiatorABtestSmoke.h"
 #include "battle/match/InstantiatorABtestWheels.h"
 #include "battle/weapons/Weapon.h"
+#include "battle/weapons/WeaponUnlockTracker.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/Collider2D.h"
@@ -280,6 +281,8 @@ Piece& CartBuilder::AddPiece(Cart& cart, const PieceDef& def, bool enemy) {
     w.kind = def.weapon;
     w.piece = piece;
     w.stickPoint = stick;
+    if (const int index = weapons::WeaponUnlockTracker::IndexOf(def.weapon); index >= 0)
+      o.Add<weapons::WeaponUnlockTracker>().weaponIndex = index;
     AddCollideSparks(o);
   }
   return piece;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
+#include "battle/effects/ShardImpactSound.h"
 #include "engine/scene/Object.h"
 
 namespace battle::effects {
@@ -27,6 +28,7 @@ void Debris::Update(float dt) {
   velocity.y += gravity * dt;
   glm::vec3 p = transform().Position() + velocity * dt;
   const auto& ground = GroundProfile::Of(scene()).heightAt;
+  bool landed = false;
   if (ground) {
     const float floor = ground(p.x) + radius;
     if (p.y < floor && p.y > floor - kLandingDepth && velocity.y < 0) {
@@ -35,9 +37,12 @@ void Debris::Update(float dt) {
       velocity.x *= 0.6f;
       velocity.z *= 0.6f;
       spin *= 0.6f;
+      landed = true;
     }
   }
   transform().SetPosition(p);
+  if (landed)
+    if (auto* sound = object().Get<ShardImpactSound>()) sound->OnContact(ShardImpactSound::kGroundTag);
   transform().localRotation = transform().localRotation * glm::quat(glm::radians(spin * dt));
   transform().localScale = baseScale_ * ScaleLeft();
 }

@@ -16,7 +16,8 @@ struct GroundProfile : engine::scene::SceneService {
 };
 
 // A chunk that flies, tumbles and bounces on the ground, shrinking away at the end of its life. Its
-// ground is the scene's GroundProfile, so it needs no physics world of its own.
+// ground is the scene's GroundProfile, so it needs no physics world of its own; each bounce is a contact
+// with the ground for a ShardImpactSound on the chunk.
 class Debris : public engine::scene::Comp<Debris> {
  public:
   glm::vec3 velocity{0};  // units per second

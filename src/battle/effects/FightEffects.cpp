@@ -4,6 +4,7 @@
 
 #include "battle/arena/AssetValues.h"
 #include "battle/effects/Debris.h"
+#include "battle/effects/ShardImpactSound.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Random.h"
 #include "engine/render/Color.h"
@@ -86,6 +87,7 @@ void AddDebris(Scene& scene, Object& burst, const EffectLook& look, glm::vec4 co
     d.spin = {random.Range(-400.0f, 400.0f), random.Range(-400.0f, 400.0f), random.Range(-400.0f, 400.0f)};
     d.lifetime = look.debrisLife * random.Range(0.8f, 1.2f);
     d.radius = size * 0.5f;
+    chunk.Add<ShardImpactSound>();
   }
 }
 

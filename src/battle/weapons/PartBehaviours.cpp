@@ -8,6 +8,7 @@
 #include "battle/weapons/Propeller.h"
 #include "battle/weapons/RailgunScript.h"
 #include "battle/weapons/Weapon.h"
+#include "battle/weapons/WeaponUnlockTracker.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -35,11 +36,13 @@ ParticleSystem& Emitter(Object& parent, const char* name, glm::vec2 at, float an
   return ps;
 }
 
-void AddWeapon(carts::Piece& piece, Object& shootingPoint) {
+void AddWeapon(carts::Piece& piece, CartPartType type, Object& shootingPoint) {
   auto& w = piece.object().Add<Weapon>();
   w.kind = carts::WeaponKind::none;
   w.piece = piece;
   w.stickPoint = shootingPoint;
+  if (const int index = WeaponUnlockTracker::IndexOf(type); index >= 0)
+    piece.object().Add<WeaponUnlockTracker>().weaponIndex = index;
 }
 
 // The fields that a pooled launcher and a railgun share.
@@ -62,7 +65,7 @@ Script& AddScript(carts::Piece& piece, bool enemy, const LauncherDef& def, Objec
 void AddLauncher(carts::Piece& piece, CartPartType type, bool enemy, const LauncherDef& def,
                  const WeaponContent& content) {
   Object& at = Child(piece.object(), "ShootingPoint", def.muzzle, def.angle);
-  AddWeapon(piece, at);
+  AddWeapon(piece, type, at);
   auto& flash =
       Emitter(piece.object(), "Muzzle", def.muzzle, def.angle, def.railgun ? content.charge : content.muzzle);
   if (def.railgun) {

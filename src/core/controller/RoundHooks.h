@@ -21,6 +21,8 @@ class ShellHooks {
   virtual void UpdateGemsVisual(int /*gems*/) {}
   virtual void UpdateSkipitsVisual(int /*skipits*/) {}
   virtual void NotEnoughMoneyPopup() {}
+  // A coin purchase fell short (after the withdrawal's own pop-up): offers coins for a video.
+  virtual void NotEnoughMoneyDialog() {}
   virtual void NotEnoughGems() {}
   virtual void SplashCoins(int /*amount*/) {}
   virtual void OnStartGame() {}

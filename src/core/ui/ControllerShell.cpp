@@ -103,6 +103,9 @@ void ControllerShell::UpdateGemsVisual(int gems) {
 void ControllerShell::NotEnoughMoneyPopup() {
   if (ui) ui->NotEnoughMoneyPopup();
 }
+void ControllerShell::NotEnoughMoneyDialog() {
+  if (ui) ui->NotEnoughMoneyDialog();
+}
 void ControllerShell::NotEnoughGems() {
   if (ui && ui->overlay.noGems) {
     ui->overlay.noGems->SetActive(false);

@@ -68,6 +68,7 @@ class ControllerShell : public engine::scene::Comp<ControllerShell>,
   // controller::ShellHooks
   void UpdateGemsVisual(int gems) override;
   void NotEnoughMoneyPopup() override;
+  void NotEnoughMoneyDialog() override;
   void NotEnoughGems() override;
   void SplashCoins(int amount) override;
   void AllowFight() override;

@@ -1,6 +1,7 @@
 #include "core/ui/SkipitButton.h"
 
 #include "core/config/FeatureManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -25,6 +26,10 @@ const char* CurrencyName(ShellHost::Currency currency) {
 }
 void Show(const engine::scene::Ref<engine::scene::Object>& o, bool shown) {
   if (o) o->SetActive(shown);
+}
+void Run(engine::scene::Object* o, bool running) {
+  if (!o) return;
+  if (auto* animator = o->Get<engine::anim::Animator>()) animator->SetEnabled(running);
 }
 }  // namespace
 
@@ -80,8 +85,12 @@ void SkipitButton::UpdateMode() {
     Show(pair.rv, !mode.currencyLook && mode.videoLook);
     Show(pair.skipit, !mode.currencyLook && !mode.videoLook);
   }
-  if (button) button->interactable = mode.enabled;
-  if (def.hideWhenNotAvail) object().SetActive(mode.enabled);
+  const bool enabled = mode.enabled && !locked;
+  if (button) button->interactable = enabled;
+  if (def.hideWhenNotAvail) object().SetActive(enabled);
+  Show(shine, enabled);
+  Run(shine.Get(), enabled);
+  Run(&object(), enabled);
 }
 
 void SkipitButton::DoClick() {
@@ -112,6 +121,11 @@ void SkipitButton::DoClick() {
     case PayWith::skipit:
     case PayWith::video: {
       const bool skipit = mode.pay == PayWith::skipit;
+      // The skip-it look plays its spending clip while the payment waits for animDelay.
+      if (skipit)
+        for (auto& pair : skipitOrRV)
+          if (auto* look = pair.skipit.Get())
+            if (auto* animator = look->GetInChildren<engine::anim::Animator>()) animator->SetTrigger("Clip");
       const std::string placement = def.rewardId + (skipit ? "_skipit" : "_rv");
       if (!skipit)
         engine::base::Log::Info("Skipit button did not find Skipits or in-game currency, so it will use RV");

@@ -60,6 +60,10 @@ class SkipitButton : public engine::scene::Comp<SkipitButton> {
   engine::scene::Ref<engine::scene::Object> ingameCurrencyObject;
   engine::scene::Ref<engine::ui::Label> ingameCurrencyText;
   std::vector<Pair> skipitOrRV;
+  // Runs exactly while the button can be tapped: shown, and its animator (if any) playing.
+  engine::scene::Ref<engine::scene::Object> shine;
+  // Held down by the owner (an upgrade in progress) whatever the mode says; UpdateMode applies it.
+  bool locked = false;
   engine::scene::Event<> OnReward, OnFail, OnClick;
 
   void Init();

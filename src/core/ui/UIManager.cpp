@@ -9,16 +9,19 @@
 #include "core/services/AudioManager.h"
 #include "core/services/Taptic.h"
 #include "core/ui/ResultRules.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
+#include "platform/links/UrlOpener.h"
 #include "platform/prefs/Preferences.h"
 
 namespace core::ui {
@@ -27,6 +30,10 @@ namespace {
 using engine::scene::Seconds;
 using State = ShellHost::State;
 constexpr const char* kFirstUpgradeLesson = "upgradeFirstTime_1";  // the hand over the upgrades tab
+
+void OpenLink(const std::string& url) {
+  if (!url.empty()) platform::links::UrlOpener::Get().Open(url);
+}
 
 const config::FeatureConfiguration& Flags() {
   static const config::FeatureConfiguration fallback;
@@ -170,6 +177,7 @@ void UIManager::LoadPlayerName() {
 }
 
 void UIManager::OnStartGame() {
+  engine::audio::AudioSystem::Get().mixer().SetFloat(kBreaksVolume, 0);
   SetActive(layers.welcome, false);
   SetActive(layers.settings, false);
   SetActive(layers.win, false);
@@ -217,7 +225,10 @@ void UIManager::SwitchTab(TabButton& tab) {
   if (host->GetState() == State::basebuild) host->SwitchBase(false);
   host->SetState(isStart ? State::draw : State::menu);
   if (again) return;
-  if (!isStart) HideLesson(kFirstUpgradeLesson);
+  if (!isStart) {
+    HideLesson(kFirstUpgradeLesson);
+    SetActive(overlay.upgradeReminder, false);
+  }
   if (isStart && prevTab) DelayedReward();
   for (auto& other : tabs)
     if (other && other.Get() != &tab) other->Deactivate();
@@ -245,7 +256,9 @@ void UIManager::SwitchTab(TabButton& tab) {
 
 void UIManager::Slide(engine::scene::Object* from, engine::scene::Object* to, bool rightward) {
   auto& tweens = engine::tween::Tweens::Of(scene());
-  constexpr float kWidth = 1080;
+  // A screen wider than 9:16 widens the canvas: slide by its width so the panel comes from off screen.
+  const auto* canvas = object().Get<engine::ui::Canvas>();
+  const float kWidth = canvas ? canvas->designSize().x : 1080.0f;
   auto move = [&tweens](engine::scene::Object* o, float fromX, float toX, bool hideAtEnd) {
     auto* rect = o ? o->Get<engine::ui::Rect>() : nullptr;
     if (!rect) return;
@@ -407,6 +420,10 @@ void UIManager::SubmitName(const std::string& text) {
   if (host && host->GetState() == State::menu) host->SetState(State::draw);
 }
 
+void UIManager::OpenDiscord() { OpenLink(links.discordInviteUrl); }
+void UIManager::OpenTOS() { OpenLink(links.tosLink); }
+void UIManager::OpenEmail() { OpenLink(links.SupportMail()); }
+
 bool UIManager::RankUp() const { return host && IsRankUp(host->Record().gamesWin, host->GamesToBoss()); }
 
 // The reward is credited (or held) at once, so a restart before the screen shows keeps it.
@@ -434,6 +451,7 @@ engine::scene::Routine UIManager::WinRoutine(int wins, int reward, bool held) {
   SetActive(layers.win, !up);
   SetActive(layers.rankUp, up);
   SetActive(layers.gameplay, false);
+  engine::audio::AudioSystem::Get().mixer().SetFloat(kBreaksVolume, kBreaksOnWinDb);
   ShowTopAndTabs(false);
   Text(win.extraMoneyCaption, std::to_string(reward));
   Text(rankUp.extraMoneyCaption, std::to_string(reward));
@@ -569,6 +587,15 @@ void UIManager::Splash(int type, int amount) {
 }
 
 void UIManager::NotEnoughMoneyPopup() { Replay(overlay.noMoney); }
+
+void UIManager::NotEnoughMoneyDialog() {
+  if (host && host->RewardedVideoAvailable())
+    ShowRVForMoney();
+  else
+    NotEnoughMoneyPopup();
+}
+
+void UIManager::ShowRVForMoney() { SetActive(overlay.noMoneyDialog, true); }
 
 void UIManager::ActivateNextButton() {
   SetActive(win.nextButton, true);

@@ -6,6 +6,7 @@
 
 #include "core/ui/FightButtons.h"
 #include "core/ui/NumberTween.h"
+#include "core/ui/SettingsLinks.h"
 #include "core/ui/ShellHost.h"
 #include "core/ui/TabButton.h"
 #include "core/ui/Tutorial.h"
@@ -36,6 +37,8 @@ struct OverlayWidgets {
   LabelRef moneyCaption, gemsCaption, skipitsCaption;
   Splasher coinSplasher, skipitSplasher, starsSplasher;
   ObjectRef noMoney, noGems;
+  ObjectRef noMoneyDialog;    // coins for a rewarded video, offered when a purchase falls short
+  ObjectRef upgradeReminder;  // the marker on the garage tab; its rule is the upgrade service's
 };
 struct DrawWidgets {
   ObjectRef fightBtnNoRV, fightBtnHasRV, fightBtnRVIntrusive, fightBtnInv, invPanel, restartBtn;
@@ -88,6 +91,9 @@ class UIManager : public engine::scene::Comp<UIManager> {
 
   // Times of the result screens, in seconds of game time.
   static constexpr float kWinDelay = 1, kBarDelay = 1, kLoseDelay = 2, kLoseSaveDelay = 0.25f;
+  // The mixer's parameter for the sounds of breaking pieces, turned down under the win screen.
+  static constexpr const char* kBreaksVolume = "NewBreaksVolume";
+  static constexpr float kBreaksOnWinDb = -15;
   static constexpr float kHeldPayDelay = 1, kHeldOnLoadDelay = 0.5f, kRestartBtnDelay = 15;
   static constexpr float kSlide = 0.25f;  // tab panel slide
 
@@ -112,6 +118,8 @@ class UIManager : public engine::scene::Comp<UIManager> {
   // Closes the level map when it is up on the home screen, before another tab opens; true when it did.
   // Bound by the map's scene part.
   std::function<bool()> hideMap;
+
+  SettingsLinks links;  // bound by the scene
 
   std::string playerName;
   bool fightEnabled = false;
@@ -152,6 +160,9 @@ class UIManager : public engine::scene::Comp<UIManager> {
   void UpdateSkipitsVisual(int amount);
   void Splash(int type, int amount = 0);  // 0 coins, 1 skipits, 2 stars
   void NotEnoughMoneyPopup();
+  // After a coin purchase fell short: the video offer when a video is ready, else the pop-up again.
+  void NotEnoughMoneyDialog();
+  void ShowRVForMoney();
   void ActivateNextButton();
   void DisplayWinRVButtons();
 
@@ -159,6 +170,10 @@ class UIManager : public engine::scene::Comp<UIManager> {
   void OnRevenge();
   void OnGiveUp();
   void SubmitName(const std::string& text);
+  // The settings' links, each in the system's browser or mail program; nothing without its address.
+  void OpenDiscord();
+  void OpenTOS();
+  void OpenEmail();
 
  private:
   void Begin();

@@ -21,6 +21,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Transforms.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Motion.h"
+#include "engine/ui/Rect.h"
 #include "meta/inventory/PartBuilder.h"
 
 namespace meta::inventory {
@@ -198,9 +200,13 @@ void InventoryManager::UpdateButtonAmount(const std::string& partId, bool animat
   }
   auto& tweens = engine::tween::Tweens::Of(scene());
   tweens.Kill(button->object());
-  button->object().transform.localScale = glm::vec3(1);
-  engine::tween::PunchScale(button->object().transform, glm::vec3(0.8f), 0.3f,
-                            {.vibrato = 1, .elasticity = 0.5f})
+  auto* rect = button->object().Get<engine::ui::Rect>();
+  if (!rect) {
+    button->SetAmount(count);
+    return;
+  }
+  rect->zoom = 1;
+  engine::ui::PunchZoom(*rect, 0.8f, 0.3f, {.vibrato = 1, .elasticity = 0.5f})
       .OnComplete([ref = Ref<InvButton>(button), count] {
         if (auto* b = ref.Get()) b->SetAmount(count);
         core::controller::PlaySound("clickPop");

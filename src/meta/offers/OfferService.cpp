@@ -150,8 +150,9 @@ void OfferService::ExtraCoinRV() {
   const int amount = CoinsRV();
   Splash(0, amount);
   gc->SetCoins(gc->Coins() + amount);
-  if (auto* ui = core::ui::UIManager::inst.Get(); ui && ui->overlay.noMoney)
-    ui->overlay.noMoney->SetActive(false);
+  if (auto* ui = core::ui::UIManager::inst.Get(); ui && ui->overlay.noMoneyDialog)
+    ui->overlay.noMoneyDialog->SetActive(false);
+  if (auto* cooldown = giftCooldown.Get()) cooldown->Activate();  // stored before the save writes it
   gc->Save();
   engine::tween::Tweens::Of(scene()).DelayedCall(*this, kGiftSoundDelay, [] { PlaySound("upgradePaid"); });
   OnChanged.Raise();
@@ -205,8 +206,7 @@ void OfferService::StarterPurchase() {
 }
 
 void OfferService::UpgradeXLevels(int levels) {
-  if (auto* upgrades = upgrades::UpgradeService::inst.Get(); upgrades && upgrades->manager)
-    upgrades->manager->UpgradeXLevels(levels);
+  if (auto* upgrades = upgrades::UpgradeService::inst.Get()) upgrades->UpgradeXLevels(levels);
 }
 
 // The parts are counted into the record whether the inventory shows or not.

@@ -6,6 +6,7 @@
 #include "engine/base/Watch.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
+#include "meta/offers/CooldownElement.h"
 #include "meta/offers/OfferGrant.h"
 #include "meta/offers/StarterPack.h"
 
@@ -31,6 +32,8 @@ class OfferService : public engine::scene::Comp<OfferService>, public OfferTarge
   std::vector<OfferDef> offers;  // the bank's buttons, from kOffersFile
   std::optional<StarterPack> starter;
   OfferDef starterOffer, gunsOffer;
+  // Hides the bank's gift once it was taken, from the bank or from the not-enough-coins dialog.
+  engine::scene::Ref<CooldownElement> giftCooldown;
 
   // Reads the bank's offers; throws engine::assets::AssetError naming the file and key.
   static std::vector<OfferDef> LoadOffers(std::string_view path = kOffersFile);
@@ -47,7 +50,8 @@ class OfferService : public engine::scene::Comp<OfferService>, public OfferTarge
 
   // The bank's gift: the current win reward times 3 to 5, drawn once per scene.
   int CoinsRV();
-  // Pays the gift after its reward button was paid; saves.
+  // Pays the gift after its reward button (the bank's or the not-enough-coins dialog's) was paid: the
+  // gift cools down, the dialog closes, and the coins are saved.
   void ExtraCoinRV();
   // The guns bundle's contents as configured.
   std::vector<std::string> Guns() const;

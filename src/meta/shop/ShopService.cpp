@@ -25,6 +25,16 @@ const char* KindName(SkinType type) {
   return "none";
 }
 
+// Takes a price from the coins; a shortfall shows the withdrawal's pop-up and then the offer of coins for
+// a video.
+ShopManager::Withdraw CoinsOf(GameController& gc) {
+  return [&gc](int price) {
+    if (gc.WithdrawCoins(price, false)) return true;
+    gc.hooks.shell->NotEnoughMoneyDialog();
+    return false;
+  };
+}
+
 }  // namespace
 
 ShopConfig ShopService::ConfigFromFeatures() {
@@ -100,8 +110,7 @@ ShopManager::Announce ShopService::Announcer() {
 bool ShopService::TryToUnlock(SkinType type, int index) {
   auto* gc = GameController::Inst();
   if (!manager || !gc) return false;
-  const bool paid = manager->TryToUnlock(
-      type, index, [gc](int price) { return gc->WithdrawCoins(price, false); }, Announcer());
+  const bool paid = manager->TryToUnlock(type, index, CoinsOf(*gc), Announcer());
   if (!paid) return false;
   const ShopItem* item = manager->FindItemByIndex(type, index);
   core::services::AnalyticsController::Instance().ShopBuyItem(index, KindName(type), item ? item->price : 0);
@@ -112,8 +121,7 @@ bool ShopService::TryToUnlock(SkinType type, int index) {
 void ShopService::BuyRandom(SkinType type, bool reward) {
   auto* gc = GameController::Inst();
   if (!manager || !gc) return;
-  manager->BuyRandom(
-      type, reward, [gc](int price) { return gc->WithdrawCoins(price, false); }, Announcer());
+  manager->BuyRandom(type, reward, CoinsOf(*gc), Announcer());
 }
 
 void ShopService::SetSkin(SkinType type, int index) {

@@ -10,6 +10,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Transforms.h"
 #include "engine/tween/Tweens.h"
+#include "meta/widgets/MenuWidgets.h"
 
 namespace meta::widgets {
 
@@ -46,7 +47,7 @@ void AnimationEventsHandler::Awake() {
   for (auto* prop : {&brushObject, &shieldObject, &swordObject}) {
     if (!*prop) continue;
     (*prop)->SetActive(false);
-    (*prop)->transform.localScale = glm::vec3(0);
+    SetScale(**prop, 0);
   }
 }
 
@@ -55,12 +56,12 @@ void AnimationEventsHandler::Show(const Ref<Object>& prop) {
     if (*other && other->Get() != prop.Get()) (*other)->SetActive(false);
   if (!prop) return;
   prop->SetActive(true);
-  engine::tween::Scale(prop->transform, 1.0f, kGrowSeconds).SetEase(Ease::outBack);
+  ScaleTo(*prop, 1.0f, kGrowSeconds).SetEase(Ease::outBack);
 }
 
 void AnimationEventsHandler::Hide(const Ref<Object>& prop) {
   if (!prop) return;
-  engine::tween::Scale(prop->transform, 0.0f, kShrinkSeconds).SetEase(Ease::inBack).OnComplete([p = prop] {
+  ScaleTo(*prop, 0.0f, kShrinkSeconds).SetEase(Ease::inBack).OnComplete([p = prop] {
     if (p) p->SetActive(false);
   });
 }

@@ -11,6 +11,8 @@
 #include "engine/tween/Transforms.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
+#include "meta/widgets/MenuWidgets.h"
 
 namespace meta::widgets {
 
@@ -21,7 +23,8 @@ using engine::tween::LoopType;
 using engine::tween::Tweens;
 
 void PulseAndBlink::Awake() {
-  originalScale_ = transform().localScale;
+  const auto* rect = object().Get<engine::ui::Rect>();
+  originalScale_ = rect ? glm::vec3(rect->zoom) : transform().localScale;
   if (auto* image = object().Get<engine::ui::Image>()) {
     image_ = Ref<engine::ui::Image>(image);
     originalColor_ = image->color;
@@ -45,11 +48,14 @@ void PulseAndBlink::PulseAndBlinkObject() {
                      if (i) i->color = c;
                    });
   auto sequence = tweens.MakeSequence();
-  sequence
-      .Append(engine::tween::Scale(transform(), originalScale_ * kPulseScale, pulseDuration)
-                  .SetEase(Ease::inOutQuad))
+  // An interface object scales by its zoom (its scale is uniform), anything else by its transform.
+  const bool ui = object().Get<engine::ui::Rect>() != nullptr;
+  auto scale = [&](glm::vec3 to) {
+    return ui ? ScaleTo(object(), to.x, pulseDuration) : engine::tween::Scale(transform(), to, pulseDuration);
+  };
+  sequence.Append(scale(originalScale_ * kPulseScale).SetEase(Ease::inOutQuad))
       .Join(blink)
-      .Append(engine::tween::Scale(transform(), originalScale_, pulseDuration).SetEase(Ease::inOutQuad));
+      .Append(scale(originalScale_).SetEase(Ease::inOutQuad));
   sequence.SetTarget(object());
 }
 

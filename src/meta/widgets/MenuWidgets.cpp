@@ -11,6 +11,7 @@
 #include "engine/tween/Transforms.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Motion.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
 
@@ -22,6 +23,18 @@ using engine::scene::RealSeconds;
 using engine::scene::Ref;
 using engine::scene::Routine;
 using engine::scene::Seconds;
+
+engine::tween::Tween ScaleTo(Object& o, float to, float seconds) {
+  if (auto* rect = o.Get<engine::ui::Rect>()) return engine::ui::Zoom(*rect, to, seconds);
+  return engine::tween::Scale(o.transform, to, seconds);
+}
+
+void SetScale(Object& o, float scale) {
+  if (auto* rect = o.Get<engine::ui::Rect>())
+    rect->zoom = scale;
+  else
+    o.transform.localScale = glm::vec3(scale);
+}
 
 void Rotate::Update(float dt) {
   auto& rotation = transform().localRotation;
@@ -46,9 +59,7 @@ void PulseObjects::StartPulsing() {
 Routine PulseObjects::PulseAfter(Ref<Object> target, float delay) {
   if (delay > 0) co_await RealSeconds{delay};
   if (!target) co_return;
-  engine::tween::Scale(target->transform, pulseScale, pulseDuration)
-      .SetLoops(2, engine::tween::LoopType::yoyo)
-      .SetIgnoreTimeScale();
+  ScaleTo(*target, pulseScale, pulseDuration).SetLoops(2, engine::tween::LoopType::yoyo).SetIgnoreTimeScale();
 }
 
 void MultiTabButton::Clamp() {
@@ -137,7 +148,8 @@ void ScaleAndPositionInterpolator::Apply(float value) {
   auto* s = slider.Get();
   auto* target = targetObject.Get();
   if (!s || !target) return;
-  target->object().transform.localScale = ScaleAlong(value, s->max, scaleX1, scaleX2, scaleX3);
+  // The interface zooms uniformly: the blend's x is the zoom.
+  target->zoom = ScaleAlong(value, s->max, scaleX1, scaleX2, scaleX3).x;
 }
 
 }  // namespace meta::widgets

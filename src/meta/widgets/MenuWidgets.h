@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Control.h"
 
 namespace engine::ui {
@@ -21,6 +22,11 @@ class Slider;
 // Small presentation components of the menus: motion, pulses, layout, a countdown and the input relays.
 // None saves anything; each lives and ends with its object.
 namespace meta::widgets {
+
+// Uniform scale of an object: an interface object's Rect zoom (the interface draws from its Rect, not its
+// transform), any other object's transform scale.
+engine::tween::Tween ScaleTo(engine::scene::Object& o, float to, float seconds);
+void SetScale(engine::scene::Object& o, float scale);
 
 // Turns its object by `eulerAngles` × `speed` degrees per second about its own axes.
 class Rotate : public engine::scene::Comp<Rotate> {
@@ -99,7 +105,7 @@ class LayoutChooser : public engine::scene::Comp<LayoutChooser> {
 // The scale of a target along a slider: scaleX1 → scaleX2 over the first half, scaleX2 → scaleX3 after.
 glm::vec3 ScaleAlong(float value, float maxValue, glm::vec3 scaleX1, glm::vec3 scaleX2, glm::vec3 scaleX3);
 
-// Scales its target along a slider's value (ScaleAlong), from the first frame on; only the scale changes.
+// Zooms its interface target along a slider's value (the x of ScaleAlong), from the first frame on.
 class ScaleAndPositionInterpolator : public engine::scene::Comp<ScaleAndPositionInterpolator> {
  public:
   engine::scene::Ref<engine::ui::Slider> slider;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <algorithm>
+#include <cmath>
 
 #include "core/save/SaveGame.h"
 #include "core/services/AnalyticsController.h"
@@ -21,8 +22,11 @@ namespace progression::leagues {
 
 namespace {
 using engine::base::Log;
+using engine::scene::Object;
 using engine::time::Clock;
 using engine::time::DateTime;
+constexpr float kRewardCountTime = 4;  // seconds
+constexpr int kFaces = 10;             // the faces a bot's name draws from, as on the table's rows
 
 void SetActive(const ObjectRef& o, bool active) {
   if (o) o->SetActive(active);
@@ -58,12 +62,14 @@ void LeagueManager::RegisterWatches() {
   watches_.push_back(Watch::Number("league.direction", [self] {
     return self && self->result_ ? static_cast<double>(self->result_->direction) : 0.0;
   }));
+  watches_.push_back(
+      Watch::Number("league.timeSkip", [self] { return self ? static_cast<double>(self->timeSkip_) : 0.0; }));
   watches_.push_back(Watch::Number("league.place", [self] {
     return self && self->league_ ? static_cast<double>(self->league_->PlayerIndex() + 1) : 0.0;
   }));
 }
 
-DateTime LeagueManager::Now() const { return Clock::Now(); }
+DateTime LeagueManager::Now() const { return Clock::Now().AddSeconds(timeSkip_); }
 
 bool LeagueManager::Unlocked() const { return league_ && league_->IsUnlocked(); }
 
@@ -97,6 +103,16 @@ void LeagueManager::Init() {
   shown_ = league_->rows();
   FillStrip();
   engine::tween::Tweens::Of(scene()).DelayedCall(*this, kUpdateDelay, [this] { UpdateInfo(); });
+  if (subscribeVideoLoaded)
+    Own(subscribeVideoLoaded([self = engine::scene::Ref<LeagueManager>(this)](bool loaded) {
+      if (self) self->OnRewardedVideoLoaded(loaded);
+    }));
+}
+
+void LeagueManager::OnRewardedVideoLoaded(bool loaded) {
+  videoLoaded_ = loaded;
+  if (auto* button = ui.reward2x ? ui.reward2x->Get<engine::ui::Button>() : nullptr)
+    button->interactable = loaded;
 }
 
 void LeagueManager::SetPlayerName(const std::string& name) {
@@ -118,7 +134,7 @@ void LeagueManager::UpdateInfo() {
   const double remaining = l.RemainingSeconds(Now());
   Log::Info("Update league status. Player's position: {}({}{}). Time remaining: {}", pos,
             delta >= 0 ? "+" : "", delta, FormatTime(remaining));
-  if (remaining <= 0) {
+  if (remaining <= 0 && !result_) {  // a league ends once a scene, however often the testers skip
     // The end waits for a moment before a fight: never shown over one, noticed at the next load.
     if (beforeFight && !beforeFight()) {
       Log::Info("League finished during a fight; the result waits for the next round");
@@ -147,7 +163,8 @@ void LeagueManager::UpdateTab() {
 void LeagueManager::Finish(int pos) {
   League& l = *league_;
   const int d = winReward ? winReward() : 0;
-  result_ = l.Finish(pos, d, Now());
+  // The next league starts on the real clock, so that it runs its full length after a skip.
+  result_ = l.Finish(pos, d, Clock::Now());
   resultPending_ = true;
   SetActive(ui.tickerUp, false);
   SetActive(ui.tickerDown, false);
@@ -184,16 +201,16 @@ void LeagueManager::ShowResult() {
       if (ui.topNames[i])
         ui.topNames[i]->color = row.isPlayer ? engine::ui::Hex(0x4CC93F) : engine::ui::Hex(0x1C2541);
       Text(ui.topRewards[i], std::to_string((5 - static_cast<int>(i)) * d));
-      Icon(ui.topFlags[i], FlagIcon(GetFlagFaceByName(row.name, r.oldIndex == 0, 1).flag));
+      const auto look = GetFlagFaceByName(row.name, r.oldIndex == 0, kFaces);
+      Icon(ui.topFlags[i], FlagIcon(look.flag));
+      if (auto* flag = ui.topFlags[i].Get()) flag->object().SetActive(!flag->texture.empty());
+      if (Object* face = i < ui.topFaces.size() ? ui.topFaces[i].Get() : nullptr; face && ui.paintFace)
+        ui.paintFace(*face, row.name, look.face);
     }
     Text(ui.reward, "0");
-    auto label = ui.reward;
-    const int reward = r.reward;
-    engine::tween::Tweens::Of(scene())
-        .Number(0, static_cast<float>(reward), 2,
-                [label](float v) { Text(label, std::to_string(static_cast<int>(v))); })
-        .SetDelay(0.5f);
+    CountReward(0, r.reward);
     SetActive(ui.reward2x, r.reward > 0);
+    OnRewardedVideoLoaded(videoLoaded_);
   }
   SetActive(card.root, true);
   OnResult.Raise();
@@ -209,11 +226,10 @@ void LeagueManager::DoubleRewardRV() {
         if (!self || !self->league_ || !self->league_->DoubleReward(*self->result_)) return;
         const LeagueResult& r = *self->result_;
         Analytics().LeagueRewardClaimed(self->league_->CurrLeagueIndex(), r.pos, r.reward, "rv_2x");
+        // Paid and saved at once, so a scene load cannot lose it; only the count waits.
         if (self->save) self->save();
-        auto label = self->ui.reward;
-        engine::tween::Tweens::Of(self->scene())
-            .Number(static_cast<float>(r.reward), static_cast<float>(2 * r.reward), 1.5f,
-                    [label](float v) { Text(label, std::to_string(static_cast<int>(v))); });
+        Text(self->ui.reward, std::to_string(r.reward));
+        self->CountReward(r.reward, 2 * r.reward);
       },
       "league_reward_2x",
       [self] {
@@ -221,6 +237,16 @@ void LeagueManager::DoubleRewardRV() {
         self->rewardDoubling_ = false;
         SetActive(self->ui.reward2x, true);
       });
+}
+
+// The reward label counts from `from` to `to` over 4 s, half a second from now.
+void LeagueManager::CountReward(int from, int to) {
+  auto label = ui.reward;
+  engine::tween::Tweens::Of(scene())
+      .Number(static_cast<float>(from), static_cast<float>(to), kRewardCountTime,
+              [label](float v) { Text(label, std::to_string(static_cast<int>(v))); })
+      .SetDelay(0.5f)
+      .SetTarget(*this);
 }
 
 void LeagueManager::CloseResult() {
@@ -302,7 +328,10 @@ void LeagueManager::Open() {
   Analytics().LeagueOpened("active", l.CurrLeagueIndex(), c);
 }
 
-void LeagueManager::Close() { shiftTime_ = -1; }
+void LeagueManager::Close() {
+  shiftClock_.Kill();
+  shiftTime_ = -1;
+}
 
 void LeagueManager::Lay(bool animate) {
   const std::vector<LeagueRow> before = shown_;
@@ -316,7 +345,19 @@ void LeagueManager::Lay(bool animate) {
           shiftFrom_[i] = static_cast<float>(j) - static_cast<float>(i);
           moved = moved || j != i;
         }
-  shiftTime_ = moved ? 0 : -1;
+  shiftClock_.Kill();
+  shiftTime_ = -1;
+  if (moved) {
+    // Long enough for the last badge to land; the shifts and badges are read from this clock.
+    const RowMotion longest{.from = 0, .to = 1, .duration = rearrangeAnimDuration};
+    shiftTime_ = 0;
+    shiftClock_ =
+        engine::tween::Tweens::Of(scene())
+            .Number(0, longest.End(ui.badges), longest.End(ui.badges), [this](float t) { shiftTime_ = t; })
+            .SetEase(engine::tween::Ease::linear)
+            .SetTarget(*this)
+            .OnComplete([this] { shiftTime_ = -1; });
+  }
   if (auto* list = ui.list.Get()) {
     list->itemCount = static_cast<int>(shown_.size());
     list->Refresh();
@@ -328,6 +369,13 @@ float LeagueManager::RowShift(int index) const {
   const float t = std::clamp((shiftTime_ - 0.1f) / rearrangeAnimDuration, 0.0f, 1.0f);
   return shiftFrom_[static_cast<size_t>(index)] *
          (1 - engine::tween::Evaluate(engine::tween::Ease::inOutQuad, t));
+}
+
+std::optional<RowMotion> LeagueManager::MotionOf(int index) const {
+  if (shiftTime_ < 0 || index < 0 || index >= static_cast<int>(shiftFrom_.size())) return std::nullopt;
+  const int from = index + static_cast<int>(std::lround(shiftFrom_[static_cast<size_t>(index)]));
+  return RowMotion{
+      .from = from, .to = index, .duration = rearrangeAnimDuration, .swellScale = playerScaleWhenMove};
 }
 
 void LeagueManager::FocusOnPlayer(bool animate) {
@@ -371,7 +419,7 @@ void LeagueManager::FillStrip() {
   }
 }
 
-void LeagueManager::Update(float dt) {
+void LeagueManager::Update(float) {
   if (!league_ || !ui.layer || !ui.layer->ActiveInHierarchy()) return;
   if (Unlocked() && !result_) Text(ui.timerRemaining, FormatRemainingTime());
   if (boosters) {
@@ -383,10 +431,7 @@ void LeagueManager::Update(float dt) {
     if (boosted) Text(ui.timerDoubleXP, Tr("leagues.boosted", {{"time", FormatTime(left)}}));
   }
   if (focusPending_) FocusOnPlayer(false);
-  if (shiftTime_ < 0) return;
-  shiftTime_ += dt;
-  FocusOnPlayer(true);
-  if (shiftTime_ > rearrangeAnimDuration + 0.2f) shiftTime_ = -1;
+  if (shiftTime_ >= 0 && shiftTime_ <= rearrangeAnimDuration + 0.2f) FocusOnPlayer(true);
 }
 
 std::string LeagueManager::FormatRemainingTime() const {
@@ -396,6 +441,35 @@ std::string LeagueManager::FormatRemainingTime() const {
 
 DateTime LeagueManager::EstimatePlayerOvertakeTime() const {
   return league_ ? league_->EstimateOvertake(Now()) : DateTime::Max();
+}
+
+bool LeagueManager::TimeSkip(std::string_view hoursText, std::string* error) {
+  const std::optional<int> seconds = SkipSeconds(hoursText, timeSkip_, error);
+  if (!seconds) return false;
+  timeSkip_ += *seconds;
+  Log::Info("League clock skipped by {} h, now {} h ahead", *seconds / 3600, timeSkip_ / 3600);
+  Rearrange();
+  return true;
+}
+
+void LeagueManager::AddPlayerScore(int score) {
+  if (!league_ || !record) return;
+  const auto sum = static_cast<int64_t>(record->playerLeagueScore) + score;
+  record->playerLeagueScore = static_cast<int>(std::clamp<int64_t>(sum, 0, INT32_MAX));
+  Rearrange();
+}
+
+// The rows at the new time or score, moving on screen to their order; then the league's state, which
+// may end it. A league that ended in this scene keeps its final table: the next one shows at the next load.
+void LeagueManager::Rearrange() {
+  if (!league_ || result_) return;
+  league_->Refresh(Now());
+  league_->Sort();
+  if (ui.layer && ui.layer->ActiveInHierarchy()) {
+    Lay(true);
+    FocusOnPlayer(true);
+  }
+  UpdateInfo();
 }
 
 void LeagueManager::BoosterForRV() {

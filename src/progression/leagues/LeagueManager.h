@@ -2,13 +2,16 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/controller/RoundHooks.h"
 #include "engine/base/Watch.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/tween/Tween.h"
 #include "progression/leagues/League.h"
+#include "progression/leagues/RowMotion.h"
 
 namespace core::save {
 struct SaveGame;
@@ -56,7 +59,10 @@ struct LeagueWidgets {
   ResultCard promotion, demotion, remain;
   std::vector<LabelRef> topNames, topRewards;  // places 1 to 3 of a promotion
   std::vector<ImageRef> topFlags;
-  std::vector<ObjectRef> topRows;
+  std::vector<ObjectRef> topRows, topFaces;
+  // Paints a rider's face on `face` from the row's name and the face index drawn for it.
+  std::function<void(engine::scene::Object& face, const std::string& name, int faceIndex)> paintFace;
+  int badges = 3;  // the top places whose rows carry a badge of their own
   LabelRef reward;
   ObjectRef reward2x;
 };
@@ -85,6 +91,9 @@ class LeagueManager : public engine::scene::Comp<LeagueManager>, public core::co
   std::function<void()> showLeagueTab;
   std::function<void()> showHome;
   std::function<void(const std::string&)> showLesson;
+  // Calls back at once with whether a rewarded video is loaded, and on every change while the
+  // subscription lives.
+  std::function<engine::scene::Subscription(std::function<void(bool)>)> subscribeVideoLoaded;
   engine::scene::Ref<boosters::BoostersManager> boosters;
   LeagueWidgets ui;
   engine::scene::Event<> OnResult;  // a result card is shown
@@ -105,15 +114,27 @@ class LeagueManager : public engine::scene::Comp<LeagueManager>, public core::co
   // The rows as shown, top first, and the shift of row i in rows (animating toward 0).
   const std::vector<LeagueRow>& Shown() const { return shown_; }
   float RowShift(int index) const;
+  // The rearrangement of shown row `index` and the seconds since it began; empty when none runs.
+  std::optional<RowMotion> MotionOf(int index) const;
+  float MotionTime() const { return shiftTime_; }
   int DemotePos() const;
   int PromotePos() const;
   void DoubleRewardRV();
+  // The promotion's double-reward button takes taps exactly while a video is loaded.
+  void OnRewardedVideoLoaded(bool loaded);
   void CloseResult();
   void BoosterForRV();
   void ShowInformationScreen(bool shown);
   void SetPlayerName(const std::string& name);
   std::string FormatRemainingTime() const;
   engine::time::DateTime EstimatePlayerOvertakeTime() const;
+
+  // Testers' tools. The skip moves this scene's league clock only: the next scene load runs on the real
+  // time again. Skips the whole hours of `hoursText`; false, with `error` set, for any other text.
+  bool TimeSkip(std::string_view hoursText, std::string* error = nullptr);
+  // Adds points to the player's row and record; the next save keeps them.
+  void AddPlayerScore(int score);
+  int timeSkip() const { return timeSkip_; }  // seconds ahead of the real clock
 
   void Awake() override;
   void OnDestroy() override;
@@ -124,6 +145,7 @@ class LeagueManager : public engine::scene::Comp<LeagueManager>, public core::co
   void UpdateInfo();
   void Finish(int pos);
   void ShowResult();
+  void CountReward(int from, int to);
   void ShowFinishedScreen();
   void ShowScreens();
   void Lay(bool animate);
@@ -131,15 +153,19 @@ class LeagueManager : public engine::scene::Comp<LeagueManager>, public core::co
   void FillStrip();
   void UpdateTab();
   void RegisterWatches();
+  void Rearrange();
 
+  int timeSkip_ = 0;  // seconds added to now by the testers' skip; 0 in play
   std::optional<League> league_;
   std::optional<LeagueResult> result_;
   bool resultPending_ = false;
   bool rewardDoubling_ = false;
   std::vector<LeagueRow> shown_;
-  std::vector<float> shiftFrom_;  // by shown index, in rows
-  float shiftTime_ = -1;          // seconds into the rearrangement; negative when none runs
-  bool focusPending_ = false;     // the list waits for its first layout to show the player's row
+  std::vector<float> shiftFrom_;     // by shown index, in rows
+  float shiftTime_ = -1;             // seconds into the rearrangement; negative when none runs
+  engine::tween::Tween shiftClock_;  // drives shiftTime_
+  bool videoLoaded_ = true;
+  bool focusPending_ = false;  // the list waits for its first layout to show the player's row
   std::vector<engine::base::Watch::Handle> watches_;
 };
 

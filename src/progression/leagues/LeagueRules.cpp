@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <climits>
 #include <cmath>
 
 #include "engine/assets/Assets.h"
@@ -87,6 +89,29 @@ int PromotionReward(int pos, int winReward) { return pos < 3 ? winReward * (5 - 
 
 int CorrectedTarget(int baseNew, int basePrevious, int playerScore) {
   return baseNew + (playerScore - basePrevious) / 2;
+}
+
+std::optional<int> SkipSeconds(std::string_view hoursText, int skipped, std::string* error) {
+  const auto fail = [error](std::string why) -> std::optional<int> {
+    if (error) *error = std::move(why);
+    return std::nullopt;
+  };
+  const auto space = [](char c) { return c == ' ' || c == '\t'; };
+  while (!hoursText.empty() && space(hoursText.front())) hoursText.remove_prefix(1);
+  while (!hoursText.empty() && space(hoursText.back())) hoursText.remove_suffix(1);
+  const char* first = hoursText.data() + (!hoursText.empty() && hoursText[0] == '+');
+  const char* last = hoursText.data() + hoursText.size();
+  int64_t hours = 0;
+  const auto [end, ec] = std::from_chars(first, last, hours);
+  const bool signs = first != hoursText.data() && first != last && *first == '-';  // "+-5"
+  if (signs || first == last || end != last || (ec != std::errc() && ec != std::errc::result_out_of_range))
+    return fail("Not whole hours");
+  constexpr int64_t kMaxHours = INT32_MAX / 3600;
+  const bool inRange = ec == std::errc() && hours >= -kMaxHours && hours <= kMaxHours;
+  const int64_t sum = inRange ? static_cast<int64_t>(skipped) + hours * 3600 : 0;
+  if (!inRange || sum > INT32_MAX || sum < INT32_MIN)
+    return fail(fmt::format("At most {} hours either way", kMaxHours));
+  return static_cast<int>(hours * 3600);
 }
 
 bool NameLess(std::string_view a, std::string_view b) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,10 @@ int PromotionReward(int pos, int winReward);
 // The next league's target: its base plus half (toward zero) of how far the player's score passed the
 // base of the league below it.
 int CorrectedTarget(int baseNew, int basePrevious, int playerScore);
+
+// The testers' time skip typed as whole hours ("24", " -3 "): the seconds to add to a league clock that is
+// `skipped` seconds ahead already. None, with `error` set, for anything else or a sum past 32 bits.
+std::optional<int> SkipSeconds(std::string_view hoursText, int skipped, std::string* error = nullptr);
 
 // Orders text as people do: case apart only when all else is equal.
 bool NameLess(std::string_view a, std::string_view b);

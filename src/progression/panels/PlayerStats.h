@@ -1,4 +1,5 @@
 #pragma once
+#include "battle/weapons/WeaponUnlockTracker.h"
 
 namespace core::save {
 struct SaveGame;
@@ -16,7 +17,8 @@ struct PlayerStats {
   int totalHats = 0, hatsUnlocked = 0, unlockedWeaponsCount = 0;
   int currentStreak = 0, bestStreak = 0;
 
-  static constexpr int kTotalUnlockableWeapons = 25;
+  // The weapon kinds there are to meet.
+  static constexpr int kTotalUnlockableWeapons = battle::weapons::WeaponUnlockTracker::kKinds;
 
   // `totalHats`: the shop's number of hats.
   static PlayerStats From(const core::save::SaveGame& record, int totalHats);

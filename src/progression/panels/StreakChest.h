@@ -1,4 +1,7 @@
 #pragma once
+#include <glm/vec2.hpp>
+#include <string>
+#include <vector>
 
 namespace progression::panels {
 
@@ -19,6 +22,11 @@ class StreakChest {
 
   // The post-round step: after a win only, at a chest level, once per chest.
   static bool ShouldOffer(bool lastRoundWon, bool chestLevel, bool alreadyShown);
+  // Where each of `count` reward tiles lands around the chest, in interface units (y down): a circle of
+  // `radius`, 5 % wider per tile past five, the first on the right and the rest counter-clockwise.
+  static std::vector<glm::vec2> RewardSpots(int count, float radius);
+  // "Sword7(2), Jet(1)": the parts by id in the order they first come, with their counts.
+  static std::string Describe(const std::vector<std::string>& parts);
 
  private:
   int orbs_;

@@ -10,6 +10,8 @@
 #include "engine/tween/Transforms.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Motion.h"
+#include "engine/ui/Rect.h"
 #include "progression/panels/PlayerStats.h"
 
 namespace progression::panels {
@@ -71,9 +73,8 @@ void StreakCounter::OnLose() {
   Write(loseStreakText, lost);
   auto& tweens = engine::tween::Tweens::Of(scene());
   tweens.DelayedCall(*this, kPunchDelay, [label = loseStreakText] {
-    if (label)
-      engine::tween::PunchScale(label->object().transform, glm::vec3(1.5f), kPunchTime,
-                                {.vibrato = 10, .elasticity = 1});
+    if (auto* rect = label ? label->object().Get<engine::ui::Rect>() : nullptr)
+      engine::ui::PunchZoom(*rect, 1.5f, kPunchTime, {.vibrato = 10, .elasticity = 1});
   });
   tweens.DelayedCall(*this, kCountDelay, [this, lost] {
     engine::tween::Tweens::Of(scene()).Number(

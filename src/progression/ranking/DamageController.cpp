@@ -7,6 +7,8 @@
 #include "engine/tween/Transforms.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Motion.h"
+#include "engine/ui/Rect.h"
 #include "platform/prefs/Preferences.h"
 
 namespace progression::ranking {
@@ -43,10 +45,11 @@ void DamageController::AddPoint(int point) {
   Write(levelDamagePoint);
   for (auto& label : damageTexts) {
     if (!label) continue;
-    auto& t = label->object().transform;
+    auto* rect = label->object().Get<engine::ui::Rect>();
+    if (!rect) continue;
     engine::tween::Tweens::Of(scene()).Kill(label->object());
-    engine::tween::Scale(t, 1.2f, 0.1f).OnComplete([l = label] {
-      if (l) engine::tween::Scale(l->object().transform, 1.0f, 0.2f);
+    engine::ui::Zoom(*rect, 1.2f, 0.1f).OnComplete([r = engine::scene::Ref<engine::ui::Rect>(rect)] {
+      if (r) engine::ui::Zoom(*r, 1.0f, 0.2f);
     });
   }
 }

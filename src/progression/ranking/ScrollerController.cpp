@@ -10,12 +10,15 @@
 #include "core/services/Taptic.h"
 #include "engine/base/Random.h"
 #include "engine/base/Watch.h"
-#include "engine/tween/Transforms.h"
+#include "engine/scene/Engine.h"
 #include "engine/tween/Tweener.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Motion.h"
 #include "engine/ui/Rect.h"
 #include "platform/prefs/Preferences.h"
 #include "progression/ranking/CountryCodes.h"
@@ -57,6 +60,17 @@ void RegisterWatches() {
     auto* damage = DamageController::Instance();
     return damage ? damage->levelDamagePoint : 0;
   }));
+  // Whether the video offer and the skip button take taps yet: each waits for its entrance.
+  auto tappable = [](engine::scene::Ref<engine::ui::Group> RankingWidgets::*group) {
+    return [group]() -> double {
+      auto& engine = engine::scene::Engine::Get();
+      auto* self = engine.HasActive() ? engine.Active().FindComponent<ScrollerController>() : nullptr;
+      auto* g = self ? (self->ui.*group).Get() : nullptr;
+      return g && g->object().ActiveInHierarchy() && g->interactable ? 1 : 0;
+    };
+  };
+  watches.push_back(Watch::Number("ranking.offerTappable", tappable(&RankingWidgets::rvButtonGroup)));
+  watches.push_back(Watch::Number("ranking.skipTappable", tappable(&RankingWidgets::noThanksGroup)));
 }
 
 }  // namespace
@@ -88,6 +102,7 @@ bool ScrollerController::TryToShow() {
   shownThisRound_ = true;
   OrvanePellix::TrackCustomEventWithContext("LeaderboardShown");
   const int score = LevelScore();
+  PaintBar(Progress().Rank(), 0, 0);
   const int nextRank = Progress().Open(Step());
   offer_.emplace(score);
   SetText(ui.damagePointsText, "+" + std::to_string(score));
@@ -99,6 +114,7 @@ bool ScrollerController::TryToShow() {
   if (ui.rvButton) ui.rvButton->SetActive(score > 0);
   SetText(ui.noThanksText, Tr("common.noThanks"));
   if (ui.panel) ui.panel->SetActive(true);
+  Entrance();
   OrvanePellix::OnRewardedVideoButtonShown(kVideoPlacement);
   PlaySequence(score, nextRank, false);
   return true;
@@ -115,10 +131,12 @@ void ScrollerController::PlaySequence(int addPoints, int nextRank, bool doubling
   auto& tweens = engine::tween::Tweens::Of(scene());
   tweens.Kill(*this);
   if (ui.playerBar) tweens.Kill(*ui.playerBar);
+  PaintBar(rank, 2, 1);
   CountUp(storedPoints, addPoints, doubling);
   // The bar swells before it climbs.
   tweens.DelayedCall(*this, kCountDelay, [bar = ui.playerBar] {
-    if (bar) engine::tween::Scale(bar->transform, 1.1f, 0.5f).SetEase(Ease::outCubic);
+    if (auto* rect = bar ? bar->Get<engine::ui::Rect>() : nullptr)
+      engine::ui::Zoom(*rect, 1.1f, 0.5f).SetEase(Ease::outCubic);
   });
   if (!wasScrolling) {
     tweens.DelayedCall(*this, kCountDelay + 0.5f, [this] { Finale(); });
@@ -140,6 +158,52 @@ void ScrollerController::PlaySequence(int addPoints, int nextRank, bool doubling
         if (RankingProgress::ThisRun().playerOnTop) RankingProgress::ThisRun().canScroll = false;
         Finale();
       });
+}
+
+// The screen comes in piece by piece: the dim, the list, then the video offer at 2 s, its bubble
+// popping in at 3 s and the skip button at 4 s. A piece cannot be tapped before it starts to show.
+void ScrollerController::Entrance() {
+  if (auto* bg = ui.bg.Get()) {
+    if (bgAlpha_ < 0) bgAlpha_ = bg->color.a;
+    bg->color.a = 0;
+    glm::vec4 to = bg->color;
+    to.a = bgAlpha_;
+    engine::ui::Tint(*bg, to, 0.3f);
+  }
+  auto fadeIn = [](engine::ui::Group* g, float delay) {
+    if (!g) return;
+    g->alpha = 0;
+    g->interactable = false;
+    engine::ui::Fade(*g, 1, 0.3f).SetDelay(delay).OnStart([g = engine::scene::Ref<engine::ui::Group>(g)] {
+      if (g) g->interactable = true;
+    });
+  };
+  fadeIn(ui.group.Get(), 0.2f);
+  fadeIn(ui.rvButtonGroup.Get(), 2);
+  fadeIn(ui.noThanksGroup.Get(), 4);
+  if (engine::scene::Object* bubble = ui.doubleBubble.Get())
+    if (auto* rect = bubble->Get<engine::ui::Rect>()) {
+      rect->zoom = 0;
+      engine::ui::Zoom(*rect, 1, 0.5f).SetDelay(3).SetEase(Ease::outBack);
+    }
+}
+
+// The bar's colours at `rank`, at once or over `seconds` after `delay`.
+void ScrollerController::PaintBar(int rank, float seconds, float delay) {
+  auto* image = ui.barImage.Get();
+  if (!image) return;
+  const float at = Frac(static_cast<float>(rank) / 1000.0f);
+  const glm::vec4 light = ui.ranksGradientLight.At(at), dark = ui.ranksGradientDark.At(at),
+                  outline = ui.ranksGradientOutline.At(at);
+  if (seconds <= 0) {
+    image->color = light;
+    image->edgeColor = dark;
+    image->outlineColor = outline;
+    return;
+  }
+  engine::ui::Tint(*image, light, seconds).SetDelay(delay);
+  engine::ui::TintEdge(*image, dark, seconds).SetDelay(delay);
+  engine::ui::TintOutline(*image, outline, seconds).SetDelay(delay);
 }
 
 void ScrollerController::FillRows(const ClimbRows& climb) {
@@ -191,16 +255,18 @@ void ScrollerController::Finale() {
     if (!self) return;
     core::services::Taptic::Medium();
     if (self->confetti) self->confetti();
-    if (!self->ui.playerBar) return;
-    engine::tween::Scale(self->ui.playerBar->transform, 0.97f, 1.0f)
+    auto* rect = self->ui.playerBar ? self->ui.playerBar->Get<engine::ui::Rect>() : nullptr;
+    if (!rect) return;
+    engine::ui::Zoom(*rect, 0.97f, 1.0f)
         .SetEase(Ease::inOutCubic)
         .SetLoops(engine::tween::Tweener::kInfinite, engine::tween::LoopType::yoyo);
   };
-  if (!ui.playerBar) {
+  auto* rect = ui.playerBar ? ui.playerBar->Get<engine::ui::Rect>() : nullptr;
+  if (!rect) {
     landed();
     return;
   }
-  engine::tween::Scale(ui.playerBar->transform, 0.95f, 0.3f).SetEase(Ease::inOutCubic).OnComplete(landed);
+  engine::ui::Zoom(*rect, 0.95f, 0.3f).SetEase(Ease::inOutCubic).OnComplete(landed);
 }
 
 void ScrollerController::ShowRV() {

@@ -6,9 +6,11 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Gradient.h"
 #include "progression/ranking/RankingRules.h"
 
 namespace engine::ui {
+class Image;
 class Label;
 class ListView;
 class Group;
@@ -30,7 +32,14 @@ struct LeaderboardData {
 
 // The widgets of the ranking screen, set by the scene.
 struct RankingWidgets {
-  engine::scene::Ref<engine::scene::Object> panel, playerBar, rvButton, coinsFrom;
+  engine::scene::Ref<engine::scene::Object> panel, playerBar, rvButton, coinsFrom, doubleBubble;
+  engine::scene::Ref<engine::ui::Image> bg;  // the dim behind the screen
+  // The screen's content, the video offer (button and bubble) and the skip button fade in one by one.
+  engine::scene::Ref<engine::ui::Group> group, rvButtonGroup, noThanksGroup;
+  // The player bar's face, lower edge and outline take the rank's colours from these, along
+  // frac(rank / 1000).
+  engine::scene::Ref<engine::ui::Image> barImage;
+  engine::ui::Gradient ranksGradientLight, ranksGradientDark, ranksGradientOutline;
   engine::scene::Ref<engine::ui::ListView> list;
   engine::scene::Ref<engine::ui::Label> playerRankText, playerPointsText, damagePointsText, doubledText,
       noThanksText, playerNameText, playerFlagText;
@@ -73,12 +82,15 @@ class ScrollerController : public engine::scene::Comp<ScrollerController> {
   void ScrollTo(float row);  // the row's centre at the viewport's centre
   void CountUp(int from, int addPoints, bool doubling);
   void Finale();
+  void Entrance();
+  void PaintBar(int rank, float seconds, float delay);
 
   engine::scene::Ref<core::controller::GameController> gc_;
   std::vector<LeaderboardData> rows_;
   std::optional<DoubleOffer> offer_;
   int shownRow_ = 0;
   bool shownThisRound_ = false;
+  float bgAlpha_ = -1;  // the dim's own opacity, read at the first showing
 };
 
 }  // namespace progression::ranking

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
 #include "battle/effects/BlobProjector.h"
 #include "battle/effects/Debris.h"
 #include "battle/effects/FightEffects.h"
 #include "battle/effects/Props.h"
+#include "battle/effects/ShardImpactSound.h"
+#include "core/services/AudioManager.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Engine.h"
+#include "support/FlagScope.h"
 #include "support/LogCapture.h"
 
 using namespace battle::effects;
@@ -94,6 +101,84 @@ TEST_F(EffectsTest, DebrisBouncesOnTheGroundThenGoes) {
   EXPECT_NEAR(lowest, -2 + d.radius, 1e-3f);  // lands on the surface, never sinks into it
   Run(1);
   EXPECT_EQ(Scene().Find("Chunk"), nullptr);
+}
+
+// The packaged bank's stone drops, silent; every sound started is listed with where it plays from.
+class ShardSoundTest : public EffectsTest {
+ protected:
+  void SetUp() override {
+    EffectsTest::SetUp();
+    Object& o = Scene().Create("Audio");
+    o.SetActive(false);
+    auto& bank = o.Add<core::services::AudioManager>();
+    for (int n = 1; n <= 6; ++n) bank.sounds.push_back({.name = "stoneDrop" + std::to_string(n)});
+    o.SetActive(true);
+    listening_ = core::services::AudioManager::played.Subscribe([this](const std::string& name) {
+      played.push_back(name);
+      if (Object* at = Scene().Find("Sound_" + name)) where.push_back(at->transform.Position());
+    });
+  }
+  void SetFlag(bool on) {
+    flags.Set<core::config::SoundConfig>([on](auto& c) { c.newStoneDrops = on; });
+  }
+  support::FlagScope flags;
+  std::vector<std::string> played;
+  std::vector<glm::vec3> where;
+
+ private:
+  engine::scene::Subscription listening_;
+};
+
+TEST_F(ShardSoundTest, AChunkSoundsOnceWhereItFirstLandsThoughItBouncesOn) {
+  SetFlag(true);
+  GroundProfile::Of(Scene()).heightAt = [](float) { return -2.0f; };
+  Object& chunk = Scene().Create("Chunk");
+  chunk.transform.localPosition = {0, 1, 0};
+  auto& d = chunk.Add<Debris>();
+  d.velocity = {2, 0, 0};
+  d.bounciness = 0.6f;
+  d.lifetime = 3;
+  chunk.Add<ShardImpactSound>();
+  Run(2.5f);
+  ASSERT_EQ(played.size(), 1u);
+  EXPECT_EQ(played[0].rfind("stoneDrop", 0), 0u) << played[0];
+  ASSERT_EQ(where.size(), 1u);
+  EXPECT_NEAR(where[0].y, -2 + d.radius, 1e-3f);  // on the ground, not where it fell from
+  EXPECT_GT(where[0].x, 0.5f);
+}
+
+TEST_F(ShardSoundTest, OnlyAGroundContactWithTheFeatureOnSounds) {
+  struct Case {
+    const char* what;
+    bool flag;
+    std::vector<const char*> contacts;
+    size_t sounds;
+  };
+  const Case cases[] = {
+      {"ground twice", true, {"Ground", "Ground"}, 1},
+      {"feature off", false, {"Ground", "Ground"}, 0},
+      {"a wall, then the ground", true, {"Wall", "", "Ground"}, 1},
+      {"never the ground", true, {"Wall", "Player"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetFlag(c.flag);
+    played.clear();
+    auto& shard = Scene().Create("Shard").Add<ShardImpactSound>();
+    for (const char* tag : c.contacts) shard.OnContact(tag);
+    EXPECT_EQ(played.size(), c.sounds);
+    EXPECT_EQ(shard.hasPlayedSound, c.sounds > 0);
+  }
+}
+
+TEST_F(ShardSoundTest, TheDropIsOneOfTheSixNumberedSounds) {
+  SetFlag(true);
+  for (int i = 0; i < 300; ++i) Scene().Create("Shard").Add<ShardImpactSound>().OnContact("Ground");
+  const std::set<std::string> names(played.begin(), played.end());
+  const std::set<std::string> bank{"stoneDrop1", "stoneDrop2", "stoneDrop3",
+                                   "stoneDrop4", "stoneDrop5", "stoneDrop6"};
+  EXPECT_EQ(played.size(), 300u);  // none asks for a name the bank lacks, such as stoneDrop7
+  EXPECT_EQ(names, bank);
 }
 
 TEST_F(EffectsTest, EveryBurstCleansUpAfterItself) {

@@ -7,12 +7,14 @@
 #include "core/config/RemoteConfigsLoader.h"
 #include "core/ui/SkipitButton.h"
 #include "core/ui/UIManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/json/Json.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
+#include "platform/links/UrlOpener.h"
 #include "platform/sdk/Sdk.h"
 #include "support/MemoryPreferences.h"
 
@@ -129,6 +131,25 @@ TEST_F(UIManagerTest, WinCreditsAtOnceShowsAfterASecondThenFillsTheBarAndOffersN
   Run(1.0f);
   EXPECT_FLOAT_EQ(ui->win.progress->value(), 4);
   EXPECT_TRUE(On(ui->win.nextButton));
+}
+
+// Breaking pieces go quiet under the win screen and come back with the next game.
+TEST_F(UIManagerTest, BreaksAreTurnedDownUnderTheWinScreenAndBackAtGameStart) {
+  auto& mixer = engine::audio::AudioSystem::Get().mixer();
+  mixer.Add({.name = "Breaks", .exposed = UIManager::kBreaksVolume});
+  Build();
+  float db = 1;
+  host.OnWin.Raise();
+  Run(0.9f);
+  ASSERT_TRUE(mixer.GetFloat(UIManager::kBreaksVolume, db));
+  EXPECT_FLOAT_EQ(db, 0);
+  Run(0.2f);
+  mixer.GetFloat(UIManager::kBreaksVolume, db);
+  EXPECT_FLOAT_EQ(db, UIManager::kBreaksOnWinDb);
+  ui->OnStartGame();
+  mixer.GetFloat(UIManager::kBreaksVolume, db);
+  EXPECT_FLOAT_EQ(db, 0);
+  mixer.Clear();
 }
 
 TEST_F(UIManagerTest, TheTenthWinShowsTheRankUpScreen) {
@@ -309,6 +330,32 @@ TEST_F(UIManagerTest, TheFirstUpgradeHandLeavesWithAnotherTabOrTheFightAndTheUpg
   EXPECT_TRUE(On(upgradesHint));
 }
 
+TEST_F(UIManagerTest, AShortPurchaseOffersCoinsForAVideoOnlyWhenOneIsReady) {
+  Build();
+  ui->overlay.noMoney = Layer("NoMoney");
+  ui->overlay.noMoneyDialog = Layer("NoMoneyDialog");
+  ui->overlay.noMoneyDialog->SetActive(false);
+  ui->overlay.noMoney->SetActive(false);
+  ui->NotEnoughMoneyDialog();  // no video: the pop-up plays again
+  EXPECT_TRUE(On(ui->overlay.noMoney));
+  EXPECT_FALSE(On(ui->overlay.noMoneyDialog));
+  ui->overlay.noMoney->SetActive(false);
+  host.SetVideo(true);
+  ui->NotEnoughMoneyDialog();
+  EXPECT_TRUE(On(ui->overlay.noMoneyDialog));
+  EXPECT_FALSE(On(ui->overlay.noMoney));
+}
+
+TEST_F(UIManagerTest, TheGarageReminderLeavesWithAnotherTabButNotWithHome) {
+  Build();
+  ui->overlay.upgradeReminder = Layer("UpgradeReminder");
+  ui->startTab->Activate();
+  EXPECT_TRUE(On(ui->overlay.upgradeReminder));
+  questsTab->isLocked = false;
+  questsTab->Activate();
+  EXPECT_FALSE(On(ui->overlay.upgradeReminder));
+}
+
 // A tab tapped while the bar slides away for the fight would open its screen over the fight, with no
 // bar left to leave it by.
 TEST_F(UIManagerTest, TheTabBarTakesNoTapFromTheMomentItStartsToHide) {
@@ -331,6 +378,22 @@ TEST_F(UIManagerTest, SettingsReturnToTheStateTheyWereOpenedIn) {
   ui->HideSettings();
   EXPECT_EQ(host.state, State::draw);
   EXPECT_EQ(ui->prevState, State::menu);
+}
+
+TEST_F(UIManagerTest, TheSettingsLinksOpenTheirOwnAddressAndAnEmptyOneNothing) {
+  auto& opener = platform::links::UrlOpener::Get();
+  opener.Reset();
+  opener.SetHandler([](const std::string&) { return true; });
+  Build();
+  ui->links = {.discordInviteUrl = "https://inkcart.example/community",
+               .supportEmail = "help@inkcart.example"};
+  ui->OpenDiscord();
+  ui->OpenTOS();
+  ui->OpenEmail();
+  EXPECT_EQ(opener.Opened(), (std::vector<std::string>{"https://inkcart.example/community",
+                                                       "mailto:help@inkcart.example?subject=SubjectHere&"
+                                                       "body=YourMessageHere"}));
+  opener.Reset();
 }
 
 TEST_F(UIManagerTest, ANewerBalanceIsNeverOverwrittenByAnOlderCount) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "meta/upgrades/UpgradeEffects.h"
 #include "meta/upgrades/UpgradeManager.h"
 
 using namespace meta::upgrades;
@@ -119,6 +120,42 @@ TEST(UpgradeButtonLookTest, CoinsThenRewardThenInactive) {
   const auto poor = LookOf(99, 100, false);
   EXPECT_TRUE(poor.inactiveBG);
   EXPECT_TRUE(poor.priceCaption);
+}
+
+}  // namespace
+
+namespace {
+
+using Kind = core::save::Quest::Types;
+
+TEST(UpgradeEffectsTest, QuestProgressOfOneLevelAndOfTheOffer) {
+  EXPECT_EQ(QuestsOfUpgrade(0), (std::vector<QuestProgress>{{Kind::upgXtimes, 1}}));
+  EXPECT_EQ(QuestsOfUpgrade(2), (std::vector<QuestProgress>{{Kind::upgXtimes, 1}, {Kind::upg2Xtimes, 1}}));
+  EXPECT_EQ(
+      QuestsOfOffer(10),
+      (std::vector<QuestProgress>{
+          {Kind::upgXtimes, 30}, {Kind::upg1Xtimes, 10}, {Kind::upg2Xtimes, 10}, {Kind::upg3Xtimes, 10}}));
+  EXPECT_TRUE(QuestsOfOffer(0).empty());
+}
+
+TEST(UpgradeEffectsTest, TheOffersCountUpsFollowEachOtherByAQuarterSecond) {
+  std::vector<int> levels{1, 1, 1, 1};
+  UpgradeManager upgrades(levels);
+  const auto cues = CuesOfOffer(upgrades.UpgradeXLevels(10));
+  ASSERT_EQ(cues.size(), 9u);
+  using What = UpgradeCue::What;
+  const UpgradeCue& firstLevel = cues[2];
+  EXPECT_EQ(firstLevel.what, What::level);
+  EXPECT_FLOAT_EQ(firstLevel.at, 4.25f);
+  EXPECT_EQ(firstLevel.from, 1);
+  EXPECT_EQ(firstLevel.to, 11);
+  EXPECT_FLOAT_EQ(cues[0].at, 0.75f);  // ink's particles
+  EXPECT_FLOAT_EQ(cues[7].at, 3.75f);  // attack's value
+  EXPECT_EQ(cues[7].to, 1000);
+  // One level counts its value from 5 below, never below 0.
+  const auto one = CuesOfUpgrade({.track = 1, .oldPercent = 3, .newPercent = 13});
+  EXPECT_EQ(one[1].from, 0);
+  EXPECT_FLOAT_EQ(one[1].at, 1);
 }
 
 }  // namespace

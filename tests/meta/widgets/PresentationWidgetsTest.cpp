@@ -184,6 +184,21 @@ TEST_F(PresentationWidgetsTest, PulseAndBlinkEndsOnItsOwnScaleAndColour) {
   EXPECT_EQ(image.color, glm::vec4(0.2f, 0.4f, 0.6f, 1));
 }
 
+// The interface draws from an object's Rect, so an interface object pulses by its zoom.
+TEST_F(PresentationWidgetsTest, AnInterfaceObjectPulsesByItsZoom) {
+  Object& screen = Screen();
+  Object& badge = Box(screen, "Badge", {100, 100});
+  badge.Add<engine::ui::Image>();
+  auto& pulse = badge.Add<PulseAndBlink>();
+  Run(0.05f);
+  pulse.PulseAndBlinkObject();
+  Run(pulse.pulseDuration);
+  EXPECT_GT(badge.Get<Rect>()->zoom, 1.15f);
+  EXPECT_EQ(badge.transform.localScale, glm::vec3(1));
+  Run(pulse.pulseDuration + 0.1f);
+  EXPECT_FLOAT_EQ(badge.Get<Rect>()->zoom, 1);
+}
+
 TEST_F(PresentationWidgetsTest, KeepersHoldWorldRotationAndLocalPosition) {
   Object& parent = Scene().Create("Spinner");
   Object& child = parent.CreateChild("Label");

@@ -4,6 +4,7 @@
 
 #include "core/save/SaveGame.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Button.h"
 #include "support/FlagScope.h"
 
 namespace progression::leagues {
@@ -91,6 +92,74 @@ TEST_F(LeagueManagerTest, TheDoubledRewardIsPaidOnceAndSaved) {
   pending[0]();
   EXPECT_EQ(record.coinsToGiveDelayed, 100);
   EXPECT_EQ(saves, savesBefore + 1);
+}
+
+TEST_F(LeagueManagerTest, TheDoubleRewardButtonTakesTapsOnlyWhileAVideoIsLoaded) {
+  std::function<void(bool)> loaded;
+  league->subscribeVideoLoaded = [&](std::function<void(bool)> f) {
+    loaded = f;
+    f(false);
+    return engine::scene::Subscription{};
+  };
+  auto& button = Engine::Get().Active().Create("Double").Add<engine::ui::Button>();
+  league->ui.reward2x = ObjectRef(&button.object());
+  league->Init();
+  Run(0.5f);
+  ASSERT_TRUE(league->finished());
+  ASSERT_TRUE(loaded);
+  EXPECT_FALSE(button.interactable);
+  loaded(true);
+  EXPECT_TRUE(button.interactable);
+  loaded(false);
+  EXPECT_FALSE(button.interactable);
+}
+
+TEST_F(LeagueManagerTest, TheTestersSkipMovesTheClockRefusesBadHoursAndEndsTheLeagueOnce) {
+  Clock::SetVirtual(kStart.AddSeconds(86400));
+  record.currentLeagueTargetScore = 30;
+  league->Init();
+  Run(0.5f);
+  ASSERT_TRUE(league->Unlocked());
+  const auto botScore = [&] {
+    for (const auto& row : league->league()->rows())
+      if (!row.isPlayer) return row.score;
+    return -1;
+  };
+  const int before = botScore();
+  std::string error;
+  for (const char* bad : {"", "1.5", "a day", "99999999999"}) {
+    EXPECT_FALSE(league->TimeSkip(bad, &error)) << bad;
+    EXPECT_FALSE(error.empty()) << bad;
+  }
+  EXPECT_EQ(league->timeSkip(), 0);
+  EXPECT_EQ(botScore(), before);
+
+  ASSERT_TRUE(league->TimeSkip("24"));
+  EXPECT_EQ(league->timeSkip(), 86400);
+  EXPECT_GT(botScore(), before);  // the bots played the day
+  EXPECT_FALSE(league->finished());
+  ASSERT_TRUE(league->TimeSkip(" 25 "));
+  ASSERT_TRUE(league->finished());
+  EXPECT_EQ(tabShown, 1);
+  EXPECT_EQ(record.coinsToGiveDelayed, 50);
+  EXPECT_EQ(record.currentLeagueStartTime, Clock::Now());  // the next league runs on the real clock
+  ASSERT_TRUE(league->TimeSkip("100"));
+  EXPECT_EQ(tabShown, 1);
+  EXPECT_EQ(record.playerCurrLeague, 1);
+  EXPECT_EQ(record.coinsToGiveDelayed, 50);
+}
+
+TEST_F(LeagueManagerTest, AddedPointsAreTheRecordsAndLiftThePlayer) {
+  Clock::SetVirtual(kStart.AddSeconds(2 * 86400));
+  record.currentLeagueTargetScore = 30;
+  record.playerLeagueScore = 0;
+  league->Init();
+  Run(0.5f);
+  EXPECT_EQ(league->league()->PlayerIndex(), 20);  // bots at 20 points each, all ahead
+  for (int i = 0; i < 3; ++i) league->AddPlayerScore(10);
+  EXPECT_EQ(record.playerLeagueScore, 30);
+  EXPECT_EQ(league->league()->PlayerIndex(), 0);
+  EXPECT_FALSE(league->finished());
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <optional>
+
 #include "progression/leagues/LeagueTable.h"
 
 namespace progression::leagues {
@@ -83,6 +86,36 @@ TEST(LeagueRulesTest, NamesOrderAsPeopleRead) {
   EXPECT_FALSE(NameLess("Bob", "alice"));
   EXPECT_TRUE(NameLess("Bob", "bob"));
   EXPECT_FALSE(NameLess("bob", "bob"));
+}
+
+TEST(LeagueRulesTest, TheSkipTakesWholeHoursOnly) {
+  const struct {
+    const char* text;
+    int skipped;
+    std::optional<int> seconds;
+  } cases[] = {
+      {"24", 0, 86400},
+      {" 3\t", 0, 10800},
+      {"+2", 0, 7200},
+      {"-5", 0, -18000},  // back again, as far as it went ahead
+      {"0", 0, 0},
+      {"596523", 0, 596523 * 3600},
+      {"", 0, std::nullopt},
+      {"  ", 0, std::nullopt},
+      {"1.5", 0, std::nullopt},
+      {"24h", 0, std::nullopt},
+      {"two", 0, std::nullopt},
+      {"+-5", 0, std::nullopt},
+      {"596524", 0, std::nullopt},  // past 32 bits of seconds
+      {"99999999999999999999999", 0, std::nullopt},
+      {"1", INT32_MAX - 100, std::nullopt},  // the sum would pass 32 bits
+      {"-1", INT32_MIN + 100, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_EQ(SkipSeconds(c.text, c.skipped, &error), c.seconds) << '"' << c.text << '"';
+    EXPECT_EQ(error.empty(), c.seconds.has_value()) << '"' << c.text << "\": " << error;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "core/save/SaveGame.h"
 #include "progression/panels/PlayerStats.h"
@@ -85,6 +88,25 @@ TEST(StreakChestTest, OfferedOnlyAfterAWinAtAChestLevelOnce) {
   EXPECT_FALSE(StreakChest::ShouldOffer(false, true, false));
   EXPECT_FALSE(StreakChest::ShouldOffer(true, false, false));
   EXPECT_FALSE(StreakChest::ShouldOffer(true, true, true));
+}
+
+TEST(StreakChestTest, RewardsSpreadOnACircleThatWidensPastFive) {
+  const auto five = StreakChest::RewardSpots(5, 300);
+  ASSERT_EQ(five.size(), 5u);
+  EXPECT_NEAR(five[0].x, 300, 1e-3);
+  EXPECT_NEAR(five[0].y, 0, 1e-3);
+  EXPECT_NEAR(five[1].y, -300 * std::sin(glm::radians(72.0f)), 1e-3);  // up the screen: y is down
+  const auto ten = StreakChest::RewardSpots(10, 300);
+  ASSERT_EQ(ten.size(), 10u);
+  EXPECT_NEAR(glm::length(ten[3]), 375, 1e-3);  // 300 * (1 + 0.05 * 5)
+  EXPECT_NEAR(ten[5].x, -375, 1e-3);
+  EXPECT_EQ(StreakChest::RewardSpots(1, 300).front(), glm::vec2(300, 0));
+  EXPECT_TRUE(StreakChest::RewardSpots(0, 300).empty());
+}
+
+TEST(StreakChestTest, TheRewardLogGroupsPartsByIdInFirstOrder) {
+  EXPECT_EQ(StreakChest::Describe({"Jet", "Sword7", "Jet", "Jet"}), "Jet(3), Sword7(1)");
+  EXPECT_EQ(StreakChest::Describe({}), "");
 }
 
 }  // namespace

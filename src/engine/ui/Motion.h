@@ -1,0 +1,35 @@
+#pragma once
+#include <glm/vec2.hpp>
+
+#include "engine/tween/Transforms.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Color.h"
+
+namespace engine::ui {
+
+class Rect;
+class Group;
+class Image;
+
+// Tweens of the interface's own fields: an interface object is drawn from its Rect, not from its
+// transform. Each has the object as its target, so it ends with the object and is stopped by
+// Tweens::Kill(object). The start value is read when the tween starts, after any delay.
+
+// Rect::zoom, about the pivot: the object and everything under it, as drawn and hit-tested.
+tween::Tween Zoom(Rect& rect, float to, float seconds);
+// Kicks Rect::zoom toward its start + punch and springs back to exactly the start.
+tween::Tween PunchZoom(Rect& rect, float punch, float seconds, tween::PunchDef def = {});
+// Rect::position, in design units from the anchored point.
+tween::Tween Move(Rect& rect, glm::vec2 to, float seconds);
+// Rect::size.x alone, for a picture that turns about the vertical axis.
+tween::Tween Width(Rect& rect, float to, float seconds);
+// Group::alpha.
+tween::Tween Fade(Group& group, float to, float seconds);
+// Image::color (alpha included).
+tween::Tween Tint(Image& image, Color to, float seconds);
+// Image::outlineColor.
+tween::Tween TintOutline(Image& image, Color to, float seconds);
+// Image::edgeColor, the darker lower edge.
+tween::Tween TintEdge(Image& image, Color to, float seconds);
+
+}  // namespace engine::ui
