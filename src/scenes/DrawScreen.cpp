@@ -173,26 +173,28 @@ InkPotWidgets BuildInkPots(Object& drawLayer) {
 }
 
 void BuildEnemyPreview(Object& drawLayer, core::ui::UIManager& ui) {
-  // The picture stands in a frame at the top left; the name pill joins it on the right.
-  Object& frame = Place(drawLayer, "EnemyThumb", {0, 0}, {300, 200}, {28, 166});
+  // The picture stands in a frame at the top left; the name pill joins it on the right, with room at
+  // its right end for the opponent's rank badge and flag.
+  Object& frame = Place(drawLayer, "EnemyThumb", {0, 0}, {264, 200}, {24, 166});
   auto& outline = Backing(frame, engine::ui::Hex(0xFFFFFF, 0), 44, 6);
   outline.outlineColor = engine::ui::Darker(pal::paper, 0.3f);
   ui.draw.thumb = R(frame);
 
-  Object& pill = Place(drawLayer, "EnemyPreview", {0, 0}, {500, 150}, {344, 192});
+  Object& pill = Place(drawLayer, "EnemyPreview", {0, 0}, {560, 150}, {300, 192});
   Backing(pill, pal::paper, 50, 6);
   Object& vs = Place(pill, "Vs", {0, 0.5f}, {124, 124}, {-40, 0});
   Backing(vs, pal::enemy, 62, 6);
   Keyed(Caption(vs, "Text", "VS", 56, {0.5f, 0.5f}, {110, 86}), "fight.vs");
   Label& loading =
-      Caption(pill, "Loading", Tr("draw.previewLoading"), 50, {0, 0.5f}, {330, 90}, {100, 0}, pal::night);
+      Caption(pill, "Loading", Tr("draw.previewLoading"), 50, {0, 0.5f}, {220, 90}, {96, 0}, pal::night);
   loading.horizontal = engine::ui::Align::start;
-  Object& name = Place(pill, "OpponentName", {0, 0.5f}, {390, 130}, {96, 0});
-  Label& nameText = Caption(name, "Text", Tr("fight.rival"), 54, {0, 0.5f}, {270, 100}, {0, 0}, pal::night);
+  Object& name = Place(pill, "OpponentName", {0, 0.5f}, {460, 130}, {96, 0});
+  Label& nameText =
+      Caption(name, "Text", Tr("fight.rival"), 50, {0, 0.5f}, {216, 124}, {0, 0}, pal::night, true);
   nameText.horizontal = engine::ui::Align::start;
   ui.draw.enemyName = core::ui::LabelRef(&nameText);
   for (int i = 0; i < 6; ++i) {
-    Object& flag = Place(name, "Flag" + std::to_string(i), {1, 0.5f}, {104, 78}, {-4, 0});
+    Object& flag = Place(name, "Flag" + std::to_string(i), {1, 0.5f}, {100, 76}, {0, 0});
     Picture(flag, "icons/flag-" + std::to_string(i) + ".svg");
     flag.SetActive(i == 0);
     ui.draw.enemyFlags.push_back(R(flag));

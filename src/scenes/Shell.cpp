@@ -86,7 +86,8 @@ using engine::ui::Label;
 using engine::ui::Rect;
 
 constexpr const char* kSecondUpgradeLesson = "upgradeFirstTime_2";  // the hand on a garage button
-constexpr int kFlagCount = 6;  // an opponent's flag index is shown capped at the last one
+constexpr int kFlagCount = 6;   // an opponent's flag index is shown capped at the last one
+constexpr int kRankCount = 10;  // badges from wood to the crowned gem; later ranks keep the last
 
 std::string FlagIcon(int index) { return "icons/flag-" + std::to_string(index) + ".svg"; }
 
@@ -98,6 +99,21 @@ Image& Pill(Object& o, Color color, float radius) {
   image.outlineColor = pal::outline;
   image.raycastTarget = false;
   return image;
+}
+
+// A rank badge of `size` design units: the rank's image, with the wins on a dark tag across its foot.
+core::ui::RankWidget& RankBadge(Object& parent, std::string name, UIManager& ui, float size, glm::vec2 anchor,
+                                glm::vec2 position = {}, bool isEnemy = false) {
+  Object& o = Place(parent, std::move(name), anchor, {size, size}, position);
+  auto& badge = o.Add<core::ui::RankWidget>();
+  badge.ui = Ref<UIManager>(&ui);
+  badge.isEnemy = isEnemy;
+  badge.img = Ref<Image>(&Picture(o, ui.rankSprites.front()));
+  Object& tag = Place(o, "Tag", {0.5f, 1}, {size * 0.56f, size * 0.3f}, {0, size * 0.1f});
+  Pill(tag, pal::night, size * 0.15f).outlineWidth = std::max(3.0f, size * 0.03f);
+  badge.caption =
+      LabelRef(&Caption(tag, "Wins", "0", size * 0.22f, {0.5f, 0.5f}, {size * 0.5f, size * 0.26f}));
+  return badge;
 }
 
 // A bar that only shows a value.
@@ -252,6 +268,8 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   ui.layers.draw = R(screen);
 
   BuildEnemyPreview(screen, ui);
+  if (Object* pill = ui.draw.enemyPreview.Get())
+    ui.draw.enemyRank = &RankBadge(*pill, "EnemyRank", ui, 110, {1, 0.5f}, {-114, -6}, true);
   // Under the preview, between the left edge and the side column: the boss banner, the held rewards and
   // the quest widget stack in that order, whichever of them shows.
   Object& centre = Place(screen, "CentreColumn", {0.5f, 0}, {640, 700}, {-10, 366});
@@ -370,15 +388,20 @@ void BuildFightScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& screen = kit::Screen(canvas, "GameplayLayer");
   ui.layers.gameplay = R(screen);
   Object& names = Place(screen, "Names", {0.5f, 0}, {1040, 150}, {0, 30});
-  Object& me = Place(names, "Player", {0, 0.5f}, {420, 120});
+  // Each rider's pill: its rank badge, then the name, which takes two lines when it is long.
+  Object& me = Place(names, "Player", {0, 0.5f}, {440, 120});
   Pill(me, pal::ink, 60);
-  ui.play.playerName = R(Caption(me, "Name", Tr("common.you"), 56, {0.5f, 0.5f}, {380, 100}));
+  RankBadge(me, "PlayerRank", ui, 110, {0, 0.5f}, {8, -6});
+  ui.play.playerName =
+      R(Caption(me, "Name", Tr("common.you"), 56, {0, 0.5f}, {296, 104}, {126, 0}, pal::white, true));
   Object& vs = Place(names, "Vs", {0.5f, 0.5f}, {140, 140});
   Pill(vs, pal::coin, 70);
   Keyed(Caption(vs, "Text", "VS", 60, {0.5f, 0.5f}, {120, 100}), "fight.vs");
-  Object& them = Place(names, "Enemy", {1, 0.5f}, {420, 120});
+  Object& them = Place(names, "Enemy", {1, 0.5f}, {440, 120});
   Pill(them, pal::enemy, 60);
-  ui.play.enemyName = R(Caption(them, "Name", Tr("fight.rival"), 56, {0.5f, 0.5f}, {280, 100}, {-50, 0}));
+  ui.play.enemyRank = &RankBadge(them, "EnemyRank", ui, 110, {0, 0.5f}, {8, -6}, true);
+  ui.play.enemyName =
+      R(Caption(them, "Name", Tr("fight.rival"), 56, {0, 0.5f}, {192, 104}, {126, 0}, pal::white, true));
   for (int i = 0; i < kFlagCount; ++i) {
     Object& flag = Place(them, "Flag" + std::to_string(i), {1, 0.5f}, {100, 76}, {-18, 0});
     Picture(flag, FlagIcon(i));
@@ -421,12 +444,12 @@ void BuildWinScreens(Object& canvas, UIManager& ui, ShellHost& host) {
   stars.SetActive(false);
   ui.win.xpReward = R(stars);
   Object& rank = card.CreateChild("Rank");
-  rank.Add<Rect>().size = {800, 130};
-  ui.win.leftRank = R(Caption(rank, "Left", "0", 64, {0, 0.5f}, {130, 110}));
-  auto& bar = Bar(rank, "RankBar", {500, 60}, pal::go);
-  bar.object().Get<Rect>()->At({0.5f, 0.5f}, {500, 60});
+  rank.Add<Rect>().size = {800, 190};
+  ui.win.leftRank = &RankBadge(rank, "LeftRank", ui, 170, {0, 0.5f}, {0, -10});
+  auto& bar = Bar(rank, "RankBar", {420, 60}, pal::go);
+  bar.object().Get<Rect>()->At({0.5f, 0.5f}, {420, 60});
   ui.win.progress = Ref<engine::ui::Slider>(&bar);
-  ui.win.rightRank = R(Caption(rank, "Right", "10", 64, {1, 0.5f}, {130, 110}));
+  ui.win.rightRank = &RankBadge(rank, "RightRank", ui, 170, {1, 0.5f}, {0, -10});
   Keyed(kit::Text(card, "WINS TO THE NEXT RANK", {52, 80, 0, pal::night, 0, true}), "win.toNextRank");
   auto& next =
       Keyed(kit::Button(card, "NextButton", "NEXT", kit::Style::go, [&host] { host.PreNextLevel(); }),
@@ -442,9 +465,8 @@ void BuildWinScreens(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& upCard = kit::Card(up, "RankUpCard", {.position = {0, 110}, .spacing = 28});
   Keyed(kit::Title(upCard, "RANK UP!", {150, 190}), "win.rankUp");
   Object& badge = upCard.CreateChild("Badge");
-  badge.Add<Rect>().size = {260, 260};
-  Pill(badge, pal::coin, 130).outlineWidth = 10;
-  ui.rankUp.rank = R(Caption(badge, "Rank", "10", 120, {0.5f, 0.5f}, {220, 160}));
+  badge.Add<Rect>().size = {340, 340};
+  ui.rankUp.rank = &RankBadge(badge, "Rank", ui, 320, {0.5f, 0.5f}, {0, -20});
   Object& upCoins = upCard.CreateChild("Reward");
   upCoins.Add<Rect>().size = {800, 150};
   Picture(Place(upCoins, "Coin", {0.5f, 0.5f}, {130, 130}, {-150, 0}), "icons/coin.svg");
@@ -865,6 +887,7 @@ UIManager& BuildShellScreens(Scene& scene, ShellHost& host) {
   auto& ui = canvas.Add<UIManager>();
   ui.host = &host;
   ui.links = core::ui::SettingsLinks::FromSettings();
+  for (int i = 0; i < kRankCount; ++i) ui.rankSprites.push_back("icons/rank-" + std::to_string(i) + ".svg");
   BuildDrawScreen(canvas, ui, host);
   BuildFightScreen(canvas, ui, host);
   BuildUpgradesScreen(canvas, ui, host);

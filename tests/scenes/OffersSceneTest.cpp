@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+#include <string>
+
 #include "core/controller/GameController.h"
 #include "core/save/SaveManager.h"
 #include "core/save/SessionCounter.h"
 #include "engine/scene/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "meta/chestroom/ChestroomController.h"
 #include "meta/chestroom/ChestroomKeys.h"
 #include "meta/offers/OfferService.h"
+#include "meta/widgets/RewardFlights.h"
 #include "platform/sdk/Sdk.h"
 #include "scenes/GameScene.h"
 #include "support/FlagScope.h"
@@ -46,6 +54,18 @@ class OffersSceneTest : public ::testing::Test {
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::scene::Engine::Get().Frame(1.0f / 60);
+  }
+  void Run(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60))); }
+  engine::scene::Object* Find(const char* name) { return engine::scene::Engine::Get().Active().Find(name); }
+  // The closed chest of slot i, as drawn.
+  engine::ui::Rect& Chest(int i) {
+    return *Find(("Chest" + std::to_string(i)).c_str())->Find("Closed")->Get<engine::ui::Rect>();
+  }
+  void Tap(int i) { Find(("Chest" + std::to_string(i)).c_str())->Get<engine::ui::Button>()->onClick.Raise(); }
+  ChestroomController& OpenRoom() {
+    prefs.SetInt(ChestroomKeys::kKeysKey, 3);
+    GameController::Inst()->PreNextLevel();
+    return *ChestroomController::inst.Get();
   }
   // What the store holds now, read back as a fresh start would.
   core::save::SaveGame Stored() {
@@ -89,6 +109,59 @@ TEST_F(OffersSceneTest, TheRoomAlsoOpensAfterALossAndItsVideoRefillsThreeKeys) {
   EXPECT_EQ(room->KeysCount(), 3);
   room->OnUserRewarded();  // a fourth key is refused
   EXPECT_EQ(room->KeysCount(), 3);
+}
+
+TEST_F(OffersSceneTest, ChestsRiseInAndAnOpeningPaysAtOnceButBurstsItsCoinsOnlyAtItsEnd) {
+  ChestroomController& room = OpenRoom();
+  ASSERT_TRUE(room.open());
+  EXPECT_EQ(Find("Chests")->Get<engine::ui::Rect>()->zoom, 0);
+  EXPECT_EQ(Chest(8).zoom, 0);
+  Run(0.9f);  // the first chests are on their way, the last has not set out
+  EXPECT_GT(Chest(0).zoom, 0);
+  EXPECT_EQ(Chest(8).zoom, 0);
+  Run(0.8f);
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_FLOAT_EQ(Chest(i).zoom, 1) << i;
+    EXPECT_EQ(Chest(i).offset, glm::vec2(0)) << i;
+  }
+  const int before = GameController::Inst()->Coins();
+  Tap(4);
+  EXPECT_GT(GameController::Inst()->Coins(), before);  // the first prize is never the held-back skin
+  EXPECT_TRUE(Find("FlyingKey"));
+  auto* burst = Find("ChestroomLayer")->FindDeep("CoinBurst")->Get<meta::widgets::CoinAnimScript>();
+  Run(1.6f);
+  EXPECT_FALSE(Find("FlyingKey"));  // landed in the lock
+  EXPECT_TRUE(Find("Chest4")->Find("Prize")->activeSelf());
+  Run(1.35f);
+  EXPECT_TRUE(burst->coins.empty());
+  Run(0.2f);
+  EXPECT_FALSE(burst->coins.empty());
+}
+
+TEST_F(OffersSceneTest, EveryFourSecondsOneClosedChestJoltsAndStandsUprightAgain) {
+  ChestroomController& room = OpenRoom();
+  ASSERT_TRUE(room.open());
+  Run(2);
+  for (int i : {0, 1, 2}) Tap(i);
+  room.OnUserRewarded();
+  for (int i : {3, 4, 5}) Tap(i);
+  auto rotation = [this](int i) {
+    return Find(("Chest" + std::to_string(i)).c_str())->Find("Closed")->Get<engine::ui::Image>()->rotation;
+  };
+  Run(2.05f);  // 4 s after opening: the first jolt starts
+  for (int round = 0; round < 6; ++round) {
+    std::set<int> turned;
+    for (int f = 0; f < 24; ++f) {  // 0.4 s, past the 0.3 s jolt
+      Frames(1);
+      for (int i = 0; i < 9; ++i)
+        if (rotation(i) != 0) turned.insert(i);
+    }
+    // One chest each time, never an opened one, and upright again after.
+    EXPECT_EQ(turned.size(), 1u) << round;
+    EXPECT_GE(turned.empty() ? 9 : *turned.begin(), 6) << round;
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(rotation(i), 0) << round;
+    Run(3.6f);
+  }
 }
 
 TEST_F(OffersSceneTest, TheStarterPackPaysOnceAndIsSavedWithItsGoods) {

@@ -70,7 +70,9 @@ void DrawSloppy(Runner& r) {
 
 // Joins wheels, seat and weapons with strokes like a player would draw them.
 void DrawCart(Runner& r, glm::vec2 screen) {
-  Cart* cart = PlayerCart();
+  // Held by reference: a drag runs frames, and the scene may reload under it (a configuration that ends
+  // the round early), taking the cart with it.
+  const engine::scene::Ref<Cart> cart(PlayerCart());
   if (!cart) return;
   auto seat = PieceOnScreen(cart->seat, screen);
   if (!seat) return;
@@ -85,8 +87,14 @@ void DrawCart(Runner& r, glm::vec2 screen) {
   if (wheels.size() > 1) stroke.push_back(wheels.back());
   if (stroke.size() < 2) stroke = {under - glm::vec2(0.15f, -0.05f), under, under + glm::vec2(0.15f, 0.05f)};
   r.Drag(stroke, 0.8);
-  for (auto& w : cart->weapons)
-    if (auto p = PieceOnScreen(w, screen)) r.Drag({under, *p}, 0.4);
+  std::vector<glm::vec2> weapons;
+  if (cart)
+    for (auto& w : cart->weapons)
+      if (auto p = PieceOnScreen(w, screen)) weapons.push_back(*p);
+  for (glm::vec2 p : weapons) {
+    if (!cart) break;
+    r.Drag({under, p}, 0.4);
+  }
   r.Wait(0.6);
 }
 

@@ -1,6 +1,6 @@
 #include "core/ui/TabButton.h"
 
-#include <algorithm>
+#include <string>
 
 #include "core/services/AudioManager.h"
 #include "core/services/Taptic.h"
@@ -68,12 +68,5 @@ void TabButton::Deactivate() {
   if (isLocked) return;
   active = false;
 }
-
-int RankSpriteIndex(int wins, int gamesToBoss, int spriteCount) {
-  if (gamesToBoss <= 0 || spriteCount <= 0) return 0;
-  return std::clamp(wins / gamesToBoss, 0, spriteCount - 1);
-}
-
-int EnemyRankWins(int playerWins, int offset) { return std::max(0, playerWins + offset); }
 
 }  // namespace core::ui

@@ -45,9 +45,4 @@ class TabButton : public engine::scene::Comp<TabButton> {
   }
 };
 
-// The rank badge's sprite index by wins: wins / gamesToBoss, capped at the last sprite; 0 with 0 per rank.
-int RankSpriteIndex(int wins, int gamesToBoss, int spriteCount);
-// An opponent's wins shown on its badge: the player's plus an offset, never below 0.
-int EnemyRankWins(int playerWins, int offset);
-
 }  // namespace core::ui

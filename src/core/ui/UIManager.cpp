@@ -390,6 +390,9 @@ void UIManager::OnStartFight() {
         });
   }
   if (!playerName.empty() && playerName != "NO_NAME") Text(play.playerName, playerName);
+  // The opponent keeps the rank the drawing screen showed.
+  if (play.enemyRank && draw.enemyRank && draw.enemyRank->alreadySet)
+    play.enemyRank->Set(draw.enemyRank->wins());
   SetActive(play.restartBtn, false);
   engine::tween::Tweens::Of(scene()).DelayedCall(*this, kRestartBtnDelay, [this] {
     if (layers.gameplay && layers.gameplay->ActiveInHierarchy()) SetActive(play.restartBtn, true);
@@ -462,7 +465,7 @@ engine::scene::Routine UIManager::WinRoutine(int wins, int reward, bool held) {
   SetActive(win.nextButton, false);
   SetActive(rankUp.nextButton, false);
   if (up) {
-    Text(rankUp.rank, std::to_string(wins));
+    if (rankUp.rank) rankUp.rank->Set(wins);
     SetActive(rankUp.rewards, false);
     SetActive(rankUp.rvButton, false);
     PlaySound(Flags().newWinLoseRank ? "newRankUp" : "fanfare");
@@ -472,8 +475,8 @@ engine::scene::Routine UIManager::WinRoutine(int wins, int reward, bool held) {
       win.progress->max = static_cast<float>(bar.max);
       win.progress->Set(static_cast<float>(bar.from), false);
     }
-    Text(win.leftRank, std::to_string(bar.left));
-    Text(win.rightRank, std::to_string(bar.right));
+    if (win.leftRank) win.leftRank->Set(bar.left);
+    if (win.rightRank) win.rightRank->Set(bar.right);
     PlaySound("victory");
   }
   OnResultShown.Raise();

@@ -6,6 +6,7 @@
 
 #include "core/ui/FightButtons.h"
 #include "core/ui/NumberTween.h"
+#include "core/ui/RankWidget.h"
 #include "core/ui/SettingsLinks.h"
 #include "core/ui/ShellHost.h"
 #include "core/ui/TabButton.h"
@@ -26,6 +27,7 @@ namespace core::ui {
 
 using ObjectRef = engine::scene::Ref<engine::scene::Object>;
 using LabelRef = engine::scene::Ref<engine::ui::Label>;
+using RankRef = engine::scene::Ref<RankWidget>;
 
 // The screens of the round, each an object switched on or off.
 struct ShellLayers {
@@ -49,6 +51,7 @@ struct DrawWidgets {
   std::vector<ObjectRef> rvButtons;  // the drawing's rewarded-video buttons, the power-up card first
   LabelRef enemyName;
   std::vector<ObjectRef> enemyFlags;  // one icon per flag index
+  RankRef enemyRank;                  // the opponent's badge, drawn once per scene
   ObjectRef delayedRewards;           // replays its animation when switched off and on
   LabelRef delayedCoins, delayedStars;
   int delayedAnimState = 0;  // the container's "animState"
@@ -57,16 +60,19 @@ struct PlayWidgets {
   ObjectRef restartBtn, bossBanner;
   LabelRef playerName, enemyName, moneyCaption;
   std::vector<ObjectRef> enemyFlags;
+  RankRef enemyRank;                    // shows what the drawing screen's showed once the fight starts
   std::vector<ObjectRef> activateBtns;  // one fight button per cart-part type that a player works
 };
 struct WinWidgets {
   ObjectRef nextButton, rvButtons, coinsPS, xpReward;
-  LabelRef moneyCaption, extraMoneyCaption, leftRank, rightRank, xpAmount;
+  LabelRef moneyCaption, extraMoneyCaption, xpAmount;
+  RankRef leftRank, rightRank;  // the ranks below and above the wins
   engine::scene::Ref<engine::ui::Slider> progress;
 };
 struct RankUpWidgets {
   ObjectRef nextButton, rewards, rvButton, coinsPS;
-  LabelRef rank, extraMoneyCaption;
+  LabelRef extraMoneyCaption;
+  RankRef rank;  // the rank just reached
 };
 struct OverWidgets {
   ObjectRef giveupBtn, revancheBtn, centeredRestartBtn;
@@ -108,6 +114,8 @@ class UIManager : public engine::scene::Comp<UIManager> {
   UpgradesWidgets upg;
   std::vector<engine::scene::Ref<TabButton>> tabs;
   engine::scene::Ref<TabButton> startTab;
+  // Every rank badge's images (icon paths), the first rank first; a rank past the last shows the last.
+  std::vector<std::string> rankSprites;
   engine::scene::Ref<Tutorial> tutorial;  // the scene's lessons; none in a bare shell
   // Whether the cart-part inventory is on the drawing screen; bound by the inventory's scene part.
   std::function<bool()> inventoryShown;

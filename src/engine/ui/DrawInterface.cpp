@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <glm/common.hpp>
+#include <glm/trigonometric.hpp>
 #include <string>
 
 #include "engine/scene/Object.h"
@@ -72,7 +73,9 @@ void DrawTexture(Painter& p, const Image& image, Box px, float alpha) {
     px = {c - fit * 0.5f, c + fit * 0.5f};
   }
   p.batch.SetTexture(tex.id);
-  p.batch.Add({px, {{0, 0}, {1, 1}}, Fill::texture, Faded(image.color, alpha)});
+  render::Quad quad{px, {{0, 0}, {1, 1}}, Fill::texture, Faded(image.color, alpha)};
+  quad.angle = glm::radians(image.rotation);
+  p.batch.Add(quad);
 }
 
 float AlignedStart(Align a, float room) {

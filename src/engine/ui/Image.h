@@ -23,6 +23,8 @@ class Image : public scene::Comp<Image, Graphic> {
   // (before the tint). A swatch with alpha 0 leaves its placeholder as drawn.
   std::array<Color, 2> swatches{Color{0}, Color{0}};
   bool preserveAspect = true;
+  // Textures only: degrees clockwise about the box's centre, as drawn; hit tests keep the upright box.
+  float rotation = 0;
 };
 
 }  // namespace engine::ui

@@ -18,20 +18,49 @@ tween::Tween On(C& component, F field, T to, float seconds) {
              [&component, field](T v) { component.*field = v; }, to, seconds)
       .SetTarget(o);
 }
+
+// Kicks a float field by `punch` and springs back to exactly its value at the call.
+template <class C>
+tween::Tween PunchOn(C& component, float C::*field, float punch, float seconds, tween::PunchDef def) {
+  scene::Ref<C> ref(&component);
+  const float start = component.*field;
+  return tween::Tweens::Of(component.object().scene())
+      .Number(0, 1, seconds,
+              [ref, field, start, punch, def](float e) {
+                if (ref) ref.Get()->*field = start + punch * tween::PunchWave(e, def.vibrato, def.elasticity);
+              })
+      .SetEase(tween::Ease::linear)
+      .SetTarget(component.object());
+}
 }  // namespace
 
 tween::Tween Zoom(Rect& rect, float to, float seconds) { return On<float>(rect, &Rect::zoom, to, seconds); }
 
 tween::Tween PunchZoom(Rect& rect, float punch, float seconds, tween::PunchDef def) {
-  scene::Ref<Rect> ref(&rect);
-  const float start = rect.zoom;
-  return tween::Tweens::Of(rect.object().scene())
-      .Number(0, 1, seconds,
-              [ref, start, punch, def](float e) {
-                if (ref) ref->zoom = start + punch * tween::PunchWave(e, def.vibrato, def.elasticity);
-              })
-      .SetEase(tween::Ease::linear)
-      .SetTarget(rect.object());
+  return PunchOn(rect, &Rect::zoom, punch, seconds, def);
+}
+
+tween::Tween Nudge(Rect& rect, glm::vec2 to, float seconds) {
+  return On<glm::vec2>(rect, &Rect::offset, to, seconds);
+}
+
+tween::Tween Fade(Image& image, float alpha, float seconds) {
+  scene::Ref<Image> ref(&image);
+  return tween::Tweens::Of(image.object().scene())
+      .To<float>([ref] { return ref ? ref->color.a : 0.0f; },
+                 [ref](float v) {
+                   if (ref) ref->color.a = v;
+                 },
+                 alpha, seconds)
+      .SetTarget(image.object());
+}
+
+tween::Tween Turn(Image& image, float degrees, float seconds) {
+  return On<float>(image, &Image::rotation, degrees, seconds);
+}
+
+tween::Tween PunchTurn(Image& image, float degrees, float seconds, tween::PunchDef def) {
+  return PunchOn(image, &Image::rotation, degrees, seconds, def);
 }
 
 tween::Tween Move(Rect& rect, glm::vec2 to, float seconds) {

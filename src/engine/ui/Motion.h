@@ -19,12 +19,20 @@ class Image;
 tween::Tween Zoom(Rect& rect, float to, float seconds);
 // Kicks Rect::zoom toward its start + punch and springs back to exactly the start.
 tween::Tween PunchZoom(Rect& rect, float punch, float seconds, tween::PunchDef def = {});
+// Rect::offset, the drawn displacement that layouts leave alone, in design units.
+tween::Tween Nudge(Rect& rect, glm::vec2 to, float seconds);
 // Rect::position, in design units from the anchored point.
 tween::Tween Move(Rect& rect, glm::vec2 to, float seconds);
 // Rect::size.x alone, for a picture that turns about the vertical axis.
 tween::Tween Width(Rect& rect, float to, float seconds);
 // Group::alpha.
 tween::Tween Fade(Group& group, float to, float seconds);
+// Image::color's alpha alone, leaving r, g and b to others.
+tween::Tween Fade(Image& image, float alpha, float seconds);
+// Image::rotation, in degrees clockwise.
+tween::Tween Turn(Image& image, float degrees, float seconds);
+// Kicks Image::rotation by `degrees` and springs back to exactly where it started.
+tween::Tween PunchTurn(Image& image, float degrees, float seconds, tween::PunchDef def = {});
 // Image::color (alpha included).
 tween::Tween Tint(Image& image, Color to, float seconds);
 // Image::outlineColor.

@@ -105,7 +105,11 @@ void InactivityScreenController::SetRoot(float alpha, bool interactable, bool bl
 }
 
 void InactivityScreenController::SetButtonScale(float scale) {
-  if (button) button->transform.localScale = glm::vec3(scale, scale, 1);
+  if (!button) return;
+  if (auto* rect = button->Get<engine::ui::Rect>())
+    rect->zoom = scale;  // the interface draws from the box
+  else
+    button->transform.localScale = glm::vec3(scale, scale, 1);
 }
 
 }  // namespace meta::liveops

@@ -2,6 +2,7 @@
 
 #include "core/save/SaveGame.h"
 #include "core/ui/FightButtons.h"
+#include "core/ui/RankWidget.h"
 #include "core/ui/ResultRules.h"
 #include "core/ui/SkipitButton.h"
 #include "core/ui/TabButton.h"

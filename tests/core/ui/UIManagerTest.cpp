@@ -11,6 +11,7 @@
 #include "engine/json/Json.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
@@ -159,6 +160,60 @@ TEST_F(UIManagerTest, TheTenthWinShowsTheRankUpScreen) {
   Run(1.1f);
   EXPECT_TRUE(On(ui->layers.rankUp));
   EXPECT_FALSE(On(ui->layers.win));
+}
+
+TEST_F(UIManagerTest, RankBadgesShowTheRanksAroundAWinAndTheRankReached) {
+  auto badge = [this](const char* name) {
+    auto& b = scene().Create(name).Add<RankWidget>();
+    b.ui = engine::scene::Ref<UIManager>(ui);
+    b.img = engine::scene::Ref<engine::ui::Image>(&b.object().Add<engine::ui::Image>());
+    b.caption = engine::scene::Ref<engine::ui::Label>(&b.object().Add<engine::ui::Label>());
+    return RankRef(&b);
+  };
+  Build([&] {
+    ui->rankSprites = {"r0", "r1", "r2", "r3", "r4", "r5"};
+    ui->win.leftRank = badge("Left");
+    ui->win.rightRank = badge("Right");
+    ui->rankUp.rank = badge("Up");
+  });
+  EXPECT_EQ(ui->win.leftRank->caption->text, "3");  // the player's own until a result sets it
+  host.record.gamesWin = 37;
+  host.OnWin.Raise();
+  Run(1.1f);
+  EXPECT_EQ(ui->win.leftRank->caption->text, "30");
+  EXPECT_EQ(ui->win.leftRank->img->texture, "r3");
+  EXPECT_EQ(ui->win.rightRank->caption->text, "40");
+  EXPECT_EQ(ui->win.rightRank->img->texture, "r4");
+  host.record.gamesWin = 70;  // past the last image: the last stays
+  host.OnWin.Raise();
+  Run(1.1f);
+  EXPECT_EQ(ui->rankUp.rank->caption->text, "70");
+  EXPECT_EQ(ui->rankUp.rank->img->texture, "r5");
+}
+
+TEST_F(UIManagerTest, AnOpponentsBadgeIsOffsetNeverBelowZeroAndAnExplicitSetStands) {
+  Build([this] { ui->rankSprites = {"r0", "r1"}; });
+  host.record.gamesWin = 2;
+  auto& enemy = scene().Create("Enemy").Add<RankWidget>();
+  enemy.ui = engine::scene::Ref<UIManager>(ui);
+  enemy.isEnemy = true;
+  enemy.enemyRankOffsetMin = enemy.enemyRankOffsetMax = -5;
+  auto& early = scene().Create("Early").Add<RankWidget>();
+  early.ui = engine::scene::Ref<UIManager>(ui);
+  early.Set(12);
+  auto& drawn = scene().Create("Drawn").Add<RankWidget>();
+  drawn.ui = engine::scene::Ref<UIManager>(ui);
+  drawn.isEnemy = true;
+  Run(0.1f);
+  EXPECT_EQ(enemy.wins(), 0);
+  EXPECT_EQ(early.wins(), 12);
+  EXPECT_GE(drawn.wins(), 0);
+  EXPECT_LE(drawn.wins(), 12);
+  // The fight's badge keeps the opponent's rank the drawing screen showed.
+  ui->draw.enemyRank = RankRef(&drawn);
+  ui->play.enemyRank = RankRef(&scene().Create("FightEnemy").Add<RankWidget>());
+  ui->OnStartFight();
+  EXPECT_EQ(ui->play.enemyRank->wins(), drawn.wins());
 }
 
 TEST_F(UIManagerTest, HeldCoinsAddUpAndArePaidAndClearedTogether) {

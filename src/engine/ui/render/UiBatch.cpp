@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include <glm/common.hpp>
@@ -101,6 +102,29 @@ void Pack(const Color& c, uint8_t out[4]) {
 
 // Below this many pixels between its corners both ways, a shape is drawn whole.
 constexpr float kLeastInside = 8;
+
+// Where a corner of a quad's box lands once turned by the quad's angle about the box's centre.
+bool IsTurned(const Quad& q) { return q.angle != 0 && q.fill == Fill::texture; }
+
+glm::vec2 Turned(const Quad& q, glm::vec2 p) {
+  if (!IsTurned(q)) return p;
+  const glm::vec2 c = q.box.Center(), d = p - c;
+  const float s = std::sin(q.angle), k = std::cos(q.angle);
+  return c + glm::vec2(d.x * k - d.y * s, d.x * s + d.y * k);  // y points down: clockwise as seen
+}
+
+// The pixels a quad may touch: its box, or the box around it once turned.
+Box Bounds(const Quad& q) {
+  if (!IsTurned(q)) return q.box;
+  Box b{glm::vec2(std::numeric_limits<float>::max()), glm::vec2(std::numeric_limits<float>::lowest())};
+  for (glm::vec2 p :
+       {q.box.min, q.box.max, glm::vec2(q.box.min.x, q.box.max.y), glm::vec2(q.box.max.x, q.box.min.y)}) {
+    const glm::vec2 t = Turned(q, p);
+    b.min = glm::min(b.min, t);
+    b.max = glm::max(b.max, t);
+  }
+  return b;
+}
 }  // namespace
 
 UiBatch::~UiBatch() = default;  // the context may be gone by now: Release is explicit
@@ -188,7 +212,7 @@ void UiBatch::SetClip(const Box& pixels) {
 }
 
 void UiBatch::Add(const Quad& q) {
-  if (q.box.Empty() || q.box.Intersect(clip_).Empty()) return;
+  if (q.box.Empty() || Bounds(q).Intersect(clip_).Empty()) return;
   const bool seen = q.color.a > 0 || (q.outline > 0 && q.outlineColor.a > 0);
   if (!seen) return;                                   // a faded-out caption costs no fill
   if (vertices_.size() / 4 + 11 > kMaxQuads) Flush();  // a shape takes up to eleven quads
@@ -252,10 +276,13 @@ void UiBatch::Push(const Box& part, const Quad& q, Vertex v, Program program) {
     v.v = glm::mix(q.uv.min.y, q.uv.max.y, f.y);
     v.lx = v.x - centre.x;
     v.ly = v.y - centre.y;
+    const glm::vec2 turned = Turned(q, {v.x, v.y});
+    v.x = turned.x;
+    v.y = turned.y;
     vertices_.push_back(v);
   }
   const uint32_t texture = program == kTexture ? texture_ : program == kGlyph ? glyphs_ : 0;
-  sorter_.Add({program, texture}, part);
+  sorter_.Add({program, texture}, IsTurned(q) ? Bounds(q) : part);
 }
 
 void UiBatch::Flush() {
