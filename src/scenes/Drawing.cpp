@@ -9,6 +9,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 
 namespace scenes {
@@ -26,6 +27,17 @@ battle::drawing::Draw& BuildDrawing(engine::scene::Scene& scene, battle::carts::
   auto dot = Mesh::Shared("draw cursor", [] { return MeshBuilder::Sphere(0.22f, 10, 6); });
   cursor.Add<MeshRenderer>(dot, Material{.shading = Shading::unlit, .color = battle::carts::CartLook::kInk});
   cursor.SetActive(false);
+  // Drops of ink flicked from the pen's tip while a stroke is drawn.
+  auto& drops = cursor.CreateChild("InkDrops").Add<ParticleSystem>();
+  drops.settings = {.lifetime = {0.25f, 0.45f},
+                    .speed = {1, 2.5f},
+                    .size = {0.08f, 0.16f},
+                    .startColor = battle::carts::CartLook::kInk,
+                    .endColor = glm::vec4(glm::vec3(battle::carts::CartLook::kInk), 0),
+                    .gravity = {0, -6, 0},
+                    .rate = 30,
+                    .maxParticles = 40};
+  draw.inkDrawPS = drops;
   draw.line = line;
   draw.cursor = cursor;
   draw.cart = cart;

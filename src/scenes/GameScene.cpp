@@ -120,7 +120,18 @@ void BindBattleTimer(Scene& scene, GameController& gc, BattleLink& battle) {
 }
 
 // The ink of a drawing is the ink track's value at the player's level; each level bought adds its step.
+// The pots are the shell's.
 void SetInkFromUpgrades(battle::drawing::Draw& draw) {
+  if (auto* ui = core::ui::UIManager::inst.Get()) {
+    draw.inkpots = ui->draw.inkPots;
+    draw.noInkAnim = ui->draw.noInkAnim;
+  }
+  draw.inkMaxNow = [] {
+    auto* service = meta::upgrades::UpgradeService::inst.Get();
+    return service && service->manager
+               ? service->manager->LvlToValue(meta::upgrades::UpgradeManager::ink, false)
+               : 0;
+  };
   auto* upgrades = meta::upgrades::UpgradeService::inst.Get();
   if (!upgrades || !upgrades->manager) return;
   const auto& m = *upgrades->manager;

@@ -7,6 +7,7 @@
 
 #include "battle/carts/CartBuilder.h"
 #include "battle/drawing/Draw.h"
+#include "battle/match/LevelManager.h"
 #include "battle/weapons/ActivateButton.h"
 #include "battle/weapons/Sprint2Controller.h"
 #include "core/config/ABTestRefReplacer.h"
@@ -50,6 +51,7 @@
 #include "scenes/BrowserPromotion.h"
 #include "scenes/ChestroomScreen.h"
 #include "scenes/DebugPanel.h"
+#include "scenes/DrawScreen.h"
 #include "scenes/LanguageScreen.h"
 #include "scenes/LeaderboardScreen.h"
 #include "scenes/LeagueScreen.h"
@@ -130,52 +132,6 @@ engine::ui::Slider& Bar(Object& parent, std::string name, glm::vec2 size, Color 
   slider.fill = Ref<Rect>(&fillRect);
   return slider;
 }
-
-// Holds the drawing screen's ink pots: each holds a third of the ink and drains in turn. They shake when
-// the ink runs out or a stroke finds none.
-struct InkPots : engine::scene::Comp<InkPots> {
-  static constexpr float kShakeSeconds = 0.25f;
-  static constexpr float kShakeUnits = 50;  // design units
-  static constexpr float kShakeHz = 20;
-  std::function<float()> fraction;  // ink left over the most ink, 0..1
-  std::vector<Ref<Image>> pots;
-  Ref<engine::ui::Slider> bar;
-  void Shake() { shakeLeft_ = kShakeSeconds; }
-  void Update(float dt) override {
-    const float f = fraction ? std::clamp(fraction(), 0.0f, 1.0f) : 1.0f;
-    const float n = static_cast<float>(pots.size());
-    for (size_t i = 0; i < pots.size(); ++i)
-      if (pots[i]) pots[i]->color.a = 0.3f + 0.7f * std::clamp(f * n - static_cast<float>(i), 0.0f, 1.0f);
-    if (bar) bar->Set(f, false);
-    shakeLeft_ = std::max(0.0f, shakeLeft_ - dt);
-    if (auto* rect = object().Get<Rect>()) {
-      const float fade = shakeLeft_ / kShakeSeconds;  // fades out to rest
-      rect->offset.x = kShakeUnits * fade * std::sin(shakeLeft_ * kShakeHz * 6.2832f);
-    }
-  }
-
- private:
-  float shakeLeft_ = 0;  // seconds
-};
-
-// The tutorial hand: on the very first drawing it traces a cart's outline until the drawing can fight.
-struct TutorialHand : engine::scene::Comp<TutorialHand> {
-  Ref<UIManager> ui;
-  Ref<Object> hand;
-  float t = 0;
-  void Update(float dt) override {
-    t += dt;
-    const bool show = ui && ui->host && ui->host->Ready() && ui->host->Record().gamesWin == 0 &&
-                      !ui->fightEnabled && ui->host->GetState() == ShellHost::State::draw;
-    if (hand && hand->activeSelf() != show) hand->SetActive(show);
-    if (!show || !hand) return;
-    const float phase = std::fmod(t, 2.4f) / 1.6f;  // a stroke in 1.6 s, then a rest
-    auto* rect = hand->Get<Rect>();
-    if (rect)
-      rect->offset = {std::lerp(-300.0f, 300.0f, std::min(phase, 1.0f)),
-                      60 * std::sin(std::min(phase, 1.0f) * 3.1416f)};
-  }
-};
 
 // Each time it is shown, its label pops in from a larger size, holds, then fades out, outline and all,
 // with the rest of the object, which then hides.
@@ -334,23 +290,10 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& screen = kit::Screen(canvas, "DrawLayer");
   ui.layers.draw = R(screen);
 
-  // Enemy preview: who the cart will fight, with the opponent's name and flag.
-  Object& preview = Place(screen, "EnemyPreview", {0.5f, 0}, {700, 170}, {0, 180});
-  Pill(preview, pal::paper, 50);
-  Object& vs = Place(preview, "Vs", {0, 0.5f}, {130, 130}, {20, 0});
-  Pill(vs, pal::enemy, 65);
-  Keyed(Caption(vs, "Text", "VS", 58, {0.5f, 0.5f}, {120, 90}), "fight.vs");
-  ui.draw.enemyName = R(Caption(preview, "EnemyName", Tr("fight.rival"), 58, {0, 0.5f}, {230, 120}, {166, 0},
-                                pal::night, true));
-  ui.draw.enemyRank = &RankBadge(preview, "EnemyRank", ui, 140, {1, 0.5f}, {-156, -8}, true);
-  for (int i = 0; i < kFlagCount; ++i) {
-    Object& flag = Place(preview, "Flag" + std::to_string(i), {1, 0.5f}, {120, 90}, {-28, 0});
-    Picture(flag, FlagIcon(i));
-    flag.SetActive(i == 0);
-    ui.draw.enemyFlags.push_back(R(flag));
-  }
-  ui.draw.enemyPreview = R(preview);
-  // Under the preview, between the ink pots and the side column: the boss banner, the held rewards and
+  BuildEnemyPreview(screen, ui);
+  if (Object* pill = ui.draw.enemyPreview.Get())
+    ui.draw.enemyRank = &RankBadge(*pill, "EnemyRank", ui, 110, {1, 0.5f}, {-114, -6}, true);
+  // Under the preview, between the left edge and the side column: the boss banner, the held rewards and
   // the quest widget stack in that order, whichever of them shows.
   Object& centre = Place(screen, "CentreColumn", {0.5f, 0}, {640, 700}, {-10, 366});
   auto& stack = centre.Add<engine::ui::Column>();
@@ -374,16 +317,9 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   held.SetActive(false);
   ui.draw.delayedRewards = R(held);
 
-  // Ink pots down the left edge, with the exact amount below them.
-  Object& ink = Place(screen, "InkPots", {0, 0}, {150, 470}, {24, 380});
-  auto& pots = ink.Add<InkPots>();
-  for (int i = 0; i < 3; ++i)
-    pots.pots.emplace_back(
-        &Picture(Place(ink, "Pot" + std::to_string(i), {0.5f, 0}, {130, 130}, {0, 300.0f - 140.0f * i}),
-                 "icons/inkpot.svg"));
-  auto& inkBar = Bar(ink, "InkBar", {130, 34}, pal::ink);
-  inkBar.object().Get<Rect>()->At({0.5f, 1}, {130, 34});
-  pots.bar = Ref<engine::ui::Slider>(&inkBar);
+  const InkPotWidgets pots = BuildInkPots(screen);
+  ui.draw.inkPots = pots.pots;
+  ui.draw.noInkAnim = pots.noInk;
 
   // Settings from a plain button: it works before any tab unlocks.
   auto& settings =
@@ -392,15 +328,10 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   (void)settings;
   BuildSeasonalEntryButton(screen);
 
-  // The first drawing's hint and hand.
+  // The first drawing's hint.
   Object& hint = Place(screen, "UpgradePanel", {0.5f, 1}, {900, 160}, {0, -300});
   Caption(hint, "Hint", "DRAW A CART WITH YOUR FINGER", 64, {0.5f, 0.5f}, {880, 140}).key = "draw.hint";
   ui.draw.upgradePanel = R(hint);
-  Object& handSlot = Place(screen, "TutorialHand", {0.5f, 0.55f}, {190, 190});
-  Picture(handSlot, "icons/hand.svg");
-  auto& hand = screen.Add<TutorialHand>();
-  hand.ui = Ref<UIManager>(&ui);
-  hand.hand = R(handSlot);
 
   // Fight buttons along the bottom, above the tab bar; one shows once the drawing can fight.
   Object& bottom = Place(screen, "FightRow", {0.5f, 1}, {1040, 200}, {0, -250});
@@ -1031,6 +962,8 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   auto& link = scene.Create("ShellLink").Add<core::ui::ControllerShell>();
   UIManager& ui = BuildShellScreens(scene, link);
   link.Connect(gc, ui);
+  if (auto* level = scene.FindComponent<battle::match::LevelManager>()) BindEnemyThumb(scene, ui, *level);
+  if (auto* tutorial = gc.tutorialManager.Get()) BuildLessonHints(ui, *tutorial);
   BindOffers(scene, gc, ui);
   BindMultiplier(gc, ui, link);
   BindRewardBubble(gc, ui);
@@ -1052,25 +985,12 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   link.erase = [&scene] {
     for (auto* draw : scene.FindComponents<battle::drawing::Draw>()) draw->ClrScr();
   };
-  for (auto* pots : scene.FindComponents<InkPots>())
-    pots->fraction = [g = Ref<core::controller::GameController>(&gc)]() -> float {
-      if (!g || g->hooks.draw->InkMax() <= 0) return 1;
-      return g->hooks.draw->Ink() / g->hooks.draw->InkMax();
-    };
-  // The level is chosen at the controller's first frame; its opponent then shows on the preview, and the
-  // drawing made on its cart shakes the pots when the ink runs out.
-  link.Listen(gc.OnInitialized,
-              [&scene, g = Ref<core::controller::GameController>(&gc), u = Ref<UIManager>(&ui)] {
-                if (!g || !u) return;
-                if (auto* draw = scene.FindComponent<battle::drawing::Draw>())
-                  for (auto* pots : scene.FindComponents<InkPots>())
-                    pots->Listen(draw->onNoInk, [p = Ref<InkPots>(pots)] {
-                      if (p) p->Shake();
-                    });
-                const auto fight = g->hooks.level->Fight();
-                if (!fight.enemyName.empty())
-                  u->SetEnemyWidget(fight.enemyName, fight.enemyFlag, fight.enemyIsBoss);
-              });
+  // The level is chosen at the controller's first frame; its opponent then shows on the preview.
+  link.Listen(gc.OnInitialized, [g = Ref<core::controller::GameController>(&gc), u = Ref<UIManager>(&ui)] {
+    if (!g || !u) return;
+    const auto fight = g->hooks.level->Fight();
+    if (!fight.enemyName.empty()) u->SetEnemyWidget(fight.enemyName, fight.enemyFlag, fight.enemyIsBoss);
+  });
   // The tracks are built over the record once the controller has loaded it.
   upgrades.Listen(gc.OnDataLoaded, [&gc, u = Ref<meta::upgrades::UpgradeService>(&upgrades)] {
     if (!u) return;

@@ -95,7 +95,7 @@ const std::vector<Effect>& Effects() {
       {"NewWheelSmoke", "object BrightSmokeTrailSoft"},
       {"StreakEnabled", "object WinStreak"},
       {"BannerEnabled", "object BannerAd"},
-      {"waterAndSky", "object Look sunset"},  // one of the looks with water and sky
+      {"waterAndSky", "object Look dusk"},  // one of the looks with water and sky
       {"drawingBackground", "object Paper"},
       {"baseEnabled", "object BaseButton"},
       {"newCamera", "object CameraRig"},

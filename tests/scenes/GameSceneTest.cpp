@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "battle/carts/Cart.h"
 #include "battle/carts/FightContext.h"
 #include "battle/drawing/Draw.h"
 #include "core/controller/GameController.h"
@@ -200,6 +201,47 @@ TEST_F(GameSceneTest, TheInventoryRowTeachesItsDragOnceItIsOnTheDrawingScreen) {
   hint = Find("InventoryHint");
   ASSERT_NE(hint, nullptr);
   EXPECT_TRUE(hint->activeSelf());
+}
+
+TEST_F(GameSceneTest, EachLessonShowsItsHintWhenItsMomentComesAndGoesWithIt) {
+  support::FlagScope flags;
+  flags.Set<core::config::DrawConfig>([](auto& c) { c.textTutorial = true; });
+  auto shown = [](const char* lesson) {
+    auto* tutorial = GameController::Inst()->tutorialManager.Get();
+    const core::ui::Lesson* l = tutorial ? tutorial->GetLesson(lesson) : nullptr;
+    return l && std::any_of(l->objects.begin(), l->objects.end(),
+                            [](auto& o) { return o && o->ActiveInHierarchy(); });
+  };
+  // The very first drawing: the tracing hand and what the lines are for.
+  GameController& first = Round([](core::save::SaveGame& r) { r.gamesWin = 0; });
+  EXPECT_TRUE(shown("drawHand"));
+  EXPECT_TRUE(shown("connectTutor"));
+  auto* draw = scene().FindComponent<battle::drawing::Draw>();
+  ASSERT_NE(draw, nullptr);
+  const glm::vec2 at(draw->cart->transform().Position());
+  draw->FingerDown(at + glm::vec2(-1, -1));
+  draw->FingerHeld(at + glm::vec2(-0.4f, -1));   // the stroke starts
+  draw->FingerHeld(at + glm::vec2(-0.45f, -1));  // a point appended after the start
+  EXPECT_FALSE(shown("drawHand"));
+  EXPECT_TRUE(shown("connectTutor"));
+  first.AllowFight();
+  Frames(1);
+  EXPECT_FALSE(shown("connectTutor")) << "the drawing is joined";
+
+  // Later drawings have neither; the garage says what a level is for, for a few seconds, on each of its
+  // first three openings.
+  Round([](core::save::SaveGame& r) { r.gamesWin = 1; });
+  EXPECT_FALSE(shown("drawHand"));
+  EXPECT_FALSE(shown("connectTutor"));
+  auto* ui = core::ui::UIManager::inst.Get();
+  ASSERT_TRUE(ui && ui->tabs.size() > 2);
+  for (int opening = 1; opening <= 4; ++opening) {
+    ui->SwitchTab(*ui->tabs[1]);  // the garage
+    EXPECT_EQ(shown("ShowUpgrades()"), opening <= 3) << opening;
+    Frames(4 * 60 + 2);
+    EXPECT_FALSE(shown("ShowUpgrades()"));
+    ui->SwitchTab(*ui->startTab);
+  }
 }
 
 // The panels after a round come in one order whichever screen file builds first: the streak chest, the map,

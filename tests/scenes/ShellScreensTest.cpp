@@ -23,6 +23,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/upgrades/UpgradeService.h"
+#include "scenes/DrawScreen.h"
 #include "scenes/Shell.h"
 #include "support/MemoryPreferences.h"
 
@@ -185,3 +186,24 @@ INSTANTIATE_TEST_SUITE_P(Aspects, ShellScreensTest,
                          ::testing::Values(glm::ivec2{540, 960}, glm::ivec2{540, 1260}));
 
 }  // namespace
+
+TEST(EnemyPictureTest, ThePictureFitsItsPlaceholderWholeAndStandsOnItsCentre) {
+  struct Row {
+    glm::vec2 localMin, localMax;
+    float scale;
+  };
+  // A 4-by-2 box of world units at (10, 20); pictures wider, taller and offset from their origin.
+  for (const Row& row :
+       {Row{{-4, 0}, {4, 2}, 0.5f}, Row{{0, -1}, {1, 3}, 0.5f}, Row{{-1, -0.5f}, {1, 0.5f}, 2}}) {
+    const scenes::PictureFit fit = scenes::FitPicture({8, 19}, {12, 21}, row.localMin, row.localMax);
+    EXPECT_FLOAT_EQ(fit.scale, row.scale);
+    const glm::vec2 lo = glm::vec2(fit.position) + row.localMin * fit.scale;
+    const glm::vec2 hi = glm::vec2(fit.position) + row.localMax * fit.scale;
+    EXPECT_GE(lo.x, 8 - 1e-4f);
+    EXPECT_GE(lo.y, 19 - 1e-4f);
+    EXPECT_LE(hi.x, 12 + 1e-4f);
+    EXPECT_LE(hi.y, 21 + 1e-4f);
+    EXPECT_NEAR((lo.x + hi.x) / 2, 10, 1e-4f);
+    EXPECT_NEAR((lo.y + hi.y) / 2, 20, 1e-4f);
+  }
+}

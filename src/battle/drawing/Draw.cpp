@@ -10,13 +10,17 @@
 #include "battle/carts/Piece.h"
 #include "core/services/Taptic.h"
 #include "core/ui/Tutorial.h"
+#include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/FixedJoint2D.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/kit/Kit.h"
 
 namespace battle::drawing {
 
@@ -76,6 +80,7 @@ void Draw::Init() {
     pot->Set(ink_, false);
   }
   ArrangeInkpots();
+  if (auto* caption = inkText()) caption->color = engine::ui::kit::palette::white;
   CheckJoints();
 }
 
@@ -345,12 +350,43 @@ void Draw::Activate() {
 }
 
 void Draw::SetInk(float value) {
+  // The caption's colour follows the first pot as it was shown before this change.
+  const auto* first = inkpots[0].Get();
+  const bool low = first && first->value() < first->max / 2;
   ink_ = value;
   if (value < 0) {
     ink_ = 0;
     OnNoInk();
+    StopPotTweens();
+    ArrangeInkpots();  // a bar stopped halfway through growing takes its width
+    for (auto& pot : inkpots) ShakePot(pot.Get(), 50, 20, 90);
   }
+  ShowInkCaptions(value >= 0);
+  if (auto* caption = inkText()) caption->color = low ? kLowInkColour : engine::ui::kit::palette::white;
   UpdateInkpots();
+}
+
+engine::ui::Label* Draw::inkText() {
+  if (!captionsFound_ && inkpots[0]) {
+    auto find = [this](const char* name) -> Ref<engine::ui::Label> {
+      auto* o = inkpots[0]->object().FindDeep(name);
+      return o ? Ref<engine::ui::Label>(o->Get<engine::ui::Label>()) : Ref<engine::ui::Label>();
+    };
+    inkText_ = find("InkText");
+    outInkText_ = find("OutInkText");
+    captionsFound_ = true;
+  }
+  return inkText_.Get();
+}
+
+engine::ui::Label* Draw::outInkText() {
+  inkText();
+  return outInkText_.Get();
+}
+
+void Draw::ShowInkCaptions(bool hasInk) {
+  if (auto* c = inkText()) c->object().SetActive(hasInk);
+  if (auto* c = outInkText()) c->object().SetActive(!hasInk);
 }
 
 engine::ui::Slider* Draw::inkPot() const {
@@ -359,15 +395,20 @@ engine::ui::Slider* Draw::inkPot() const {
 }
 
 void Draw::UpdateInkpots() {
+  auto& tweens = engine::tween::Tweens::Of(scene());
   for (auto& pot : inkpots)
-    if (auto* p = pot.Get()) p->Set(std::clamp(ink_, p->min, p->max), false);
+    if (auto* p = pot.Get()) {
+      tweens.Kill(*p);  // a value still rising after an upgrade gives way to the ink spent
+      p->Set(std::clamp(ink_, p->min, p->max), false);
+    }
 }
 
 void Draw::ArrangeInkpots() {
   auto* first = inkpots[0].Get();
   auto* second = inkpots[1].Get();
   if (first) first->object().SetActive(true);
-  if (inkMax < inkpotMax) {
+  // At exactly the first pot's capacity the second would be a pot of no range, always empty.
+  if (inkMax <= inkpotMax) {
     if (second) second->object().SetActive(false);
     SetWidth(first, static_cast<float>(inkMax * pxPerInk));
     if (first) first->max = static_cast<float>(inkMax);
@@ -375,8 +416,7 @@ void Draw::ArrangeInkpots() {
     if (second) second->object().SetActive(true);
     SetWidth(first, static_cast<float>(inkpotMax * pxPerInk));
     if (first) first->max = static_cast<float>(inkpotMax);
-    const int wide = inkMax == inkpotMax ? inkMax : inkMax - inkpotMax + 2 * inkStep;
-    SetWidth(second, static_cast<float>(wide * pxPerInk));
+    SetWidth(second, static_cast<float>((inkMax - inkpotMax + 2 * inkStep) * pxPerInk));
     if (second) {
       second->min = static_cast<float>(inkpotMax);
       second->max = static_cast<float>(inkMax);
@@ -386,18 +426,126 @@ void Draw::ArrangeInkpots() {
 }
 
 void Draw::OnNoInk() {
+  ShakePot(inkPot(), 50, 20, 90);
   carts::PlaySound("outOfInk");
   carts::StopSound("scribble");
+  if (auto* anim = noInkAnim.Get()) anim->SetTrigger(kNoInkTrigger);
   if (auto* ps = inkDrawPS.Get()) ps->Stop();
   onNoInk.Raise();
 }
 
+void Draw::StopPotTweens() {
+  auto& tweens = engine::tween::Tweens::Of(scene());
+  for (auto& pot : inkpots)
+    if (auto* p = pot.Get()) {
+      tweens.Kill(*p);
+      if (auto* r = p->rect()) {
+        tweens.Kill(*r);
+        r->offset = glm::vec2(0);
+      }
+    }
+}
+
+// Shakes the pot's drawn place about its rest in design units for 0.25 s, fading out: `vibrato` swings a
+// second, each turned from the last by up to `randomness` degrees.
+void Draw::ShakePot(engine::ui::Slider* pot, float strength, int vibrato, float randomness, float delay) {
+  auto* rect = pot ? pot->rect() : nullptr;
+  if (!rect) return;
+  constexpr float kSeconds = 0.25f;
+  const int swings = std::max(1, static_cast<int>(std::lround(kSeconds * vibrato)));
+  auto& chance = engine::base::Random::Cosmetic();
+  std::vector<glm::vec2> points;
+  float angle = chance.Range(0.0f, 360.0f);
+  for (int k = 0; k < swings; ++k) {
+    const float fade = 1 - static_cast<float>(k) / swings;
+    points.push_back(strength * fade *
+                     glm::vec2(std::cos(glm::radians(angle)), std::sin(glm::radians(angle))));
+    angle += 180 + chance.Range(-randomness / 2, randomness / 2);
+  }
+  points.push_back(glm::vec2(0));
+  Ref<engine::ui::Rect> ref(rect);
+  engine::tween::Tweens::Of(scene())
+      .Number(0, 1, kSeconds,
+              [ref, points](float t) {
+                if (!ref) return;
+                const float at = t * static_cast<float>(points.size() - 1);
+                const size_t k = std::min(points.size() - 2, static_cast<size_t>(at));
+                ref->offset = glm::mix(points[k], points[k + 1], at - static_cast<float>(k));
+              })
+      .SetEase(engine::tween::Ease::linear)
+      .SetDelay(delay)
+      .SetTarget(*rect);
+}
+
 void Draw::UpgradeInkpots(int lvls) {
   const int added = lvls * inkStep;
-  inkMax += added;
+  const int now = inkMaxNow ? inkMaxNow() : 0;
+  inkMax = now > 0 ? now : inkMax + added;
   ink_ += static_cast<float>(added);
-  engine::base::Log::Info("inkMax {}, ink {}, inBefore:{}, addedInk:{}", inkMax, ink_, inkMax - added, added);
-  ArrangeInkpots();
+  const int before = inkMax - added;
+  engine::base::Log::Info("inkMax {}, ink {}, inBefore:{}, addedInk:{}", inkMax, ink_, before, added);
+  using engine::tween::Ease;
+  auto& tweens = engine::tween::Tweens::Of(scene());
+  const float px = static_cast<float>(pxPerInk);
+  // A value set now that rises to the ink after `delay`.
+  auto rise = [&tweens, this](engine::ui::Slider& pot, float delay) {
+    tweens.Kill(pot);
+    pot.Set(std::clamp(ink_ - static_cast<float>(inkStep), pot.min, pot.max), false);
+    Ref<engine::ui::Slider> ref(&pot);
+    tweens
+        .Number(pot.value(), std::clamp(ink_, pot.min, pot.max), 1,
+                [ref](float v) {
+                  if (ref) ref->Set(v, false);
+                })
+        .SetEase(Ease::inQuad)
+        .SetDelay(delay)
+        .SetTarget(pot);
+  };
+  // The bar's width from `from` to `to` design units in `seconds` after `delay`.
+  auto grow = [&tweens](engine::ui::Rect& r, float from, float to, float seconds, float delay) {
+    tweens.Kill(r);
+    r.offset = glm::vec2(0);
+    r.size.x = from;
+    Ref<engine::ui::Rect> ref(&r);
+    tweens
+        .Number(from, to, seconds,
+                [ref](float w) {
+                  if (ref) ref->size.x = w;
+                })
+        .SetEase(Ease::inOutBack)
+        .SetDelay(delay)
+        .SetTarget(r);
+  };
+  float secondDelay = 0.5f;
+  auto* first = inkpots[0].Get();
+  if (before < inkpotMax && first) {
+    const float wide = first->rect() ? first->rect()->size.x : 0;
+    first->max = static_cast<float>(std::min(inkMax, inkpotMax));
+    rise(*first, 1.5f);
+    if (auto* r = first->rect()) {
+      grow(*r, wide, wide - 0.5f * px, 0.5f, 0);
+      Ref<engine::ui::Rect> ref(r);
+      const float to = px * static_cast<float>(std::min(inkpotMax, inkMax));
+      tweens.DelayedCall(*this, 0.5f, [grow, ref, wide, px, to] {
+        if (ref) grow(*ref, wide - 0.5f * px, to, 1, 0);
+      });
+    }
+    ShakePot(first, 40, 20, 10, 0.25f);
+    secondDelay = 2.5f;
+  }
+  auto* second = inkpots[1].Get();
+  if (inkMax <= inkpotMax || !second) return;
+  Ref<engine::ui::Slider> ref(second);
+  const float full = static_cast<float>(inkMax + 2 * inkStep - inkpotMax) * px;
+  const float from = std::max(0.0f, full - static_cast<float>(added) * px);
+  tweens.DelayedCall(*this, secondDelay, [this, ref, rise, grow, full, from] {
+    if (!ref) return;
+    ref->object().SetActive(true);
+    ref->min = static_cast<float>(inkpotMax);
+    ref->max = static_cast<float>(inkMax);
+    rise(*ref, 1.5f);
+    if (auto* r = ref->rect()) grow(*r, from, full, 0.5f, 0.5f);
+  });
 }
 
 void Draw::ClrScr() {
@@ -408,6 +556,10 @@ void Draw::ClrScr() {
   waitToStartDrawing = false;
   if (auto* l = line.Get()) l->SetPositions({});
   SetInk(static_cast<float>(inkMax));
+  StopPotTweens();
+  ArrangeInkpots();  // a bar stopped halfway through growing takes its width
+  if (auto* caption = inkText()) caption->color = engine::ui::kit::palette::white;
+  ShowInkCaptions(true);
   if (cart) {
     for (auto& ref : cart->pieces)
       if (Piece* p = ref.Get(); p && !isBuiltIn(p)) p->object().Destroy();

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -8,7 +9,15 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Color.h"
 #include "engine/ui/Slider.h"
+
+namespace engine::anim {
+class Animator;
+}
+namespace engine::ui {
+class Label;
+}
 
 namespace battle::carts {
 class Cart;
@@ -34,10 +43,16 @@ class Draw : public engine::scene::Comp<Draw> {
   static constexpr float kPopInterval = 0.025f;  // real seconds between pop-ins
   static constexpr int kMaxFillPoints = 20;
   static constexpr int kSelfJoinSkip = 10;
+  // The ink caption's colour while the first pot is less than half full: it then stands on the empty,
+  // pale part of the bar.
+  static constexpr engine::ui::Color kLowInkColour{0, 0.57f, 0.97f, 1};
+  static constexpr const char* kNoInkTrigger = "BuyMoreInk";
 
   engine::scene::Ref<engine::render::LineRenderer> line;
   engine::scene::Ref<engine::scene::Object> cursor;
+  // The first and the second pot. The first holds captions "InkText" and "OutInkText" as children.
   std::array<engine::scene::Ref<engine::ui::Slider>, 2> inkpots;
+  engine::scene::Ref<engine::anim::Animator> noInkAnim;  // takes kNoInkTrigger when the ink runs out
   engine::scene::Ref<engine::render::ParticleSystem> inkDrawPS;
   float minDrawDist = 0.5f;
   int inkStep = 10;
@@ -47,6 +62,9 @@ class Draw : public engine::scene::Comp<Draw> {
   int inkpotMax = 40;
   int inkMax = 0;
   float startInk = 40;  // the ink track's value at the player's level, set by the scene before Init
+  // The ink track's value now, read again after ink levels were bought; without it (or 0) the levels'
+  // steps add.
+  std::function<int()> inkMaxNow;
   bool isNowDrawing = false;
   engine::scene::Event<> onDrawEnd;
   engine::scene::Event<> onNoInk;  // the scene plays its "BuyMoreInk" animation
@@ -80,7 +98,10 @@ class Draw : public engine::scene::Comp<Draw> {
   void UpdateInkpots();
   void ArrangeInkpots();
   void OnNoInk();
+  // Grows the pots by ink levels bought since the drawing was last shown, animated over about 3.5 s.
   void UpgradeInkpots(int lvls);
+  engine::ui::Label* inkText();
+  engine::ui::Label* outInkText();
   void ClrScr();
   bool locked() const { return locked_; }
   void SetLocked(bool locked);
@@ -100,8 +121,13 @@ class Draw : public engine::scene::Comp<Draw> {
   carts::Piece& PlaceOne(glm::vec3 world, std::vector<carts::Piece*>& made);
   void SchedulePopIns(const std::vector<carts::Piece*>& made);
   void StopDrawingFeedback();
+  void ShowInkCaptions(bool hasInk);
+  void ShakePot(engine::ui::Slider* pot, float strength, int vibrato, float randomness, float delay = 0);
+  void StopPotTweens();
 
   engine::scene::Ref<core::ui::Tutorial> tutorial_;  // its "drawHand" lesson goes with the first points
+  engine::scene::Ref<engine::ui::Label> inkText_, outInkText_;
+  bool captionsFound_ = false;
   float ink_ = 0;
   bool locked_ = false;
   int nextStroke_ = 1;

@@ -403,17 +403,20 @@ void MakePicture(Object& copy) {
 
 void LevelManager::InitThumb() {
   if (!enemyThumb || !enemy()) return;
-  auto label = [this](const char* name) -> engine::ui::Label* {
-    Object* o = enemyThumb->Find(name);
-    return o ? o->Get<engine::ui::Label>() : nullptr;
+  Object* captions = enemyThumbCaptions ? enemyThumbCaptions.Get() : enemyThumb.Get();
+  auto label = [captions](const char* name) -> engine::ui::Label* {
+    Object* o = captions->Find(name);
+    if (!o) return nullptr;
+    auto* own = o->Get<engine::ui::Label>();
+    return own ? own : o->GetInChildren<engine::ui::Label>(true);
   };
+  Object* opponentObject = captions->Find("OpponentName");
   engine::ui::Label* loading = label("Loading");
   engine::ui::Label* opponent = label("OpponentName");
   const std::string nickname = enemy()->nickname;
-  if (opponent) {
-    opponent->object().SetActive(false);
-    opponent->text = nickname;
-  }
+  if (opponentObject) opponentObject->SetActive(false);
+  if (opponent) opponent->text = nickname;
+  if (loading) loading->object().SetActive(true);
   auto& tweens = tw::Tweens::Of(scene());
   Ref<Object> thumb = enemyThumb;
   Ref<Cart> shown = enemy();
@@ -434,6 +437,7 @@ void LevelManager::InitThumb() {
       },
       true);
   Ref<engine::ui::Label> loadingRef(loading), opponentRef(opponent);
+  Ref<Object> opponentShown(opponentObject);
   for (float at : {0.3f, 0.6f, 0.9f})
     tweens.DelayedCall(
         *this, at,
@@ -443,12 +447,10 @@ void LevelManager::InitThumb() {
         true);
   tweens.DelayedCall(
       *this, 1.5f,
-      [loadingRef, opponentRef, nickname] {
+      [loadingRef, opponentRef, opponentShown, nickname] {
         if (loadingRef) loadingRef->object().SetActive(false);
-        if (opponentRef) {
-          opponentRef->text = nickname;
-          opponentRef->object().SetActive(true);
-        }
+        if (opponentRef) opponentRef->text = nickname;
+        if (opponentShown) opponentShown->SetActive(true);
       },
       true);
 }

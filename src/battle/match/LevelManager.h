@@ -56,7 +56,10 @@ class LevelManager : public engine::scene::Comp<LevelManager>, public core::cont
 
   MatchHooks hooks;
   engine::scene::Ref<engine::scene::Object> arenaSpawnPoint;
-  engine::scene::Ref<engine::scene::Object> enemyThumb;  // children "Loading" and "OpponentName"
+  // The enemy's still picture is made under it; it goes at fight start.
+  engine::scene::Ref<engine::scene::Object> enemyThumb;
+  // Holds the captions "Loading" and "OpponentName" (a label on it or below it); enemyThumb when unset.
+  engine::scene::Ref<engine::scene::Object> enemyThumbCaptions;
   engine::scene::Ref<engine::scene::Object> editorDecor;
   engine::scene::Ref<engine::scene::Object> criticalSplashPS;  // carries a ParticleSystem
   // The splash of a drowning rider, a ParticleSystem; the active look preset's own replaces it.
@@ -77,6 +80,7 @@ class LevelManager : public engine::scene::Comp<LevelManager>, public core::cont
   void Describe(V& v) {
     v("arenaSpawnPoint", arenaSpawnPoint);
     v("enemyThumb", enemyThumb);
+    v("enemyThumbCaptions", enemyThumbCaptions);
     v("editorDecor", editorDecor);
     v("criticalSplashPS", criticalSplashPS);
     v("waterSplash", waterSplash);

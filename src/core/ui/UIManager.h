@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 
+namespace engine::anim {
+class Animator;
+}
 namespace engine::ui {
 class Button;
 class Label;
@@ -41,6 +45,9 @@ struct OverlayWidgets {
 struct DrawWidgets {
   ObjectRef fightBtnNoRV, fightBtnHasRV, fightBtnRVIntrusive, fightBtnInv, invPanel, restartBtn;
   ObjectRef upgradePanel, starterButton, bossBanner, enemyPreview;
+  ObjectRef thumb;  // the placeholder the enemy's picture stands on
+  std::array<engine::scene::Ref<engine::ui::Slider>, 2> inkPots;
+  engine::scene::Ref<engine::anim::Animator> noInkAnim;
   std::vector<ObjectRef> rvButtons;  // the drawing's rewarded-video buttons, the power-up card first
   LabelRef enemyName;
   std::vector<ObjectRef> enemyFlags;  // one icon per flag index

@@ -4,7 +4,11 @@
 
 #include "battle/BattleFixture.h"
 #include "battle/carts/Piece.h"
+#include "engine/anim/Animator.h"
 #include "engine/physics/FixedJoint2D.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/kit/Kit.h"
 
 namespace battle::drawing {
 namespace {
@@ -197,25 +201,137 @@ TEST_F(DrawTest, AtFightStartWheelsSeatAndWeaponAreJoinedToTheDrawing) {
   EXPECT_FALSE(cart->seat->outline->object().activeSelf());
 }
 
-TEST_F(DrawTest, InkPotsSplitAtTheFirstPotsCapacity) {
-  engine::ui::Slider* pots[2] = {&scene().Create("Pot1").Add<engine::ui::Slider>(),
-                                 &scene().Create("Pot2").Add<engine::ui::Slider>()};
-  draw->inkpots = {pots[0], pots[1]};
+// Two pots as the drawing screen has them: a bar each, the first with its two captions.
+struct Pots {
+  explicit Pots(engine::scene::Scene& scene) {
+    for (int i = 0; i < 2; ++i) {
+      auto& o = scene.Create("Pot" + std::to_string(i + 1));
+      o.Add<engine::ui::Rect>();
+      pots[i] = &o.Add<engine::ui::Slider>();
+    }
+    inkText = &pots[0]->object().CreateChild("InkText").Add<engine::ui::Label>("INK");
+    outInkText = &pots[0]->object().CreateChild("OutInkText").Add<engine::ui::Label>("OUT OF INK!");
+    anim = &scene.Create("NoInk").Add<engine::anim::Animator>();
+  }
+  float Width(int i) const { return pots[i]->object().Get<engine::ui::Rect>()->size.x; }
+  engine::ui::Slider* pots[2] = {};
+  engine::ui::Label* inkText = nullptr;
+  engine::ui::Label* outInkText = nullptr;
+  engine::anim::Animator* anim = nullptr;
+};
+
+TEST_F(DrawTest, InkPotsAreAsWideAsTheirInkAndASecondOneHoldsWhatPassesTheFirstsCapacity) {
+  Pots p(scene());
+  draw->inkpots = {p.pots[0], p.pots[1]};
+  draw->noInkAnim = p.anim;
+  struct Row {
+    float ink;
+    int step;
+    float first;   // width, 20 per unit of ink
+    bool second;   // shown
+    float width2;  // of the second when shown
+  };
+  for (const Row& row : {Row{20, 2, 400, false, 0}, Row{40, 2, 800, false, 0}, Row{50, 2, 800, true, 280},
+                         Row{60, 10, 800, true, 800}}) {
+    draw->inkStep = row.step;
+    draw->startInk = row.ink;
+    draw->Init();
+    SCOPED_TRACE(row.ink);
+    EXPECT_FLOAT_EQ(p.Width(0), row.first);
+    EXPECT_FLOAT_EQ(p.pots[0]->max, std::min(row.ink, 40.0f));
+    EXPECT_EQ(p.pots[1]->object().activeSelf(), row.second);
+    if (!row.second) continue;
+    EXPECT_FLOAT_EQ(p.Width(1), row.width2);
+    EXPECT_FLOAT_EQ(p.pots[1]->min, 40);
+    EXPECT_FLOAT_EQ(p.pots[1]->max, row.ink);
+    EXPECT_EQ(draw->inkPot(), p.pots[1]);
+    EXPECT_FLOAT_EQ(p.pots[1]->value(), row.ink);
+    draw->SetInk(25);
+    EXPECT_EQ(draw->inkPot(), p.pots[0]);
+    EXPECT_FLOAT_EQ(p.pots[0]->value(), 25);
+    EXPECT_FLOAT_EQ(p.pots[1]->value(), 40) << "the second pot is empty";
+  }
+}
+
+TEST_F(DrawTest, TheInkCaptionTurnsBlueBelowHalfAndGivesWayToOutOfInkWhenTheInkRunsOut) {
+  Pots p(scene());
+  draw->inkpots = {p.pots[0], p.pots[1]};
+  draw->noInkAnim = p.anim;
+  draw->Init();  // 40 ink
+  const engine::ui::Color white = engine::ui::kit::palette::white;
+  EXPECT_EQ(p.inkText->color, white);
+  // The colour follows the pot as it was shown before each change.
+  for (auto [ink, blue] :
+       {std::pair{21.0f, false}, {19.0f, false}, {18.0f, true}, {30.0f, true}, {5.0f, false}}) {
+    draw->SetInk(ink);
+    EXPECT_EQ(p.inkText->color, blue ? Draw::kLowInkColour : white) << ink;
+  }
+  EXPECT_FALSE(p.anim->IsTriggerSet(Draw::kNoInkTrigger));
+  draw->SetInk(-1);
+  EXPECT_FLOAT_EQ(draw->Ink(), 0);
+  EXPECT_FALSE(p.inkText->object().activeSelf());
+  EXPECT_TRUE(p.outInkText->object().activeSelf());
+  EXPECT_TRUE(p.anim->IsTriggerSet(Draw::kNoInkTrigger));
+  draw->ClrScr();
+  EXPECT_FLOAT_EQ(draw->Ink(), 40);
+  EXPECT_TRUE(p.inkText->object().activeSelf());
+  EXPECT_FALSE(p.outInkText->object().activeSelf());
+  EXPECT_EQ(p.inkText->color, white);
+}
+
+TEST_F(DrawTest, BoughtInkGrowsTheFirstPotThenFillsTheSecond) {
+  Pots p(scene());
+  draw->inkpots = {p.pots[0], p.pots[1]};
   draw->inkStep = 10;
-  draw->startInk = 60;
-  draw->Init();
-  EXPECT_TRUE(pots[1]->object().activeSelf());
-  EXPECT_FLOAT_EQ(pots[0]->max, 40);
-  EXPECT_FLOAT_EQ(pots[1]->min, 40);
-  EXPECT_FLOAT_EQ(pots[1]->max, 60);
-  EXPECT_EQ(draw->inkPot(), pots[1]);
-  draw->SetInk(25);
-  EXPECT_EQ(draw->inkPot(), pots[0]);
-  EXPECT_FLOAT_EQ(pots[0]->value(), 25);
   draw->startInk = 30;
   draw->Init();
-  EXPECT_FALSE(pots[1]->object().activeSelf());
-  EXPECT_FLOAT_EQ(pots[0]->max, 30);
+  int track = 30;
+  draw->inkMaxNow = [&track] { return track; };
+  track = 40;
+  draw->UpgradeInkpots(1);
+  EXPECT_EQ(draw->inkMax, 40);
+  EXPECT_FLOAT_EQ(draw->Ink(), 40);
+  EXPECT_FLOAT_EQ(p.pots[0]->value(), 30) << "the new ink rises into the pot";
+  Run(0.45f);
+  EXPECT_LT(p.Width(0), 600) << "the bar shrinks before it grows";
+  Run(1.1f);
+  EXPECT_FLOAT_EQ(p.Width(0), 800);
+  EXPECT_LT(p.pots[0]->value(), 40);
+  Run(1.0f);
+  EXPECT_FLOAT_EQ(p.pots[0]->value(), 40);
+  EXPECT_FALSE(p.pots[1]->object().activeSelf());
+
+  // Past the first pot the second shows after half a second, growing from the width it had before.
+  track = 50;
+  draw->UpgradeInkpots(1);
+  Run(0.4f);
+  EXPECT_FALSE(p.pots[1]->object().activeSelf());
+  Run(0.2f);
+  EXPECT_TRUE(p.pots[1]->object().activeSelf());
+  EXPECT_FLOAT_EQ(p.pots[1]->min, 40);
+  EXPECT_FLOAT_EQ(p.pots[1]->max, 50);
+  EXPECT_FLOAT_EQ(p.Width(1), 400);
+  Run(3);
+  EXPECT_FLOAT_EQ(p.Width(1), 600);
+  EXPECT_FLOAT_EQ(p.pots[1]->value(), 50);
+  EXPECT_FLOAT_EQ(p.Width(0), 800) << "a full first pot is left alone";
+
+  // Ink spent while a value still rises shows at once.
+  track = 60;
+  draw->UpgradeInkpots(1);
+  Run(1);
+  draw->SetInk(45);
+  Run(3);
+  EXPECT_FLOAT_EQ(p.pots[1]->value(), 45);
+
+  // An erase while a bar grows stops it at its full width, not halfway.
+  track = 70;
+  draw->UpgradeInkpots(1);
+  Run(0.8f);
+  draw->ClrScr();
+  Run(0.1f);
+  EXPECT_FLOAT_EQ(p.Width(1), (70 + 20 - 40) * 20);
+  EXPECT_FLOAT_EQ(p.pots[1]->value(), 70);
 }
 
 }  // namespace

@@ -158,6 +158,42 @@ TEST_F(LevelManagerTest, EnemyPreviewIsAPictureOnly) {
   EXPECT_FLOAT_EQ(copy->transform.localScale.x, -0.7f);
 }
 
+TEST_F(LevelManagerTest, ThePreviewCountsThreeDotsThenShowsThePictureAndTheOpponentsName) {
+  // As the drawing screen has it: the captions stand apart from the picture, the name's label under
+  // its own object.
+  Object& thumb = scene().Create("EnemyPicture");
+  Object& captions = scene().Create("Pill");
+  auto& loading = captions.CreateChild("Loading").Add<engine::ui::Label>("LOADING");
+  Object& name = captions.CreateChild("OpponentName");
+  auto& nameText = name.CreateChild("Text").Add<engine::ui::Label>();
+  auto& level = scene().Create("LevelManager").Add<LevelManager>();
+  level.enemyThumb = thumb;
+  level.enemyThumbCaptions = captions;
+  content = MatchContent::Load();
+  level.Init(content, {}, templates, 4, nullptr);
+  struct Row {
+    float at;  // seconds after the level began
+    const char* loading;
+    bool picture, named;
+  };
+  float now = 0;
+  for (const Row& row : {Row{0.2f, "LOADING", false, false}, Row{0.4f, "LOADING.", false, false},
+                         Row{0.7f, "LOADING..", false, false}, Row{0.95f, "LOADING...", false, false},
+                         Row{1.2f, "LOADING...", true, false}, Row{1.6f, "LOADING...", true, true}}) {
+    Run(row.at - now);
+    now = row.at;
+    SCOPED_TRACE(row.at);
+    EXPECT_EQ(loading.text, row.loading);
+    EXPECT_EQ(!thumb.children().empty(), row.picture);
+    EXPECT_EQ(name.activeSelf(), row.named);
+    EXPECT_EQ(loading.object().activeSelf(), !row.named);
+  }
+  EXPECT_EQ(nameText.text, level.enemy()->nickname);
+  level.OnStartFight();
+  Run(0.1f);
+  EXPECT_FALSE(level.enemyThumb) << "the picture goes with the fight";
+}
+
 TEST_F(LevelManagerTest, SequenceCountsEachEnemyOnceThroughTheWait) {
   LevelSettings s;
   s.setsEnabled = true;
