@@ -484,7 +484,7 @@ void BindLeague(engine::scene::Scene& scene, core::controller::GameController& g
   league->showHome = [u] {
     if (u) u->SwitchToHomeTab();
   };
-  league->subscribeVideoLoaded = [](std::function<void(bool)> loaded) {
+  league->subscribeVideoLoaded = [](const std::function<void(bool)>& loaded) {
     return core::services::OrvanePellix::SubscribeOnRewardedVideoLoaded(loaded);
   };
   league->showLesson = [g](const std::string& lesson) {

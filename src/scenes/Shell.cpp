@@ -283,7 +283,7 @@ ObjectRef TapHand(Object& target, glm::vec2 at, float bob) {
 
 void AddLesson(Object& inScene, const char* id, ObjectRef hint) {
   if (auto* tutorial = inScene.scene().FindComponent<core::ui::Tutorial>(true))
-    tutorial->lessons.push_back({.lessonID = id, .objects = {std::move(hint)}});
+    tutorial->lessons.push_back({.lessonID = id, .objects = {hint}});
 }
 
 void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
