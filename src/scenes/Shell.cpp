@@ -118,21 +118,6 @@ core::ui::RankWidget& RankBadge(Object& parent, std::string name, UIManager& ui,
   return badge;
 }
 
-// A bar that only shows a value.
-engine::ui::Slider& Bar(Object& parent, std::string name, glm::vec2 size, Color fillColor) {
-  auto& o = parent.CreateChild(std::move(name));
-  o.Add<Rect>().size = size;
-  Pill(o, engine::ui::Darker(pal::night, 0.1f), size.y / 2);
-  auto& fill = o.CreateChild("Fill");
-  auto& fillRect = fill.Add<Rect>();
-  auto& fillImage = Pill(fill, fillColor, size.y / 2);
-  fillImage.outlineWidth = 0;
-  auto& slider = o.Add<engine::ui::Slider>();
-  slider.interactable = false;
-  slider.fill = Ref<Rect>(&fillRect);
-  return slider;
-}
-
 // Each time it is shown, its label pops in from a larger size, holds, then fades out, outline and all,
 // with the rest of the object, which then hides.
 struct FadeAway : engine::scene::Comp<FadeAway> {
@@ -469,7 +454,7 @@ void BuildWinScreens(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& rank = card.CreateChild("Rank");
   rank.Add<Rect>().size = {800, 190};
   ui.win.leftRank = &RankBadge(rank, "LeftRank", ui, 170, {0, 0.5f}, {0, -10});
-  auto& bar = Bar(rank, "RankBar", {420, 60}, pal::go);
+  auto& bar = ValueBar(rank, "RankBar", {420, 60}, pal::go);
   bar.object().Get<Rect>()->At({0.5f, 0.5f}, {420, 60});
   ui.win.progress = Ref<engine::ui::Slider>(&bar);
   ui.win.rightRank = &RankBadge(rank, "RightRank", ui, 170, {1, 0.5f}, {0, -10});
@@ -752,7 +737,7 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& card =
       kit::Card(screen, "UpgradesCard", {.size = {1000, 0}, .anchor = {0.5f, 0.45f}, .spacing = 26});
   kit::Title(card, "GARAGE", {130, 170}).key = "garage.title";
-  auto& boss = Bar(card, "BossBar", {760, 50}, pal::enemy);
+  auto& boss = ValueBar(card, "BossBar", {760, 50}, pal::enemy);
   ui.upg.progress = Ref<engine::ui::Slider>(&boss);
   kit::Text(card, "WINS TO THE NEXT BOSS", {48, 70, 0, pal::night, 0, true}).key = "garage.winsToBoss";
   auto& rows = screen.Add<RefreshOnEnable>();
@@ -1030,7 +1015,7 @@ void BuildPreloader(Scene& scene, const char* next) {
   kit::Title(Place(screen, "TitleSlot", {0.5f, 0.38f}, {900, 260}), "INKCART",
              {200, 260, 900, pal::ink, 12, false});
   Picture(Place(screen, "Pot", {0.5f, 0.56f}, {240, 240}), "icons/inkpot.svg");
-  auto& bar = Bar(screen, "ProgressBar", {760, 70}, pal::go);
+  auto& bar = ValueBar(screen, "ProgressBar", {760, 70}, pal::go);
   bar.object().Get<Rect>()->At({0.5f, 0.75f}, {760, 70});
   Keyed(Caption(screen, "Loading", "LOADING...", 60, {0.5f, 0.8f}, {600, 90}, {}, pal::night),
         "common.loading");
