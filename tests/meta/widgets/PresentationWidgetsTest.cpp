@@ -141,12 +141,13 @@ TEST_F(PresentationWidgetsTest, FlyingCoinHopsNearItsStartThenEndsAtTheTopRightC
   const glm::vec2 hop = coin.Get<Rect>()->position;
   EXPECT_LE(std::abs(hop.x - 500), 1000.0f / 3 * 1.2f) << "out-back overshoots a little";
   EXPECT_LE(std::abs(hop.y - 1000), 1000.0f / 3 * 1.2f);
+  const Ref<Object> alive(&coin);  // empty once the coin is gone
   Run(FlyCoin::kDiveSeconds - 0.1f);
-  ASSERT_FALSE(coin.IsDestroyed());
+  ASSERT_TRUE(alive);
   EXPECT_LT(glm::distance(coin.Get<Rect>()->position, glm::vec2(1000, 0)),
             glm::distance(hop, glm::vec2(1000, 0)));
   Run(0.2f);
-  EXPECT_TRUE(coin.IsDestroyed());
+  EXPECT_FALSE(alive);
 }
 
 TEST_F(PresentationWidgetsTest, SwordStreamLeavesWithinASecondAndEachSwordEnds) {
