@@ -7,7 +7,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Motion.h"
-#include "engine/ui/Rect.h"
 
 namespace core::ui {
 
@@ -157,21 +156,11 @@ void SkipitButton::DoReward() {
     return;
   }
   if (button) button->interactable = false;
-  auto hide = [ref = engine::scene::Ref<SkipitButton>(this)] {
+  engine::ui::ScaleTo(object(), 0, kShrinkSeconds).OnComplete([ref = engine::scene::Ref<SkipitButton>(this)] {
     if (!ref) return;
     ref->object().SetActive(false);
-    if (auto* rect = ref->object().Get<engine::ui::Rect>()) rect->zoom = 1;  // whole if it is shown again
-  };
-  if (auto* rect = object().Get<engine::ui::Rect>()) {  // the interface draws from the box
-    engine::ui::Zoom(*rect, 0, kShrinkSeconds).OnComplete(hide);
-  } else {
-    auto& transform = object().transform;
-    engine::tween::Tweens::Of(scene())
-        .To<glm::vec3>([&transform] { return transform.localScale; },
-                       [&transform](glm::vec3 s) { transform.localScale = s; }, glm::vec3(0), kShrinkSeconds)
-        .SetTarget(object())
-        .OnComplete(hide);
-  }
+    engine::ui::SetScale(ref->object(), 1);  // whole if it is shown again
+  });
   engine::base::Log::Info("Skipit complete!");
 }
 

@@ -34,6 +34,18 @@ tween::Tween PunchOn(C& component, float C::*field, float punch, float seconds, 
 }
 }  // namespace
 
+tween::Tween ScaleTo(scene::Object& o, float to, float seconds) {
+  if (auto* rect = o.Get<Rect>()) return Zoom(*rect, to, seconds);
+  return tween::Scale(o.transform, to, seconds);
+}
+
+void SetScale(scene::Object& o, float scale) {
+  if (auto* rect = o.Get<Rect>())
+    rect->zoom = scale;
+  else
+    o.transform.localScale = glm::vec3(scale);
+}
+
 tween::Tween Zoom(Rect& rect, float to, float seconds) { return On<float>(rect, &Rect::zoom, to, seconds); }
 
 tween::Tween PunchZoom(Rect& rect, float punch, float seconds, tween::PunchDef def) {

@@ -15,6 +15,10 @@ class Image;
 // transform. Each has the object as its target, so it ends with the object and is stopped by
 // Tweens::Kill(object). The start value is read when the tween starts, after any delay.
 
+// The uniform scale an object is drawn at: an interface object's Rect::zoom (the interface draws from its
+// Rect, never from its transform), any other object's transform scale.
+tween::Tween ScaleTo(scene::Object& o, float to, float seconds);
+void SetScale(scene::Object& o, float scale);
 // Rect::zoom, about the pivot: the object and everything under it, as drawn and hit-tested.
 tween::Tween Zoom(Rect& rect, float to, float seconds);
 // Kicks Rect::zoom toward its start + punch and springs back to exactly the start.

@@ -9,6 +9,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/Motion.h"
 #include "engine/ui/Rect.h"
 
 namespace meta::liveops {
@@ -105,11 +106,7 @@ void InactivityScreenController::SetRoot(float alpha, bool interactable, bool bl
 }
 
 void InactivityScreenController::SetButtonScale(float scale) {
-  if (!button) return;
-  if (auto* rect = button->Get<engine::ui::Rect>())
-    rect->zoom = scale;  // the interface draws from the box
-  else
-    button->transform.localScale = glm::vec3(scale, scale, 1);
+  if (button) engine::ui::SetScale(*button, scale);
 }
 
 }  // namespace meta::liveops

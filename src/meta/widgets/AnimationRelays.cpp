@@ -10,7 +10,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Transforms.h"
 #include "engine/tween/Tweens.h"
-#include "meta/widgets/MenuWidgets.h"
+#include "engine/ui/Motion.h"
 
 namespace meta::widgets {
 
@@ -47,7 +47,7 @@ void AnimationEventsHandler::Awake() {
   for (auto* prop : {&brushObject, &shieldObject, &swordObject}) {
     if (!*prop) continue;
     (*prop)->SetActive(false);
-    SetScale(**prop, 0);
+    engine::ui::SetScale(**prop, 0);
   }
 }
 
@@ -56,12 +56,12 @@ void AnimationEventsHandler::Show(const Ref<Object>& prop) {
     if (*other && other->Get() != prop.Get()) (*other)->SetActive(false);
   if (!prop) return;
   prop->SetActive(true);
-  ScaleTo(*prop, 1.0f, kGrowSeconds).SetEase(Ease::outBack);
+  engine::ui::ScaleTo(*prop, 1.0f, kGrowSeconds).SetEase(Ease::outBack);
 }
 
 void AnimationEventsHandler::Hide(const Ref<Object>& prop) {
   if (!prop) return;
-  ScaleTo(*prop, 0.0f, kShrinkSeconds).SetEase(Ease::inBack).OnComplete([p = prop] {
+  engine::ui::ScaleTo(*prop, 0.0f, kShrinkSeconds).SetEase(Ease::inBack).OnComplete([p = prop] {
     if (p) p->SetActive(false);
   });
 }

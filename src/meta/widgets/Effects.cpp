@@ -11,8 +11,8 @@
 #include "engine/tween/Transforms.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Motion.h"
 #include "engine/ui/Rect.h"
-#include "meta/widgets/MenuWidgets.h"
 
 namespace meta::widgets {
 
@@ -51,7 +51,8 @@ void PulseAndBlink::PulseAndBlinkObject() {
   // An interface object scales by its zoom (its scale is uniform), anything else by its transform.
   const bool ui = object().Get<engine::ui::Rect>() != nullptr;
   auto scale = [&](glm::vec3 to) {
-    return ui ? ScaleTo(object(), to.x, pulseDuration) : engine::tween::Scale(transform(), to, pulseDuration);
+    return ui ? engine::ui::ScaleTo(object(), to.x, pulseDuration)
+              : engine::tween::Scale(transform(), to, pulseDuration);
   };
   sequence.Append(scale(originalScale_ * kPulseScale).SetEase(Ease::inOutQuad))
       .Join(blink)

@@ -24,18 +24,6 @@ using engine::scene::Ref;
 using engine::scene::Routine;
 using engine::scene::Seconds;
 
-engine::tween::Tween ScaleTo(Object& o, float to, float seconds) {
-  if (auto* rect = o.Get<engine::ui::Rect>()) return engine::ui::Zoom(*rect, to, seconds);
-  return engine::tween::Scale(o.transform, to, seconds);
-}
-
-void SetScale(Object& o, float scale) {
-  if (auto* rect = o.Get<engine::ui::Rect>())
-    rect->zoom = scale;
-  else
-    o.transform.localScale = glm::vec3(scale);
-}
-
 void Rotate::Update(float dt) {
   auto& rotation = transform().localRotation;
   rotation = rotation * glm::quat(glm::radians(eulerAngles * speed * dt));
@@ -59,7 +47,9 @@ void PulseObjects::StartPulsing() {
 Routine PulseObjects::PulseAfter(Ref<Object> target, float delay) {
   if (delay > 0) co_await RealSeconds{delay};
   if (!target) co_return;
-  ScaleTo(*target, pulseScale, pulseDuration).SetLoops(2, engine::tween::LoopType::yoyo).SetIgnoreTimeScale();
+  engine::ui::ScaleTo(*target, pulseScale, pulseDuration)
+      .SetLoops(2, engine::tween::LoopType::yoyo)
+      .SetIgnoreTimeScale();
 }
 
 void MultiTabButton::Clamp() {

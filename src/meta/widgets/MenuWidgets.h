@@ -23,11 +23,6 @@ class Slider;
 // None saves anything; each lives and ends with its object.
 namespace meta::widgets {
 
-// Uniform scale of an object: an interface object's Rect zoom (the interface draws from its Rect, not its
-// transform), any other object's transform scale.
-engine::tween::Tween ScaleTo(engine::scene::Object& o, float to, float seconds);
-void SetScale(engine::scene::Object& o, float scale);
-
 // Turns its object by `eulerAngles` × `speed` degrees per second about its own axes.
 class Rotate : public engine::scene::Comp<Rotate> {
  public:

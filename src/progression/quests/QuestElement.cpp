@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Motion.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
 #include "progression/quests/QuestService.h"
@@ -170,13 +171,6 @@ void QuestElement::Skip() {
   });
 }
 
-namespace {
-// The row's drawn size: the interface draws from its box, so a row scales by its zoom.
-void SetZoom(const engine::scene::Ref<engine::scene::Object>& row, float k) {
-  if (auto* rect = row ? row->Get<engine::ui::Rect>() : nullptr) rect->zoom = k;
-}
-}  // namespace
-
 void QuestElement::FoldAndFinish() {
   const QuestKind k = kind;
   engine::scene::Object* o = row.Get();
@@ -186,11 +180,15 @@ void QuestElement::FoldAndFinish() {
   }
   engine::scene::Ref<engine::scene::Object> ref(o);
   engine::tween::Tweens::Of(scene())
-      .FromTo<float>([ref](float k) { SetZoom(ref, k); }, 1.0f, 0.0f, kFoldTime)
+      .FromTo<float>(
+          [ref](float k) {
+            if (ref) engine::ui::SetScale(*ref, k);
+          },
+          1.0f, 0.0f, kFoldTime)
       .SetEase(engine::tween::Ease::inBack)
       .SetTarget(*this)
       .OnComplete([s = service, k, ref] {
-        SetZoom(ref, 1);
+        if (ref) engine::ui::SetScale(*ref, 1);
         Log::Info("quest {} cooldown ended", boost::describe::enum_to_string(k, "unknown"));
         if (s) s->FinishCooldown(k);
       });
@@ -214,7 +212,12 @@ void QuestElement::PopIn() {
   engine::scene::Ref<engine::scene::Object> ref(o);
   auto& tweens = engine::tween::Tweens::Of(scene());
   tweens.Kill(*o);
-  tweens.FromTo<float>([ref](float k) { SetZoom(ref, k); }, 0.0f, 1.0f, 0.5f)
+  tweens
+      .FromTo<float>(
+          [ref](float k) {
+            if (ref) engine::ui::SetScale(*ref, k);
+          },
+          0.0f, 1.0f, 0.5f)
       .SetEase(engine::tween::Ease::outBack)
       .SetTarget(*o);
 }
