@@ -157,35 +157,17 @@ struct FadeAway : engine::scene::Comp<FadeAway> {
   Ref<engine::ui::Group> group_;
 };
 
-// The held rewards' pill: each time it is shown it pops in, with its stars only when stars are held
-// (the shell's animation state 2 or 3), stays while they are paid, then fades away and hides.
+// The held rewards' pill shows its stars only when stars are held (the shell's animation state 2 or 3), and
+// is as wide as what it shows. Its FadeAway pops it in and takes it away once they are paid.
 struct HeldRewardsPill : engine::scene::Comp<HeldRewardsPill> {
-  static constexpr float kPop = 0.3f, kStay = UIManager::kHeldPayDelay + 0.6f, kFade = 0.4f;  // seconds
+  static constexpr float kStay = UIManager::kHeldPayDelay + 0.6f;  // seconds
   Ref<UIManager> ui;
   Ref<Object> stars;
-  void Awake() override { group_ = Ref<engine::ui::Group>(&object().Add<engine::ui::Group>()); }
   void OnEnable() override {
-    t_ = 0;
     const bool withStars = ui && ui->draw.delayedAnimState >= 2;
     if (stars) stars->SetActive(withStars);
     if (auto* rect = object().Get<Rect>()) rect->size.x = withStars ? 560 : 330;
-    Apply();
   }
-  void Update(float dt) override {
-    t_ += dt;
-    Apply();
-    if (t_ >= kPop + kStay + kFade) object().SetActive(false);
-  }
-
- private:
-  void Apply() {
-    if (auto* rect = object().Get<Rect>())
-      rect->zoom =
-          0.5f + 0.5f * engine::tween::Evaluate(engine::tween::Ease::outBack, std::min(t_ / kPop, 1.0f));
-    if (group_) group_->alpha = std::clamp(1 - (t_ - kPop - kStay) / kFade, 0.0f, 1.0f);
-  }
-  float t_ = 0;
-  Ref<engine::ui::Group> group_;
 };
 
 // Each time it is shown it pops up, stays a moment and shrinks away; shown again, it starts over.
@@ -296,6 +278,9 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& stars = Place(held, "StarsPart", {1, 0.5f}, {230, 100}, {-14, 0});
   Picture(Place(stars, "Star", {0, 0.5f}, {80, 80}), "icons/star.svg");
   ui.draw.delayedStars = R(Caption(stars, "Stars", "+0", 60, {1, 0.5f}, {140, 90}));
+  auto& fade = held.Add<FadeAway>();
+  fade.label = ui.draw.delayedCoins;
+  fade.hold = HeldRewardsPill::kStay;
   auto& pill = held.Add<HeldRewardsPill>();
   pill.ui = Ref<UIManager>(&ui);
   pill.stars = R(stars);
