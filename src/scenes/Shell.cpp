@@ -61,9 +61,11 @@
 #include "scenes/Offerwall.h"
 #include "scenes/OfflineEarningsPanel.h"
 #include "scenes/OfflinePopup.h"
+#include "scenes/PaidButton.h"
 #include "scenes/Panels.h"
 #include "scenes/Quests.h"
 #include "scenes/RankingScreen.h"
+#include "scenes/RepairOffer.h"
 #include "scenes/RewardBubble.h"
 #include "scenes/SeasonalEntry.h"
 #include "scenes/ShopScreen.h"
@@ -305,14 +307,19 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
 
   // Fight buttons along the bottom, above the tab bar; one shows once the drawing can fight.
   Object& bottom = Place(screen, "FightRow", {0.5f, 1}, {1040, 200}, {0, -250});
-  // The boost button is the drawing's only fight button while the boost is offered, so it starts the
-  // boosted fight at once.
-  auto start = [&host](bool boost) {
-    if (!boost) return host.StartFight(false);
-    if (auto* b = battle::weapons::Sprint2Controller::Instance()) b->StartFightWithRV();
-  };
+  // The boost button is the drawing's only fight button while the boost is offered, so once paid it
+  // starts the boosted fight at once.
   auto fight = [&](const char* name, const char* key, kit::Style style, const char* icon, bool boost) {
-    auto& b = kit::Button(bottom, name, "", style, [start, boost] { start(boost); }, {{600, 190}, 80, icon});
+    std::function<void()> plain;
+    if (!boost) plain = [&host] { host.StartFight(false); };
+    auto& b = kit::Button(bottom, name, "", style, plain, {{600, 190}, 80, icon});
+    if (boost) {
+      auto& pay = PayFirst(b, host, "WeaponBoost");
+      pay.Own(pay.OnReward.Subscribe([p = Ref<core::ui::SkipitButton>(&pay)] {
+        if (auto* boost = battle::weapons::Sprint2Controller::Instance())
+          boost->StartFightWithRV(p && p->paid == core::ui::PayWith::skipit);
+      }));
+    }
     b.object().GetInChildren<Label>()->key = key;
     b.object().Get<Rect>()->At({0.5f, 0.5f}, {600, 190});
     b.object().SetActive(false);
@@ -413,6 +420,7 @@ void BuildFightScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   restart.object().GetInChildren<Label>()->key = "fight.restart";
   restart.object().Get<Rect>()->At({0.5f, 1}, {360, 140}, {0, -60});
   ui.play.restartBtn = R(restart.object());
+  BuildRepairOffer(screen, host);
   BuildActivateButtons(screen, ui);
 
   Object& welcome = kit::Screen(canvas, "WelcomeLayer");

@@ -17,7 +17,6 @@ class Draggable : public engine::scene::Comp<Draggable> {
  public:
   static constexpr float kLongTapDuration = 0.25f;  // seconds of game time
   static constexpr float kLongTapScale = 0.8f;
-  static constexpr float kHandleRadius = 0.6f;  // world units around the grab point that pick the part up
 
   bool isNowDragging = false;
   engine::scene::Ref<Piece> piece;
@@ -40,10 +39,11 @@ class Draggable : public engine::scene::Comp<Draggable> {
   void HandleDrag(glm::vec2 world);
   void HandleMouseUp();
   void Reset();
+  // How far a press may move before the long press gives way to the drawing (screen pixels).
+  float MoveLimitPixels() const;
 
  private:
   void CheckLongTap(glm::vec2 screen, glm::vec2 world);
-  float MoveLimitPixels() const;
   void SetDrawLocked(bool on);
   float time_ = 0;  // game seconds since the component started
 };

@@ -320,6 +320,8 @@ void LevelManager::OnWinFight() {
       return;
     case BattleSequence::Step::next:
       Log::Info("{} of {} defeated!", currEnemy + 1, enemies.size());
+      // The killed rider is dead for good, so only the player's death can decide the wait: it loses at once.
+      carts::FightContext::Of(scene()).NextFight();
       tw::Tweens::Of(scene()).DelayedCall(
           *this, kNextEnemyDelay, [this] { NextArena(); }, true);
       return;

@@ -97,6 +97,7 @@ void SkipitButton::UpdateMode() {
 void SkipitButton::DoClick() {
   if (!host || paying_ || !Enabled()) return;
   const SkipitMode mode = Mode();
+  paid = mode.pay;
   paying_ = true;
   usedOneShot_ = true;
   if (button) button->interactable = false;

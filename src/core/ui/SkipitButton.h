@@ -65,6 +65,8 @@ class SkipitButton : public engine::scene::Comp<SkipitButton> {
   // Held down by the owner (an upgrade in progress) whatever the mode says; UpdateMode applies it.
   bool locked = false;
   engine::scene::Event<> OnReward, OnFail, OnClick;
+  // How the last click pays (or paid): read by OnReward's listeners that report the payment.
+  PayWith paid = PayWith::none;
 
   void Init();
   void Start() override { Init(); }

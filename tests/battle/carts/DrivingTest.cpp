@@ -8,6 +8,7 @@
 #include "battle/carts/PlayerController.h"
 #include "battle/effects/Props.h"
 #include "engine/physics/Body2D.h"
+#include "support/FlagScope.h"
 
 namespace battle::carts {
 namespace {
@@ -95,11 +96,12 @@ TEST_F(DrivingTest, TheEnemyTurnsBackAtTheArenaEdges) {
   };
   const Case cases[] = {{21, 1, false, false, -1}, {-5, -1, false, false, 1}, {21, 1, true, false, -3},
                         {-5, -1, true, false, 2},  {5, 1, false, true, 1},    {5, 1, true, true, -3}};
-  for (const Case& c : cases) {
+  support::FlagScope flags;
+  for (const Case& c : cases) {  // the flag is read at every step, so a remote change applies at once
     SCOPED_TRACE(c.seatX);
     enemy->seat->transform().SetPosition({c.seatX, 0, 0});
     enemyDriver->goDir = c.goDir;
-    enemyDriver->aggroEdge = c.aggro;
+    flags.Set<core::config::VESKConfig>([&c](auto& v) { v.EnemiesAggroEdge = c.aggro; });
     enemyDriver->push = c.push;
     enemyDriver->EdgeRule();
     EXPECT_EQ(enemyDriver->goDir, c.after);
