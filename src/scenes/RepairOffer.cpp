@@ -2,6 +2,7 @@
 
 #include "battle/carts/Cart.h"
 #include "battle/carts/FightContext.h"
+#include "battle/match/DestroyingWalls.h"
 #include "core/ui/SkipitButton.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
@@ -28,6 +29,10 @@ bool RepairOffer::FightOn() const {
 
 bool RepairOffer::Offered() const {
   if (!FightOn() || !pay) return false;
+  // Once the sudden-death walls are up they close in within a second or two: a new cart could not last.
+  if (auto* walls = scene().FindComponent<battle::match::DestroyingWalls>(true))
+    for (auto* wall : {walls->leftWall.Get(), walls->rightWall.Get()})
+      if (wall && wall->ActiveInHierarchy()) return false;
   const battle::carts::Cart* cart = battle::carts::FightContext::Of(scene()).player.Get();
   return cart && cart->damaged && pay->Mode().pay != core::ui::PayWith::none;
 }

@@ -70,6 +70,10 @@ class SkipitButton : public engine::scene::Comp<SkipitButton> {
 
   void Init();
   void Start() override { Init(); }
+  // Shown again: the wallet may have changed while it was hidden (one that hides itself waits for events).
+  void OnEnable() override {
+    if (inited_ && !def.hideWhenNotAvail) UpdateMode();
+  }
   void UpdateMode();
   void DoClick();
   void DoReward();

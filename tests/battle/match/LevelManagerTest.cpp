@@ -84,7 +84,11 @@ TEST_F(LevelManagerTest, RepairReplacesTheCartAndTheCameraDropsTheOldOneByIdenti
   for (int round = 0; round < 2; ++round) {
     carts::Cart* old = level.player.Get();
     targets = {&old->object(), &old->seat->object(), &level.enemy()->seat->object()};
-    const glm::vec3 at = old->transform().Position();
+    const glm::vec3 root = old->transform().Position();
+    if (round == 0)  // driven away from where it was built
+      for (auto& piece : old->pieces)
+        if (piece) piece->transform().SetPosition(piece->transform().Position() + glm::vec3(4, 0, 0));
+    const float seatX = old->seat->transform().Position().x;
     level.RepairPlayer();
     carts::Cart* fresh = level.player.Get();
     ASSERT_NE(fresh, old);
@@ -93,7 +97,9 @@ TEST_F(LevelManagerTest, RepairReplacesTheCartAndTheCameraDropsTheOldOneByIdenti
     EXPECT_TRUE(Targets(&fresh->seat->object()));
     EXPECT_TRUE(Targets(&level.enemy()->seat->object())) << "the enemy stays framed";
     EXPECT_EQ(fight().player.Get(), fresh);
-    EXPECT_NEAR(glm::distance(fresh->transform().Position(), at), 0, 1e-4f);
+    // Where the old cart stood, not where it was built: its seat over the old seat, at the built height.
+    EXPECT_NEAR(fresh->seat->transform().Position().x, seatX, 1e-3f);
+    EXPECT_NEAR(fresh->transform().Position().y, root.y, 1e-4f);
     Run(0.1f);
   }
   EXPECT_TRUE(level.repairTemplate) << "the template serves every repair";
