@@ -316,8 +316,8 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
     if (boost) {
       auto& pay = PayFirst(b, host, "WeaponBoost");
       pay.Own(pay.OnReward.Subscribe([p = Ref<core::ui::SkipitButton>(&pay)] {
-        if (auto* boost = battle::weapons::Sprint2Controller::Instance())
-          boost->StartFightWithRV(p && p->paid == core::ui::PayWith::skipit);
+        if (auto* sprint = battle::weapons::Sprint2Controller::Instance())
+          sprint->StartFightWithRV(p && p->paid == core::ui::PayWith::skipit);
       }));
     }
     b.object().GetInChildren<Label>()->key = key;

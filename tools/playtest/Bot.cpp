@@ -292,6 +292,8 @@ const char* PopupClose(Driver& d) {
 // Game time after which a fight counts as stalled and is restarted with the fight screen's button, as a
 // player would, and after which it counts as hung.
 constexpr double kStalledFight = 170, kHungFight = 180;
+// Real seconds a rewarded video runs before closing it earns its reward.
+constexpr double kRewardedVideoSeconds = 5;
 
 // Taps what leads on until a drawing screen with a cart to draw on is up and its record loaded.
 std::string ReachDrawing(Runner& r) {
@@ -365,7 +367,14 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
     r.Drag({{0.25f, 0.62f}, {0.5f, 0.64f}, {0.75f, 0.62f}}, 0.8);
     r.Wait(0.5);
   }
-  if (auto e = r.Tap(fightButton()); !e.empty()) return "no fight: " + e;
+  const std::string tapped = fightButton();
+  if (auto e = r.Tap(tapped); !e.empty()) return "no fight: " + e;
+  // The boost is paid first: a skip-it starts the fight within a second and a half, else a rewarded video
+  // plays and is closed only once it has been watched to its end, as a player who wants the boost does.
+  if (tapped.rfind("FightBoost", 0) == 0 && !r.WaitUntil([] { return State() != "draw"; }, 1.5)) {
+    r.Wait(kRewardedVideoSeconds);
+    if (Has(d.Controls(), "AdCloseButton")) r.Tap("AdCloseButton");
+  }
   // Fight until the result.
   r.driver().Frame();
   if (State() == "win" || State() == "gameover") {
