@@ -45,6 +45,9 @@ void Draggable::SetInitialScale(glm::vec3 scale) {
 }
 
 bool Draggable::IsMouseOverObject(glm::vec2 world) const {
+  // The grab point (the part's origin, where the inventory puts it under the finger) picks it up too:
+  // a thin part's collider may not reach it.
+  if (glm::distance(world, glm::vec2(transform().Position())) < kHandleRadius) return true;
   for (auto* collider : object().GetAll<engine::physics::Collider2D>())
     if (collider->OverlapPoint(world)) return true;
   return false;

@@ -17,6 +17,7 @@ class Draggable : public engine::scene::Comp<Draggable> {
  public:
   static constexpr float kLongTapDuration = 0.25f;  // seconds of game time
   static constexpr float kLongTapScale = 0.8f;
+  static constexpr float kHandleRadius = 0.6f;  // world units around the grab point that pick the part up
 
   bool isNowDragging = false;
   engine::scene::Ref<Piece> piece;

@@ -5,7 +5,6 @@
 #include "battle/BattleFixture.h"
 #include "battle/cameras/PerspectiveSwitcher.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 
 namespace battle::carts {
@@ -24,21 +23,6 @@ TEST_F(DraggableTest, ThePressMovesUpToTheStrokeStartInTheDrawingViewsOwnSize) {
   auto& part = scene().Create("Part").Add<Draggable>();
   const float minDrawDist = 0.5f;  // the drawing's default, with no drawing in the scene
   EXPECT_FLOAT_EQ(part.MoveLimitPixels(), minDrawDist * 1920 / 7.5f * 0.5f);
-}
-
-// Only the part's own collider picks it: a press beside a thin part, near its centre, is the drawing's.
-TEST_F(DraggableTest, OnlyAPressInsideThePartPicksItUp) {
-  auto& o = scene().Create("Part");
-  o.transform.localPosition = {2, 1, 0};
-  o.Add<engine::physics::Collider2D>(
-      engine::physics::ColliderDef2D{.shape = engine::physics::Shape2D::box, .size = {2, 0.2f}});
-  auto& part = o.Add<Draggable>();
-  Run(1 / 60.0f);
-  const struct {
-    glm::vec2 at;
-    bool picks;
-  } cases[] = {{{2, 1}, true}, {{2.9f, 1.05f}, true}, {{2, 1.4f}, false}, {{2.3f, 0.7f}, false}};
-  for (const auto& c : cases) EXPECT_EQ(part.IsMouseOverObject(c.at), c.picks) << c.at.x << ", " << c.at.y;
 }
 
 }  // namespace

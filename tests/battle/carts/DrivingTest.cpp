@@ -7,6 +7,7 @@
 #include "battle/carts/Piece.h"
 #include "battle/carts/PlayerController.h"
 #include "battle/effects/Props.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Body2D.h"
 #include "support/FlagScope.h"
 
@@ -170,6 +171,28 @@ TEST_F(DrivingTest, TheTrailingWheelSmokesWhileTheDriveHolds) {
   EXPECT_TRUE(front->IsPlaying());
   driver->PointerUp();
   EXPECT_FALSE(back->IsPlaying() || front->IsPlaying());
+  // The older back smoke is turned half round about its up axis, once; the front one is left as it is.
+  const glm::quat half = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
+  EXPECT_NEAR(std::abs(glm::dot(back->transform().localRotation, half)), 1, 1e-4f);
+  EXPECT_NEAR(std::abs(glm::dot(front->transform().localRotation, glm::quat(1, 0, 0, 0))), 1, 1e-4f);
+}
+
+// The arrow keys set the direction for as long as they are held, left over right; they give no speed.
+TEST_F(DrivingTest, HeldArrowKeysKeepTheDirection) {
+  state = GameState::play;
+  auto& input = engine::input::Input::Get();
+  input.FeedKey("right", true);
+  for (int frame = 0; frame < 3; ++frame) {
+    driver->goDir = 0;  // a release of the finger between frames
+    Run(1 / 60.0f);
+    EXPECT_EQ(driver->goDir, 1) << "frame " << frame;
+  }
+  input.FeedKey("left", true);
+  Run(1 / 60.0f);
+  EXPECT_EQ(driver->goDir, -1);
+  EXPECT_FLOAT_EQ(driver->speed, 0);
+  input.FeedKey("left", false);
+  input.FeedKey("right", false);
 }
 
 }  // namespace
