@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
@@ -233,6 +234,33 @@ TEST_F(StreakBoardTest, TheRecoverButtonSitsOnTheMissedRowsLowerEdge) {
   const auto& button = board.recoverButton->object().Get<engine::ui::Rect>()->box();
   EXPECT_NEAR(button.Center().y, missed.max.y, 0.5f);
   EXPECT_NEAR(button.Center().x, missed.Center().x, 0.5f);
+}
+
+// A chest animation follows the claim through its "IsOpen" parameter, a bool or a trigger; one without
+// it is reported and the board goes on.
+TEST_F(StreakBoardTest, AChestAnimationOpensWithTheClaim) {
+  auto& flow = Boot();
+  Days(3, 10);  // the whole three-day streak
+  auto& board = Open(flow);
+  auto bools = std::make_shared<engine::anim::Controller>();
+  bools->bools["IsOpen"] = false;
+  auto triggers = std::make_shared<engine::anim::Controller>();
+  triggers->AddTransition({.to = "", .conditions = {{.parameter = "IsOpen"}}});
+  auto& chest = board.chestButton->object();
+  auto& animator = chest.Add<engine::anim::Animator>(bools);
+  board.chestAnimator = &animator;
+  board.grandPrizeReveal = nullptr;  // claimed at the tap
+  board.RefreshView();
+  EXPECT_FALSE(animator.GetBool("IsOpen"));
+  board.OnChestClicked();
+  ASSERT_TRUE(core::SeasonalEventManager::Service()->Save()->grandPrizeClaimed);
+  EXPECT_TRUE(animator.GetBool("IsOpen"));
+  animator.SetController(triggers);
+  board.RefreshView();
+  EXPECT_TRUE(animator.IsTriggerSet("IsOpen"));
+  board.chestOpenParameter = "Opened";
+  board.RefreshView();
+  EXPECT_EQ(rig.analytics->Value<std::string>("seasonal_integration_error", "detail"), "Opened");
 }
 
 }  // namespace
