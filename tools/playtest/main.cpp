@@ -25,6 +25,7 @@
 #include "playtest/LayoutChecks.h"
 #include "playtest/LinkSteps.h"
 #include "playtest/Monkey.h"
+#include "playtest/NetworkSteps.h"
 #include "playtest/PageSteps.h"
 #include "playtest/PluginSteps.h"
 #include "playtest/Script.h"
@@ -241,6 +242,7 @@ int main(int argc, char** argv) {
   }
   engine::time::Clock::SetVirtual(start);
   platform::sdk::Sdk::Get().reachability.SetOverride(true);  // a virtual device that is online
+  playtest::InstallVirtualNetwork();
   // Notifications stay on the virtual device; none reaches the desktop.
   platform::notify::LocalNotifications::Install(std::make_unique<platform::notify::MemoryNotifications>());
   playtest::InstallPageStandIn();
@@ -261,6 +263,7 @@ int main(int argc, char** argv) {
       playtest::AddMonkeyStep(runner, options.seed.value_or(1));
       playtest::AddRoundsStep(runner);
       AddDeviceSteps(runner);
+      playtest::AddWindStep(runner);
       playtest::AddPluginStep(runner);
       playtest::AddLinkSteps(runner, session->options().dataDir);
       playtest::AddPageStep(runner);
