@@ -167,6 +167,22 @@ TEST_F(InventoryManagerTest, TapArmsSpawnModeAndTheNextTapOnTheScenePlaces) {
   EXPECT_EQ(record["Jet"], 0);
 }
 
+TEST_F(InventoryManagerTest, APlainTapOnTheRowCancelsAndArmsNothing) {
+  record = {{"Jet", 1}};
+  manager->Init();
+  DragFromButton("Jet", button, {{104, 1790}});
+  EXPECT_FALSE(manager->isSpawnModeActive);
+  EXPECT_FALSE(draw->locked());
+  EXPECT_EQ(manager->selectedData, nullptr);
+  Frame({{PointerEvent::Kind::down, {500, 900}}});
+  Frame({{PointerEvent::Kind::up, {500, 900}}});
+  EXPECT_EQ(Placed(), 0);
+  EXPECT_EQ(record["Jet"], 1);
+  // Pressed on the row and let go just above its top edge, within the threshold: spawn mode.
+  DragFromButton("Jet", {100, 1740}, {{100, 1700}});
+  EXPECT_TRUE(manager->isSpawnModeActive);
+}
+
 TEST_F(InventoryManagerTest, AnimatedRewardsLandInGroupsOneAfterAnother) {
   manager->Init();
   manager->AddRewards(std::vector<std::string>{"Railgun", "Railgun", "Sword7"}, true);
