@@ -359,6 +359,7 @@ Object& BuildGunsPanel(Object& canvas, core::ui::UIManager& ui) {
       engine::tween::Tweens::Of(o->scene()).DelayedCall(*o, kGunsHomeDelay, [l, u] {
         if (l) l->SetActive(false);
         if (u) u->SwitchToHomeTab();
+        core::controller::PlaySound("upgradePaid");
       });
     });
   }

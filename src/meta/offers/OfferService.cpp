@@ -229,8 +229,7 @@ void OfferService::GunsBundlePurchase() {
     for (const auto& id : guns)
       if (catalog.Find(id)) gc->data().cartParts[id] += 1;
   }
-  PlaySound("upgradePaid");
-  OnGunsBought.Raise();
+  OnGunsBought.Raise();  // its panel plays the sound as it goes home
 }
 
 void OfferService::Save() {
