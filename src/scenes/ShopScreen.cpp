@@ -573,8 +573,6 @@ class ShopTicker : public engine::scene::Comp<ShopTicker> {
   }
 };
 
-}  // namespace
-
 // A coin button's amount: the bank's gift, drawn once per scene.
 class GiftAmount : public engine::scene::Comp<GiftAmount> {
  public:
@@ -584,16 +582,6 @@ class GiftAmount : public engine::scene::Comp<GiftAmount> {
     if (auto* l = label.Get(); l && offers) l->text = "+" + std::to_string(offers->CoinsRV());
   }
 };
-
-void AddShopTicker(Object& tab) {
-  Object& badge = Place(tab, "ShopTicker", {1, 0}, {84, 84}, {-6, -20});
-  Backing(badge, pal::enemy, 42, 6);
-  Label& count = TextBox(badge, "Count", "0", 48, {0.5f, 0.5f}, {70, 70});
-  auto& ticker = tab.Add<ShopTicker>();
-  ticker.badge = Ref<Object>(&badge);
-  ticker.count = Ref<Label>(&count);
-  badge.SetActive(false);
-}
 
 // Coins for a rewarded video, toward a look priced above the balance: the bank's gift, which shares its
 // amount with the bank's and the not-enough-coins dialog's and pays through the same grant.
@@ -611,6 +599,18 @@ Object& BuildVideoCoins(Object& card, core::ui::ShellHost& host) {
   auto& amount = video.object().Add<GiftAmount>();
   amount.label = Ref<Label>(video.object().GetInChildren<Label>());
   return video.object();
+}
+
+}  // namespace
+
+void AddShopTicker(Object& tab) {
+  Object& badge = Place(tab, "ShopTicker", {1, 0}, {84, 84}, {-6, -20});
+  Backing(badge, pal::enemy, 42, 6);
+  Label& count = TextBox(badge, "Count", "0", 48, {0.5f, 0.5f}, {70, 70});
+  auto& ticker = tab.Add<ShopTicker>();
+  ticker.badge = Ref<Object>(&badge);
+  ticker.count = Ref<Label>(&count);
+  badge.SetActive(false);
 }
 
 Object& BuildShopScreen(Object& canvas, core::ui::ShellHost& host) {
