@@ -375,12 +375,15 @@ void BuildGarageOffer(Object& canvas) {
   const OfferDef& offer = offers->upgradeOffer;
   BankRow row =
       Row(*card, "GarageOfferRow", offer.icon, offer.title, "GarageOfferButton", offer.price, kit::Style::go);
-  row.row->Get<engine::ui::Rect>()->size = {880, 170};  // as wide as the tracks' rows
-  // The texts take the width up to the button.
-  row.title->object().Get<engine::ui::Rect>()->size.x = 370;
-  row.detail->object().Get<engine::ui::Rect>()->size.x = 370;
+  row.row->Get<engine::ui::Rect>()->size = {880, 170};        // as wide as the tracks' rows
+  row.title->object().Get<engine::ui::Rect>()->size.x = 370;  // the width up to the button
   Keyed(*row.title, "garage.offer", {{"count", std::to_string(meta::offers::kOfferLevels)}});
-  Keyed(*row.detail, "garage.offerDetail");
+  // Under the title, the three tracks' own icons say which levels rise, in any language.
+  row.detail->object().SetActive(false);
+  const char* const icons[] = {"icons/inkpot.svg", "icons/shield.svg", "icons/bolt.svg"};
+  for (int i = 0; i < 3; ++i)
+    Picture(Place(*row.row, "Track" + std::to_string(i + 1), {0, 0.5f}, {64, 64}, {160.0f + 84.0f * i, 36}),
+            icons[i]);
   OnClick(*row.button, [id = offer.id] { Buy(id); });
 }
 
