@@ -744,7 +744,10 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
                                      {"INK", "icons/inkpot.svg", "garage.ink"},
                                      {"ARMOUR", "icons/shield.svg", "garage.armour"},
                                      {"ATTACK", "icons/bolt.svg", "garage.attack"}}};
-  for (int t = 0; t < 4; ++t) {
+  ui.upg.values.emplace_back();  // track 0 keeps its slot, so a caption stands at its track's index
+  // The garage sells ink, armour and attack. Offline earnings are the level an older record carries,
+  // which no purchase raises, so track 0 gets no button.
+  for (int t = 1; t < 4; ++t) {
     Object& row = card.CreateChild(std::string("Upgrade") + tracks[t].name);
     row.Add<Rect>().size = {880, 170};
     Pill(row, engine::ui::Darker(pal::paper, 0.06f), 40).outlineWidth = 0;
