@@ -8,6 +8,7 @@
 #include <deque>
 #include <tuple>
 
+#include "core/services/OrvanePellix.h"
 #include "core/ui/ShellHost.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Tweens.h"
@@ -212,6 +213,9 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
   element.resetPanel = Ref<Object>(&prompt);
   element.btnSkip = Ref<engine::ui::Button>(&watch);
   element.videoAvailable = [&host] { return host.RewardedVideoAvailable(); };
+  element.subscribeVideoLoaded = [](std::function<void(bool)> loaded) {
+    return core::services::OrvanePellix::SubscribeOnRewardedVideoLoaded(loaded);
+  };
   element.claimedIcon = Ref<Object>(&cooling);
   row.SetActive(false);
   rows.rows.emplace_back(&element);
