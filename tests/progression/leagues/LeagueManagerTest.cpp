@@ -149,6 +149,88 @@ TEST_F(LeagueManagerTest, TheTestersSkipMovesTheClockRefusesBadHoursAndEndsTheLe
   EXPECT_EQ(record.coinsToGiveDelayed, 50);
 }
 
+// The league tab left before the result card came up: the card waits for the next opening, in this
+// scene or a later one, and its promotion can still be doubled once.
+TEST_F(LeagueManagerTest, AResultLeftUnseenIsShownAtTheNextOpeningEvenAfterALoad) {
+  auto& scene = Engine::Get().Active();
+  auto& layer = scene.Create("Layer");
+  auto& card = scene.Create("Promotion");
+  card.SetActive(false);
+  std::vector<std::function<void()>> paid;
+  const auto bind = [&](LeagueManager& l) {
+    l.ui.layer = ObjectRef(&layer);
+    l.ui.promotion.root = ObjectRef(&card);
+    l.buyWithRV = [&](std::function<void()> ok, const std::string&, std::function<void()>) {
+      paid.push_back(std::move(ok));
+    };
+  };
+  bind(*league);
+  league->showLeagueTab = [&] { layer.SetActive(false); };  // the player taps away at once
+  league->Init();
+  Run(6);
+  ASSERT_TRUE(league->finished());
+  EXPECT_TRUE(league->resultPending());
+  EXPECT_FALSE(card.activeSelf());
+  ASSERT_TRUE(record.leagueOutcome);
+  EXPECT_EQ(record.leagueOutcome->reward, 50);
+
+  // The next round's load: a new league screen over the same record.
+  league->object().Destroy();
+  Run(0.1f);
+  card.SetActive(false);
+  league = &scene.Create("League2").Add<LeagueManager>();
+  league->record = &record;
+  league->table = &table;
+  league->beforeFight = [this] { return beforeFight; };
+  league->randomName = [n = 0]() mutable { return "Rival" + std::to_string(n++); };
+  bind(*league);
+  int shownAgain = 0;
+  league->showLeagueTab = [&] { ++shownAgain; };
+  layer.SetActive(false);
+  league->Init();
+  Run(6);
+  EXPECT_EQ(shownAgain, 1);  // taken to the league once more
+  EXPECT_TRUE(league->resultPending());
+  EXPECT_FALSE(card.activeSelf());  // the tab was not open
+
+  layer.SetActive(true);
+  league->Open();
+  Run(1.5f);
+  EXPECT_TRUE(card.activeSelf());
+  EXPECT_FALSE(league->resultPending());
+  EXPECT_FALSE(record.leagueOutcome);  // seen
+  ASSERT_EQ(league->result()->direction, 1);
+  league->DoubleRewardRV();
+  ASSERT_EQ(paid.size(), 1u);
+  paid[0]();
+  EXPECT_EQ(record.coinsToGiveDelayed, 100);
+  league->DoubleRewardRV();
+  EXPECT_EQ(paid.size(), 1u);
+}
+
+TEST_F(LeagueManagerTest, RowsShowThePlayersOwnLookAndBotsLooksDrawnFromTheirNames) {
+  record.currFlag = 12;
+  record.currChar = 7;
+  league->characterCount = 10;
+  Clock::SetVirtual(kStart.AddSeconds(86400));
+  league->Init();
+  Run(0.5f);
+  int bots = 0;
+  for (const LeagueRow& row : league->league()->rows()) {
+    const FlagFace look = league->LookOf(row);
+    if (row.isPlayer) {
+      EXPECT_EQ(look.flag, 12);
+      EXPECT_EQ(look.face, 7);
+      continue;
+    }
+    ++bots;
+    const FlagFace drawn = GetFlagFaceByName(row.name, true, 10);
+    EXPECT_EQ(look.flag, drawn.flag) << row.name;
+    EXPECT_EQ(look.face, drawn.face) << row.name;
+  }
+  EXPECT_EQ(bots, 20);
+}
+
 TEST_F(LeagueManagerTest, AddedPointsAreTheRecordsAndLiftThePlayer) {
   Clock::SetVirtual(kStart.AddSeconds(2 * 86400));
   record.currentLeagueTargetScore = 30;
