@@ -12,6 +12,7 @@
 #include "engine/ui/Rect.h"
 #include "platform/notify/LocalNotifications.h"
 #include "platform/sdk/Sdk.h"
+#include "progression/leagues/LeagueManager.h"
 #include "progression/notifications/NotificationManager.h"
 #include "progression/ranking/RankingProgress.h"
 #include "progression/ranking/ScrollerController.h"
@@ -62,10 +63,18 @@ class ProgressionSceneTest : public ::testing::Test {
     }
   }
   engine::scene::Scene& scene() { return engine::scene::Engine::Get().Active(); }
-  // Stores the record as a player's, then starts the game scene on it.
+  // Stores the record as a player's, then builds the game scene on it; it starts at the next frame.
   void StartOn(const core::save::SaveGame& record) {
     saves->Save(std::make_shared<core::save::SaveGame>(record));
     engine::scene::Engine::Get().LoadScene(kGameSceneName);
+  }
+  // Bots whose points grow evenly to the target over the league, all alike.
+  progression::leagues::LeagueTable EvenTable() const {
+    progression::leagues::LeagueTable table;
+    table.leagues = {{.nameLocale = "LOW", .promotePos = 3, .demotePos = 21}};
+    table.scoreDistributions = {{{{0, 0}, {1, 1}}}};
+    table.playersSpeedDistribution = {{{0, 1}, {1, 1}}};
+    return table;
   }
   support::MemoryPreferences prefs;
   std::unique_ptr<core::save::SaveManager> saves;
@@ -83,9 +92,10 @@ TEST_F(ProgressionSceneTest, TheLeaguesNotificationsAreChosenOnceTheLeagueHasSta
     std::string id;
     double minHours, maxHours;  // the fire time from now
   } cases[] = {
-      // Leading a league whose bots have barely begun: a bot passes some hours on.
-      {"overtake", 1, 8, 0, "league_overtake", 2, 71},
-      {"overtake, SDK late", 1, 8, 1, "league_overtake", 2, 71},
+      // Leading with 8 points an hour into a league whose bots reach 30 at its end: they pass the player
+      // at 9 points, 21.6 h into it.
+      {"overtake", 1, 8, 0, "league_overtake", 20.6, 21.6},
+      {"overtake, SDK late", 1, 8, 1, "league_overtake", 20.6, 21.6},
       // Last, so nobody passes, and the league ends within a day: its end.
       {"end", 62, 0, 0, "league_finished", 9.99, 10.01},
       {"end, SDK late", 62, 0, 1, "league_finished", 9.99, 10.01},
@@ -105,6 +115,9 @@ TEST_F(ProgressionSceneTest, TheLeaguesNotificationsAreChosenOnceTheLeagueHasSta
     record.currentLeagueStartTime = kNow.AddSeconds(-c.startedHoursAgo * 3600);
     record.playerLeagueScore = c.playerScore;
     StartOn(record);
+    const auto table = EvenTable();
+    ASSERT_TRUE(progression::leagues::LeagueManager::inst);
+    progression::leagues::LeagueManager::inst->table = &table;
     Frames(2);
     if (c.sdkSeconds > 0) {
       EXPECT_FALSE(memory->pending);  // waits for the league
