@@ -199,12 +199,15 @@ void LeagueManager::ScheduleResult(float delay) {
 }
 
 FlagFace LeagueManager::LookOf(const LeagueRow& row) const {
-  if (row.isPlayer) return record ? FlagFace{record->currFlag, record->currChar} : FlagFace{};
   // The rows shown are the ended league's until the next load.
-  const int shownLeague = result_ && !restored_ ? result_->oldIndex
-                          : league_             ? league_->CurrLeagueIndex()
-                                                : 0;
-  return GetFlagFaceByName(row.name, shownLeague == 0, characterCount);
+  int shownLeague = league_ ? league_->CurrLeagueIndex() : 0;
+  if (result_ && !restored_) shownLeague = result_->oldIndex;
+  return LookIn(row, shownLeague);
+}
+
+FlagFace LeagueManager::LookIn(const LeagueRow& row, int leagueIndex) const {
+  if (row.isPlayer) return record ? FlagFace{record->currFlag, record->currChar} : FlagFace{};
+  return GetFlagFaceByName(row.name, leagueIndex == 0, characterCount);
 }
 
 void LeagueManager::FillTexts() {
@@ -251,7 +254,7 @@ void LeagueManager::ShowResult() {
       Text(ui.topRewards[i], std::to_string((5 - static_cast<int>(i)) * d));
       Object* face = i < ui.topFaces.size() ? ui.topFaces[i].Get() : nullptr;
       Object* flag = i < ui.topFlags.size() ? ui.topFlags[i].Get() : nullptr;
-      if (face && flag && ui.showLook) ui.showLook(*face, *flag, LookOf(row));
+      if (face && flag && ui.showLook) ui.showLook(*face, *flag, LookIn(row, r.oldIndex));
     }
     Text(ui.reward, "0");
     const int shown = r.doubled ? 2 * r.reward : r.reward;

@@ -156,6 +156,7 @@ class LeagueManager : public engine::scene::Comp<LeagueManager>, public core::co
   // The pending result's card `delay` seconds from now, if the screen is still open before a fight.
   void ScheduleResult(float delay);
   void FillTexts();
+  FlagFace LookIn(const LeagueRow& row, int leagueIndex) const;  // as drawn in that league
   void CountReward(int from, int to);
   void ShowFinishedScreen();
   void ShowScreens();
