@@ -5,6 +5,8 @@
 #include "core/save/SaveGame.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "progression/boosters/BoostersManager.h"
 #include "support/FlagScope.h"
 
 namespace progression::leagues {
@@ -229,6 +231,38 @@ TEST_F(LeagueManagerTest, RowsShowThePlayersOwnLookAndBotsLooksDrawnFromTheirNam
     EXPECT_EQ(look.face, drawn.face) << row.name;
   }
   EXPECT_EQ(bots, 20);
+}
+
+// The about text names the league's own promotion places and length, the top league's says that
+// nobody moves up, and the booster button shows how long the booster on offer runs.
+TEST_F(LeagueManagerTest, TheScreensTextsFollowTheLeaguesPlacesAndTheBoostersLength) {
+  Clock::SetVirtual(kStart.AddSeconds(86400));
+  auto& scene = Engine::Get().Active();
+  auto& boosters = scene.Create("Boosters").Add<boosters::BoostersManager>();
+  boosters.boosters = boosters::BoostersManager::DefaultBoosters();
+  boosters.record = &record;
+  league->boosters = engine::scene::Ref<boosters::BoostersManager>(&boosters);
+  auto label = [&scene](const char* name) {
+    return LabelRef(&scene.Create(name).Add<engine::ui::Label>("", 40));
+  };
+  league->ui.aboutText = label("About");
+  league->ui.unlockedText = label("Unlocked");
+  league->ui.boosterLength = label("Length");
+  const auto token = [](const engine::ui::Label& l, const std::string& name) {
+    for (const auto& [k, v] : l.tokens)
+      if (k == name) return v;
+    return std::string("-");
+  };
+  league->Init();
+  EXPECT_EQ(league->ui.aboutText->key, "leagues.about");
+  EXPECT_EQ(token(*league->ui.aboutText, "top"), "3");
+  EXPECT_EQ(token(*league->ui.aboutText, "days"), "3 DAYS");
+  EXPECT_EQ(token(*league->ui.unlockedText, "rivals"), "20");
+  EXPECT_EQ(league->ui.boosterLength->text, "15:00");
+
+  record.playerCurrLeague = 1;  // the top league promotes nobody
+  league->Open();
+  EXPECT_EQ(league->ui.aboutText->key, "leagues.aboutTop");
 }
 
 TEST_F(LeagueManagerTest, AddedPointsAreTheRecordsAndLiftThePlayer) {
