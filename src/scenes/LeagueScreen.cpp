@@ -17,6 +17,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
@@ -334,6 +335,7 @@ progression::leagues::ResultCard BuildResult(Object& layer, LeagueManager& leagu
                                     },
                                     {{620, 150}, 64, "icons/video.svg"}),
                         "leagues.doubleReward");
+    twice.object().Add<engine::ui::Group>();  // faded by the league while no video is ready
     ui.reward2x = Ref<Object>(&twice.object());
   }
   kit::Button(card, "League" + name + "CloseButton", Tr(promotion ? "quests.claim" : "common.ok"),

@@ -10,6 +10,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
@@ -125,6 +126,9 @@ void LeagueManager::OnRewardedVideoLoaded(bool loaded) {
   videoLoaded_ = loaded;
   if (auto* button = ui.reward2x ? ui.reward2x->Get<engine::ui::Button>() : nullptr)
     button->interactable = loaded;
+  // Faded while no video is ready, so an idle button does not look like one to tap.
+  if (auto* fade = ui.reward2x ? ui.reward2x->Get<engine::ui::Group>() : nullptr)
+    fade->alpha = loaded ? 1 : 0.5f;
 }
 
 void LeagueManager::SetPlayerName(const std::string& name) {
