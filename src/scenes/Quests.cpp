@@ -431,6 +431,7 @@ void BuildQuestWidget(Object& drawLayer, core::ui::ShellHost& host) {
 
 void BuildQuestBadge(Object& tab) {
   Object& badge = Place(tab, "QuestTicker", {1, 0}, {84, 84}, {-6, -20});
+  badge.Get<Rect>()->overlay = true;  // stands on the tab's corner
   Backing(badge, pal::enemy, 42, 6);
   auto& label = Caption(badge, "Count", "0", 48, {0.5f, 0.5f}, {70, 70});
   auto& c = tab.Add<QuestBadge>();

@@ -849,6 +849,7 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
   // The count of upgrades the coins cover, on the garage tab.
   Object& garage = *bar.children()[1];
   Object& ticker = Place(garage, "Ticker", {1, 0}, {84, 84}, {-6, -20});
+  ticker.Get<Rect>()->overlay = true;  // stands on the tab's corner
   Pill(ticker, pal::enemy, 42);
   Label& count = Caption(ticker, "Count", "0", 48, {0.5f, 0.5f}, {70, 70});
   auto& tick = garage.Add<UpgradeTicker>();

@@ -533,6 +533,7 @@ class ShopTicker : public engine::scene::Comp<ShopTicker> {
 
 void AddShopTicker(Object& tab) {
   Object& badge = Place(tab, "ShopTicker", {1, 0}, {84, 84}, {-6, -20});
+  badge.Get<Rect>()->overlay = true;  // stands on the tab's corner
   Backing(badge, pal::enemy, 42, 6);
   Label& count = TextBox(badge, "Count", "0", 48, {0.5f, 0.5f}, {70, 70});
   auto& ticker = tab.Add<ShopTicker>();
