@@ -1,4 +1,5 @@
 #include "scenes/ShopScreen.h"
+#include "scenes/LookFace.h"
 #include "scenes/ScreenParts.h"
 
 #include <algorithm>
@@ -67,39 +68,11 @@ constexpr glm::vec2 kCardSize{1040, 1000};
 constexpr float kFocusSeconds = 1;  // the list's glide to the worn look when a tab opens
 constexpr float kCardLift = 190, kPreviewTop = 290;
 
-Color ToUi(glm::vec4 c) { return {c.r, c.g, c.b, c.a}; }
-
 Image& Icon(Object& o, const std::string& icon) {
   auto& image = o.Add<Image>();
   image.texture = icon;
   image.raycastTarget = false;
   return image;
-}
-
-// A look's face on a tile or the overlay: the flag's stripes, else the look's own picture in its colours.
-// Returns the picture, null for a flag.
-Image* Face(Object& o, SkinType type, int index) {
-  const auto* def = SkinCatalog::Get().Find(type, index);
-  if (!def) return nullptr;
-  if (type == SkinType::flag) {
-    Backing(o, pal::outline, 16);
-    const int n = static_cast<int>(def->bands.size());
-    const glm::vec2 inner = o.Get<Rect>()->size - glm::vec2(16);
-    for (int i = 0; i < n; ++i) {
-      const float f = static_cast<float>(i) / n;
-      Object& band = def->vertical
-                         ? Place(o, "Band", {0, 0.5f}, {inner.x / n, inner.y}, {8 + inner.x * f, 0})
-                         : Place(o, "Band", {0.5f, 0}, {inner.x, inner.y / n}, {0, 8 + inner.y * f});
-      band.Get<Rect>()->pivot = def->vertical ? glm::vec2{0, 0.5f} : glm::vec2{0.5f, 0};
-      Backing(band, ToUi(def->bands[static_cast<size_t>(i)]), 0);
-    }
-    return nullptr;
-  }
-  Backing(o, pal::white, 36, 6);
-  const glm::vec2 s = o.Get<Rect>()->size;
-  auto& icon = Icon(Place(o, "Icon", {0.5f, 0.5f}, s * 0.84f), def->icon);
-  icon.swatches = {ToUi(def->color), ToUi(def->accent)};
-  return &icon;
 }
 
 struct Tile {
@@ -456,7 +429,7 @@ class NewItemOverlay : public engine::scene::Comp<NewItemOverlay> {
     if (auto* f = face.Get()) {
       for (auto& child : f->children()) child->Destroy();
       Object& inner = Place(*f, "Look", {0.5f, 0.5f}, {360, 360});
-      Face(inner, type, index);
+      LookFace(inner, type, index);
     }
     if (auto* n = name.Get()) n->text = caption;
     if (auto* g = glow.Get()) g->SetActive(landed);
@@ -515,7 +488,7 @@ void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
       if (p) p->Choose(i);
     }));
     Object& face = Place(cell, "Face", {0.5f, 0}, {124, 124}, {0, 10});
-    if (Image* picture = Face(face, type, i)) tile.picture = Ref<Image>(picture);
+    if (Image* picture = LookFace(face, type, i)) tile.picture = Ref<Image>(picture);
     const auto* def = SkinCatalog::Get().Find(type, i);
     Label& name = TextBox(cell, "Name", "", 28, {0.5f, 1}, {170, 36}, {0, -56}, pal::night);
     if (def) Keyed(name, SkinCatalog::TextKeyOf(type, *def));
