@@ -274,13 +274,16 @@ bool RecordLoaded() {
   return r && r->number.value_or(0) > 0;
 }
 
-// What closes the panels that open by themselves over the drawing screen.
-const char* const kPopupCloses[] = {
-    "StarterCloseButton", "GunsCloseButton", "MapWelcomeButton", "SeasonalOfferCloseButton",
-    "SeasonalBoardCloseButton", "SeasonalIntroCloseButton", "OfferwallCloseButton", "PromoBannerCloseButton",
-    "InactivityCloseButton", "WebPageCloseButton",
-    // and the panels that random play may leave open there
-    "CloseSettingsButton", "CloseLanguageButton", "CloseDebugPanelButton", "GlobalLeaderboardContinueButton"};
+// What closes the ads and panels that open by themselves over the drawing or fight screen, as a player
+// closes them wherever they show.
+const char* const kPopupCloses[] = {"AdCloseButton", "WebPageCloseButton", "StarterCloseButton",
+                                    "GunsCloseButton", "MapWelcomeButton", "SeasonalOfferCloseButton",
+                                    "SeasonalBoardCloseButton", "SeasonalIntroCloseButton",
+                                    "OfferwallCloseButton", "OfferwallNoticeButton", "PromoBannerCloseButton",
+                                    "PromoCloseButton", "InactivityCloseButton", "NoMoneyCloseButton",
+                                    // and the panels that random play may leave open there
+                                    "CloseSettingsButton", "CloseLanguageButton", "CloseDebugPanelButton",
+                                    "GlobalLeaderboardContinueButton", "BaseInventoryCloseButton"};
 
 const char* PopupClose(Driver& d) {
   const auto shown = d.Controls();
@@ -288,6 +291,10 @@ const char* PopupClose(Driver& d) {
     if (Has(shown, name)) return name;
   return nullptr;
 }
+
+// Something covers the screen: a pop-up to close, or nothing tappable at all, as under an ad whose close
+// button still counts down. The drawing screen always has a control of its own.
+bool Covered(Driver& d) { return d.Controls().empty() || PopupClose(d) != nullptr; }
 
 // Game time after which a fight counts as stalled and is restarted with the fight screen's button, as a
 // player would, and after which it counts as hung.
@@ -299,9 +306,9 @@ constexpr double kRewardedVideoSeconds = 5;
 std::string ReachDrawing(Runner& r) {
   Driver& d = r.driver();
   double waited = 0;
-  // Offers that pop up over the drawing screen are closed as a player would, before drawing under them.
-  auto popup = [&d] { return PopupClose(d) != nullptr; };
-  while (!(State() == "draw" && PlayerCart() && RecordLoaded()) || popup()) {
+  // Ads and offers that pop up over the drawing screen are closed as a player would, before drawing under
+  // them; an ad that cannot be closed yet is waited out.
+  while (!(State() == "draw" && PlayerCart() && RecordLoaded()) || Covered(d)) {
     // A fight that is already on (random play left one, say) ends by itself or is restarted once stalled.
     const bool fighting = State() == "play";
     if (waited > (fighting ? kHungFight : 120))
@@ -351,17 +358,13 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
       if (Has(shown, name)) return name;
     return "FightButton";
   };
-  // A seasonal pop-up, the promotion's banner or the idle screen that opened by itself while the cart was
-  // drawn is closed first; the drawing stays.
-  for (int i = 0; i < 4; ++i) {
-    const char* close = PopupClose(d);
-    const std::string_view name = close ? close : "";
-    if (name.substr(0, 8) != "Seasonal" && name != "PromoBannerCloseButton" &&
-        name != "InactivityCloseButton")
-      break;
-    r.Tap(close);
+  // An ad or pop-up that opened by itself while the cart was drawn (or that was already over the screen, left
+  // by random play) is closed first; the drawing stays.
+  for (int i = 0; i < 40 && Covered(d); ++i) {
+    if (const char* close = PopupClose(d)) r.Tap(close);
     r.Wait(0.5);
   }
+  if (State() != "draw") return ReachDrawing(r);  // what was closed moved on; the next round draws again
   if (!Has(d.Controls(), fightButton())) {
     // The stroke did not join; a plain bar under the seat still makes a cart.
     r.Drag({{0.25f, 0.62f}, {0.5f, 0.64f}, {0.75f, 0.62f}}, 0.8);
@@ -397,11 +400,9 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
       r.WaitUntil([] { return State() != "play"; }, 5);
       return {};
     }
-    // An ad or the web page may cover the fight; close it as a player would, then take the finger up again.
-    const char* cover = ++frame % 30 != 0                         ? nullptr
-                        : Has(d.Controls(), "AdCloseButton")      ? "AdCloseButton"
-                        : Has(d.Controls(), "WebPageCloseButton") ? "WebPageCloseButton"
-                                                                  : nullptr;
+    // An ad, the web page or a pop-up may cover the fight (or the start of it); close it as a player would,
+    // then take the finger up again.
+    const char* cover = ++frame % 30 != 0 ? nullptr : PopupClose(d);
     if (cover) {
       wheel.Lift(d);
       r.Tap(cover);
@@ -500,6 +501,13 @@ void AddRoundsStep(Runner& runner) {
   runner.AddStep("home", [](Runner& r, const Step& s) -> std::string {
     if (s.words.size() != 1) return "expected: home";
     return ReachDrawing(r);
+  });
+  // Draws the cart on the drawing screen as `rounds` does, and nothing more.
+  runner.AddStep("draw", [](Runner& r, const Step& s) -> std::string {
+    if (s.words.size() != 1) return "expected: draw";
+    if (State() != "draw" || !PlayerCart()) return "no cart to draw on (state '" + State() + "')";
+    DrawCart(r, glm::vec2(engine::input::Input::Get().ScreenSize()));
+    return {};
   });
   runner.AddStep("goon", [](Runner& r, const Step& s) -> std::string {
     if (s.words.size() != 5 || s.words[1] != "until") return "expected: goon until NAME OP VALUE";
