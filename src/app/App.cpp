@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -66,13 +67,19 @@ void Loop(Session& session, engine::render::Window& window, engine::render::Rend
   }
 }
 
-// A start with a link while a game runs on the folder gives the link to that game and ends.
-bool HandedToRunningGame(const Options& options) {
-  if (!platform::links::IsPlainLink(options.deepLink)) return false;
+// A start with a link while a game runs on the folder gives the link to that game and ends with 0; a
+// link that the game would refuse is refused here, with the reason, and ends with 1. Nothing: start.
+std::optional<int> HandedToRunningGame(const Options& options) {
+  if (options.deepLink.empty()) return std::nullopt;
   const auto folder = options.dataDir.empty() ? platform::device::DataFolder::Default() : options.dataDir;
-  if (folder.empty() || !platform::links::LinkInbox::Send(folder, options.deepLink)) return false;
+  if (folder.empty() || !platform::links::LinkInbox::Listening(folder)) return std::nullopt;
+  if (const std::string why = platform::links::LinkRefusal(options.deepLink); !why.empty()) {
+    std::cerr << "inkcart: the link was refused: " << why << "\n";
+    return 1;
+  }
+  if (!platform::links::LinkInbox::Send(folder, options.deepLink)) return std::nullopt;
   std::cout << "inkcart: the link went to the game already running on " << folder.string() << "\n";
-  return true;
+  return 0;
 }
 
 }  // namespace
@@ -84,7 +91,7 @@ int Main(int argc, char** argv) {
 }
 
 int Run(const Options& given) {
-  if (HandedToRunningGame(given)) return 0;
+  if (const auto handed = HandedToRunningGame(given)) return *handed;
   if (!HasDisplay()) {
     std::cerr << "inkcart: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
                  "SDL_VIDEODRIVER=offscreen runs without one\n";
@@ -102,6 +109,7 @@ int Run(const Options& given) {
     auto session = Session::Start(given, error);
     if (!session) {
       std::cerr << "inkcart: " << error << "\n";
+      window.ShowError(error);
       engine::ui::ReleaseInterfaceGraphics();
       return 1;
     }

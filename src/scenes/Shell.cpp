@@ -61,6 +61,7 @@
 #include "scenes/Offerwall.h"
 #include "scenes/OfflineEarningsPanel.h"
 #include "scenes/OfflinePopup.h"
+#include "scenes/SaveNotice.h"
 #include "scenes/Panels.h"
 #include "scenes/Quests.h"
 #include "scenes/RankingScreen.h"
@@ -951,6 +952,7 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   BindOfflineEarnings(scene, gc, ui);
   BindBrowserPromotion(scene, gc, ui);
   BindOfferwall(scene, gc, ui);
+  BindSaveNotice(scene);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
   link.erase = [&scene] {
     for (auto* draw : scene.FindComponents<battle::drawing::Draw>()) draw->ClrScr();
