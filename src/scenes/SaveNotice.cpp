@@ -20,21 +20,21 @@ using engine::scene::Ref;
 class SaveNotice : public engine::scene::Comp<SaveNotice> {
  public:
   Ref<Object> card;
-  engine::base::Watch::Handle watch;
+  static bool open() { return open_; }
 
   void Update(float) override {
-    if (told_ || !card) return;
-    auto& store = platform::prefs::Preferences::Get();
-    if (!store.unsaved()) return;
-    told_ = true;
-    card->SetActive(true);
+    if (!told_ && platform::prefs::Preferences::Get().unsaved()) told_ = open_ = true;
+    // A scene load between the failure and the player's OK shows the card again in the new scene.
+    if (card && card->activeSelf() != open_) card->SetActive(open_);
   }
   void Close() {
+    open_ = false;
     if (card) card->SetActive(false);
   }
 
  private:
   static inline bool told_ = false;  // once per run, however many scenes load
+  static inline bool open_ = false;  // told and not yet dismissed
 };
 
 }  // namespace
@@ -58,8 +58,9 @@ void BindSaveNotice(engine::scene::Scene& scene) {
                     }),
         "common.ok");
   notice.card = Ref<Object>(&layer);
-  notice.watch = engine::base::Watch::Number(
-      "save.notice", [r = Ref<Object>(&layer)] { return r && r->activeSelf() ? 1.0 : 0.0; });
+  // Kept for the process: each scene's card shows the same state.
+  static const auto watch =
+      engine::base::Watch::Number("save.notice", [] { return SaveNotice::open() ? 1.0 : 0.0; });
   layer.SetActive(false);
 }
 
