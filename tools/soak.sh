@@ -15,7 +15,7 @@ playtest="$build/bin/playtest"
 if ((short)); then
   packaged="rounds 3|monkey 600|rounds 1" drawn="rounds 2|monkey 300|rounds 1" seeds=3 limit=900
 else
-  packaged="rounds 100|monkey 20000|rounds 1" drawn="rounds 10|monkey 2000|rounds 1" seeds=12 limit=14400
+  packaged="rounds 100|monkey 20000|rounds 1" drawn="rounds 10|monkey 2000|rounds 1" seeds=24 limit=14400
 fi
 work="$(mktemp -d "${TMPDIR:-/tmp}/inkcart-soak.XXXXXX")"
 trap 'rm -rf "$work"' EXIT

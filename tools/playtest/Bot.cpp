@@ -220,6 +220,9 @@ const char* const kGoOn[] = {"NextButton",
                              "CloseLanguageButton",
                              "CloseDebugPanelButton",
                              "GlobalLeaderboardContinueButton",
+                             "CloseStatsButton",
+                             "CloseSavePanelButton",
+                             "SaveNoticeButton",
                              "NoMoneyCloseButton",
                              "BaseInventoryCloseButton",
                              "BaseCancelButton",
@@ -280,7 +283,8 @@ const char* const kPopupCloses[] = {
     "SeasonalBoardCloseButton", "SeasonalIntroCloseButton", "OfferwallCloseButton", "PromoBannerCloseButton",
     "InactivityCloseButton", "WebPageCloseButton",
     // and the panels that random play may leave open there
-    "CloseSettingsButton", "CloseLanguageButton", "CloseDebugPanelButton", "GlobalLeaderboardContinueButton"};
+    "CloseSettingsButton", "CloseLanguageButton", "CloseDebugPanelButton", "GlobalLeaderboardContinueButton",
+    "CloseStatsButton", "CloseSavePanelButton", "SaveNoticeButton"};
 
 const char* PopupClose(Driver& d) {
   const auto shown = d.Controls();
@@ -302,9 +306,12 @@ std::string ReachDrawing(Runner& r) {
   while (!(State() == "draw" && PlayerCart() && RecordLoaded()) || popup()) {
     // A fight that is already on (random play left one, say) ends by itself or is restarted once stalled.
     const bool fighting = State() == "play";
-    if (waited > (fighting ? kHungFight : 120))
+    if (waited > (fighting ? kHungFight : 120)) {
+      std::string shown;
+      for (const auto& name : d.Controls()) shown += " " + name;
       return "no way on from state '" + State() + "' after " + std::to_string(static_cast<int>(waited)) +
-             " s";
+             " s; tappable now:" + (shown.empty() ? " nothing" : shown);
+    }
     auto controls = d.Controls();
     bool tapped = false;
     if (fighting && waited > kStalledFight && Has(controls, "FightRestartButton")) {
