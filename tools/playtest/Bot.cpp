@@ -226,7 +226,9 @@ const char* const kGoOn[] = {"NextButton",
                              "NoMoneyCloseButton",
                              "BaseInventoryCloseButton",
                              "BaseCancelButton",
-                             "BaseBackButton"};
+                             "BaseBackButton",
+                             // the win's video dial, when a configuration holds its plain way on back
+                             "MultiplierButton"};
 
 // Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
 struct LevelTally {
