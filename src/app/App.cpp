@@ -67,21 +67,6 @@ void Loop(Session& session, engine::render::Window& window, engine::render::Rend
   }
 }
 
-// A start with a link while a game runs on the folder gives the link to that game and ends with 0; a
-// link that the game would refuse is refused here, with the reason, and ends with 1. Nothing: start.
-std::optional<int> HandedToRunningGame(const Options& options) {
-  if (options.deepLink.empty()) return std::nullopt;
-  const auto folder = options.dataDir.empty() ? platform::device::DataFolder::Default() : options.dataDir;
-  if (folder.empty() || !platform::links::LinkInbox::Listening(folder)) return std::nullopt;
-  if (const std::string why = platform::links::LinkRefusal(options.deepLink); !why.empty()) {
-    std::cerr << "inkcart: the link was refused: " << why << "\n";
-    return 1;
-  }
-  if (!platform::links::LinkInbox::Send(folder, options.deepLink)) return std::nullopt;
-  std::cout << "inkcart: the link went to the game already running on " << folder.string() << "\n";
-  return 0;
-}
-
 }  // namespace
 
 int Main(int argc, char** argv) {
@@ -90,8 +75,21 @@ int Main(int argc, char** argv) {
   return Run(parsed.options);
 }
 
+std::optional<int> HandedToRunningGame(const Options& options, std::ostream& out, std::ostream& err) {
+  if (options.deepLink.empty()) return std::nullopt;
+  const auto folder = options.dataDir.empty() ? platform::device::DataFolder::Default() : options.dataDir;
+  if (folder.empty() || !platform::links::LinkInbox::Listening(folder)) return std::nullopt;
+  if (const std::string why = platform::links::LinkRefusal(options.deepLink); !why.empty()) {
+    err << "inkcart: the link was refused: " << why << "\n";
+    return 1;
+  }
+  if (!platform::links::LinkInbox::Send(folder, options.deepLink)) return std::nullopt;
+  out << "inkcart: the link went to the game already running on " << folder.string() << "\n";
+  return 0;
+}
+
 int Run(const Options& given) {
-  if (const auto handed = HandedToRunningGame(given)) return *handed;
+  if (const auto handed = HandedToRunningGame(given, std::cout, std::cerr)) return *handed;
   if (!HasDisplay()) {
     std::cerr << "inkcart: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
                  "SDL_VIDEODRIVER=offscreen runs without one\n";
