@@ -53,7 +53,7 @@ prefs() {
   fi
   if [[ "$v" == ok ]]; then
     code=0
-    printf 'wait 1\nexpect save.gamesPlayed >= 2\n' | timeout "$limit" "$playtest" --data-dir "$dir" --remote-config standard - \
+    printf 'wait 2\nhome\nexpect save.gamesPlayed >= 2\n' | timeout "$limit" "$playtest" --data-dir "$dir" --remote-config standard - \
       >"$dir.check.log" 2>&1 || code=$?
     ((code == 0)) || v=lost
   fi
@@ -81,7 +81,7 @@ link() {
   cp -a "$work/template" "$dir"
   local code=0
   {
-    printf 'wait 3\nremember save.Coins\n'
+    printf 'wait 3\nhome\nremember save.Coins\n'
     if [[ "$name" == guid-* ]]; then
       printf 'tap PromoInstallButton\nbrowser installed\napp away\napp back\ntap PromoClaimButton\n'
     fi
