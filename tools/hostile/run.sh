@@ -78,6 +78,7 @@ config() {
 # the promotion's links with a claim pending (the claim page opened). Nothing may pay.
 link() {
   local name="$1" url="$2" dir="$work/run/$1"
+  mkdir -p "$work/run"
   cp -a "$work/template" "$dir"
   local code=0
   {
@@ -124,13 +125,13 @@ odd long-string "{\"a\": \"$(head -c 2000000 /dev/zero | tr '\0' a)\"}"
 printf 'mkfifo preferences.json\n' >"$work/in/pipe.sh"
 printf 'mkdir preferences.json\n' >"$work/in/folder.sh"
 printf 'ln -s nowhere/prefs.json preferences.json\n' >"$work/in/dangling-link.sh"
-printf 'ln -s /dev/zero preferences.json\n' >"$work/in/device-link.sh"
+printf 'mkfifo elsewhere.pipe; ln -s elsewhere.pipe preferences.json\n' >"$work/in/pipe-link.sh"
 printf 'ln -s preferences.json preferences.json\n' >"$work/in/loop-link.sh"
 printf 'cp preferences.json.bak kept.json; ln -s kept.json preferences.json\n' >"$work/in/good-link.sh"
 printf 'cp preferences.json.bak preferences.json; ln -s /dev/full preferences.json.tmp\n' >"$work/in/full-disk.sh"
 prefs_names=(empty space brace object other-object list null number text trailing-comma nested array-value
   record-number record-junk record-empty record-list record-wrong huge-number int-max-coins bad-utf8 nul bom deep
-  long-string pipe folder dangling-link device-link loop-link good-link full-disk)
+  long-string pipe folder dangling-link pipe-link loop-link good-link full-disk)
 
 # Remote configurations: odd texts, odd files and extreme numbers.
 configs=(empty brace list null number trailing-comma bad-utf8 deep long-string)

@@ -181,54 +181,19 @@ struct ArenaClock {
 };
 
 // The controls that lead on from a result or panel, most wanted first.
-const char* const kGoOn[] = {"NextButton",
-                             "RankUpNextButton",
-                             "TryAgainButton",
-                             "GiveUpButton",
-                             "ContinueButton",
-                             "ClaimButton",
-                             "CloseButton",
-                             "AdCloseButton",
-                             "WebPageCloseButton",
-                             "InactivityCloseButton",
-                             "PrivacyAcceptButton",
-                             "ChestTapArea",
-                             "StarterCloseButton",
-                             "GunsCloseButton",
-                             "RankingContinueButton",
-                             "MapWelcomeButton",
-                             "MapFinishButton",
-                             "SeasonalOfferCloseButton",
-                             "SeasonalBoardCloseButton",
-                             "SeasonalIntroCloseButton",
-                             "Chest0",
-                             "Chest1",
-                             "Chest2",
-                             "Chest3",
-                             "Chest4",
-                             "Chest5",
-                             "Chest6",
-                             "Chest7",
-                             "Chest8",
-                             "ChestroomBackButton",
-                             "OfflineClaimButton",
-                             "OfferwallCloseButton",
-                             "OfferwallNoticeButton",
-                             "PromoBannerCloseButton",
-                             "PromoCloseButton",
-                             "CloseSettingsButton",
-                             "CloseLanguageButton",
-                             "CloseDebugPanelButton",
-                             "GlobalLeaderboardContinueButton",
-                             "CloseStatsButton",
-                             "CloseSavePanelButton",
-                             "SaveNoticeButton",
-                             "NoMoneyCloseButton",
-                             "BaseInventoryCloseButton",
-                             "BaseCancelButton",
-                             "BaseBackButton",
-                             // the win's video dial, when a configuration holds its plain way on back
-                             "MultiplierButton"};
+const char* const kGoOn[] = {
+    "NextButton", "RankUpNextButton", "TryAgainButton", "GiveUpButton", "ContinueButton", "ClaimButton",
+    "CloseButton", "AdCloseButton", "WebPageCloseButton", "InactivityCloseButton", "PrivacyAcceptButton",
+    "ChestTapArea", "StarterCloseButton", "GunsCloseButton", "RankingContinueButton", "MapWelcomeButton",
+    "MapFinishButton", "SeasonalOfferCloseButton", "SeasonalBoardCloseButton", "SeasonalIntroCloseButton",
+    "Chest0", "Chest1", "Chest2", "Chest3", "Chest4", "Chest5", "Chest6", "Chest7", "Chest8",
+    "ChestroomBackButton", "OfflineClaimButton", "OfferwallCloseButton", "OfferwallNoticeButton",
+    "PromoBannerCloseButton", "PromoCloseButton", "CloseSettingsButton", "CloseLanguageButton",
+    "CloseDebugPanelButton", "GlobalLeaderboardContinueButton", "CloseStatsButton", "CloseSavePanelButton",
+    "SaveNoticeButton", "NoMoneyCloseButton", "BaseInventoryCloseButton", "BaseCancelButton",
+    "BaseBackButton",
+    // the win's video dial, when a configuration holds its plain way on back
+    "MultiplierButton"};
 
 // Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
 struct LevelTally {
@@ -370,6 +335,11 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
     r.Wait(0.5);
   }
   if (!Has(d.Controls(), fightButton())) {
+    // Random play may have spent the ink on strokes that make no cart: erase them first, as a player would.
+    if (Has(d.Controls(), "EraseButton")) {
+      r.Tap("EraseButton");
+      r.Wait(0.5);
+    }
     // The stroke did not join; a plain bar under the seat still makes a cart.
     r.Drag({{0.25f, 0.62f}, {0.5f, 0.64f}, {0.75f, 0.62f}}, 0.8);
     r.Wait(0.5);

@@ -340,6 +340,10 @@ void UIManager::DisallowFight() {
   fightEnabled = false;
 }
 
+void UIManager::OfferErase() {
+  if (!fightEnabled) SetActive(draw.restartBtn, true);
+}
+
 void UIManager::HideLesson(const char* id) {
   if (tutorial) tutorial->Hide(id);
 }

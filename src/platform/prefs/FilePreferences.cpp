@@ -46,6 +46,14 @@ FilePreferences::Opened FilePreferences::Open(const fs::path& folder, Files& fil
 
 FilePreferences::FilePreferences(fs::path folder, Files& files, int lock, Record record)
     : path_(ThroughLinks(folder / kFileName)), files_(files), lock_(lock), record_(std::move(record)) {
+  // Only a link to a regular file, or to a file yet to be made in a folder that exists, is written
+  // through: a link to a device, pipe or folder, or into nowhere, is itself the file to set aside, so
+  // that nothing outside the data folder but a file the player linked is ever renamed or written.
+  std::error_code ec;
+  const auto target = fs::status(path_, ec);
+  if (path_ != folder / kFileName && !fs::is_regular_file(target) &&
+      (fs::exists(target) || !fs::is_directory(path_.parent_path(), ec)))
+    path_ = folder / kFileName;
   folder_ = path_.parent_path();
   if (path_ != folder / kFileName)
     Log::Info("Preferences: {} is a link; writing {}", kFileName, path_.string());

@@ -18,8 +18,9 @@ namespace platform::prefs {
 // operation fails or wherever the process stops. A file that cannot be read is renamed aside (never
 // overwritten) and the previous good copy, preferences.json.bak, is used; so is a file that parses but
 // lacks the readable record that the previous copy holds. Only a regular file is read: a named pipe or
-// device in its place is set aside unread. A preferences.json that is a symbolic link is written through
-// the link, its copies kept beside the file it names. A failed flush removes its temporary file. One
+// device in its place is set aside unread. A preferences.json that is a symbolic link to a regular file is
+// written through the link, its copies kept beside the file it names; a link to anything else is set
+// aside like an unreadable file. A failed flush removes its temporary file. One
 // store per folder: a second one, in this process or another, is refused while the first lives.
 class FilePreferences final : public Preferences {
  public:

@@ -380,5 +380,30 @@ TEST_F(FilePreferencesTest, ALinkedFileIsWrittenThroughItsLink) {
   EXPECT_FALSE(fs::exists(folder_ / "preferences.json.bak"));
 }
 
+// A link to a device was once followed, and the device itself renamed aside and replaced by the store.
+TEST_F(FilePreferencesTest, ALinkToAnythingButARegularFileIsSetAsideAndItsTargetLeftAlone) {
+  for (const char* target : {"pipe", "folder", "nowhere/kept.json"}) {
+    SCOPED_TRACE(target);
+    fs::remove_all(folder_);
+    WriteGenerations();
+    ASSERT_EQ(::mkfifo((folder_ / "pipe").c_str(), 0600), 0);
+    fs::create_directory(folder_ / "folder");
+    fs::remove(folder_ / "preferences.json");
+    fs::create_symlink(target, folder_ / "preferences.json");
+    {
+      auto store = FilePreferences::Open(folder_).store;
+      ASSERT_TRUE(store);
+      EXPECT_EQ(store->GetInt("generation"), 1) << "the previous copy in the data folder";
+      Fill(*store, 8);
+      EXPECT_TRUE(store->Flush());
+    }
+    EXPECT_EQ(fs::status(folder_ / "pipe").type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_directory(folder_ / "folder"));
+    EXPECT_TRUE(fs::is_empty(folder_ / "folder"));
+    EXPECT_FALSE(fs::exists(folder_ / "nowhere"));
+    EXPECT_EQ(ReadBack(), 8);
+  }
+}
+
 }  // namespace
 }  // namespace platform::prefs
