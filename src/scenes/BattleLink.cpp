@@ -104,7 +104,7 @@ void BattleLink::BindFightContext(GameController& controller) {
     return gc ? EnemyUpgradeGaps(*gc, realUpgrades) : glm::vec2(0);
   };
   fight.payCoin = [gc] {
-    if (gc) gc->SetCoins(gc->Coins() + 1);
+    if (gc) gc->GiveCoins(1);
   };
   // The fight's own events follow the controller's, for the weapons and active parts.
   controller.Listen(controller.OnFightStart, [&fight] { fight.fightStarted.Raise(); });

@@ -67,6 +67,7 @@
 #include "scenes/RankingScreen.h"
 #include "scenes/RepairOffer.h"
 #include "scenes/RewardBubble.h"
+#include "scenes/SaveNotice.h"
 #include "scenes/SeasonalEntry.h"
 #include "scenes/ShopScreen.h"
 #include "scenes/SideColumn.h"
@@ -963,6 +964,7 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   BindOfflineEarnings(scene, gc, ui);
   BindBrowserPromotion(scene, gc, ui);
   BindOfferwall(scene, gc, ui);
+  BindSaveNotice(scene);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
   link.erase = [&scene] {
     for (auto* draw : scene.FindComponents<battle::drawing::Draw>()) draw->ClrScr();

@@ -181,49 +181,19 @@ struct ArenaClock {
 };
 
 // The controls that lead on from a result or panel, most wanted first.
-const char* const kGoOn[] = {"NextButton",
-                             "RankUpNextButton",
-                             "TryAgainButton",
-                             "GiveUpButton",
-                             "ContinueButton",
-                             "ClaimButton",
-                             "CloseButton",
-                             "AdCloseButton",
-                             "WebPageCloseButton",
-                             "InactivityCloseButton",
-                             "PrivacyAcceptButton",
-                             "ChestTapArea",
-                             "StarterCloseButton",
-                             "GunsCloseButton",
-                             "RankingContinueButton",
-                             "MapWelcomeButton",
-                             "MapFinishButton",
-                             "SeasonalOfferCloseButton",
-                             "SeasonalBoardCloseButton",
-                             "SeasonalIntroCloseButton",
-                             "Chest0",
-                             "Chest1",
-                             "Chest2",
-                             "Chest3",
-                             "Chest4",
-                             "Chest5",
-                             "Chest6",
-                             "Chest7",
-                             "Chest8",
-                             "ChestroomBackButton",
-                             "OfflineClaimButton",
-                             "OfferwallCloseButton",
-                             "OfferwallNoticeButton",
-                             "PromoBannerCloseButton",
-                             "PromoCloseButton",
-                             "CloseSettingsButton",
-                             "CloseLanguageButton",
-                             "CloseDebugPanelButton",
-                             "GlobalLeaderboardContinueButton",
-                             "NoMoneyCloseButton",
-                             "BaseInventoryCloseButton",
-                             "BaseCancelButton",
-                             "BaseBackButton"};
+const char* const kGoOn[] = {
+    "NextButton", "RankUpNextButton", "TryAgainButton", "GiveUpButton", "ContinueButton", "ClaimButton",
+    "CloseButton", "AdCloseButton", "WebPageCloseButton", "InactivityCloseButton", "PrivacyAcceptButton",
+    "ChestTapArea", "StarterCloseButton", "GunsCloseButton", "RankingContinueButton", "MapWelcomeButton",
+    "MapFinishButton", "SeasonalOfferCloseButton", "SeasonalBoardCloseButton", "SeasonalIntroCloseButton",
+    "Chest0", "Chest1", "Chest2", "Chest3", "Chest4", "Chest5", "Chest6", "Chest7", "Chest8",
+    "ChestroomBackButton", "OfflineClaimButton", "OfferwallCloseButton", "OfferwallNoticeButton",
+    "PromoBannerCloseButton", "PromoCloseButton", "CloseSettingsButton", "CloseLanguageButton",
+    "CloseDebugPanelButton", "GlobalLeaderboardContinueButton", "CloseStatsButton", "CloseSavePanelButton",
+    "SaveNoticeButton", "NoMoneyCloseButton", "BaseInventoryCloseButton", "BaseCancelButton",
+    "BaseBackButton",
+    // the win's video dial, when a configuration holds its plain way on back
+    "MultiplierButton"};
 
 // Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
 struct LevelTally {
@@ -276,14 +246,14 @@ bool RecordLoaded() {
 
 // What closes the ads and panels that open by themselves over the drawing or fight screen, as a player
 // closes them wherever they show.
-const char* const kPopupCloses[] = {"AdCloseButton", "WebPageCloseButton", "StarterCloseButton",
-                                    "GunsCloseButton", "MapWelcomeButton", "SeasonalOfferCloseButton",
-                                    "SeasonalBoardCloseButton", "SeasonalIntroCloseButton",
-                                    "OfferwallCloseButton", "OfferwallNoticeButton", "PromoBannerCloseButton",
-                                    "PromoCloseButton", "InactivityCloseButton", "NoMoneyCloseButton",
-                                    // and the panels that random play may leave open there
-                                    "CloseSettingsButton", "CloseLanguageButton", "CloseDebugPanelButton",
-                                    "GlobalLeaderboardContinueButton", "BaseInventoryCloseButton"};
+const char* const kPopupCloses[] = {
+    "AdCloseButton", "WebPageCloseButton", "StarterCloseButton", "GunsCloseButton", "MapWelcomeButton",
+    "SeasonalOfferCloseButton", "SeasonalBoardCloseButton", "SeasonalIntroCloseButton",
+    "OfferwallCloseButton", "OfferwallNoticeButton", "PromoBannerCloseButton", "PromoCloseButton",
+    "InactivityCloseButton", "NoMoneyCloseButton",
+    // and the panels that random play may leave open there
+    "CloseSettingsButton", "CloseLanguageButton", "CloseDebugPanelButton", "GlobalLeaderboardContinueButton",
+    "BaseInventoryCloseButton", "CloseStatsButton", "CloseSavePanelButton", "SaveNoticeButton"};
 
 const char* PopupClose(Driver& d) {
   const auto shown = d.Controls();
@@ -311,9 +281,12 @@ std::string ReachDrawing(Runner& r) {
   while (!(State() == "draw" && PlayerCart() && RecordLoaded()) || Covered(d)) {
     // A fight that is already on (random play left one, say) ends by itself or is restarted once stalled.
     const bool fighting = State() == "play";
-    if (waited > (fighting ? kHungFight : 120))
+    if (waited > (fighting ? kHungFight : 120)) {
+      std::string shown;
+      for (const auto& name : d.Controls()) shown += " " + name;
       return "no way on from state '" + State() + "' after " + std::to_string(static_cast<int>(waited)) +
-             " s";
+             " s; tappable now:" + (shown.empty() ? " nothing" : shown);
+    }
     auto controls = d.Controls();
     bool tapped = false;
     if (fighting && waited > kStalledFight && Has(controls, "FightRestartButton")) {
@@ -366,6 +339,11 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
   }
   if (State() != "draw") return ReachDrawing(r);  // what was closed moved on; the next round draws again
   if (!Has(d.Controls(), fightButton())) {
+    // Random play may have spent the ink on strokes that make no cart: erase them first, as a player would.
+    if (Has(d.Controls(), "EraseButton")) {
+      r.Tap("EraseButton");
+      r.Wait(0.5);
+    }
     // The stroke did not join; a plain bar under the seat still makes a cart.
     r.Drag({{0.25f, 0.62f}, {0.5f, 0.64f}, {0.75f, 0.62f}}, 0.8);
     r.Wait(0.5);

@@ -2,6 +2,7 @@
 
 #include "core/controller/Flags.h"
 #include "core/controller/GameController.h"
+#include "core/save/Amounts.h"
 #include "core/save/SaveManager.h"
 #include "core/ui/UIManager.h"
 #include "engine/assets/Assets.h"
@@ -157,7 +158,7 @@ void OfferService::ExtraCoinRV() {
   if (!gc || !gc->loadedData()) return;
   const int amount = CoinsRV();
   Splash(0, amount);
-  gc->SetCoins(gc->Coins() + amount);
+  gc->GiveCoins(amount);
   if (auto* ui = core::ui::UIManager::inst.Get(); ui && ui->overlay.noMoneyDialog)
     ui->overlay.noMoneyDialog->SetActive(false);
   if (auto* cooldown = giftCooldown.Get()) cooldown->Activate();  // stored before the save writes it
@@ -193,7 +194,7 @@ void OfferService::GiveCoins(int amount) {
 
 void OfferService::GiveSkipits(int amount) {
   if (!gc) return;
-  gc->SetSkipits(gc->Skipits() + amount);
+  gc->SetSkipits(core::save::AddAmount(gc->Skipits(), amount));
   Splash(1, amount);
 }
 
@@ -207,8 +208,8 @@ void OfferService::StarterPurchase() {
   const auto period = starter->Purchase();
   if (!period) return;  // bought before: one pack per player
   PlaySound("upgradePaid");
-  gc->SetSkipits(gc->Skipits() + period->skipits);
-  gc->SetCoins(gc->Coins() + period->coins);
+  gc->SetSkipits(core::save::AddAmount(gc->Skipits(), period->skipits));
+  gc->GiveCoins(period->coins);
   Splash(1, period->skipits);
   Splash(0, period->coins);
 }
