@@ -208,6 +208,8 @@ meta::inventory::RewardItem& BuildRewardItem(Object& parent, const CartPart& par
   Keyed(Caption(badge, "Text", "NEW", 38, {0.5f, 0.5f}, {100, 50}), "inventory.new");
   badge.SetActive(false);
   tile.newBadge = Ref<Object>(&badge);
+  // A bundle's count of the part, on the card's corner; hidden until a bundle shows it.
+  tile.amountText = Ref<Label>(&Caption(card, "Count", "", 50, {1, 0}, {90, 60}, {-4, 4}));
   tile.Init(part);
   return tile;
 }
