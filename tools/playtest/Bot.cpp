@@ -190,8 +190,8 @@ const char* const kGoOn[] = {
     "ChestroomBackButton", "OfflineClaimButton", "OfferwallCloseButton", "OfferwallNoticeButton",
     "PromoBannerCloseButton", "PromoCloseButton", "CloseSettingsButton", "CloseLanguageButton",
     "CloseDebugPanelButton", "GlobalLeaderboardContinueButton", "CloseStatsButton", "CloseSavePanelButton",
-    "SaveNoticeButton", "NoMoneyCloseButton", "BaseInventoryCloseButton", "BaseCancelButton",
-    "BaseBackButton",
+    "SaveNoticeButton", "StoreCancelButton", "NoMoneyCloseButton", "BaseInventoryCloseButton",
+    "BaseCancelButton", "BaseBackButton",
     // the win's video dial, when a configuration holds its plain way on back
     "MultiplierButton"};
 
@@ -251,7 +251,7 @@ const char* const kPopupCloses[] = {
     "InactivityCloseButton", "WebPageCloseButton",
     // and the panels that random play may leave open there
     "CloseSettingsButton", "CloseLanguageButton", "CloseDebugPanelButton", "GlobalLeaderboardContinueButton",
-    "CloseStatsButton", "CloseSavePanelButton", "SaveNoticeButton"};
+    "CloseStatsButton", "CloseSavePanelButton", "SaveNoticeButton", "StoreCancelButton"};
 
 const char* PopupClose(Driver& d) {
   const auto shown = d.Controls();
