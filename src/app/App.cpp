@@ -8,6 +8,7 @@
 #include <system_error>
 #include <thread>
 
+#include "app/HostTimers.h"
 #include "app/Options.h"
 #include "app/Session.h"
 #include "engine/input/Input.h"
@@ -44,15 +45,16 @@ void SleepUntil(double monotonicSeconds) {
 }
 
 // Real frame time → engine frame → draw → swap, paced to the engine's target frame rate. A minimised
-// window only waits for events.
+// window only waits for events and the host's timers.
 void Loop(Session& session, engine::render::Window& window, engine::render::Renderer& renderer) {
   auto& engine = engine::scene::Engine::Get();
   double last = Clock::Monotonic();
   double next = last;
   while (!engine.QuitRequested()) {
+    HostTimers::Run(Clock::Monotonic());
     window.PumpEvents();
     if (window.Minimised()) {
-      window.WaitEvents(0.25);
+      window.WaitEvents(HostTimers::WaitSeconds(Clock::Monotonic(), 0.25));
       last = next = Clock::Monotonic();
       continue;
     }

@@ -1,6 +1,8 @@
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 #include <unistd.h>
@@ -21,8 +23,10 @@
 #include "playtest/Bot.h"
 #include "playtest/DrawnConfig.h"
 #include "playtest/HeadlessDriver.h"
+#include "playtest/LayoutChecks.h"
 #include "playtest/LinkSteps.h"
 #include "playtest/Monkey.h"
+#include "playtest/NetworkSteps.h"
 #include "playtest/PageSteps.h"
 #include "playtest/PluginSteps.h"
 #include "playtest/Script.h"
@@ -224,6 +228,30 @@ bool UseDrawnConfig(app::Options& options) {
   return true;
 }
 
+// "layout" prints what a player would see wrong in the frame (overlaps, edges, small or cut text);
+// "layout strict", or INKCART_LAYOUT_CHECK in the environment, makes each later screenshot fail on it.
+void AddLayoutSteps(playtest::Runner& runner, bool strict) {
+  auto strictness = std::make_shared<bool>(strict);
+  runner.AddStep("layout", [strictness](playtest::Runner&, const playtest::Step& s) -> std::string {
+    if (s.words.size() == 2 && s.words[1] == "strict") {
+      *strictness = true;
+      return {};
+    }
+    if (s.words.size() != 1) return "expected: layout [strict]";
+    for (const std::string& fault : playtest::LayoutFaults()) std::printf("layout: %s\n", fault.c_str());
+    return {};
+  });
+  runner.AddStep("screenshot", [strictness](playtest::Runner& r, const playtest::Step& s) -> std::string {
+    if (s.words.size() != 2) return "expected: screenshot FILE.png";
+    std::string error;
+    if (!r.driver().Screenshot(s.words[1], error)) return error;
+    if (!*strictness) return {};
+    std::string faults;
+    for (const std::string& fault : playtest::LayoutFaults()) faults += "\n  " + fault;
+    return faults.empty() ? "" : "the frame shows what a player would see wrong:" + faults;
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -253,6 +281,7 @@ int main(int argc, char** argv) {
   }
   engine::time::Clock::SetVirtual(start);
   platform::sdk::Sdk::Get().reachability.SetOverride(true);  // a virtual device that is online
+  playtest::InstallVirtualNetwork();
   // Notifications stay on the virtual device; none reaches the desktop.
   platform::notify::LocalNotifications::Install(std::make_unique<platform::notify::MemoryNotifications>());
   playtest::InstallPageStandIn();
@@ -274,9 +303,12 @@ int main(int argc, char** argv) {
       playtest::AddMonkeyStep(runner, options.seed.value_or(1));
       playtest::AddRoundsStep(runner);
       AddDeviceSteps(runner);
+      playtest::AddWindStep(runner);
       playtest::AddPluginStep(runner);
       playtest::AddLinkSteps(runner, session->options().dataDir);
       playtest::AddPageStep(runner);
+      const auto layoutChecks = playtest::RegisterLayoutChecks();
+      AddLayoutSteps(runner, std::getenv("INKCART_LAYOUT_CHECK") != nullptr);
       runner.AddStep("trace", [&driver](playtest::Runner&, const playtest::Step& s) -> std::string {
         if (s.words.size() != 2) return "expected: trace FILE";
         driver.Trace(s.words[1]);

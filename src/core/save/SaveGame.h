@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/LeagueOutcome.h"
 #include "core/save/PairPlayerEnemy.h"
 #include "core/save/Quest.h"
 #include "core/save/SerialazibleDictionary.h"
@@ -62,6 +63,7 @@ struct SaveGame {
   int playerCurrLeague = 0;
   Date lastTimeLeagueOpened;
   Date currentLeagueStartTime;
+  std::optional<LeagueOutcome> leagueOutcome;  // a settled league whose result is not yet seen
   std::vector<Date> boosters = std::vector<Date>(kBoosterKinds);
   std::map<std::string, int> cartParts;
   int currBuildingIndex = 1;

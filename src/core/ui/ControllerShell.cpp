@@ -73,6 +73,9 @@ void ControllerShell::StartFight(bool weaponBoost) {
 void ControllerShell::RestartRound() {
   if (gc) gc->RestartFight();
 }
+void ControllerShell::RepairPlayer() {
+  if (gc) gc->RepairPlayer();
+}
 void ControllerShell::SwitchBase(bool showBase) {
   if (gc) gc->SwitchBase(showBase);
 }

@@ -208,8 +208,13 @@ TabButton* UIManager::GetTab(const engine::scene::Object* screen) const {
   return nullptr;
 }
 
+// As a tap on the home tab, so the bar shows it chosen too.
 void UIManager::SwitchToHomeTab() {
-  if (startTab) SwitchTab(*startTab);
+  if (!startTab) return;
+  if (startTab->onActivate)
+    startTab->Activate();
+  else
+    SwitchTab(*startTab);
 }
 
 void UIManager::SwitchTab(TabButton& tab) {

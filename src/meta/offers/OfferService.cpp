@@ -67,6 +67,10 @@ std::vector<OfferDef> OfferService::LoadOffers(std::string_view path) {
   for (size_t i = 0; i < list.Size(); ++i) offers.push_back(ReadOffer(list.At(i)));
   offers.push_back(ReadOffer(root.Child("starter")));
   offers.push_back(ReadOffer(root.Child("gunsBundle")));
+  if (root.Has("upgrade10")) {
+    offers.push_back(ReadOffer(root.Child("upgrade10")));
+    if (offers.back().type != OfferType::upgrade10) root.Child("upgrade10").Fail("type", "must be upgrade10");
+  }
   return offers;
 }
 
@@ -78,8 +82,11 @@ void OfferService::Awake() {
     Log::Error("{}", e.what());
   }
   for (auto it = offers.begin(); it != offers.end();) {
-    if (it->type == OfferType::starter || it->type == OfferType::gunsBundle) {
-      (it->type == OfferType::starter ? starterOffer : gunsOffer) = *it;
+    if (it->type == OfferType::starter || it->type == OfferType::gunsBundle ||
+        it->type == OfferType::upgrade10) {
+      (it->type == OfferType::starter      ? starterOffer
+       : it->type == OfferType::gunsBundle ? gunsOffer
+                                           : upgradeOffer) = *it;
       it = offers.erase(it);
     } else {
       ++it;
@@ -108,6 +115,7 @@ void OfferService::InitStarter() {
 const OfferDef* OfferService::Find(const std::string& id) const {
   if (id == starterOffer.id) return &starterOffer;
   if (id == gunsOffer.id) return &gunsOffer;
+  if (!upgradeOffer.id.empty() && id == upgradeOffer.id) return &upgradeOffer;
   for (const auto& o : offers)
     if (o.id == id) return &o;
   return nullptr;
@@ -210,19 +218,19 @@ void OfferService::UpgradeXLevels(int levels) {
   if (auto* upgrades = upgrades::UpgradeService::inst.Get()) upgrades->UpgradeXLevels(levels);
 }
 
-// The parts are counted into the record whether the inventory shows or not.
+// The parts are counted into the record whether the inventory shows or not; where it shows, they land
+// on its buttons one group after another.
 void OfferService::GunsBundlePurchase() {
   Log::Info("Purchased guns bundle");
   const auto guns = Guns();
   if (auto* inventory = inventory::InventoryManager::Inst()) {
-    inventory->AddRewards(guns, false);
+    inventory->AddPurchased(guns);
   } else if (gc && gc->loadedData()) {
     const auto& catalog = inventory::CartPartCatalog::Packaged();
     for (const auto& id : guns)
       if (catalog.Find(id)) gc->data().cartParts[id] += 1;
   }
-  PlaySound("upgradePaid");
-  OnGunsBought.Raise();
+  OnGunsBought.Raise();  // its panel plays the sound as it goes home
 }
 
 void OfferService::Save() {

@@ -8,10 +8,14 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
+#include "platform/sdk/Sdk.h"
 #include "seasonal/adapters/SeasonalEventsConfig.h"
 #include "seasonal/core/SeasonalEventCalendar.h"
 #include "support/LogCapture.h"
 #include "support/MemoryPreferences.h"
+
+#include <cstdlib>
+#include <optional>
 
 namespace seasonal::adapters {
 namespace {
@@ -39,6 +43,26 @@ TEST(SeasonalEventsConfig, OneBadListNeverSpoilsTheOthers) {
   EXPECT_FALSE(none.enabled);
   EXPECT_EQ(none.streak->streakDays, 3);
   EXPECT_EQ(none.streak->dailyTokenGoal, 10);
+}
+
+// "geo_variant": the ads' mediation country once the SDK has started, else the device's region.
+TEST(GeoVariant, TheMediationCountryComesBeforeTheDeviceRegion) {
+  const char* was = std::getenv("LC_ALL");
+  const std::optional<std::string> saved = was ? std::optional<std::string>(was) : std::nullopt;
+  setenv("LC_ALL", "de_DE.UTF-8", 1);
+  auto& sdk = platform::sdk::Sdk::Get();
+  sdk.Start({.initSeconds = 0, .countryCode = "fr"});
+  sdk.Tick(0.1f);
+  ASSERT_TRUE(sdk.IsInitialized());
+  EXPECT_EQ(GeoVariant::Resolve(), "FR");
+  sdk.Start({.initSeconds = 60});  // not started yet: no mediation configuration
+  EXPECT_EQ(GeoVariant::Resolve(), "DE");
+  sdk.Start({.initSeconds = 0});
+  sdk.Tick(0.1f);
+  if (saved)
+    setenv("LC_ALL", saved->c_str(), 1);
+  else
+    unsetenv("LC_ALL");
 }
 
 TEST(SeasonalSaveService, AnUnreadableRecordIsSetAsideAndStartsAfresh) {
