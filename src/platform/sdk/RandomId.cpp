@@ -39,6 +39,16 @@ std::string SecureHex(size_t count) {
   return hex;
 }
 
+std::string RandomId() {
+  // Install ids need no secrecy, only to differ between installs; from the engine's clock they repeat
+  // under a virtual clock, so the same seed saves the same record.
+  const auto seed = static_cast<uint64_t>(engine::time::Clock::UtcNow().ticks) ^
+                    static_cast<uint64_t>(engine::time::Clock::Monotonic() * 1e9);
+  engine::base::Random random(seed);
+  return fmt::format("{:08x}-{:04x}-{:04x}-{:08x}", random.Next(), random.Next() & 0xffff,
+                     random.Next() & 0xffff, random.Next());
+}
+
 std::string SecureId() {
   unsigned char b[16];
   SecureBytes(b, sizeof b);
@@ -50,14 +60,6 @@ std::string SecureId() {
     id += fmt::format("{:02x}", b[i]);
   }
   return id;
-}
-
-std::string RandomId() {
-  const auto seed = static_cast<uint64_t>(engine::time::Clock::UtcNow().ticks) ^
-                    static_cast<uint64_t>(engine::time::Clock::Monotonic() * 1e9);
-  engine::base::Random random(seed);
-  return fmt::format("{:08x}-{:04x}-{:04x}-{:08x}", random.Next(), random.Next() & 0xffff,
-                     random.Next() & 0xffff, random.Next());
 }
 
 std::string DeviceId() {
