@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "core/config/FeatureManager.h"
+
 namespace core::save {
 
 std::function<int()> SaveGame::historyBound;
 
-int SaveGame::HistoryBound() { return std::max(0, historyBound ? historyBound() : 10); }
+int SaveGame::HistoryBound() {
+  return std::max(0, historyBound ? historyBound() : config::FeatureManager::Flags().matchBasedOnLastXFights);
+}
 
 float SaveGame::Winrate() const {
   if (lastFights.empty()) return 0;

@@ -102,8 +102,8 @@ struct SaveGame {
   // changed, one line each, for the log.
   std::vector<std::string> Repair();
 
-  // The fight-history bound, read live at every use; the feature configuration sets it. A negative bound
-  // counts as 0. Built in: 10.
+  // The fight-history bound, read live at every use: the feature matchBasedOnLastXFights unless a test
+  // binds another. A negative bound counts as 0.
   static std::function<int()> historyBound;
   static int HistoryBound();
 
