@@ -44,7 +44,7 @@ class ShopService : public engine::scene::Comp<ShopService>, public core::contro
   using OnClose = std::function<void()>;
   engine::scene::Event<const ShopItem&, int, const OnClose&> OnNewItem;
   engine::scene::Event<> OnChanged;       // unlocks, the worn skins or the coins changed
-  engine::scene::Event<> OnItemsUpdated;  // a look was unlocked or put on: the riders react
+  engine::scene::Event<> OnItemsUpdated;  // a look unlocked or put on, or the coins changed: the riders react
 
  private:
   ShopManager::Announce Announcer();
