@@ -23,11 +23,16 @@ void Show(const engine::scene::Ref<engine::scene::Object>& o, bool on) {
 void MapShell::Connect(GameController& gc) {
   gc_ = engine::scene::Ref<GameController>(gc);
   gc.AddPostRoundStep("map", [self = engine::scene::Ref<MapShell>(this)] { return self && self->Offer(); });
-  // The event's state is the SDK's to give: the button waits for it.
-  core::services::OrvanePellix::SubscribeOnInitFinishedEvent(
-      [self = engine::scene::Ref<MapShell>(this)](auto&) {
-        if (self) self->Refresh();
-      });
+  // The event's state is the SDK's to give: once the scene has started, the button waits for it.
+  Listen(gc.OnInitialized, [self = engine::scene::Ref<MapShell>(this)] {
+    if (!self) return;
+    const auto id = core::services::OrvanePellix::SubscribeOnInitFinishedEvent([self](auto&) {
+      if (self) self->Refresh();
+    });
+    if (id)
+      self->Own(engine::scene::Subscription(
+          [id] { core::services::OrvanePellix::UnSubscribeOnInitFinishedEvent(id); }));
+  });
 }
 
 bool MapShell::Offer() {
