@@ -7,6 +7,7 @@
 
 #include "core/controller/Flags.h"
 #include "core/controller/GameController.h"
+#include "core/services/AnalyticsController.h"
 #include "core/ui/SkipitButton.h"
 #include "core/ui/UIManager.h"
 #include "engine/base/Log.h"
@@ -156,7 +157,9 @@ Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
   auto& reward = gift.button->object().Add<core::ui::SkipitButton>();
   reward.host = &host;
   reward.button = Ref<engine::ui::Button>(gift.button);
-  reward.def = {.oneShot = false, .rewardId = "extraCoinsBank"};
+  reward.def = {.oneShot = false,
+                .rewardId = core::services::AnalyticsController::Placement(
+                    core::services::AnalyticsController::RVType::extraCoinsBank)};
   panel.gift = Ref<core::ui::SkipitButton>(&reward);
   auto& cooldown = screen.Add<meta::offers::CooldownElement>();
   cooldown.timerId = kGiftTimer;

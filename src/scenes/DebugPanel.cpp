@@ -15,6 +15,7 @@
 #include "engine/ui/Stack.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/kit/Kit.h"
+#include "platform/device/Clipboard.h"
 #include "scenes/ScreenParts.h"
 
 namespace scenes {
@@ -74,6 +75,21 @@ class PanelScreen : public core::services::Screen {
   void Label(const std::string& label, const std::string& value, bool warning) override {
     Line(*current_, label + ": " + value, warning ? pal::enemy : pal::night);
   }
+  // The row is a flat button: a tap puts the value, as shown last, on the clipboard.
+  void Label(const std::string& label, std::function<std::string()> value, bool warning) override {
+    auto& line = Line(*current_, label + ": ", warning ? pal::enemy : pal::night);
+    Object& row = line.object();
+    row.name = NameOf(label) + "Value";
+    row.Add<engine::ui::Image>().color = {0, 0, 0, 0};
+    auto& button = row.Add<engine::ui::Button>();
+    auto shown = std::make_shared<std::string>();
+    button.Own(button.onClick.Subscribe([shown] { platform::device::Clipboard::SetText(*shown); }));
+    refreshers_.push_back([l = Ref<engine::ui::Label>(&line), label, value, shown] {
+      *shown = value();
+      if (l) l->text = label + ": " + *shown;
+    });
+    refreshers_.back()();
+  }
   DebugButtonWithInputField& Button(const std::string& label, std::function<void()> onClick) override {
     auto& b =
         kit::Button(Grid(), NameOf(label), label, kit::Style::ink, std::move(onClick), {{460, 120}, 40, {}});
@@ -106,16 +122,25 @@ class PanelScreen : public core::services::Screen {
         if (input) input->SetText(std::to_string(refresh()));
       });
   }
-  void Toggle(const std::string& text, bool value, std::function<void(bool)> onChange) override {
+  void Toggle(const std::string& text, bool value, std::function<void(bool)> onChange,
+              std::function<bool()> refresh) override {
     auto state = std::make_shared<bool>(value);
     auto& b = kit::Button(Grid(), NameOf(text), text + (value ? ": ON" : ": OFF"), kit::Style::night, {},
                           {{460, 120}, 40, {}});
-    b.Own(b.onClick.Subscribe(
-        [state, onChange, l = Ref<engine::ui::Label>(b.object().GetInChildren<engine::ui::Label>()), text] {
-          *state = !*state;
-          if (l) l->text = text + (*state ? ": ON" : ": OFF");
-          onChange(*state);
-        }));
+    const Ref<engine::ui::Label> caption(b.object().GetInChildren<engine::ui::Label>());
+    auto show = [state, caption, text] {
+      if (caption) caption->text = text + (*state ? ": ON" : ": OFF");
+    };
+    b.Own(b.onClick.Subscribe([state, onChange, show] {
+      *state = !*state;
+      show();
+      onChange(*state);
+    }));
+    if (refresh)
+      refreshers_.push_back([state, show, refresh] {
+        *state = refresh();
+        show();
+      });
   }
   void OpenFoldout(const std::string& title, bool opened) override {
     auto& head =

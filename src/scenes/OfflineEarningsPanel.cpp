@@ -5,6 +5,7 @@
 
 #include "core/controller/Flags.h"
 #include "core/controller/GameController.h"
+#include "core/services/AnalyticsController.h"
 #include "core/services/OrvanePellix.h"
 #include "core/ui/UIManager.h"
 #include "engine/base/Random.h"
@@ -29,7 +30,8 @@ using engine::scene::Ref;
 using engine::time::Clock;
 using meta::offers::OfflineEarnings;
 
-constexpr const char* kPlacement = "triplecoin";
+const std::string kPlacement =
+    core::services::AnalyticsController::Placement(core::services::AnalyticsController::RVType::triplecoin);
 
 double UtcOffsetSeconds() { return Clock::Now().SecondsSince(Clock::UtcNow()); }
 

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/services/AnalyticsController.h"
 #include "core/services/OrvanePellix.h"
 #include "core/ui/ShellHost.h"
 #include "engine/base/Watch.h"
@@ -36,6 +37,7 @@ namespace {
 
 namespace kit = engine::ui::kit;
 namespace pal = engine::ui::kit::palette;
+using core::services::AnalyticsController;
 using engine::scene::Object;
 using engine::scene::Ref;
 using engine::ui::Color;
@@ -201,7 +203,7 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
                         [e] {
                           if (e) e->Skip();
                         },
-                        "skipQuest", {});
+                        AnalyticsController::Placement(AnalyticsController::RVType::skipQuest), {});
                   },
                   {{270, 120}, 50, "icons/video.svg"});
   watch.object().Get<Rect>()->At({1, 0}, {270, 120}, {-16, 16});
@@ -248,7 +250,7 @@ struct QuestWidget : engine::scene::Comp<QuestWidget> {
 
   void Update(float) override {
     QuestService* s = QuestService::inst.Get();
-    if (playing || !s || !s->Ready() || !host || !host->Ready()) return;
+    if (playing || !s || !s->Ready() || !s->SdkReady() || !host || !host->Ready()) return;
     if (host->GetState() != core::ui::ShellHost::State::draw || !s->Unlocked()) return;
     if (!s->Deferred().empty())
       for (auto& entry : s->TakeDeferred()) queue.push_back(entry);

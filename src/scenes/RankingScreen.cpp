@@ -57,7 +57,7 @@ glm::vec2 DesignPoint(glm::vec3 world) {
   return glm::vec2(s) * (1080.0f / px.x);
 }
 
-// A "+N" that springs out of a point of the arena, drifts up and fades.
+// A "+N" that springs out of a point of the arena turned a quarter turn, stands up, drifts up and fades.
 struct FloatingPoint : engine::scene::Comp<FloatingPoint> {
   glm::vec3 world{0};
   glm::vec2 drift{0};
@@ -72,6 +72,8 @@ struct FloatingPoint : engine::scene::Comp<FloatingPoint> {
     rect->position = DesignPoint(world) + drift * ease - glm::vec2(0, age > 0.7f ? (age - 0.7f) * 300 : 0);
     const float grow = std::min(age / 0.5f, 1.0f) * scale;
     rect->zoom = grow;  // the interface draws from the box
+    // It springs out lying on its side, a quarter turn, and stands up as it drifts.
+    if (auto* label = object().Get<Label>()) label->rotation = -90 * (1 - ease);
     if (auto* group = object().Get<engine::ui::Group>())
       group->alpha = age > 0.7f ? 1 - (age - 0.7f) / 0.3f : 1;
     if (age > kLife) object().Destroy();

@@ -24,6 +24,7 @@
 #include "core/ui/UIManager.h"
 #include "core/ui/helpers/VersionDisplay.h"
 #include "engine/anim/Animator.h"
+#include "engine/base/Watch.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
@@ -440,6 +441,44 @@ void BuildFightScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   ui.layers.welcome = R(welcome);
 }
 
+// Reads out the points a result screen shows ("win.leaguePoints"), -1 while they are not in view.
+struct ShownPoints : engine::scene::Comp<ShownPoints> {
+  std::string name;
+  LabelRef amount;
+  engine::base::Watch::Handle watch;
+  void Register() {
+    watch = engine::base::Watch::Number(name, [self = Ref<ShownPoints>(this)]() -> double {
+      if (!self || !self->amount || !self->object().ActiveInHierarchy()) return -1;
+      try {
+        return std::stoi(self->amount->text);
+      } catch (...) {
+        return -1;
+      }
+    });
+  }
+};
+
+// The league points of a win on its pill, and the booster's extra on a pill of its own beside it; the
+// row shows while the leagues are unlocked, the extra while a booster runs.
+void LeaguePointsRow(Object& card, core::ui::LeaguePointsWidgets& widgets, const char* readout) {
+  Object& row = card.CreateChild("LeaguePoints");
+  row.Add<Rect>().size = {800, 110};
+  auto& layout = row.Add<engine::ui::Row>();
+  layout.spacing = 60;
+  layout.along = engine::ui::Align::center;
+  const kit::AmountDef pill{.size = {260, 100}, .fontSize = 64};
+  widgets.xpAmount = R(kit::Amount(row, "Points", "icons/star.svg", "+1", pill));
+  widgets.xpExtraAmount = R(kit::Amount(row, "BoostExtra", "icons/xp-boost.svg", "+0", pill));
+  widgets.xpExtra = R(*row.Find("BoostExtra"));
+  widgets.xpExtra->SetActive(false);
+  auto& shown = row.Add<ShownPoints>();
+  shown.name = readout;
+  shown.amount = widgets.xpAmount;
+  shown.Register();
+  row.SetActive(false);
+  widgets.xpReward = R(row);
+}
+
 void BuildWinScreens(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& win = kit::Screen(canvas, "WinLayer");
   Dim(win);
@@ -449,12 +488,7 @@ void BuildWinScreens(Object& canvas, UIManager& ui, ShellHost& host) {
   coins.Add<Rect>().size = {800, 150};
   Picture(Place(coins, "Coin", {0.5f, 0.5f}, {130, 130}, {-150, 0}), "icons/coin.svg");
   ui.win.extraMoneyCaption = R(Caption(coins, "Amount", "0", 110, {0.5f, 0.5f}, {300, 140}, {90, 0}));
-  Object& stars = card.CreateChild("LeaguePoints");
-  stars.Add<Rect>().size = {800, 110};
-  Picture(Place(stars, "Star", {0.5f, 0.5f}, {96, 96}, {-150, 0}), "icons/star.svg");
-  ui.win.xpAmount = R(Caption(stars, "Amount", "+1", 80, {0.5f, 0.5f}, {300, 100}, {90, 0}));
-  stars.SetActive(false);
-  ui.win.xpReward = R(stars);
+  LeaguePointsRow(card, ui.win, "win.leaguePoints");
   Object& rank = card.CreateChild("Rank");
   rank.Add<Rect>().size = {800, 190};
   ui.win.leftRank = &RankBadge(rank, "LeftRank", ui, 170, {0, 0.5f}, {0, -10});
@@ -483,6 +517,7 @@ void BuildWinScreens(Object& canvas, UIManager& ui, ShellHost& host) {
   upCoins.Add<Rect>().size = {800, 150};
   Picture(Place(upCoins, "Coin", {0.5f, 0.5f}, {130, 130}, {-150, 0}), "icons/coin.svg");
   ui.rankUp.extraMoneyCaption = R(Caption(upCoins, "Amount", "0", 110, {0.5f, 0.5f}, {300, 140}, {90, 0}));
+  LeaguePointsRow(upCard, ui.rankUp, "rankUp.leaguePoints");
   auto& upNext =
       Keyed(kit::Button(upCard, "RankUpNextButton", "NEXT", kit::Style::go, [&host] { host.PreNextLevel(); }),
             "common.next");
@@ -515,42 +550,40 @@ void BuildGameOverScreen(Object& canvas, UIManager& ui) {
   ui.layers.gameover = R(over);
 }
 
-// The community, terms and support links: a square button each, its caption under it, side by side. A
-// link without an address has no button, and the row goes when none has one.
-void BuildLinkButtons(Object& card, UIManager& ui) {
+// The community, terms and support links and the privacy choice: a square button each, its caption under
+// it, side by side. A link without an address has no button; the privacy choice is always there.
+void BuildLinkButtons(Object& card, UIManager& ui, ShellHost& host) {
   struct Link {
     const char* name;
     const char* icon;
     const char* key;
     bool shown;
-    void (UIManager::*open)();
+    std::function<void()> open;
   };
   const Link links[] = {
       {"CommunityButton", "icons/community.svg", "settings.community", !ui.links.discordInviteUrl.empty(),
-       &UIManager::OpenDiscord},
-      {"TermsButton", "icons/terms.svg", "settings.terms", !ui.links.tosLink.empty(), &UIManager::OpenTOS},
+       [&ui] { ui.OpenDiscord(); }},
+      {"TermsButton", "icons/terms.svg", "settings.terms", !ui.links.tosLink.empty(),
+       [&ui] { ui.OpenTOS(); }},
       {"SupportButton", "icons/support.svg", "settings.support", !ui.links.supportEmail.empty(),
-       &UIManager::OpenEmail},
+       [&ui] { ui.OpenEmail(); }},
+      {"PrivacyButton", "icons/shield.svg", "settings.privacy", true, [&host] { host.ShowGDPR(); }},
   };
-  constexpr glm::vec2 kCell{250, 196}, kButton{150, 140};
+  constexpr glm::vec2 kCell{200, 196}, kButton{150, 140};
   Object& row = card.CreateChild("LinksRow");
   row.Add<Rect>().size = {800, kCell.y};
   auto& layout = row.Add<engine::ui::Row>();
-  layout.spacing = 20;
+  layout.spacing = 0;
   layout.along = engine::ui::Align::center;
-  bool any = false;
   for (const Link& link : links) {
     Object& cell = row.CreateChild(std::string(link.name) + "Cell");
     cell.Add<Rect>().size = kCell;
-    auto& b = kit::Button(cell, link.name, "", kit::Style::ink, [&ui, open = link.open] { (ui.*open)(); },
-                          {kButton, 40, {}});
+    auto& b = kit::Button(cell, link.name, "", kit::Style::ink, link.open, {kButton, 40, {}});
     b.object().Get<Rect>()->At({0.5f, 0}, kButton);
     Picture(Place(b.object(), "Icon", {0.5f, 0.5f}, {84, 84}, {0, -8}), link.icon);
-    Keyed(Caption(cell, "Caption", "", 40, {0.5f, 1}, {kCell.x, 50}, {}, pal::night), link.key);
+    Keyed(Caption(cell, "Caption", "", 36, {0.5f, 1}, {kCell.x, 50}, {}, pal::night), link.key);
     cell.SetActive(link.shown);
-    any = any || link.shown;
   }
-  row.SetActive(any);
 }
 
 void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
@@ -614,7 +647,7 @@ void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
       .object()
       .GetInChildren<Label>()
       ->key = "settings.transferSave";
-  BuildLinkButtons(card, ui);
+  BuildLinkButtons(card, ui, host);
   kit::Button(card, "CloseSettingsButton", "CLOSE", kit::Style::go, [&ui] { ui.HideSettings(); },
               {{620, 160}, 72, {}})
       .object()
@@ -856,10 +889,10 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
     tab.lockedText = R(Caption(tag, "LockText", "", 36, {0.5f, 0.5f}, {180, 50}));
     if (tab.panel) BuildTabPopups(screen, tabObject, tab);
     if (tab.panel) tab.Lock(0);
-    tab.onActivate = [&ui, &bar, i](core::ui::TabButton& b) {
-      ui.SwitchTab(b);
-      kit::SelectTab(bar, i);
-    };
+    tab.face = Ref<Image>(tabObject.Get<Image>());
+    tab.activeColor = pal::coin;
+    tab.inactiveColor = kit::InactiveTabColor();
+    tab.onActivate = [&ui](core::ui::TabButton& b) { ui.SwitchTab(b); };
     if (auto* button = tabObject.Get<engine::ui::Button>())
       button->Own(button->onClick.Subscribe([t = Ref<core::ui::TabButton>(&tab)] {
         if (t) t->Activate();
@@ -949,7 +982,7 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   auto& upgrades = scene.Create("UpgradeService").Add<meta::upgrades::UpgradeService>();
   upgrades.gc = Ref<core::controller::GameController>(&gc);
   gc.hooks.upgrades.Bind(upgrades);
-  scene.Create("ShopService").Add<meta::shop::ShopService>();
+  gc.hooks.shop.Bind(scene.Create("ShopService").Add<meta::shop::ShopService>());
   scene.Create("QuestService").Add<progression::quests::QuestService>().Connect(gc);
   scene.Create("OfferService").Add<meta::offers::OfferService>().Connect(gc);
   auto& link = scene.Create("ShellLink").Add<core::ui::ControllerShell>();

@@ -332,7 +332,8 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
 
 // The card that announces a new look, over every screen: a roulette of looks of the kind may run first,
 // then the look lands in a glow. WEAR IT puts it on; left alone, the card closes when its timer bar fills
-// and puts it on all the same, so a look won or bought is worn and saved either way.
+// and puts it on all the same, so a look won or bought is worn and saved either way. However it closes
+// (WEAR IT, its timer, a newer card taking its place), the announcer's close runs once.
 class NewItemOverlay : public engine::scene::Comp<NewItemOverlay> {
  public:
   static constexpr float kRouletteTime = 1.25f;  // real seconds until a random look lands
@@ -345,19 +346,21 @@ class NewItemOverlay : public engine::scene::Comp<NewItemOverlay> {
 
   void Start() override {
     if (auto* shop = ShopService::inst.Get())
-      Listen(shop->OnNewItem, [this](const ShopItem& item, int spins) { Announce(item, spins); });
+      Listen(shop->OnNewItem, [this](const ShopItem& item, int spins, const ShopService::OnClose& onClose) {
+        Announce(item, spins, onClose);
+      });
     watch_ = engine::base::Watch::Number("shop.newItem",
                                          [o = overlay] { return o && o->ActiveInHierarchy() ? 1.0 : 0.0; });
   }
 
-  // WEAR IT: closes the card and puts the look on.
+  // WEAR IT: closes the card and puts the look on, when the announcer's close did not.
   void Wear() {
     if (!Close()) return;
     auto* shop = ShopService::inst.Get();
     if (!shop) return;
-    shop->SetSkin(announced.type, announced.index);
+    if (!shop->manager || !shop->manager->IsSelected(announced))
+      shop->SetSkin(announced.type, announced.index);
     if (auto* audio = core::services::AudioManager::instance.Get()) audio->PlayUI("upgradePaid");
-    if (panel && panel->object().ActiveInHierarchy()) panel->ShowTab(announced.type);
   }
 
   // False when the card was not showing.
@@ -366,16 +369,23 @@ class NewItemOverlay : public engine::scene::Comp<NewItemOverlay> {
     if (!o || !o->ActiveInHierarchy()) return false;
     ++announcement_;  // a roulette or timer still running stops here
     o->SetActive(false);
+    if (auto close = std::exchange(onClose_, {})) close();
+    if (panel && panel->object().ActiveInHierarchy()) panel->ShowTab(announced.type);
     return true;
   }
 
  private:
   // With `spins` the face first runs through random looks of the kind, slowing down, and lands on the
   // item at kRouletteTime.
-  void Announce(const ShopItem& item, int spins) {
+  void Announce(const ShopItem& item, int spins, const ShopService::OnClose& onClose) {
+    Close();  // a card still up gives way, closing as it would by itself
     announced = item;
+    onClose_ = onClose;
     auto* o = overlay.Get();
-    if (!o) return;
+    if (!o) {
+      if (auto close = std::exchange(onClose_, {})) close();  // no card to wait for
+      return;
+    }
     const int epoch = ++announcement_;
     if (auto* t = title.Get()) t->text = Tr(kNewTitles[static_cast<size_t>(item.type)]);
     o->SetActive(true);
@@ -435,7 +445,8 @@ class NewItemOverlay : public engine::scene::Comp<NewItemOverlay> {
     if (auto* g = glow.Get()) g->SetActive(landed);
   }
 
-  int announcement_ = 0;  // counts cards shown; a late step of an older one does nothing
+  int announcement_ = 0;          // counts cards shown; a late step of an older one does nothing
+  ShopService::OnClose onClose_;  // the shown card's; runs once when it closes
   engine::base::Watch::Handle watch_;
 };
 

@@ -176,7 +176,8 @@ TEST(ShellLinksTest, AnEmptyAddressHidesItsButton) {
   EXPECT_FALSE(shown("TermsButton"));
   EXPECT_TRUE(shown("SupportButton"));
   build(R"({"links": {}})");
-  EXPECT_FALSE(shown("LinksRow"));
+  EXPECT_FALSE(shown("SupportButton"));
+  EXPECT_TRUE(shown("PrivacyButton"));  // the privacy choice needs no address
   EXPECT_TRUE(shown("CloseSettingsButton"));
   Engine::Get().Reset();
   platform::prefs::Preferences::Set(nullptr);

@@ -23,7 +23,9 @@ struct RecordingScreen : core::services::Screen {
   std::map<std::string, std::function<void(const std::string&)>> inputs;
   std::map<std::string, std::function<std::string()>> fields;  // what each input field shows at refresh
   std::map<std::string, std::unique_ptr<Caption>> captions;
-  std::map<std::string, std::function<std::string()>> live;  // labels recomputed at each refresh
+  std::map<std::string, std::function<std::string()>> live;        // labels recomputed at each refresh
+  std::map<std::string, std::function<std::string()>> liveValues;  // values recomputed at each refresh
+  std::map<std::string, std::function<bool()>> toggleRefresh;      // switches set again at each refresh
 
   void Label(const std::string& text) override { headers.push_back(text); }
   void Label(const std::string& text, std::function<std::string()> refresh) override {
@@ -31,6 +33,10 @@ struct RecordingScreen : core::services::Screen {
     live[text] = std::move(refresh);
   }
   void Label(const std::string& label, const std::string& value, bool) override { values[label] = value; }
+  void Label(const std::string& label, std::function<std::string()> value, bool) override {
+    values[label] = value();
+    liveValues[label] = std::move(value);
+  }
   core::services::DebugButtonWithInputField& Button(const std::string& label,
                                                     std::function<void()> onClick) override {
     buttons[label] = onClick;
@@ -45,12 +51,17 @@ struct RecordingScreen : core::services::Screen {
   }
   void ButtonWithIntegerInput(const std::string&, int, std::function<void(int)>,
                               std::function<int()>) override {}
-  void Toggle(const std::string& text, bool value, std::function<void(bool)> onChange) override {
+  void Toggle(const std::string& text, bool value, std::function<void(bool)> onChange,
+              std::function<bool()> refresh) override {
     toggles[text] = {value, onChange};
+    if (refresh) toggleRefresh[text] = std::move(refresh);
   }
   void OpenFoldout(const std::string&, bool) override {}
   void CloseFoldout() override {}
-  void RefreshWidgets() override {}
+  void RefreshWidgets() override {
+    for (auto& [label, value] : liveValues) values[label] = value();
+    for (auto& [text, refresh] : toggleRefresh) toggles[text].first = refresh();
+  }
 
   Caption& CaptionOf(const std::string& label) {
     auto& c = captions[label];

@@ -149,8 +149,9 @@ void Piece::Break() {
   }
   auto& fight = FightContext::Of(scene());
   if (fight.pieceBroken) fight.pieceBroken(*this);
-  // Read from the cart, not `isPlayer`: every piece of the enemy's cart counts, whatever placed it.
-  if (!isSeat && cart && cart->isEnemy) {
+  // Read from the cart, not `isPlayer`: every piece of the enemy's cart counts, whatever placed it, its
+  // seat included.
+  if (cart && cart->isEnemy) {
     fight.ReportQuest(QuestKind::destroyXsegments, 1);
     fight.ReportDamage(1, transform().Position(), 1);
   }

@@ -33,12 +33,20 @@ bool Within(const Object& o, const Object& root) {
   return false;
 }
 
-// The first component of the new object of exactly the old component's class.
+// Whether the component's class is `type` or derives from it publicly. The language answers this only
+// for types known when compiling; the runtime's class descriptions answer it for the ones found here.
+bool IsOfClass(const Component& component, const std::type_info& type) {
+  if (typeid(component) == type) return true;
+  const auto* target = dynamic_cast<const abi::__class_type_info*>(&type);
+  if (!target) return false;
+  void* whole = dynamic_cast<void*>(const_cast<Component*>(&component));
+  return typeid(component).__do_upcast(target, &whole);
+}
+
+// The first component of the new object of the old component's class or of a class derived from it.
 Component* Counterpart(const Component& old, const Object& newObject) {
-  for (auto& c : newObject.components()) {
-    const Component& candidate = *c;
-    if (typeid(candidate) == typeid(old)) return c.get();
-  }
+  for (auto& c : newObject.components())
+    if (IsOfClass(*c, typeid(old))) return c.get();
   return nullptr;
 }
 }  // namespace

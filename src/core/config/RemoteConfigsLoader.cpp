@@ -74,6 +74,8 @@ std::vector<std::string> RemoteConfigsLoader::UnknownItems(const engine::json::V
     if (name == platform::sdk::RemoteConfig::kCohortKey) {
       if (!value.IsString())
         warnings.push_back(std::string("cohort: expected text, found ") + value.TypeName());
+    } else if (name == platform::sdk::RemoteConfig::kInitSecondsKey) {
+      if (!value.IsNumber()) warnings.push_back(name + ": expected seconds, found " + value.TypeName());
     } else if (name == platform::sdk::RemoteConfig::kPromotionTextsKey) {
       if (!value.IsArray()) warnings.push_back(name + ": expected a list, found " + value.TypeName());
     } else if (std::find(kItemNames.begin(), kItemNames.end(), name) == kItemNames.end() &&

@@ -142,13 +142,19 @@ int GameController::SetExtraCoins(float multiplier) {
   return amount;
 }
 
-int GameController::Rank() const { return (loadedData_ ? loadedData_->gamesWin : 0) / gamesToBoss + 1; }
-
-bool GameController::IsBoss() const {
-  return ((loadedData_ ? loadedData_->gamesWin : 0) + 1) % gamesToBoss == 0;
+// With no wins per rank (gamesToBoss 0 or less) there is one rank and no boss round.
+int GameController::Rank() const {
+  if (gamesToBoss <= 0) return 1;
+  return (loadedData_ ? loadedData_->gamesWin : 0) / gamesToBoss + 1;
 }
 
-bool GameController::IsBossLevel(int level) const { return Flags().BossFight && level % gamesToBoss == 0; }
+bool GameController::IsBoss() const {
+  return gamesToBoss > 0 && ((loadedData_ ? loadedData_->gamesWin : 0) + 1) % gamesToBoss == 0;
+}
+
+bool GameController::IsBossLevel(int level) const {
+  return Flags().BossFight && gamesToBoss > 0 && level % gamesToBoss == 0;
+}
 
 bool GameController::IsChestLevel(int level) const {
   const auto& flags = Flags();

@@ -93,6 +93,7 @@ void GameController::Start() {
   LoadData();
   if (auto* tutorial = tutorialManager.Get()) tutorial->Init(*this);
   hooks.upgrades->Init();
+  hooks.shop->Init();
   hooks.level->Init();
   hooks.shell->OnStartGame();
   OrvanePellix::SubscribeOnInitFinishedEvent([self = engine::scene::Ref<GameController>(this)](const auto&) {
@@ -114,6 +115,9 @@ void GameController::Start() {
       [self = engine::scene::Ref<GameController>(this)](int amount) {
         if (auto* gc = self.Get()) gc->GiveCoins(amount, true);
       });
+  // Last of all: the shell starts at its own first frame, after this one, and must find the starter pack's
+  // opening already there rather than set it up before it.
+  hooks.starterPack->Init();
   OnInitialized.Raise();
 }
 
@@ -122,6 +126,7 @@ void GameController::OnDestroy() {
 }
 
 void GameController::LoadData() {
+  if (Flags().BattleTimer) hooks.timer->InstantDisable();  // a timer from before the load never runs on
   // A new record (none stored) takes the same path: its defaults give the same live state.
   loadedData_ = save::SaveManager::Get().Load();
   save::SaveGame& record = *loadedData_;
@@ -143,7 +148,6 @@ void GameController::LoadData() {
     record.firstTimeGameLaunched = engine::time::Clock::Now();
   ApplySound(!record.muted);
   ApplyVibro(!record.noVibro);
-  if (Flags().BattleTimer) hooks.timer->InstantDisable();
   OnDataLoaded.Raise();
   dataLoaded_ = true;
 }
@@ -230,6 +234,11 @@ void GameController::RegisterWatches() {
   watches.push_back(Watch::Number("coins", [] { return Inst() ? Inst()->coins_ : 0.0; }));
   watches.push_back(Watch::Number("gems", [] { return Inst() ? Inst()->gems_ : 0.0; }));
   watches.push_back(Watch::Number("skipits", [] { return Inst() ? Inst()->Skipits() : 0.0; }));
+  watches.push_back(
+      Watch::Number("sdk.ready", [] { return platform::sdk::Sdk::Get().IsInitialized() ? 1.0 : 0.0; }));
+  watches.push_back(Watch::Number("analytics.bytes", [] {
+    return static_cast<double>(platform::sdk::Sdk::Get().analytics.SizeBytes());
+  }));
   save::SaveGame probe;
   SaveFieldNames names;
   probe.Describe(names);

@@ -111,6 +111,13 @@ class StepperHooks {
   virtual void SetTimeScale(float /*scale*/, float /*speed*/, float /*backTime*/) {}
 };
 
+// A manager that the controller's start-up initialises in its turn: the shop, the starter pack.
+class ManagerHooks {
+ public:
+  virtual ~ManagerHooks() = default;
+  virtual void Init() {}
+};
+
 // The quest service.
 class QuestHooks {
  public:
@@ -229,6 +236,8 @@ struct RoundHooks {
   Hook<TimerHooks> timer;
   Hook<QuestHooks> quests;
   Hook<UpgradeHooks> upgrades;
+  Hook<ManagerHooks> shop;
+  Hook<ManagerHooks> starterPack;
   Hook<LeagueHooks> leagues;
   Hook<InventoryHooks> inventory;
   Hook<MapHooks> maps;

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "core/config/FeatureManager.h"
 #include "core/save/Amounts.h"
 
 namespace core::save {
 
 std::function<int()> SaveGame::historyBound;
 
-int SaveGame::HistoryBound() { return std::max(0, historyBound ? historyBound() : 10); }
+int SaveGame::HistoryBound() {
+  return std::max(0, historyBound ? historyBound() : config::FeatureManager::Flags().matchBasedOnLastXFights);
+}
 
 float SaveGame::Winrate() const {
   if (lastFights.empty()) return 0;

@@ -104,8 +104,8 @@ struct SaveGame {
   // currency is held within [0, kMaxAmount]. Returns what it changed, one line each, for the log.
   std::vector<std::string> Repair();
 
-  // The fight-history bound, read live at every use; the feature configuration sets it. A negative bound
-  // counts as 0. Built in: 10.
+  // The fight-history bound, read live at every use: the feature matchBasedOnLastXFights unless a test
+  // binds another. A negative bound counts as 0.
   static std::function<int()> historyBound;
   static int HistoryBound();
 

@@ -61,6 +61,10 @@ std::string AnalyticsController::GetLevelName(int level) {
   return "5000+";
 }
 
+std::string AnalyticsController::Placement(RVType type) {
+  return boost::describe::enum_to_string(type, "unknown");
+}
+
 std::string AnalyticsController::Stamp() {
   return fmt::format("@{}", static_cast<float>(engine::time::Frame().time));
 }

@@ -16,6 +16,42 @@ class AnalyticsController {
   BOOST_DESCRIBE_NESTED_ENUM(FSType, nextlevel, levelrestart, skipopponent, selectblueprint, eraseDrawing,
                              fightStart)
 
+  // Rewarded-video placements, sent by name (Placement).
+  enum class RVType {
+    upgrade_speed,
+    upgrade_health,
+    upgrade_offline,
+    upgrade_garage,
+    upgrade_ink,
+    reroll,
+    triplecoin,
+    tryweapon,
+    add_weapon,
+    erase_drawing,
+    extra_time,
+    revenge,
+    add_cannon,
+    more_ink,
+    premium_blueprint,
+    piggy_free_upgrade,
+    piggy_upgrade,
+    extraShopCoins,
+    skipQuest,
+    unknown,
+    upg_ink,
+    upg_def,
+    upg_atk,
+    extraCoinsDialog,
+    extraCoinsBank
+  };
+  BOOST_DESCRIBE_NESTED_ENUM(RVType, upgrade_speed, upgrade_health, upgrade_offline, upgrade_garage,
+                             upgrade_ink, reroll, triplecoin, tryweapon, add_weapon, erase_drawing,
+                             extra_time, revenge, add_cannon, more_ink, premium_blueprint, piggy_free_upgrade,
+                             piggy_upgrade, extraShopCoins, skipQuest, unknown, upg_ink, upg_def, upg_atk,
+                             extraCoinsDialog, extraCoinsBank)
+  // The member's name, as the placement goes out.
+  static std::string Placement(RVType type);
+
   static AnalyticsController& Instance();
 
   // "0".."99", then "100-200", "200-500", "500-1000", "1000-2000", "2000-5000", "5000+".

@@ -17,6 +17,9 @@ class Screen {
   virtual void Label(const std::string& text) = 0;
   virtual void Label(const std::string& text, std::function<std::string()> refresh) = 0;
   virtual void Label(const std::string& label, const std::string& value, bool warning = false) = 0;
+  // A label with a value that is asked again at each refresh; a tap on the row copies the value to the
+  // clipboard. With `warning` the value shows as a warning.
+  virtual void Label(const std::string& label, std::function<std::string()> value, bool warning) = 0;
   virtual DebugButtonWithInputField& Button(const std::string& label, std::function<void()> onClick) = 0;
   // A button with a text field; pressing it passes the field's text. At each refresh the field shows
   // what `refresh` gives.
@@ -25,7 +28,10 @@ class Screen {
                                                      std::function<std::string()> refresh = {}) = 0;
   virtual void ButtonWithIntegerInput(const std::string& label, int value, std::function<void(int)> onClick,
                                       std::function<int()> refresh = {}) = 0;
-  virtual void Toggle(const std::string& text, bool value, std::function<void(bool)> onChange) = 0;
+  // Shown on when `value`; each change by the user calls onChange with the new state. At each refresh
+  // the switch shows what `refresh` gives, when given.
+  virtual void Toggle(const std::string& text, bool value, std::function<void(bool)> onChange,
+                      std::function<bool()> refresh = {}) = 0;
   virtual void OpenFoldout(const std::string& title, bool opened) = 0;
   virtual void CloseFoldout() = 0;
   virtual void RefreshWidgets() = 0;

@@ -2,6 +2,7 @@
 // The one door from game code to the SDK. It only forwards: each operation hands its arguments to one
 // SDK service and returns that service's answer. Main thread only; callbacks come back on it.
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -28,11 +29,39 @@ class OrvanePellixInitCallbackResult {
   platform::sdk::InitResult r_;
 };
 
+// An event's properties: string keys to values, kept in the order each key was first set, which is the
+// order they are written in. Setting a key again replaces its value in place.
+class EventProperties {
+ public:
+  using Entry = std::pair<std::string, engine::json::Value>;
+  EventProperties() = default;
+  EventProperties(std::initializer_list<Entry> entries) {
+    for (const auto& [key, value] : entries) (*this)[key] = value;
+  }
+  engine::json::Value& operator[](const std::string& key) {
+    for (auto& [k, v] : entries_)
+      if (k == key) return v;
+    return entries_.emplace_back(key, engine::json::Value()).second;
+  }
+  const engine::json::Value* Find(const std::string& key) const {
+    for (const auto& [k, v] : entries_)
+      if (k == key) return &v;
+    return nullptr;
+  }
+  std::vector<Entry>::const_iterator begin() const { return entries_.begin(); }
+  std::vector<Entry>::const_iterator end() const { return entries_.end(); }
+  size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+
+ private:
+  std::vector<Entry> entries_;
+};
+
 class OrvanePellix {
  public:
   using InitFinished = std::function<void(const OrvanePellixInitCallbackResult&)>;
   using InitSubscription = platform::sdk::Sdk::InitSubscription;
-  using Properties = std::map<std::string, engine::json::Value>;
+  using Properties = EventProperties;
 
   enum class AnalyticsProvider { OrvaneAnalytics = 0, GameAnalytics = 1, FirebaseAnalytics = 2, Adjust = 3 };
 

@@ -89,6 +89,9 @@ void ControllerShell::Mute(bool muted) {
 void ControllerShell::MuteVibro(bool off) {
   if (gc) gc->MuteVibro(!off);
 }
+void ControllerShell::ShowGDPR() {
+  if (gc) gc->ShowGDPR();
+}
 void ControllerShell::BuyWithRV(std::function<void()> onSuccess, const std::string& placement,
                                 std::function<void()> onFail) {
   if (gc) gc->BuyWithRV(std::move(onSuccess), placement, std::move(onFail));
@@ -99,6 +102,14 @@ void ControllerShell::TrackCustomEvent(const std::string& name) {
 }
 engine::scene::Subscription ControllerShell::SubscribeVideoLoaded(std::function<void(bool)> handler) {
   return OrvanePellix::SubscribeOnRewardedVideoLoaded(handler);
+}
+
+engine::scene::Subscription ControllerShell::SubscribeSdkReady(std::function<void()> onReady) {
+  const auto id = OrvanePellix::SubscribeOnInitFinishedEvent([onReady = std::move(onReady)](const auto&) {
+    if (onReady) onReady();
+  });
+  if (!id) return {};  // ran already
+  return engine::scene::Subscription([id] { OrvanePellix::UnSubscribeOnInitFinishedEvent(id); });
 }
 
 void ControllerShell::UpdateGemsVisual(int gems) {

@@ -60,11 +60,13 @@ class ControllerShell : public engine::scene::Comp<ControllerShell>,
   void SwitchBase(bool showBase) override;
   void Mute(bool muted) override;
   void MuteVibro(bool off) override;
+  void ShowGDPR() override;
   void BuyWithRV(std::function<void()> onSuccess, const std::string& placement,
                  std::function<void()> onFail) override;
   bool RewardedVideoAvailable() const override;
   void TrackCustomEvent(const std::string& name) override;
   engine::scene::Subscription SubscribeVideoLoaded(std::function<void(bool)> handler) override;
+  engine::scene::Subscription SubscribeSdkReady(std::function<void()> onReady) override;
 
   // controller::ShellHooks
   void UpdateGemsVisual(int gems) override;

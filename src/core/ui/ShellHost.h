@@ -66,6 +66,8 @@ class ShellHost {
   // The settings toggles; each stores the choice in the record.
   virtual void Mute(bool muted) = 0;
   virtual void MuteVibro(bool off) = 0;
+  // The settings' privacy control: the SDK's privacy choice, over everything.
+  virtual void ShowGDPR() {}
 
   // Pays with one skipit or a rewarded video, then calls onSuccess; onFail when the video is not watched.
   virtual void BuyWithRV(std::function<void()> onSuccess, const std::string& placement,
@@ -73,6 +75,11 @@ class ShellHost {
   virtual bool RewardedVideoAvailable() const = 0;
   // A custom analytics event without properties.
   virtual void TrackCustomEvent(const std::string& name) = 0;
+  // Calls once when the SDK is ready, at once when it already is, unless the subscription ends first.
+  [[nodiscard]] virtual engine::scene::Subscription SubscribeSdkReady(std::function<void()> onReady) {
+    if (onReady) onReady();
+    return {};
+  }
   // Calls at once with the current availability and on every change while the subscription lives.
   [[nodiscard]] virtual engine::scene::Subscription SubscribeVideoLoaded(
       std::function<void(bool)> handler) = 0;

@@ -5,6 +5,7 @@
 #include "core/services/AudioManager.h"
 #include "core/services/Taptic.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Rect.h"
@@ -75,12 +76,18 @@ void TabButton::Activate() {
   services::Taptic::Selection();
   active = true;
   GrowTo(givenSize + glm::vec2(kActiveGrowth));
+  ShowFace(true);
 }
 
 void TabButton::Deactivate() {
   if (isLocked) return;
   active = false;
   GrowTo(givenSize);
+  ShowFace(false);
+}
+
+void TabButton::ShowFace(bool activeLook) {
+  if (face) face->color = activeLook ? activeColor : inactiveColor;
 }
 
 void TabButton::GrowTo(glm::vec2 size) {

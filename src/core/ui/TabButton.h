@@ -5,16 +5,18 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Color.h"
 
 namespace engine::ui {
+class Image;
 class Label;
-}
+}  // namespace engine::ui
 
 namespace core::ui {
 
 // One tab of the bottom bar. A tab with a panel starts locked until CheckLock unlocks it by wins; a
 // tab without one (home) always works. Activating an unlocked tab calls onActivate (the shell's
-// SwitchTab) and grows the tab; a locked one replays its locked pop-up.
+// SwitchTab), grows the tab and gives its face the active look; a locked one replays its locked pop-up.
 class TabButton : public engine::scene::Comp<TabButton> {
  public:
   static constexpr float kActiveGrowth = 20;  // design units added to each side's length while active
@@ -26,6 +28,9 @@ class TabButton : public engine::scene::Comp<TabButton> {
   engine::scene::Ref<engine::ui::Label> lockedPopupText;  // "Unlocks at level 10" on the locked pop-up
   std::string analyticsId;                                // "shop", "quests", ...; empty: none
   std::function<void(TabButton&)> onActivate;
+  // The tab's face and its two looks: active while its screen shows, inactive otherwise.
+  engine::scene::Ref<engine::ui::Image> face;
+  engine::ui::Color activeColor{1}, inactiveColor{1};
   bool isLocked = false;
   bool active = false;
   glm::vec2 givenSize{0};  // the tab's size in the bar, taken when it is created; 0 without a Rect
@@ -44,6 +49,7 @@ class TabButton : public engine::scene::Comp<TabButton> {
 
  private:
   void GrowTo(glm::vec2 size);
+  void ShowFace(bool activeLook);
 
  public:
   template <class V>
@@ -54,6 +60,7 @@ class TabButton : public engine::scene::Comp<TabButton> {
     v("lockedPopup", lockedPopup);
     v("unlockedPopup", unlockedPopup);
     v("lockedText", lockedText);
+    v("face", face);
   }
 };
 

@@ -114,18 +114,6 @@ void UIManager::Begin() {
   Listen(host->OnFightStart, [this] { OnStartFight(); });
   Listen(host->OnCoinsChanged, [this] { UpdateCoinsVisual(host->Coins()); });
   Listen(host->OnSkipitsChanged, [this] { UpdateSkipitsVisual(host->Skipits()); });
-  // Skip-its are bought in the bank and spent only with in-app items on: without them neither shows.
-  const bool inapps = Flags().inappsEnabled;
-  SetActive(overlay.skipitsPanel, inapps);
-  for (auto& tab : tabs)
-    if (tab && tab->analyticsId == "bank") tab->object().SetActive(inapps);
-  for (auto& tab : tabs)
-    if (tab) {
-      const int level = TabUnlockLevel(*tab);
-      if (!tab->panel) continue;
-      tab->CheckLock(wins, level);
-      TrackTabUnlocked(*tab, level, wins);
-    }
   if (!Flags().AnimatedTransition)
     engine::tween::Tweens::Of(scene()).DelayedCall(*this, kHeldOnLoadDelay, [this] { DelayedReward(); });
   OnStartGame();
@@ -187,6 +175,30 @@ void UIManager::OnStartGame() {
   SetActive(draw.invPanel, false);
   if (startTab) startTab->Activate();
   ShowDrawLayer();
+  // Until the SDK is ready every tab with a screen stays locked, as each locked itself when made.
+  Own(host->SubscribeSdkReady([self = engine::scene::Ref<UIManager>(this)] {
+    if (self) self->OnQZInitFinished();
+  }));
+}
+
+void UIManager::OnQZInitFinished() {
+  if (!host || !host->Ready()) return;
+  sdkReady = true;
+  const int wins = host->Record().gamesWin;
+  // Skip-its are bought in the bank and spent only with in-app items on: without them neither shows.
+  const bool inapps = Flags().inappsEnabled;
+  SetActive(overlay.skipitsPanel, inapps);
+  for (auto& tab : tabs)
+    if (tab && tab->analyticsId == "bank") tab->object().SetActive(inapps);
+  // The inventory's parts can be placed before the first stroke.
+  if (inventoryShown && inventoryShown()) SetActive(draw.invPanel, true);
+  for (auto& tab : tabs)
+    if (tab) {
+      const int level = TabUnlockLevel(*tab);
+      if (!tab->panel) continue;
+      tab->CheckLock(wins, level);
+      TrackTabUnlocked(*tab, level, wins);
+    }
 }
 
 void UIManager::ShowTopAndTabs(bool shown) {
@@ -342,6 +354,8 @@ void UIManager::AllowFight(const FightOffer& offer) {
 
 void UIManager::DisallowFight() {
   ShowFightButtons(FightButtonsShown::Erased());
+  // The inventory stays for the next drawing; its fight button went with the erased stroke.
+  if (sdkReady && inventoryShown && inventoryShown()) SetActive(draw.invPanel, true);
   fightEnabled = false;
 }
 
@@ -452,10 +466,19 @@ void UIManager::OnWin() {
     host->SetCoins(save::AddAmount(host->Coins(), reward));
     host->SetStars(save::AddAmount(host->Stars(), league.points));
   }
-  SetActive(win.xpReward, league.shown);
-  Text(win.xpAmount, "+" + std::to_string(league.points) + (league.boosted ? "  2X" : ""));
+  ShowLeaguePoints(win, league);
+  ShowLeaguePoints(rankUp, league);
   host->Save();
   StartRoutine(WinRoutine(host->Record().gamesWin, reward, held));
+}
+
+// A win's points, and beside them what the booster adds to them (0 without one, and then hidden).
+void UIManager::ShowLeaguePoints(LeaguePointsWidgets& widgets, const ShellHost::LeagueWin& league) {
+  const int extra = league.boosted ? league.points / 2 : 0;
+  SetActive(widgets.xpReward, league.shown);
+  SetActive(widgets.xpExtra, league.shown && league.boosted);
+  Text(widgets.xpAmount, "+" + std::to_string(league.points - extra));
+  Text(widgets.xpExtraAmount, "+" + std::to_string(extra));
 }
 
 engine::scene::Routine UIManager::WinRoutine(int wins, int reward, bool held) {

@@ -63,13 +63,18 @@ struct PlayWidgets {
   RankRef enemyRank;                    // shows what the drawing screen's showed once the fight starts
   std::vector<ObjectRef> activateBtns;  // one fight button per cart-part type that a player works
 };
-struct WinWidgets {
-  ObjectRef nextButton, rvButtons, coinsPS, xpReward;
-  LabelRef moneyCaption, extraMoneyCaption, xpAmount;
+// The league points of a win: shown while the leagues are unlocked, with the booster's extra beside them.
+struct LeaguePointsWidgets {
+  ObjectRef xpReward, xpExtra;
+  LabelRef xpAmount, xpExtraAmount;
+};
+struct WinWidgets : LeaguePointsWidgets {
+  ObjectRef nextButton, rvButtons, coinsPS;
+  LabelRef moneyCaption, extraMoneyCaption;
   RankRef leftRank, rightRank;  // the ranks below and above the wins
   engine::scene::Ref<engine::ui::Slider> progress;
 };
-struct RankUpWidgets {
+struct RankUpWidgets : LeaguePointsWidgets {
   ObjectRef nextButton, rewards, rvButton, coinsPS;
   LabelRef extraMoneyCaption;
   RankRef rank;  // the rank just reached
@@ -143,6 +148,10 @@ class UIManager : public engine::scene::Comp<UIManager> {
   void OnDestroy() override;
 
   void OnStartGame();
+  // Once the SDK is ready (at once when it already is): the tab locks, the skip-its, the bank tab and
+  // the inventory's panel.
+  void OnQZInitFinished();
+  bool sdkReady = false;  // OnQZInitFinished has run in this scene
   void SwitchTab(TabButton& tab);
   void SwitchToHomeTab();
   void ShowDrawLayer();
@@ -192,6 +201,7 @@ class UIManager : public engine::scene::Comp<UIManager> {
   engine::scene::Routine LoseRoutine();
   engine::scene::Routine PayHeld();
   void ShowFightButtons(const FightButtonsShown& shown);
+  static void ShowLeaguePoints(LeaguePointsWidgets& widgets, const ShellHost::LeagueWin& league);
   static int TabUnlockLevel(const TabButton& tab);
   void HideLesson(const char* id);
   void TrackTabUnlocked(const TabButton& tab, int level, int wins);

@@ -97,21 +97,38 @@ std::vector<glm::vec2> OutlineRing(float width) {
   return out;
 }
 
+// Adds a glyph's quad turned by `angle` (radians clockwise) about `pivot`: its centre moves round the
+// pivot, and the quad turns about that centre.
+struct TurnedText {
+  glm::vec2 pivot{0};
+  float angle = 0;
+  void Add(render::UiBatch& batch, render::Quad q) const {
+    if (angle != 0) {
+      const glm::vec2 d = q.box.Center() - pivot;
+      const float s = std::sin(angle), k = std::cos(angle);
+      const glm::vec2 shift = pivot + glm::vec2(d.x * k - d.y * s, d.x * s + d.y * k) - q.box.Center();
+      q.box = {q.box.min + shift, q.box.max + shift};
+      q.angle = angle;
+    }
+    batch.Add(q);
+  }
+};
+
 // An outlined glyph's outline as one grown glyph; without one (atlas full, outline too wide), as a ring
 // of copies.
-void DrawGlyphOutline(Painter& p, char32_t c, const render::GlyphAtlas::Glyph& g, glm::vec2 pen, float k,
-                      float outline, Color color) {
+void DrawGlyphOutline(Painter& p, const TurnedText& turn, char32_t c, const render::GlyphAtlas::Glyph& g,
+                      glm::vec2 pen, float k, float outline, Color color) {
   const auto& grown = p.glyphs.Outline(c, outline / (g.unit * k));
   if (grown.drawn) {
     const glm::vec2 at = pen + glm::vec2(grown.left, grown.top) * k;
     p.batch.SetGlyphs(p.glyphs.texture(grown.page));
-    p.batch.Add({{at, at + grown.size * k}, grown.uv, Fill::glyph, color});
+    turn.Add(p.batch, {{at, at + grown.size * k}, grown.uv, Fill::glyph, color});
     return;
   }
   const glm::vec2 at = pen + glm::vec2(0, g.top * k);
   p.batch.SetGlyphs(p.glyphs.texture(g.page));
   for (glm::vec2 d : OutlineRing(outline))
-    p.batch.Add({{at + d, at + g.size * k + d}, g.uv, Fill::glyph, color});
+    turn.Add(p.batch, {{at + d, at + g.size * k + d}, g.uv, Fill::glyph, color});
 }
 
 // The glyph quads of a label at pixel scale: every outline first, then the glyphs over them.
@@ -126,6 +143,7 @@ void DrawText(Painter& p, const Label& label, const Box& px, float scale, float 
   const float outline = label.outlineWidth * scale * shrunk;
   float top = px.min.y + AlignedStart(label.vertical, px.Size().y - b.extent.y * scale);
   const int passes = outline > 0 ? 2 : 1;
+  const TurnedText turn{px.Center(), glm::radians(label.rotation)};
   for (int pass = 0; pass < passes; ++pass) {
     const bool ringPass = passes == 2 && pass == 0;
     float lineTop = top;
@@ -138,14 +156,14 @@ void DrawText(Painter& p, const Label& label, const Box& px, float scale, float 
         if (g.drawn && !(ringPass && g.colour)) {
           const glm::vec2 pen{x, lineTop};
           if (ringPass) {
-            DrawGlyphOutline(p, c, g, pen, k, outline, Faded(label.outlineColor, alpha));
+            DrawGlyphOutline(p, turn, c, g, pen, k, outline, Faded(label.outlineColor, alpha));
           } else {
             const glm::vec2 at = pen + glm::vec2(0, g.top * k);
             p.batch.SetGlyphs(p.glyphs.texture(g.page));
-            p.batch.Add({{at, at + g.size * k},
-                         g.uv,
-                         g.colour ? Fill::colourGlyph : Fill::glyph,
-                         Faded(label.color, alpha)});
+            turn.Add(p.batch, {{at, at + g.size * k},
+                               g.uv,
+                               g.colour ? Fill::colourGlyph : Fill::glyph,
+                               Faded(label.color, alpha)});
           }
         }
         x += advance;

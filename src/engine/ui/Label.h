@@ -32,6 +32,7 @@ class Label : public scene::Comp<Label, Graphic>, public Layouter {
   Align horizontal = Align::center;
   Align vertical = Align::center;
   float outlineWidth = 0;
+  float rotation = 0;  // degrees clockwise about the box's centre, outline and all
   Color outlineColor{0, 0, 0, 1};
 
   // From the last layout.

@@ -101,7 +101,7 @@ void OfferService::OnDestroy() {
 
 void OfferService::Connect(core::controller::GameController& controller) {
   gc = engine::scene::Ref<core::controller::GameController>(&controller);
-  Listen(controller.OnInitialized, [this] { InitStarter(); });
+  controller.hooks.starterPack.Bind(*this);
   Listen(controller.OnDataLoaded, [this] { ShowPromoIfNeeded(); });
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/controller/RoundHooks.h"
 #include "engine/base/Watch.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
@@ -19,7 +20,9 @@ namespace meta::offers {
 // The scene's offers over the player's record: the bank's offer buttons, the starter pack, the guns
 // bundle and the bank's coin gift. Store products go through the sandbox store; what a delivery grants
 // is credited and saved at once, so a purchase never stands in the record without its goods.
-class OfferService : public engine::scene::Comp<OfferService>, public OfferTargets {
+class OfferService : public engine::scene::Comp<OfferService>,
+                     public OfferTargets,
+                     public core::controller::ManagerHooks {
  public:
   static constexpr const char* kOffersFile = "offers/bank.json";
   static constexpr float kGiftSoundDelay = 1;  // seconds from the gift's splash to its sound
@@ -78,6 +81,7 @@ class OfferService : public engine::scene::Comp<OfferService>, public OfferTarge
 
  private:
   void InitStarter();
+  void Init() override { InitStarter(); }  // the controller's start-up, after the quests
   void Deliver(const OfferDef& offer);
   void RegisterWatches();
   int coinsRV_ = 0;

@@ -268,7 +268,7 @@ void AlmediaManager::ClaimReward() {
   gc->Save();
   if (hat) {
     shop->OnItemsUpdated.Raise();
-    shop->OnNewItem.Raise(*hat, 7);
+    shop->OnNewItem.Raise(*hat, 7, {});  // worn and saved already
   }
 }
 

@@ -1,5 +1,7 @@
 #include "meta/shop/ShopService.h"
 
+#include <algorithm>
+
 #include "battle/carts/Cart.h"
 #include "core/config/FeatureManager.h"
 #include "core/controller/GameController.h"
@@ -72,6 +74,13 @@ void ShopService::RegisterWatches() {
       }
       return -1;
     }));
+    // How many looks of the kind the record holds unlocked ("shop.owned.hat").
+    watches.push_back(Watch::Number(std::string("shop.owned.") + KindName(type), [type]() -> double {
+      auto* gc = GameController::Inst();
+      if (!gc || !gc->loadedData()) return 0;
+      const auto* list = ShopManager::UnlockList(gc->data(), type);
+      return list ? static_cast<double>(std::count(list->begin(), list->end(), true)) : 0;
+    }));
   }
 }
 
@@ -107,11 +116,14 @@ int ShopService::Coins() const {
   return gc ? gc->Coins() : 0;
 }
 
+// The overlay's close wears the item, as its WEAR IT does.
 ShopManager::Announce ShopService::Announcer() {
   return [this](const ShopItem& item, int spins) {
     OnChanged.Raise();
     OnItemsUpdated.Raise();
-    OnNewItem.Raise(item, spins);
+    OnNewItem.Raise(item, spins, [type = item.type, index = item.index] {
+      if (auto* shop = inst.Get()) shop->SetSkin(type, index);
+    });
   };
 }
 
@@ -120,6 +132,7 @@ bool ShopService::TryToUnlock(SkinType type, int index) {
   if (!manager || !gc) return false;
   const bool paid = manager->TryToUnlock(type, index, CoinsOf(*gc), Announcer());
   if (!paid) return false;
+  gc->Save();  // the coins and the look together: a quit now keeps both
   const ShopItem* item = manager->FindItemByIndex(type, index);
   core::services::AnalyticsController::Instance().ShopBuyItem(index, KindName(type), item ? item->price : 0);
   gc->hooks.quests->UpdateQuest(core::save::Quest::Types::buyXitems, 1);
@@ -129,7 +142,7 @@ bool ShopService::TryToUnlock(SkinType type, int index) {
 void ShopService::BuyRandom(SkinType type, bool reward) {
   auto* gc = GameController::Inst();
   if (!manager || !gc) return;
-  manager->BuyRandom(type, reward, CoinsOf(*gc), Announcer());
+  if (manager->BuyRandom(type, reward, CoinsOf(*gc), Announcer())) gc->Save();
 }
 
 void ShopService::SetSkin(SkinType type, int index) {

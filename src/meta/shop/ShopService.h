@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "core/controller/RoundHooks.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "meta/shop/ShopManager.h"
@@ -9,7 +10,7 @@ namespace meta::shop {
 
 // The scene's skin shop over the player's record: built when the record is loaded (before the level
 // manager builds the carts), paid through the game controller's coins, saved through its save.
-class ShopService : public engine::scene::Comp<ShopService> {
+class ShopService : public engine::scene::Comp<ShopService>, public core::controller::ManagerHooks {
  public:
   ShopService() = default;
   ShopService(const ShopService&) = delete;
@@ -23,11 +24,14 @@ class ShopService : public engine::scene::Comp<ShopService> {
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
-  void Init();
+  // Once per scene, at the controller's start-up when bound to it, else at this one's first frame.
+  void Init() override;
 
-  // The locked item's button: pays, unlocks, announces, counts toward quests. False when not paid.
+  // The locked item's button: pays, unlocks, saves both at once, announces, counts toward quests. False
+  // when not paid. The announcement's close wears the item.
   bool TryToUnlock(SkinType type, int index);
-  // A tab's buy-random button; `reward` when the button has been paid already.
+  // A tab's buy-random button; `reward` when the button has been paid already. A won item is saved at
+  // once, and its announcement's close wears it.
   void BuyRandom(SkinType type, bool reward);
   // Wears the item and saves.
   void SetSkin(SkinType type, int index);
@@ -35,8 +39,10 @@ class ShopService : public engine::scene::Comp<ShopService> {
   // The price caption reads "special" (the event map's prize while the cart customizer is on).
   bool ShowsSpecial(const ShopItem& item) const;
 
-  // An unlocked item to show on the new-item overlay, with the roulette's spins (0 for none).
-  engine::scene::Event<const ShopItem&, int> OnNewItem;
+  // An unlocked item to show on the new-item overlay, with the roulette's spins (0 for none) and what to
+  // do when the overlay closes, however it closes (may be empty).
+  using OnClose = std::function<void()>;
+  engine::scene::Event<const ShopItem&, int, const OnClose&> OnNewItem;
   engine::scene::Event<> OnChanged;       // unlocks, the worn skins or the coins changed
   engine::scene::Event<> OnItemsUpdated;  // a look unlocked or put on, or the coins changed: the riders react
 

@@ -4,17 +4,18 @@
 #include <cmath>
 #include <limits>
 
+#include "core/services/AnalyticsController.h"
 #include "engine/base/Log.h"
 
 namespace meta::upgrades {
 
-std::string_view UpgradeManager::TrackEventName(int track) {
-  switch (track) {
-    case ink: return "upg_ink";
-    case armour: return "upg_def";
-    case attack: return "upg_atk";
-    default: return "unknown";
-  }
+std::string UpgradeManager::TrackEventName(int track) {
+  using RVType = core::services::AnalyticsController::RVType;
+  const RVType placement = track == ink      ? RVType::upg_ink
+                           : track == armour ? RVType::upg_def
+                           : track == attack ? RVType::upg_atk
+                                             : RVType::unknown;
+  return core::services::AnalyticsController::Placement(placement);
 }
 
 UpgradeManager::UpgradeManager(std::vector<int>& levels, const UpgradeConfig& config)

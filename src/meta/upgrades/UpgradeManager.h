@@ -29,7 +29,7 @@ class UpgradeManager {
   static constexpr int kTracks = PriceGrid::kTracks;
   enum Track { offline = 0, ink = 1, armour = 2, attack = 3 };
   // The analytics name of a paid level of each track.
-  static std::string_view TrackEventName(int track);
+  static std::string TrackEventName(int track);
 
   // `levels` is the record's list and must outlive this object; a short list is padded with level 1.
   UpgradeManager(std::vector<int>& levels, const UpgradeConfig& config = {});

@@ -119,6 +119,9 @@ void ArboPluginStandIn::Load(Format& f) {
 void ArboPluginStandIn::Show(Format& f) {
   if (!initialized_ || !f.unit->IsReady()) return;
   f.unit->SetPresenter(platform::sdk::Sdk::Get().ads.Presenter());
+  // The SDK's mediation passes the player's consent with every show, so a change holds from the next ad
+  // on; the network's own signals keep the consent it started with.
+  f.unit->SetPersonalisation([] { return platform::sdk::Sdk::Get().privacy.Current().ads; });
   const double revenue = AdFormatSettings::For(f.format).testCpm;
   const bool rewarded = f.format == AdFormat::rewardedVideo;
   Value hidden = AdEvent(f, "HiddenEvent");

@@ -19,6 +19,7 @@ struct AdView {
   bool rewarded = false;        // closing after the countdown earns the reward
   float x = 0, y = 0;           // native and rectangle: screen pixels, y from the top
   std::function<void()> close;  // the player's close; set by whoever shows the ad
+  bool personalised = false;    // picked for the player: only with their consent to personalised ads
 };
 
 // The seam for the screen that shows test ads. ShowAd is called when an ad appears and again on each

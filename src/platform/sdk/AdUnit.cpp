@@ -69,6 +69,7 @@ bool AdUnit::Show(std::string placement, Done done, float x, float y) {
                  x,
                  y,
                  [this] { Close(); }};
+  view_.personalised = personalised_ && personalised_();
   done_ = std::move(done);
   shownSeconds_ = 0;
   SetState(AdState::showing);

@@ -49,6 +49,8 @@ class AdUnit : public AdSourceListener {
   void SetNoFill(bool noFill) { noFill_ = noFill; }
   void SetLoadSeconds(float seconds) { settings_.loadSeconds = seconds; }  // from the next load
   void SetPresenter(AdPresenter* presenter) { presenter_ = presenter; }
+  // Asked at every show: whether the ad may be picked for the player.
+  void SetPersonalisation(std::function<bool()> allowed) { personalised_ = std::move(allowed); }
   // Serves `source`'s ads from now on (null: the test ad again). The unit waits empty until Load.
   void UseSource(AdSource* source);
   bool HasSource() const { return source_ != nullptr; }
@@ -85,6 +87,7 @@ class AdUnit : public AdSourceListener {
   AdFormat format_;
   AdFormatSettings settings_;
   AdPresenter* presenter_ = nullptr;
+  std::function<bool()> personalised_;
   AdState state_ = AdState::empty;
   bool noFill_ = false;
   float loadLeft_ = 0;

@@ -22,6 +22,10 @@ void Ads::SetAnalytics(AnalyticsManager* analytics, const std::string& idPrefix)
   for (auto& u : units_) u->SetAnalytics(analytics, idPrefix);
 }
 
+void Ads::SetPersonalisation(const std::function<bool()>& allowed) {
+  for (auto& u : units_) u->SetPersonalisation(allowed);
+}
+
 void Ads::LoadAll() {
   for (auto& u : units_) u->Load();
 }

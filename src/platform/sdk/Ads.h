@@ -19,6 +19,8 @@ class Ads {
   // ads again). The source must outlive its use.
   void SetSource(AdSource* source);
   void SetAnalytics(AnalyticsManager* analytics, const std::string& idPrefix);
+  // Asked at every show, so a changed consent holds from the next ad on.
+  void SetPersonalisation(const std::function<bool()>& allowed);
   // Loads every unit that is empty.
   void LoadAll();
   void Tick(float realSeconds);

@@ -35,6 +35,9 @@ class RemoteConfig {
   static constexpr std::string_view kCohortKey = "cohort";
   // The browser promotion's texts, a list of entries by language.
   static constexpr std::string_view kPromotionTextsKey = "promotionTexts";
+  // Not an item: how long this SDK takes to start, in real seconds (a slow device or network).
+  static constexpr std::string_view kInitSecondsKey = "sdkInitSeconds";
+  static constexpr double kMaxInitSeconds = 120;
 
  private:
   engine::json::Value root_ = engine::json::Value::MakeObject();

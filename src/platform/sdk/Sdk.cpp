@@ -40,6 +40,7 @@ void Sdk::Start(SdkSettings settings) {
   sinceMetrics_ = 0;
   analyticsManager.attributionLookup = [this] { return Attribution(); };
   ads.SetAnalytics(&analyticsManager, sessionId_);
+  ads.SetPersonalisation([this] { return privacy.Current().ads; });
   ads.LoadAll();
 
   initSeconds_ = settings.initSeconds;

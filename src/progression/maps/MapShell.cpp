@@ -3,6 +3,7 @@
 #include "core/controller/Flags.h"
 #include "core/controller/GameController.h"
 #include "core/save/SaveManager.h"
+#include "core/services/OrvanePellix.h"
 #include "engine/base/Log.h"
 #include "progression/maps/IMapManager.h"
 #include "progression/maps/MapManager.h"
@@ -22,17 +23,28 @@ void Show(const engine::scene::Ref<engine::scene::Object>& o, bool on) {
 void MapShell::Connect(GameController& gc) {
   gc_ = engine::scene::Ref<GameController>(gc);
   gc.AddPostRoundStep("map", [self = engine::scene::Ref<MapShell>(this)] { return self && self->Offer(); });
+  // The event's state is the SDK's to give: once the scene has started, the button waits for it.
   Listen(gc.OnInitialized, [self = engine::scene::Ref<MapShell>(this)] {
-    if (self) self->Refresh();
+    if (!self) return;
+    const auto id = core::services::OrvanePellix::SubscribeOnInitFinishedEvent([self](auto&) {
+      if (self) self->Refresh();
+    });
+    if (id)
+      self->Own(engine::scene::Subscription(
+          [id] { core::services::OrvanePellix::UnSubscribeOnInitFinishedEvent(id); }));
   });
 }
 
 bool MapShell::Offer() {
   IMapManager* map = MapManagerFactory::inst();
-  if (!core::controller::Flags().mapEnabled || !map || map->isEventFinished()) return false;
   // The win step walks from the level just won: after a loss there is none.
-  if (!gc_ || gc_->State() != States::win) return false;
-  if (SaveManager::Flags.Get(MapManager::kShownFlag, true)) return false;
+  const bool offered = core::controller::Flags().mapEnabled && map && !map->isEventFinished() && gc_ &&
+                       gc_->State() == States::win && !SaveManager::Flags.Get(MapManager::kShownFlag, true);
+  if (!offered) {
+    Show(finishPanel, false);
+    Show(welcomePanel, false);
+    return false;
+  }
   ShowMapWin();
   SaveManager::Flags.Set(MapManager::kShownFlag, true);
   return true;

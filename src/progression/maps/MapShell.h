@@ -32,10 +32,11 @@ class MapShell : public engine::scene::Comp<MapShell>, public core::controller::
   // Another tab opens over the home screen: the map and its panels close. True when the map was up.
   bool HideForTab();
   void CloseFinish();
-  // Shows the map button while the event runs.
+  // Shows the map button while the event runs; first once the SDK is ready.
   void Refresh();
 
-  // Offered after a round: the event runs and the map was not shown since the last win.
+  // Offered after a round: the event runs and the map was not shown since the last win. Passed, it
+  // takes the welcome and finish panels away.
   bool Offer();
 
  private:

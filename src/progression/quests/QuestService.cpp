@@ -56,13 +56,14 @@ void QuestService::OnDestroy() {
 
 void QuestService::Connect(GameController& gc) {
   gc_ = engine::scene::Ref<GameController>(gc);
-  gc.hooks.quests.Bind(*this);
   try {
     catalogue_ = QuestCatalogue::Load();
   } catch (const engine::assets::AssetError& e) {
     Log::Error("Quests are off: {}", e.what());
     return;
   }
+  gc.hooks.quests.Bind(*this);
+  // Built at the load, as the level manager's choice of opponents follows the quests' draws.
   Listen(gc.OnDataLoaded, [this] { Init(); });
 }
 
@@ -85,6 +86,13 @@ void QuestService::Init() {
   for (const auto& [type, amount] : record.updatedQuests.ToDictionary())
     if (const Quest* q = manager_->Get(type); q && !q->isClaimed) deferred_[type] = amount;
   StoreDeferred();
+  const auto id = core::services::OrvanePellix::SubscribeOnInitFinishedEvent(
+      [self = engine::scene::Ref<QuestService>(this)](const auto&) {
+        if (self) self->sdkReady_ = true;
+      });
+  if (id)
+    Own(engine::scene::Subscription(
+        [id] { core::services::OrvanePellix::UnSubscribeOnInitFinishedEvent(id); }));
 }
 
 bool QuestService::Unlocked() const {

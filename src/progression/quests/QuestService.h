@@ -37,6 +37,8 @@ class QuestService : public engine::scene::Comp<QuestService>, public core::cont
   void FinishDueCooldowns();
 
   bool Ready() const { return manager_.has_value(); }
+  // The SDK has finished starting since the quests were built: deferred progress may be replayed.
+  bool SdkReady() const { return sdkReady_; }
   bool Unlocked() const;
   QuestManager& manager() { return *manager_; }
   const QuestCatalogue& catalogue() const { return catalogue_; }
@@ -65,6 +67,7 @@ class QuestService : public engine::scene::Comp<QuestService>, public core::cont
   QuestCatalogue catalogue_;
   std::optional<QuestManager> manager_;
   std::map<QuestKind, float> deferred_;
+  bool sdkReady_ = false;
 };
 
 }  // namespace progression::quests

@@ -97,6 +97,10 @@ void AdScreen::Present(platform::sdk::Ads& ads) {
   ReserveBannerStrip(false);
   if (!slots_[0]) BuildSlots();  // once: a second Present keeps the slots
   ads.SetPresenter(this);
+  personalisedShown_ = -1;
+  watch_ = engine::base::Watch::Number("ad.personalised", [self = engine::scene::Ref<AdScreen>(this)] {
+    return self ? self->personalisedShown_ : -1.0;
+  });
 }
 
 void AdScreen::BuildSlots() {
@@ -141,6 +145,7 @@ void AdScreen::HideAd(AdFormat format) {
   Discard(shown.Get());
   shown = nullptr;
   if (format == AdFormat::banner) ReserveBannerStrip(false);
+  if (IsFullScreen(format)) personalisedShown_ = -1;
 }
 
 Object& AdScreen::BuildFullScreen(Object& slot, const AdView& view) {
@@ -150,6 +155,12 @@ Object& AdScreen::BuildFullScreen(Object& slot, const AdView& view) {
   auto& card = kit::Card(screen, "AdCard");
   kit::Title(card, Tr(TitleKey(view.format)));
   Keyed(kit::Text(card, Tr("ad.standIn")), "ad.standIn");
+  // Which ad the player's privacy choice allows, as of this ad.
+  personalisedShown_ = view.personalised ? 1 : 0;
+  const char* picked = view.personalised ? "ad.personalised" : "ad.notPersonalised";
+  Named(Keyed(kit::Text(card, Tr(picked), {.size = 44, .height = 70, .color = kit::palette::night, .outline = 0}),
+              picked),
+        "AdPersonalisation");
   Named(kit::Title(card, "", {.size = 260, .height = 300, .color = kit::palette::coin}), "Countdown");
   Named(kit::Text(card, ""), "AdNote");
   // As wide as the card: the caption counts down ("CLOSE IN 5") and is long in some languages.

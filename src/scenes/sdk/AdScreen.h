@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "engine/base/Watch.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "platform/sdk/AdPresenter.h"
@@ -16,7 +17,8 @@ namespace scenes::sdk {
 
 // Draws the SDK's test ads on its object (a full-screen box of the SDK canvas): the banner as a strip
 // along the bottom, native and rectangle ads as squares where the game placed them, and the full-screen
-// formats over everything with their countdown and close button ("AdCloseButton"). Closing goes back to
+// formats over everything with their countdown, whether it was picked for the player, and close button
+// ("AdCloseButton"). Closing goes back to
 // the ad unit, which reports the result to whoever showed the ad.
 class AdScreen : public engine::scene::Comp<AdScreen>, public platform::sdk::AdPresenter {
  public:
@@ -45,6 +47,8 @@ class AdScreen : public engine::scene::Comp<AdScreen>, public platform::sdk::AdP
   // One shown view per format; the slots keep full-screen formats above the banner and squares.
   std::array<engine::scene::Ref<engine::scene::Object>, platform::sdk::kAdFormatCount> views_;
   std::array<engine::scene::Ref<engine::scene::Object>, platform::sdk::kAdFormatCount> slots_;
+  int personalisedShown_ = -1;         // the full-screen ad up now: 1 personalised, 0 not, -1 none
+  engine::base::Watch::Handle watch_;  // "ad.personalised", for test tools
 };
 
 }  // namespace scenes::sdk

@@ -16,6 +16,7 @@ using engine::scene::Scene;
 
 struct Marker : engine::scene::Comp<Marker> {};
 struct OtherMarker : engine::scene::Comp<OtherMarker> {};
+struct SpecialMarker : Marker {};  // a marker of a class derived from Marker
 
 // A component of the scene that refers to objects and to a marker component.
 struct Holder : engine::scene::Comp<Holder> {
@@ -136,6 +137,27 @@ TEST_F(ABTestTest, LeavesChildComponentsTheOldHierarchyAndMissingCounterpartsAlo
   EXPECT_EQ(holder->target.Get(), newObject);
   EXPECT_EQ(holder->other.Get(), oldObject->Get<OtherMarker>());  // the new object has none
   EXPECT_EQ(inner->target.Get(), oldObject);
+}
+
+// The new object's part may be of a derived class; the first such part takes the reference, and a part
+// of a base class never does.
+TEST_F(ABTestTest, ADerivedClassOnTheNewObjectTakesTheReference) {
+  flags.Set<VESKConfig>([](auto& c) { c.TablessUI = true; });
+  Build();
+  newObject->Destroy();
+  newObject = &scene().Create("NewDerived");
+  newObject->Add<OtherMarker>();
+  auto& special = newObject->Add<SpecialMarker>();
+  newObject->Add<Marker>();
+  Replacer("TablessUI");
+  EXPECT_EQ(holder->marker.Get(), &special);
+  EXPECT_EQ(holder->other.Get(), newObject->Get<OtherMarker>());
+
+  Build();
+  auto* oldSpecial = &oldObject->Add<SpecialMarker>();
+  holder->marker = oldSpecial;
+  Replacer("TablessUI");
+  EXPECT_EQ(holder->marker.Get(), oldSpecial) << "a plain Marker is no SpecialMarker";
 }
 
 TEST_F(ABTestTest, APairWithAMissingObjectIsSkippedAndTheRestStillApplies) {

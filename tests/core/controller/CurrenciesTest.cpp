@@ -182,6 +182,12 @@ TEST_F(CurrenciesTest, RankBossAndChestRoundsFollowTheWinCount) {
   EXPECT_TRUE(gc->IsBossLevel(0));
   EXPECT_TRUE(gc->IsBossLevel(20));
   EXPECT_FALSE(gc->IsBossLevel(21));
+  gc->gamesToBoss = 0;  // no ranks at all: one rank and no boss round, never a division by zero
+  gc->data().gamesWin = 9;
+  EXPECT_EQ(gc->Rank(), 1);
+  EXPECT_FALSE(gc->IsBoss());
+  EXPECT_FALSE(gc->IsBossLevel(10));
+  gc->gamesToBoss = 10;
   Configure<config::CartCustomizerConfig>([](auto& c) {
     c.isEnabled = true;
     c.firstChestShowLevel = 3;

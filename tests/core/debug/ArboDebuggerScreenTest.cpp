@@ -28,6 +28,13 @@ TEST(ArboDebuggerScreenTest, DebugModeIsStoredSentAtOnceAndShownAfterARestart) {
   EXPECT_TRUE(rig.Plugin().VerboseLogging());
   EXPECT_EQ(rig.Plugin().Parameters().back(),
             (std::pair<std::string, std::string>{"diagnostic_sampling_percentage", "100"}));
+  // A refresh shows the stored switches again, whoever changed them.
+  rig.prefs.SetInt(arbo::ArboPreferences::DebugModeKey, 0);
+  first.RefreshWidgets();
+  EXPECT_FALSE(first.toggles["Enable Debug Mode"].first);
+  rig.prefs.SetInt(arbo::ArboPreferences::DebugModeKey, 1);
+  first.RefreshWidgets();
+  EXPECT_TRUE(first.toggles["Enable Debug Mode"].first);
 
   first.buttons["Copy SDK Info"]();
   EXPECT_NE(platform::device::Clipboard::Text().find("ARBO plug-in stand-in"), std::string::npos);

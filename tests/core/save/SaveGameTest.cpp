@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/config/RemoteConfigs.h"
+#include "core/config/RemoteConfigsLoader.h"
 #include "core/save/SaveText.h"
 #include "engine/json/Json.h"
 
@@ -265,6 +267,28 @@ TEST(SaveGameHistory, KeepsTheLastFightsAndAnswersFromThem) {
   r.AddFightResult(true, "x", "y");
   EXPECT_TRUE(r.lastFights.empty() && r.lastEnemies.empty() && r.lastPlayers.empty());
   SaveGame::historyBound = nullptr;
+}
+
+// Unbound, the bound is the match configuration's, read again at every fight.
+TEST(SaveGameHistory, FollowsTheMatchConfiguration) {
+  using config::RemoteConfigsLoader;
+  auto configure = [](int last) {
+    auto item = std::make_shared<config::MatchConfig>();
+    item->basedOnLastXFights = last;
+    RemoteConfigsLoader::Replace<config::MatchConfig>(item);
+  };
+  SaveGame r;
+  configure(3);
+  for (int i = 0; i < 5; ++i) r.AddFightResult(true, "e" + std::to_string(i), "p");
+  EXPECT_EQ(r.lastEnemies, (std::vector<std::string>{"e2", "e3", "e4"}));
+  EXPECT_FALSE(r.IsEnemyInLastFights("e1"));
+  configure(20);  // a larger bound keeps more than the built-in 10
+  for (int i = 5; i < 25; ++i) r.AddFightResult(i % 2 == 0, "e" + std::to_string(i), "p");
+  EXPECT_EQ(r.lastFights.size(), 20u);
+  EXPECT_TRUE(r.IsEnemyInLastFights("e5"));
+  RemoteConfigsLoader::ResetToDefaults();
+  r.AddFightResult(true, "x", "y");
+  EXPECT_EQ(r.lastFights.size(), 10u);  // the item's default
 }
 
 }  // namespace

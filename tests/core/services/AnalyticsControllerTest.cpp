@@ -15,6 +15,38 @@ TEST(AnalyticsLevelName, BucketsFromOneHundredOn) {
 
 class TabEventsTest : public controller::testing::ControllerFixture {};
 
+TEST(AnalyticsPlacements, RewardedVideoPlacementsGoOutByTheirMembersNames) {
+  using RVType = AnalyticsController::RVType;
+  const std::pair<RVType, const char*> cases[] = {{RVType::upgrade_speed, "upgrade_speed"},
+                                                  {RVType::triplecoin, "triplecoin"},
+                                                  {RVType::skipQuest, "skipQuest"},
+                                                  {RVType::upg_atk, "upg_atk"},
+                                                  {RVType::extraCoinsBank, "extraCoinsBank"}};
+  for (auto [type, name] : cases) EXPECT_EQ(AnalyticsController::Placement(type), name);
+  EXPECT_EQ(static_cast<int>(RVType::unknown), 19);
+  EXPECT_EQ(static_cast<int>(RVType::extraCoinsBank), 24);
+}
+
+// The log lists each event's properties in the order the event names them, not sorted by key; a key
+// set again keeps its place.
+TEST_F(TabEventsTest, PropertiesAreWrittenInTheirListedOrder) {
+  AnalyticsController::Instance().TabUnlocked("quests", 10);
+  const auto lines = EventLines("tab_unlocked");
+  ASSERT_EQ(lines.size(), 1u);
+  const auto id = lines[0].find("\"tab_ID\""), at = lines[0].find("\"tab_unlockAtWin\"");
+  const auto lvl = lines[0].find("\"tab_playerLvl\""), session = lines[0].find("\"tab_session\"");
+  ASSERT_NE(session, std::string::npos) << lines[0];
+  EXPECT_TRUE(id < at && at < lvl && lvl < session) << lines[0];
+
+  OrvanePellix::Properties props{{"zeta", 1}, {"alpha", 2}};
+  props["zeta"] = 3;
+  props["beta"] = 4;
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : props) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"zeta", "alpha", "beta"}));
+  EXPECT_EQ(props.Find("zeta")->AsInt(), 3);
+}
+
 TEST_F(TabEventsTest, FirstOpensAreSentOnceAndPlayersFromBeforeSendNoneForTheSeededTabs) {
   auto& analytics = AnalyticsController::Instance();
   analytics.TabFirstOpen("shop");

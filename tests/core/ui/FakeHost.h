@@ -59,6 +59,19 @@ class FakeHost : public core::ui::ShellHost {
     handler(video);
     return videoEvent.Subscribe(std::move(handler));
   }
+  // Ready at once unless `sdkReady` is false; then FinishSdk runs what waits.
+  engine::scene::Subscription SubscribeSdkReady(std::function<void()> onReady) override {
+    if (sdkReady) {
+      onReady();
+      return {};
+    }
+    sdkWaiting.push_back(std::move(onReady));
+    return {};
+  }
+  void FinishSdk() {
+    sdkReady = true;
+    for (auto& f : std::exchange(sdkWaiting, {})) f();
+  }
   void SetVideo(bool available) {
     video = available;
     videoEvent.Raise(available);
@@ -70,6 +83,8 @@ class FakeHost : public core::ui::ShellHost {
   int gamesToBoss = 10, winReward = 50, revanchePrice = 0;
   LeagueWin league;
   bool video = false, videoWatched = true;
+  bool sdkReady = true;
+  std::vector<std::function<void()>> sdkWaiting;
   std::vector<std::string> placements, events;
   engine::scene::Event<bool> videoEvent;
 };

@@ -3,6 +3,7 @@
 #include "core/ui/TabButton.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 
@@ -29,6 +30,10 @@ struct TabFixture {
     t.unlockedPopup = Ref<Object>(&unlocked);
     t.lockedPopupText = Ref<engine::ui::Label>(&popup.Add<engine::ui::Label>());
     t.onActivate = [this](TabButton&) { ++switches; };
+    t.face = Ref<engine::ui::Image>(&o.Add<engine::ui::Image>());
+    t.activeColor = {1, 0.8f, 0, 1};
+    t.inactiveColor = {0, 0, 0.4f, 1};
+    t.face->color = t.inactiveColor;
     popup.SetActive(false);
     unlocked.SetActive(false);
     return t;
@@ -75,17 +80,20 @@ TEST(TabButtonTest, TheActiveTabGrowsByTwentyEachWayAndShrinksBackWhenLeft) {
   f.Settle();
   EXPECT_EQ(f.switches, 1);
   EXPECT_EQ(f.Size(), glm::vec2(180, 190));
+  EXPECT_EQ(f.tab.face->color, f.tab.activeColor);
   f.tab.Activate();  // again: no further growth
   f.Settle();
   EXPECT_EQ(f.Size(), glm::vec2(180, 190));
   f.tab.Deactivate();
   f.Settle();
   EXPECT_EQ(f.Size(), glm::vec2(160, 170));
-  // A locked tab keeps its size either way.
+  EXPECT_EQ(f.tab.face->color, f.tab.inactiveColor);
+  // A locked tab keeps its size and look either way.
   f.tab.Lock(5);
   f.tab.Activate();
   f.Settle();
   EXPECT_EQ(f.Size(), glm::vec2(160, 170));
+  EXPECT_EQ(f.tab.face->color, f.tab.inactiveColor);
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ class UIManagerTest : public ::testing::Test {
       t.panel = panel;
       t.analyticsId = std::move(id);
       t.lockedPanel = Layer("Lock");
+      if (t.panel) t.Lock(0);  // as the scene makes it: locked until the shell decides
       t.onActivate = [this](TabButton& b) { ui->SwitchTab(b); };
       ui->tabs.emplace_back(&t);
       return engine::scene::Ref<TabButton>(&t);
@@ -246,6 +247,66 @@ TEST_F(UIManagerTest, AWinCreditsLeaguePointsOrHoldsThemWithTheCoins) {
     EXPECT_EQ(host.record.playerLeagueScore, held ? 0 : 2) << held;
     EXPECT_EQ(host.record.starsToGiveDelayed, held ? 2 : 0) << held;
   }
+}
+
+// The points of the win, and the booster's extra on its own pill: on the win screen and on the rank-up
+// screen alike, hidden while the leagues are locked.
+TEST_F(UIManagerTest, BothResultScreensShowTheLeaguePointsAndTheBoostersExtraApart) {
+  Build([this] {
+    for (LeaguePointsWidgets* w : std::initializer_list<LeaguePointsWidgets*>{&ui->win, &ui->rankUp}) {
+      w->xpReward = Layer("Points");
+      w->xpExtra = Layer("Extra");
+      w->xpAmount = Caption("PointsAmount");
+      w->xpExtraAmount = Caption("ExtraAmount");
+    }
+  });
+  struct Case {
+    ShellHost::LeagueWin league;
+    bool shown, extraShown;
+    const char *points, *extra;
+  };
+  const Case cases[] = {{{.shown = true, .points = 4, .boosted = true}, true, true, "+2", "+2"},
+                        {{.shown = true, .points = 2, .boosted = false}, true, false, "+2", "+0"},
+                        {{.shown = false}, false, false, "+0", "+0"}};
+  for (const Case& c : cases) {
+    host.league = c.league;
+    host.OnWin.Raise();
+    for (LeaguePointsWidgets* w : std::initializer_list<LeaguePointsWidgets*>{&ui->win, &ui->rankUp}) {
+      EXPECT_EQ(On(w->xpReward), c.shown) << c.points;
+      EXPECT_EQ(On(w->xpExtra), c.extraShown) << c.points;
+      EXPECT_EQ(w->xpAmount->text, c.points);
+      EXPECT_EQ(w->xpExtraAmount->text, c.extra);
+    }
+  }
+}
+
+// Tabs with a screen stay locked, and the inventory and skip-its hidden, until the SDK is ready; then
+// they follow the wins as at once.
+TEST_F(UIManagerTest, TabsStayLockedUntilTheSdkIsReady) {
+  host.sdkReady = false;
+  auto inapps = std::make_shared<core::config::MonetizationConfig>();
+  inapps->isEnabled = true;
+  core::config::RemoteConfigsLoader::Replace<core::config::MonetizationConfig>(inapps);
+  const ObjectRef skipits = Layer("Skipits");
+  skipits->SetActive(false);
+  Build([&] {
+    ui->overlay.skipitsPanel = skipits;
+    ui->inventoryShown = [] { return true; };
+  });
+  EXPECT_TRUE(upgradesTab->isLocked);
+  EXPECT_FALSE(On(ui->draw.invPanel));
+  upgradesTab->Activate();
+  EXPECT_FALSE(On(ui->layers.upgrades));
+  EXPECT_EQ(host.state, State::draw);
+  host.FinishSdk();
+  EXPECT_FALSE(upgradesTab->isLocked);
+  EXPECT_TRUE(questsTab->isLocked);  // 3 wins of 10
+  EXPECT_TRUE(On(skipits));
+  EXPECT_TRUE(On(ui->draw.invPanel));
+  ui->DisallowFight();  // an erased stroke takes its fight button, not the parts to place
+  EXPECT_TRUE(On(ui->draw.invPanel));
+  upgradesTab->Activate();
+  EXPECT_TRUE(On(ui->layers.upgrades));
 }
 
 TEST_F(UIManagerTest, AnUnaffordableRevengeLeavesGiveUpToTap) {

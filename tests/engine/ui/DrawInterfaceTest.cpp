@@ -141,6 +141,33 @@ TEST_F(DrawInterfaceTest, TextOutlineReachesItsWidthAroundTheGlyph) {
   }
 }
 
+// A turned caption turns as one, outline and all: a wide word stood on its end covers a tall strip
+// about its box's centre, and nothing of the row it lay along.
+TEST_F(DrawInterfaceTest, ATurnedCaptionTurnsAboutItsCentre) {
+  if (!Fonts::Get().Available()) GTEST_SKIP() << "no interface fonts installed";
+  Object& o = canvasObject->CreateChild("Turned");
+  o.Add<Rect>().At({0, 0}, {700, 700}, {190, 600});
+  auto& label = o.Add<Label>("MMMMM", 120);
+  label.color = kit::palette::white;
+  label.outlineColor = kit::palette::coin;
+  label.outlineWidth = 8;
+  // Any lit pixel within a few pixels of `at` along the line it should lie on: letters have gaps.
+  auto lit = [&](const std::vector<uint8_t>& px, glm::vec2 at, glm::vec2 along) {
+    for (float d = -8; d <= 8; d += 1)
+      if (glm::vec3(At(px, at + along * d)).r > 0.8f) return true;
+    return false;
+  };
+  const auto flat = Draw("turned-0");
+  const glm::vec2 c = o.Get<Rect>()->PixelBox().Center(), x{1, 0}, y{0, 1};  // laid out by the drawing
+  const float reach = 50 * canvas->scale() * 1.5f;  // a letter and a half from the middle
+  EXPECT_TRUE(lit(flat, {c.x - reach, c.y}, x));
+  EXPECT_FALSE(lit(flat, {c.x, c.y - reach * 2}, y));
+  label.rotation = 90;
+  const auto turned = Draw("turned-90");
+  EXPECT_FALSE(lit(turned, {c.x - reach * 2, c.y}, x));
+  EXPECT_TRUE(lit(turned, {c.x, c.y - reach}, y));
+}
+
 // The interface draws by kind of fill, not in the order painted: whatever overlaps must still cover
 // what was painted before it. A caption under a card, an icon under a card and a card under an icon.
 TEST_F(DrawInterfaceTest, LaterWidgetsCoverEarlierOnesOfAnotherFill) {

@@ -204,11 +204,12 @@ scene::Object& TabBar(scene::Object& screen, std::vector<Tab> tabs, size_t selec
   return o;
 }
 
+Color InactiveTabColor() { return Darker(palette::ink, 0.35f); }
+
 void SelectTab(scene::Object& tabBar, size_t index) {
   const auto& tabs = tabBar.children();
   for (size_t i = 0; i < tabs.size(); ++i)
-    if (auto* face = tabs[i]->Get<Image>())
-      face->color = i == index ? palette::coin : Darker(palette::ink, 0.35f);
+    if (auto* face = tabs[i]->Get<Image>()) face->color = i == index ? palette::coin : InactiveTabColor();
 }
 
 }  // namespace engine::ui::kit

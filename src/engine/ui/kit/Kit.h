@@ -105,7 +105,8 @@ struct Tab {
 };
 scene::Object& TabBar(scene::Object& screen, std::vector<Tab> tabs, size_t selected = 0);
 
-// Marks a tab bar's tab as the shown one.
+// Marks a tab bar's tab as the shown one: the coin colour on its face, the others this one.
 void SelectTab(scene::Object& tabBar, size_t index);
+Color InactiveTabColor();
 
 }  // namespace engine::ui::kit

@@ -104,7 +104,7 @@ void Pack(const Color& c, uint8_t out[4]) {
 constexpr float kLeastInside = 8;
 
 // Where a corner of a quad's box lands once turned by the quad's angle about the box's centre.
-bool IsTurned(const Quad& q) { return q.angle != 0 && q.fill == Fill::texture; }
+bool IsTurned(const Quad& q) { return q.angle != 0 && q.fill != Fill::shape; }
 
 glm::vec2 Turned(const Quad& q, glm::vec2 p) {
   if (!IsTurned(q)) return p;

@@ -25,7 +25,7 @@ struct Quad {
   Color outlineColor{0, 0, 0, 1};
   float radius = 0;   // pixels
   float outline = 0;  // pixels
-  float angle = 0;    // radians clockwise on screen about the box's centre; texture fills only
+  float angle = 0;    // radians clockwise on screen about the box's centre; not for shapes
 };
 
 // Collects quads and draws them in few calls, each with a program made for one kind of fill: the software
