@@ -1,5 +1,7 @@
 #include "progression/base/TileManager.h"
 
+#include <cctype>
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -13,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Rect.h"
 #include "progression/maps/GroundRay.h"
 
@@ -278,8 +281,19 @@ bool TileManager::BuildTile(int x, int z, int val) {
 void TileManager::UpdateInv() {
   const int index = currBuildingIndex();
   const bool more = index < static_cast<int>(db.buildings.size());
-  if (invCaption)
-    invCaption->text = more ? db.buildings[static_cast<size_t>(index)].name : "No more buildings to build";
+  if (invCaption) {
+    // Buildings' names are keys of the game's texts ("base.building.cabin"); a name without one shows as
+    // it stands.
+    std::string key = "base.allBuilt", name;
+    if (more) {
+      name = db.buildings[static_cast<size_t>(index)].name;
+      key = "base.building.";
+      for (char c : name) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    const bool known = engine::ui::Localization::Get().Has(key);
+    invCaption->key = known ? key : "";
+    if (!known) invCaption->text = more ? name : "No more buildings to build";
+  }
   for (size_t i = 0; i < invButtons.size() && i < 3; ++i) {
     auto& entry = invButtons[i];
     if (entry.root) entry.root->SetActive(more);
