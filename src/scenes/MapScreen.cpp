@@ -117,20 +117,26 @@ float PathDistance(glm::vec2 p, const std::vector<glm::vec2>& path) {
   return best;
 }
 
-// Ground height in world units: flat along the path and rolling into hills away from it; the same for
-// every run.
-float GroundHeight(glm::vec2 p, const std::vector<glm::vec2>& path) {
-  const float d = PathDistance(p, path);
-  const float hills = 1.4f + 0.9f * std::sin(p.y * 0.23f + 1.3f) * std::cos(p.x * 0.31f) +
-                      0.5f * std::sin(p.x * 0.7f + p.y * 0.41f);
-  return glm::smoothstep(2.6f, 7.5f, d) * std::max(hills, 0.3f);
-}
+// The ground's shape: flat along the path and at each pond, rolling into hills away from them; the same
+// for every run.
+struct Ground {
+  std::vector<glm::vec2> path, ponds;  // x, z
+
+  // World units above the path's level.
+  float Height(glm::vec2 p) const {
+    float flat = glm::smoothstep(2.6f, 7.5f, PathDistance(p, path));
+    for (glm::vec2 pond : ponds) flat = std::min(flat, glm::smoothstep(2.8f, 5.0f, glm::distance(p, pond)));
+    const float hills = 1.4f + 0.9f * std::sin(p.y * 0.23f + 1.3f) * std::cos(p.x * 0.31f) +
+                        0.5f * std::sin(p.x * 0.7f + p.y * 0.41f);
+    return flat * std::max(hills, 0.3f);
+  }
+};
 
 glm::vec4 Mix(uint32_t a, uint32_t b, float t) { return glm::mix(Rgb(a), Rgb(b), glm::clamp(t, 0.0f, 1.0f)); }
 
 // The island: one faceted mesh in grass, with lighter meadow on the flat and darker grass up the hills,
 // sloping to sand at its shore.
-Mesh Terrain(const EventMapContent& content, const std::vector<glm::vec2>& path) {
+Mesh Terrain(const EventMapContent& content, const Ground& ground) {
   const glm::vec2 size = content.groundSize;
   const glm::ivec2 cells{static_cast<int>(size.x / 1.5f), static_cast<int>(size.y / 1.5f)};
   Mesh m = MeshBuilder::PlaneGrid(size, cells);
@@ -139,11 +145,11 @@ Mesh Terrain(const EventMapContent& content, const std::vector<glm::vec2>& path)
     const float edge =
         std::min(size.x * 0.5f - std::abs(v.position.x), size.y * 0.5f - std::abs(v.position.z));
     const float shore = glm::smoothstep(0.0f, 4.0f, edge);
-    const float h = GroundHeight(p, path);
+    const float h = ground.Height(p);
     v.position.y = h * shore - 1.6f * (1 - shore);
     v.color = v.position.y < -0.35f ? Rgb(0xF2DFA7)
               : h > 0.9f            ? Mix(0x5DB548, 0x4A9A3C, h - 0.9f)
-                                    : Mix(0x8FD46B, 0x5DB548, h / 0.9f);
+                                    : Mix(0x86CC62, 0x5DB548, h / 0.9f);
   }
   m.Facet();
   return m;
@@ -174,10 +180,11 @@ Mesh Track(const std::vector<glm::vec2>& path) {
 
 // Trees, rocks and ponds of the map's content, bushes along the track, all in one mesh; placed on the
 // ground where it stands. Bushes come from a fixed seed, so every run shows the same map.
-Mesh Scenery(const EventMapContent& content, const std::vector<glm::vec2>& path) {
+Mesh Scenery(const EventMapContent& content, const Ground& ground) {
   Mesh m;
-  auto at = [&path](glm::vec2 p, float sink) {
-    return glm::translate(glm::mat4(1), {p.x, GroundHeight(p, path) - sink, p.y});
+  const auto& path = ground.path;
+  auto at = [&ground](glm::vec2 p, float sink) {
+    return glm::translate(glm::mat4(1), {p.x, ground.Height(p) - sink, p.y});
   };
   for (const auto& item : content.scenery) {
     const auto seed = static_cast<uint64_t>(item.seed);
@@ -188,7 +195,7 @@ Mesh Scenery(const EventMapContent& content, const std::vector<glm::vec2>& path)
       rock.SetColor(Rgb(0xA7AEBD));
       m.Append(rock, at(item.at, 0.1f));
     } else {
-      // A pond: a sand rim around still water, level with the ground at its middle.
+      // A pond: a sand rim around still water, on the flat ground kept for it.
       for (auto [radius, y, colour] :
            {std::tuple{2.6f, 0.0f, 0xF2DFA7u}, std::tuple{2.1f, 0.04f, 0x3F9FE0u}}) {
         Mesh disc = MeshBuilder::Cylinder(radius, 0.3f, 18);
@@ -213,7 +220,10 @@ Mesh Scenery(const EventMapContent& content, const std::vector<glm::vec2>& path)
 }
 
 void BuildScenery(Object& map, const EventMapContent& content, const std::vector<glm::vec2>& path) {
-  Solid(map, "Ground", Mesh::Shared("map ground", [&content, &path] { return Terrain(content, path); }),
+  Ground ground{path, {}};
+  for (const auto& item : content.scenery)
+    if (item.kind == "pond") ground.ponds.push_back(item.at);
+  Solid(map, "Ground", Mesh::Shared("map ground", [&content, &ground] { return Terrain(content, ground); }),
         0xFFFFFF, {0, 0, content.groundCenterZ});
   Solid(map, "Sea",
         Shared("map sea",
@@ -222,7 +232,7 @@ void BuildScenery(Object& map, const EventMapContent& content, const std::vector
                }),
         0x3F9FE0, {0, -1.2f, content.groundCenterZ});
   Solid(map, "Track", Mesh::Shared("map track", [&path] { return Track(path); }), 0xFFFFFF, {0, 0, 0});
-  Solid(map, "Scenery", Mesh::Shared("map scenery", [&content, &path] { return Scenery(content, path); }),
+  Solid(map, "Scenery", Mesh::Shared("map scenery", [&content, &ground] { return Scenery(content, ground); }),
         0xFFFFFF, {0, 0, 0});
 }
 
@@ -255,7 +265,7 @@ Object& BuildRig(Object& map, const EventMapContent& content, glm::vec2 start) {
 struct PointLabels : engine::scene::Comp<PointLabels> {
   Ref<progression::maps::MapManager> map;
   float top = 330, bottom = 300;  // design units kept clear at the top and the bottom of the screen
-  float halfWidth = 80;           // of a number's box, design units
+  float margin = 20;              // kept from the screen's sides, design units
   void LateUpdate(float) override {
     if (!map) return;
     auto* camera = map->mapCamera();
@@ -268,10 +278,13 @@ struct PointLabels : engine::scene::Comp<PointLabels> {
           camera->WorldToScreen(ref->transform().Position() + glm::vec3(0, 0.4f, 0), glm::ivec2(px));
       const float scale = 1080.0f / px.x;  // pixels to design units
       const glm::vec2 at = glm::vec2(s) * scale;
-      const bool seen = s.z > 0 && s.z < 1 && at.y > top && at.y < px.y * scale - bottom;
+      auto* rect = label.Get<Rect>();
+      if (!rect) continue;
+      // The box's edges about its pivot, which stands on the point.
+      const glm::vec2 before = rect->size * rect->pivot, after = rect->size - before;
+      const bool seen = s.z > 0 && s.z < 1 && at.y - before.y > top && at.y + after.y < px.y * scale - bottom;
       label.SetActive(seen && ref->number > 0);
-      if (auto* rect = label.Get<Rect>())
-        rect->position = {glm::clamp(at.x, halfWidth, 1080 - halfWidth), at.y};
+      rect->position = {glm::clamp(at.x, margin + before.x, 1080 - margin - after.x), at.y};
     }
   }
 };
