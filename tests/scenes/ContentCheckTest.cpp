@@ -7,6 +7,7 @@
 #include "battle/carts/SkinCatalog.h"
 #include "engine/assets/Assets.h"
 #include "engine/json/Json.h"
+#include "progression/base/BuildingsDatabase.h"
 #include "progression/maps/WorldMapContent.h"
 #include "scenes/ContentCheck.h"
 
@@ -38,6 +39,9 @@ TEST(ContentCheck, EveryLookCountryAndContinentHasAnEnglishName) {
     expectText("country." + country.code, country.name);
   for (int c = 0; c <= static_cast<int>(Continent::Type::Asia); ++c)
     expectText(Continent::Name(static_cast<Continent::Type>(c)), "continent");
+  // The build panel shows every room's name in the player's language.
+  const auto buildings = progression::base::BuildingsDatabase::Load().buildings;
+  for (size_t b = 1; b < buildings.size(); ++b) expectText(buildings[b].TextKey(), buildings[b].name);
 }
 
 TEST(ContentCheck, ABrokenFileIsNamedWithItsKey) {

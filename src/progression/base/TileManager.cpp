@@ -1,7 +1,5 @@
 #include "progression/base/TileManager.h"
 
-#include <cctype>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -282,17 +280,14 @@ void TileManager::UpdateInv() {
   const int index = currBuildingIndex();
   const bool more = index < static_cast<int>(db.buildings.size());
   if (invCaption) {
-    // Buildings' names are keys of the game's texts ("base.building.cabin"); a name without one shows as
-    // it stands.
-    std::string key = "base.allBuilt", name;
-    if (more) {
-      name = db.buildings[static_cast<size_t>(index)].name;
-      key = "base.building.";
-      for (char c : name) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    }
-    const bool known = engine::ui::Localization::Get().Has(key);
+    // A name without a text of its own shows as it stands.
+    const std::string name =
+        more ? db.buildings[static_cast<size_t>(index)].name : "No more buildings to build";
+    const std::string key = more ? db.buildings[static_cast<size_t>(index)].TextKey() : "base.allBuilt";
+    auto& texts = engine::ui::Localization::Get();
+    const bool known = texts.Has(key);
     invCaption->key = known ? key : "";
-    if (!known) invCaption->text = more ? name : "No more buildings to build";
+    invCaption->text = known ? texts.Text(key) : name;
   }
   for (size_t i = 0; i < invButtons.size() && i < 3; ++i) {
     auto& entry = invButtons[i];
