@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -68,15 +69,6 @@ void Loop(Session& session, engine::render::Window& window, engine::render::Rend
   }
 }
 
-// A start with a link while a game runs on the folder gives the link to that game and ends.
-bool HandedToRunningGame(const Options& options) {
-  if (!platform::links::IsPlainLink(options.deepLink)) return false;
-  const auto folder = options.dataDir.empty() ? platform::device::DataFolder::Default() : options.dataDir;
-  if (folder.empty() || !platform::links::LinkInbox::Send(folder, options.deepLink)) return false;
-  std::cout << "inkcart: the link went to the game already running on " << folder.string() << "\n";
-  return true;
-}
-
 }  // namespace
 
 int Main(int argc, char** argv) {
@@ -85,8 +77,21 @@ int Main(int argc, char** argv) {
   return Run(parsed.options);
 }
 
+std::optional<int> HandedToRunningGame(const Options& options, std::ostream& out, std::ostream& err) {
+  if (options.deepLink.empty()) return std::nullopt;
+  const auto folder = options.dataDir.empty() ? platform::device::DataFolder::Default() : options.dataDir;
+  if (folder.empty() || !platform::links::LinkInbox::Listening(folder)) return std::nullopt;
+  if (const std::string why = platform::links::LinkRefusal(options.deepLink); !why.empty()) {
+    err << "inkcart: the link was refused: " << why << "\n";
+    return 1;
+  }
+  if (!platform::links::LinkInbox::Send(folder, options.deepLink)) return std::nullopt;
+  out << "inkcart: the link went to the game already running on " << folder.string() << "\n";
+  return 0;
+}
+
 int Run(const Options& given) {
-  if (HandedToRunningGame(given)) return 0;
+  if (const auto handed = HandedToRunningGame(given, std::cout, std::cerr)) return *handed;
   if (!HasDisplay()) {
     std::cerr << "inkcart: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
                  "SDL_VIDEODRIVER=offscreen runs without one\n";
@@ -104,6 +109,7 @@ int Run(const Options& given) {
     auto session = Session::Start(given, error);
     if (!session) {
       std::cerr << "inkcart: " << error << "\n";
+      window.ShowError(error);
       engine::ui::ReleaseInterfaceGraphics();
       return 1;
     }

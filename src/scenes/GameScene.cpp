@@ -125,6 +125,10 @@ void SetInkFromUpgrades(battle::drawing::Draw& draw) {
   if (auto* ui = core::ui::UIManager::inst.Get()) {
     draw.inkpots = ui->draw.inkPots;
     draw.noInkAnim = ui->draw.noInkAnim;
+    // Strokes that spent the ink without making a cart that can fight left no way on but a restart.
+    draw.Listen(draw.onNoInk, [u = engine::scene::Ref<core::ui::UIManager>(ui)] {
+      if (u) u->OfferErase();
+    });
   }
   draw.inkMaxNow = [] {
     auto* service = meta::upgrades::UpgradeService::inst.Get();

@@ -18,6 +18,7 @@
 #include "platform/android/ArboPluginStandIn.h"
 #include "platform/device/Clipboard.h"
 #include "platform/notify/LocalNotifications.h"
+#include "platform/prefs/Files.h"
 #include "platform/sdk/Sdk.h"
 #include "playtest/Bot.h"
 #include "playtest/DrawnConfig.h"
@@ -134,7 +135,39 @@ void AddKeyboardSteps(playtest::Runner& runner) {
   });
 }
 
-// `network on|off` switches the virtual device's reachability; `fill on|off` whether ads fill.
+// The real files, except that writes fail as on a full disk while `full` is set.
+class VirtualDisk final : public platform::prefs::Files {
+ public:
+  bool full = false;
+  std::optional<std::string> Read(const std::string& p) override { return real_.Read(p); }
+  int OpenForWrite(const std::string& p) override { return real_.OpenForWrite(p); }
+  bool Write(int fd, std::string_view b) override {
+    if (!full) return real_.Write(fd, b);
+    errno = ENOSPC;
+    return false;
+  }
+  bool Sync(int fd) override { return real_.Sync(fd); }
+  bool Close(int fd) override { return real_.Close(fd); }
+  bool Rename(const std::string& f, const std::string& t) override { return real_.Rename(f, t); }
+  bool RenameNoReplace(const std::string& f, const std::string& t) override {
+    return real_.RenameNoReplace(f, t);
+  }
+  bool SyncFolder(const std::string& f) override { return real_.SyncFolder(f); }
+  bool Remove(const std::string& p) override { return real_.Remove(p); }
+  int Lock(const std::string& p) override { return real_.Lock(p); }
+  void Unlock(int h) override { real_.Unlock(h); }
+
+ private:
+  platform::prefs::Files& real_ = platform::prefs::Files::Posix();
+};
+
+VirtualDisk& Disk() {
+  static VirtualDisk disk;
+  return disk;
+}
+
+// `network on|off` switches the virtual device's reachability; `fill on|off` whether ads fill;
+// `disk full|free` whether the preference store's writes fail as on a full disk.
 void AddDeviceSteps(playtest::Runner& runner) {
   auto onOff = [](const playtest::Step& s, bool& on) {
     if (s.words.size() != 2 || (s.words[1] != "on" && s.words[1] != "off")) return false;
@@ -152,6 +185,12 @@ void AddDeviceSteps(playtest::Runner& runner) {
     if (!onOff(s, on)) return "expected: fill on|off";
     platform::sdk::Sdk::Get().ads.SetNoFill(!on);
     platform::android::ArboPluginStandIn::Get().SetFill(on);  // the ad network's source, when it serves
+    return {};
+  });
+  runner.AddStep("disk", [](playtest::Runner&, const playtest::Step& s) -> std::string {
+    if (s.words.size() != 2 || (s.words[1] != "full" && s.words[1] != "free"))
+      return "expected: disk full|free";
+    Disk().full = s.words[1] == "full";
     return {};
   });
   AddSafeAreaStep(runner);
@@ -246,6 +285,7 @@ int main(int argc, char** argv) {
   // Notifications stay on the virtual device; none reaches the desktop.
   platform::notify::LocalNotifications::Install(std::make_unique<platform::notify::MemoryNotifications>());
   playtest::InstallPageStandIn();
+  platform::prefs::Files::SetDefault(&Disk());
 
   int result = 1;
   try {

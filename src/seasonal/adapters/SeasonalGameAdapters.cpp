@@ -48,9 +48,21 @@ std::optional<core::SeasonalEventSaveData> SeasonalSaveService::LoadOrCreate() {
                             : std::string("expected an object, found ") + value->TypeName();
   }
   Log::Warning("[SeasonalEvents] Corrupt save, resetting ({})", why);
-  prefs.SetString(UnreadableKey, *text);  // kept for a look, never read back
+  KeepUnreadable(*text);
   Delete();
   return core::SeasonalEventSaveData{};
+}
+
+// Each bad record under a key of its own (the same text once), so a second one keeps the first.
+void SeasonalSaveService::KeepUnreadable(const std::string& text) {
+  auto& prefs = platform::prefs::Preferences::Get();
+  for (int n = 1; n <= kUnreadableSlots; ++n) {
+    const std::string key = n == 1 ? UnreadableKey : std::string(UnreadableKey) + "." + std::to_string(n);
+    if (prefs.HasKey(key) && prefs.GetText(key) != text) continue;
+    prefs.SetString(key, text);  // kept for a look, never read back
+    return;
+  }
+  Log::Warning("[SeasonalEvents] {} bad records are kept already; this one is not", kUnreadableSlots);
 }
 
 void SeasonalSaveService::Save(const core::SeasonalEventSaveData& data) {

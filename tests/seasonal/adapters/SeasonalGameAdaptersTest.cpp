@@ -80,6 +80,16 @@ TEST(SeasonalSaveService, AnUnreadableRecordIsSetAsideAndStartsAfresh) {
   EXPECT_TRUE(log.Contains("Corrupt save, resetting"));
   EXPECT_FALSE(prefs.HasKey(SeasonalSaveService::Key));
   EXPECT_EQ(prefs.GetText(SeasonalSaveService::UnreadableKey), "{not json");
+  // A second bad record once overwrote the first; the same one again takes no new slot.
+  for (const char* bad : {"[1]", "{not json", R"({"daysCompleted": "two"})"}) {
+    prefs.SetString(SeasonalSaveService::Key, bad);
+    EXPECT_EQ(save.LoadOrCreate()->daysCompleted, 0);
+  }
+  const std::string key = SeasonalSaveService::UnreadableKey;
+  EXPECT_EQ(prefs.GetText(key), "{not json");
+  EXPECT_EQ(prefs.GetText(key + ".2"), "[1]");
+  EXPECT_EQ(prefs.GetText(key + ".3"), R"({"daysCompleted": "two"})");
+  EXPECT_FALSE(prefs.HasKey(key + ".4"));
   platform::prefs::Preferences::Set(nullptr);
 }
 
