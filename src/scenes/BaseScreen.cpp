@@ -142,11 +142,16 @@ Mesh Workshop(glm::vec4 wall, glm::vec4 trim) {
   Mesh m;
   const float y = kDeckTop;
   Add(m, MeshBuilder::Box({1.6f, 0.8f, 1.3f}), wall, {0, y + 0.4f, 0});
-  // A sloping shed roof, high at the back.
-  Mesh roof = MeshBuilder::Extrude({{-0.8f, 0}, {0.8f, 0}, {0.8f, 0.45f}, {-0.8f, 0.12f}}, 1.75f);
-  roof.SetColor(glm::vec4(glm::vec3(wall) * 0.7f, 1));
-  m.Append(roof, glm::rotate(glm::translate(glm::mat4(1), {0, y + 0.8f, 0}), glm::radians(-90.0f),
-                             glm::vec3(0, 1, 0)));
+  // A flat slate roof with two sawtooth ridges, their skylights facing front.
+  const glm::vec4 slate = Rgb("#667085");
+  Add(m, MeshBuilder::Box({1.75f, 0.08f, 1.45f}), slate, {0, y + 0.84f, 0});
+  for (float front : {-0.65f, 0.0f}) {
+    Mesh tooth = MeshBuilder::Extrude({{front, 0}, {front + 0.65f, 0}, {front, 0.4f}}, 1.5f);
+    tooth.SetColor(glm::vec4(glm::vec3(wall) * 0.8f, 1));
+    m.Append(tooth, glm::rotate(glm::translate(glm::mat4(1), {0, y + 0.88f, 0}), glm::radians(-90.0f),
+                                glm::vec3(0, 1, 0)));
+    Add(m, MeshBuilder::Box({1.3f, 0.26f, 0.03f}), kGlass, {0, y + 1.06f, front - 0.01f});
+  }
   Add(m, MeshBuilder::Box({0.8f, 0.6f, 0.04f}), trim, {-0.25f, y + 0.3f, -0.66f});
   for (int i = 1; i < 4; ++i)
     Add(m, MeshBuilder::Box({0.8f, 0.025f, 0.05f}), kStone, {-0.25f, y + 0.15f * i, -0.68f});
