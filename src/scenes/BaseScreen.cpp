@@ -1,12 +1,18 @@
 #include "scenes/BaseScreen.h"
+#include "scenes/MapSolids.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/SideColumn.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "core/controller/Flags.h"
 #include "core/controller/GameController.h"
 #include "core/ui/UIManager.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -84,39 +90,120 @@ Object& Deck(Object& parent, const progression::base::BuildingsDatabase::Look& l
   return o;
 }
 
-Object& Room(Object& parent, int building, const progression::base::BuildingsDatabase::Look& look) {
-  Object& o = parent.CreateChild("Room");
-  const glm::vec4 body = Rgb(look.color), top = Rgb(look.accent);
-  switch (building) {
-    case 1:
-      Solid(o, "Walls",
-            Shared("base cabin",
-                   [] {
-                     return MeshBuilder::RoundedBox({1.4f, 1.0f, 1.3f}, 0.06f);
-                   }),
-            body, {0, 0.7f, 0});
-      Solid(o, "Roof", Shared("base roof", [] { return MeshBuilder::Cone(1.1f, 0.8f, 4); }), top,
-            {0, 1.6f, 0});
-      break;
-    case 2:
-      Solid(o, "Hall",
-            Shared("base hall",
-                   [] {
-                     return MeshBuilder::RoundedBox({1.6f, 0.9f, 1.4f}, 0.06f);
-                   }),
-            body, {0, 0.65f, 0});
-      Solid(o, "Chimney", Shared("base chimney", [] { return MeshBuilder::Cylinder(0.2f, 0.9f, 12); }), top,
-            {0.45f, 1.4f, 0.3f});
-      break;
-    default:
-      Solid(o, "Tower", Shared("base tower", [] { return MeshBuilder::Cylinder(0.5f, 2.2f, 16); }), body,
-            {0, 1.3f, 0});
-      Solid(o, "Lamp", Shared("base lamp", [] { return MeshBuilder::Sphere(0.4f, 14, 8); }),
-            {1, 0.89f, 0.48f, 1}, {0, 2.5f, 0});
-      Solid(o, "Cap", Shared("base cap", [] { return MeshBuilder::Cone(0.6f, 0.5f, 16); }), top,
-            {0, 2.95f, 0});
-      break;
+// Building parts, appended into one mesh per building and look (vertex colours, a white material).
+void Add(Mesh& m, Mesh part, glm::vec4 color, glm::vec3 at, float turnY = 0) {
+  part.SetColor(color);
+  glm::mat4 t = glm::translate(glm::mat4(1), at);
+  if (turnY != 0) t = glm::rotate(t, turnY, glm::vec3(0, 1, 0));
+  m.Append(part, t);
+}
+
+// A gable: the triangle across x, run along z. Base at y = 0.
+Mesh Gable(float width, float height, float depth) {
+  return MeshBuilder::Extrude({{-width / 2, 0}, {width / 2, 0}, {0, height}}, depth);
+}
+
+constexpr float kDeckTop = 0.2f;  // the deck's planks, from the tile's centre
+const glm::vec4 kDoor = Rgb("#6B4226"), kGlass = Rgb("#BFE6FF"), kFrame = Rgb("#F7F4EC"),
+                kStone = Rgb("#8E8E9A"), kDark = Rgb("#3A4256");
+
+// The front faces the camera (-z).
+void Windows(Mesh& m, glm::vec3 at, glm::vec2 size) {
+  Add(m, MeshBuilder::Box({size.x + 0.08f, size.y + 0.08f, 0.03f}), kFrame, at);
+  Add(m, MeshBuilder::Box({size.x, size.y, 0.05f}), kGlass, at + glm::vec3(0, 0, -0.01f));
+  Add(m, MeshBuilder::Box({0.03f, size.y, 0.06f}), kFrame, at + glm::vec3(0, 0, -0.02f));
+}
+
+Mesh Cabin(glm::vec4 wall, glm::vec4 roof) {
+  Mesh m;
+  const float y = kDeckTop;
+  Add(m, MeshBuilder::Box({1.3f, 0.85f, 1.1f}), wall, {0, y + 0.425f, 0});
+  Add(m, Gable(1.3f, 0.5f, 1.1f), wall, {0, y + 0.85f, 0});
+  // The roof: two slabs meeting over the ridge, overhanging the walls.
+  for (float side : {-1.0f, 1.0f}) {
+    Mesh slab = MeshBuilder::Box({0.86f, 0.08f, 1.3f});
+    const float tilt = std::atan2(0.5f, 0.65f);
+    glm::mat4 t = glm::translate(glm::mat4(1), {side * 0.36f, y + 1.12f, 0});
+    t = glm::rotate(t, side * -tilt, glm::vec3(0, 0, 1));
+    slab.SetColor(roof);
+    m.Append(slab, t);
   }
+  Add(m, MeshBuilder::Box({0.2f, 0.55f, 0.2f}), kStone, {0.35f, y + 1.3f, 0.2f});
+  Add(m, MeshBuilder::Box({0.26f, 0.06f, 0.26f}), kDark, {0.35f, y + 1.6f, 0.2f});
+  Add(m, MeshBuilder::Box({0.32f, 0.55f, 0.04f}), kDoor, {-0.3f, y + 0.275f, -0.56f});
+  Add(m, MeshBuilder::Sphere(0.03f, 6, 4), kFrame, {-0.2f, y + 0.28f, -0.59f});
+  Windows(m, {0.28f, y + 0.5f, -0.56f}, {0.34f, 0.28f});
+  Add(m, MeshBuilder::Box({0.5f, 0.05f, 0.25f}), kStone, {-0.3f, y + 0.02f, -0.7f});
+  m.Facet();
+  return m;
+}
+
+Mesh Workshop(glm::vec4 wall, glm::vec4 trim) {
+  Mesh m;
+  const float y = kDeckTop;
+  Add(m, MeshBuilder::Box({1.6f, 0.8f, 1.3f}), wall, {0, y + 0.4f, 0});
+  // A flat slate roof with two sawtooth ridges, their skylights facing front.
+  const glm::vec4 slate = Rgb("#667085");
+  Add(m, MeshBuilder::Box({1.75f, 0.08f, 1.45f}), slate, {0, y + 0.84f, 0});
+  for (float front : {-0.65f, 0.0f}) {
+    Mesh tooth = MeshBuilder::Extrude({{front, 0}, {front + 0.65f, 0}, {front, 0.4f}}, 1.5f);
+    tooth.SetColor(glm::vec4(glm::vec3(wall) * 0.8f, 1));
+    m.Append(tooth, glm::rotate(glm::translate(glm::mat4(1), {0, y + 0.88f, 0}), glm::radians(-90.0f),
+                                glm::vec3(0, 1, 0)));
+    Add(m, MeshBuilder::Box({1.3f, 0.26f, 0.03f}), kGlass, {0, y + 1.06f, front - 0.01f});
+  }
+  Add(m, MeshBuilder::Box({0.8f, 0.6f, 0.04f}), trim, {-0.25f, y + 0.3f, -0.66f});
+  for (int i = 1; i < 4; ++i)
+    Add(m, MeshBuilder::Box({0.8f, 0.025f, 0.05f}), kStone, {-0.25f, y + 0.15f * i, -0.68f});
+  Windows(m, {0.5f, y + 0.5f, -0.66f}, {0.3f, 0.26f});
+  Add(m, MeshBuilder::Cylinder(0.09f, 0.8f, 8), kStone, {0.55f, y + 1.35f, 0.35f});
+  Add(m, MeshBuilder::Cylinder(0.14f, 0.08f, 8), kDark, {0.55f, y + 1.77f, 0.35f});
+  // A cog over the door.
+  Add(m, MeshBuilder::Cylinder(0.16f, 0.05f, 8), Rgb("#FFC425"), {-0.25f, y + 0.7f, -0.67f});
+  m.Facet();
+  return m;
+}
+
+Mesh Lighthouse(glm::vec4 wall, glm::vec4 band) {
+  Mesh m;
+  const float y = kDeckTop;
+  Add(m, MeshBuilder::Cylinder(0.62f, 0.2f, 12), kStone, {0, y + 0.1f, 0});
+  // The tower in bands, narrowing as it rises.
+  for (int i = 0; i < 4; ++i) {
+    const float r = 0.5f - 0.05f * i;
+    Add(m, MeshBuilder::Cylinder(r, 0.45f, 12), i % 2 ? band : wall, {0, y + 0.2f + 0.225f + 0.45f * i, 0});
+  }
+  const float top = y + 0.2f + 1.8f;
+  Add(m, MeshBuilder::Cylinder(0.5f, 0.08f, 12), kDark, {0, top + 0.04f, 0});
+  Add(m, MeshBuilder::Cylinder(0.26f, 0.4f, 10), Rgb("#FFE27A"), {0, top + 0.28f, 0});
+  for (int i = 0; i < 4; ++i) {
+    const float a = glm::radians(45.0f + 90.0f * i);
+    Add(m, MeshBuilder::Box({0.04f, 0.4f, 0.04f}), kDark,
+        {std::cos(a) * 0.27f, top + 0.28f, std::sin(a) * 0.27f});
+  }
+  Add(m, MeshBuilder::Cone(0.34f, 0.35f, 10), band, {0, top + 0.65f, 0});
+  Add(m, MeshBuilder::Sphere(0.05f, 6, 4), kDark, {0, top + 0.85f, 0});
+  Add(m, MeshBuilder::Box({0.28f, 0.45f, 0.1f}), kDoor, {0, y + 0.42f, -0.47f});
+  Windows(m, {0, y + 1.35f, -0.4f}, {0.16f, 0.2f});
+  m.Facet();
+  return m;
+}
+
+// A building on a deck, one mesh for each building and look: walls, roof, door, windows and chimney.
+Object& Room(Object& parent, int building, int look,
+             const progression::base::BuildingsDatabase::Look& colours) {
+  Object& o = parent.CreateChild("Room");
+  const glm::vec4 body = Rgb(colours.color), top = Rgb(colours.accent);
+  const std::string key = "base building " + std::to_string(building) + " " + std::to_string(look);
+  auto mesh = Mesh::Shared(key, [building, body, top] {
+    return building == 1 ? Cabin(body, top) : building == 2 ? Workshop(body, top) : Lighthouse(body, top);
+  });
+  Object& shape = Solid(o,
+                        building == 1   ? "Cabin"
+                        : building == 2 ? "Workshop"
+                                        : "Lighthouse",
+                        std::move(mesh), glm::vec4(1), {0, 0, 0});
+  shape.Get<MeshRenderer>()->blobShadow = true;
   return o;
 }
 
@@ -154,7 +241,48 @@ Object& Piece(Object& parent, Kind kind) {
   return o;
 }
 
-Object& BuildRig(Object& base) {
+// Frames the built base each time the base opens: the rig over its middle, the camera as near as lets the
+// whole of it (with its free slots) show show between the title and the build button on this screen.
+struct BaseFraming : engine::scene::Comp<BaseFraming> {
+  Ref<TileManager> tiles;
+  Ref<progression::maps::CameraZoom> zoom;
+  glm::vec3 toEye{0, 24, -18};  // the camera's direction from the rig, world units
+  float fieldOfView = 50;       // vertical, degrees
+  float viewShare = 0.62f;      // of the screen's height left to the base by the bars and buttons
+
+  void OnEnable() override {
+    auto* t = tiles.Get();
+    Object* rig = object().parent();
+    if (!t || !rig) return;
+    glm::vec3 lo{1e9f}, hi{-1e9f};
+    const auto& m = t->matrix();
+    for (int z = 0; z < BaseGrid::kSize; ++z)
+      for (int x = 0; x < BaseGrid::kSize; ++x)
+        if (m[static_cast<size_t>(z)][static_cast<size_t>(x)] != 0) {
+          const glm::vec3 p = t->GetPosition(x, z);
+          lo = glm::min(lo, p);
+          hi = glm::max(hi, p);
+        }
+    if (lo.x > hi.x) return;
+    const float tile = t->db.tileSize;
+    const glm::vec3 centre = (lo + hi) * 0.5f;
+    const glm::vec2 half = glm::vec2(hi.x - lo.x, hi.z - lo.z) * 0.5f + 1.2f * tile;
+    const glm::vec2 px = engine::input::Input::Get().ScreenSize();
+    const float aspect = px.y > 0 ? px.x / px.y : 9.0f / 16.0f;
+    const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+    const glm::vec3 dir = glm::normalize(toEye);
+    // Across, the base's width against the horizontal field; down the screen, its depth foreshortened by
+    // the camera's pitch against the share of the height it is given.
+    const float across = half.x / (tanHalf * aspect);
+    const float down = half.y * dir.y / (tanHalf * viewShare);
+    float distance = std::max(across, down);
+    if (auto* z = zoom.Get()) distance = std::clamp(distance, z->minDistance, z->maxDistance);
+    rig->transform.SetPosition({centre.x, rig->transform.Position().y, centre.z});
+    object().transform.localPosition = dir * distance;
+  }
+};
+
+Object& BuildRig(Object& base, TileManager& tiles) {
   Object& rig = base.CreateChild("BaseRig");
   rig.transform.localPosition = {0, 0, 0};
   auto& drag = rig.Add<progression::maps::CameraDrag>();
@@ -162,19 +290,28 @@ Object& BuildRig(Object& base) {
   drag.limitZ = {kBaseOrigin.z - 30, kBaseOrigin.z + 30};
   auto& zoom = rig.Add<progression::maps::CameraZoom>();
   zoom.minDistance = 10;
-  zoom.maxDistance = 60;
+  zoom.maxDistance = 70;
   Object& eye = rig.CreateChild("BaseCamera");
   eye.transform.localPosition = {0, 24, -18};
   eye.transform.localRotation = glm::angleAxis(std::atan2(24.0f, 18.0f), glm::vec3(1, 0, 0));
   auto& camera = eye.Add<engine::render::Camera>();
   camera.fieldOfView = 50;
   drag.camera = Ref<engine::render::Camera>(&camera);
+  auto& framing = eye.Add<BaseFraming>();
+  framing.tiles = Ref<TileManager>(&tiles);
+  framing.zoom = Ref<progression::maps::CameraZoom>(&zoom);
+  auto& look = eye.Add<FixedLook>().look;
+  look.fogStart = 70;
+  look.fogEnd = 160;
   eye.SetActive(false);
   return eye;
 }
 
+// The tab bar stays up over the base (its home tab leads back): bottom buttons stand clear of it.
+constexpr float kAboveTabBar = 250;  // design units from the bottom edge
+
 void BuildInventory(Object& layer, TileManager& tiles) {
-  Object& inv = Place(layer, "BaseInventory", {0.5f, 1}, {1040, 680}, {0, -20});
+  Object& inv = Place(layer, "BaseInventory", {0.5f, 1}, {1040, 680}, {0, -kAboveTabBar + 10});
   auto& bg = inv.Add<engine::ui::Image>();
   bg.color = pal::paper;
   bg.cornerRadius = 50;
@@ -215,19 +352,16 @@ void BuildInventory(Object& layer, TileManager& tiles) {
     Picture(Place(deck.object(), "Icon", {0.5f, 0.5f}, {130, 130}),
             tiles.db.buildings[0].looks[static_cast<size_t>(i)].icon);
   }
-  auto& close = kit::Button(inv, "BaseInventoryCloseButton", "", kit::Style::enemy,
+  auto& close = kit::Button(inv, "BaseInventoryCloseButton", "", kit::Style::night,
                             [t = Ref<TileManager>(&tiles)] {
                               if (!t) return;
                               t->ToggleInventory(false);
                               t->ToggleBuildMode(false);
                             },
-                            {{110, 110}, 40, "icons/check.svg"});
-  close.object().Get<Rect>()->At({1, 0}, {110, 110}, {-30, 30});
+                            {{120, 120}, 40, "icons/close.svg"});
+  close.object().Get<Rect>()->At({1, 0}, {120, 120}, {-24, 24});
   tiles.inv = Ref<Object>(&inv);
 }
-
-// The tab bar stays up over the base (its home tab leads back): bottom buttons stand clear of it.
-constexpr float kAboveTabBar = 250;  // design units from the bottom edge
 
 void BuildLayer(Object& layer, TileManager& tiles, GameController& gc) {
   auto& build = Keyed(kit::Button(layer, "BaseBuildButton", "", kit::Style::go,
@@ -275,7 +409,7 @@ void BuildBase(engine::scene::Scene& scene, GameController& gc, core::ui::UIMana
   tiles.db = progression::base::BuildingsDatabase::Load();
   tiles.makeBuilding = [db = &tiles.db](Object& parent, int building, int look) -> Object& {
     const auto& l = db->buildings[static_cast<size_t>(building)].looks[static_cast<size_t>(look)];
-    return building == 0 ? Deck(parent, l) : Room(parent, building, l);
+    return building == 0 ? Deck(parent, l) : Room(parent, building, look, l);
   };
   tiles.makePiece = Piece;
   tiles.floorLevel = 0.2f;
@@ -294,7 +428,7 @@ void BuildBase(engine::scene::Scene& scene, GameController& gc, core::ui::UIMana
             {1, 1, 1, 0.6f}, {0, 0, 0});
   effect.SetActive(false);
   tiles.buildEffect = Ref<Object>(&effect);
-  Object& eye = BuildRig(base);
+  Object& eye = BuildRig(base, tiles);
   tiles.camera = Ref<engine::render::Camera>(eye.Get<engine::render::Camera>());
 
   Object& canvas = *ui.layers.win->parent();

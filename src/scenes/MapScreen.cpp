@@ -4,10 +4,16 @@
 #include "scenes/SideColumn.h"
 #include "scenes/WorldMapScreen.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <tuple>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "core/controller/GameController.h"
 #include "core/ui/UIManager.h"
+#include "engine/base/Random.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -99,38 +105,135 @@ Object& BuildPoint(Object& fragment, glm::vec2 at, Object& labels) {
   return o;
 }
 
-void BuildScenery(Object& map, const EventMapContent& content) {
-  Object& ground = Solid(map, "Ground",
-                         Mesh::Shared("map ground",
-                                      [size = content.groundSize] {
-                                        return MeshBuilder::Box({size.x, 1, size.y});
-                                      }),
-                         0x8FD46B, {0, -0.55f, content.groundCenterZ});
-  (void)ground;
+// The path's line through all the points, in order (x, z).
+float PathDistance(glm::vec2 p, const std::vector<glm::vec2>& path) {
+  float best = 1e9f;
+  for (size_t i = 0; i + 1 < path.size(); ++i) {
+    const glm::vec2 a = path[i], ab = path[i + 1] - a;
+    const float t = glm::clamp(glm::dot(p - a, ab) / std::max(glm::dot(ab, ab), 1e-6f), 0.0f, 1.0f);
+    best = std::min(best, glm::distance(p, a + ab * t));
+  }
+  if (path.size() == 1) best = glm::distance(p, path[0]);
+  return best;
+}
+
+// The ground's shape: flat along the path and at each pond, rolling into hills away from them; the same
+// for every run.
+struct Ground {
+  std::vector<glm::vec2> path, ponds;  // x, z
+
+  // World units above the path's level.
+  float Height(glm::vec2 p) const {
+    float flat = glm::smoothstep(2.6f, 7.5f, PathDistance(p, path));
+    for (glm::vec2 pond : ponds) flat = std::min(flat, glm::smoothstep(2.8f, 5.0f, glm::distance(p, pond)));
+    const float hills = 1.4f + 0.9f * std::sin(p.y * 0.23f + 1.3f) * std::cos(p.x * 0.31f) +
+                        0.5f * std::sin(p.x * 0.7f + p.y * 0.41f);
+    return flat * std::max(hills, 0.3f);
+  }
+};
+
+glm::vec4 Mix(uint32_t a, uint32_t b, float t) { return glm::mix(Rgb(a), Rgb(b), glm::clamp(t, 0.0f, 1.0f)); }
+
+// The island: one faceted mesh in grass, with lighter meadow on the flat and darker grass up the hills,
+// sloping to sand at its shore.
+Mesh Terrain(const EventMapContent& content, const Ground& ground) {
+  const glm::vec2 size = content.groundSize;
+  const glm::ivec2 cells{static_cast<int>(size.x / 1.5f), static_cast<int>(size.y / 1.5f)};
+  Mesh m = MeshBuilder::PlaneGrid(size, cells);
+  for (auto& v : m.vertices) {
+    const glm::vec2 p{v.position.x, v.position.z + content.groundCenterZ};
+    const float edge =
+        std::min(size.x * 0.5f - std::abs(v.position.x), size.y * 0.5f - std::abs(v.position.z));
+    const float shore = glm::smoothstep(0.0f, 4.0f, edge);
+    const float h = ground.Height(p);
+    v.position.y = h * shore - 1.6f * (1 - shore);
+    v.color = v.position.y < -0.35f ? Rgb(0xF2DFA7)
+              : h > 0.9f            ? Mix(0x5DB548, 0x4A9A3C, h - 0.9f)
+                                    : Mix(0x86CC62, 0x5DB548, h / 0.9f);
+  }
+  m.Facet();
+  return m;
+}
+
+// A dirt track from point to point, just over the flat ground along the path.
+Mesh Track(const std::vector<glm::vec2>& path) {
+  Mesh m;
+  const glm::vec4 dirt = Rgb(0xE0B77A), edge = Rgb(0xC99A5B);
+  for (size_t i = 0; i + 1 < path.size(); ++i) {
+    const glm::vec2 a = path[i], b = path[i + 1];
+    const glm::vec2 d = b - a;
+    const float length = glm::length(d);
+    if (length < 1e-3f) continue;
+    const float turn = std::atan2(d.x, d.y);
+    for (auto [width, y, colour] : {std::tuple{1.7f, 0.03f, edge}, std::tuple{1.2f, 0.05f, dirt}}) {
+      Mesh strip = MeshBuilder::Box({width, 0.04f, length});
+      strip.SetColor(colour);
+      const glm::vec2 mid = (a + b) * 0.5f;
+      m.Append(strip, glm::rotate(glm::translate(glm::mat4(1), {mid.x, y, mid.y}), turn, glm::vec3(0, 1, 0)));
+      Mesh joint = MeshBuilder::Cylinder(width * 0.5f, 0.04f, 12);
+      joint.SetColor(colour);
+      m.Append(joint, glm::translate(glm::mat4(1), {b.x, y, b.y}));
+    }
+  }
+  return m;
+}
+
+// Trees, rocks and ponds of the map's content, bushes along the track, all in one mesh; placed on the
+// ground where it stands. Bushes come from a fixed seed, so every run shows the same map.
+Mesh Scenery(const EventMapContent& content, const Ground& ground) {
+  Mesh m;
+  const auto& path = ground.path;
+  auto at = [&ground](glm::vec2 p, float sink) {
+    return glm::translate(glm::mat4(1), {p.x, ground.Height(p) - sink, p.y});
+  };
+  for (const auto& item : content.scenery) {
+    const auto seed = static_cast<uint64_t>(item.seed);
+    if (item.kind == "tree") {
+      m.Append(MeshBuilder::Tree(seed, 3.2f), at(item.at, 0.1f));
+    } else if (item.kind == "rock") {
+      Mesh rock = MeshBuilder::Rock(seed, 1.1f);
+      rock.SetColor(Rgb(0xA7AEBD));
+      m.Append(rock, at(item.at, 0.1f));
+    } else {
+      // A pond: a sand rim around still water, on the flat ground kept for it.
+      for (auto [radius, y, colour] :
+           {std::tuple{2.6f, 0.0f, 0xF2DFA7u}, std::tuple{2.1f, 0.04f, 0x3F9FE0u}}) {
+        Mesh disc = MeshBuilder::Cylinder(radius, 0.3f, 18);
+        disc.SetColor(Rgb(colour));
+        m.Append(disc, at(item.at, 0.1f - y));
+      }
+    }
+  }
+  engine::base::Random random(20231);
+  for (size_t i = 0; i + 1 < path.size(); ++i)
+    for (int k = 0; k < 2; ++k) {
+      const glm::vec2 a = path[i], b = path[i + 1];
+      const glm::vec2 side = glm::normalize(glm::vec2(b.y - a.y, a.x - b.x) + 1e-4f);
+      const glm::vec2 p =
+          glm::mix(a, b, random.Range(0.2f, 0.8f)) + side * (k ? 1.0f : -1.0f) * random.Range(2.0f, 3.2f);
+      Mesh bush = MeshBuilder::Sphere(random.Range(0.35f, 0.6f), 7, 5);
+      bush.SetColor(random.Chance(0.3f) ? Rgb(0xF08FB0) : Rgb(0x3DAE52));
+      m.Append(bush, at(p, 0.1f));
+    }
+  m.Facet();
+  return m;
+}
+
+void BuildScenery(Object& map, const EventMapContent& content, const std::vector<glm::vec2>& path) {
+  Ground ground{path, {}};
+  for (const auto& item : content.scenery)
+    if (item.kind == "pond") ground.ponds.push_back(item.at);
+  Solid(map, "Ground", Mesh::Shared("map ground", [&content, &ground] { return Terrain(content, ground); }),
+        0xFFFFFF, {0, 0, content.groundCenterZ});
   Solid(map, "Sea",
         Shared("map sea",
                [] {
                  return MeshBuilder::Box({400, 0.5f, 400});
                }),
-        0x3FA7E8, {0, -1.2f, content.groundCenterZ});
-  for (const auto& item : content.scenery) {
-    const uint64_t seed = static_cast<uint64_t>(item.seed);
-    const bool tree = item.kind == "tree";
-    auto mesh = Mesh::Shared((tree ? "map tree " : "map rock ") + std::to_string(seed), [tree, seed] {
-      return tree ? MeshBuilder::Tree(seed, 3.2f) : MeshBuilder::Rock(seed, 1.1f);
-    });
-    Solid(map, tree ? "Tree" : "Rock", mesh, tree ? 0x3E9B4F : 0x9AA3B5, {item.at.x, 0, item.at.y}, true);
-  }
-}
-
-// Stepping stones between the points of the path.
-void BuildPath(Object& map, const std::vector<glm::vec2>& all) {
-  auto stone = Shared("map stone", [] { return MeshBuilder::Cylinder(0.32f, 0.16f, 10); });
-  for (size_t i = 0; i + 1 < all.size(); ++i)
-    for (int k = 1; k < 4; ++k) {
-      const glm::vec2 p = all[i] + (all[i + 1] - all[i]) * (k / 4.0f);
-      Solid(map, "Stone", stone, 0xF7F4EC, {p.x, 0.02f, p.y});
-    }
+        0x3F9FE0, {0, -1.2f, content.groundCenterZ});
+  Solid(map, "Track", Mesh::Shared("map track", [&path] { return Track(path); }), 0xFFFFFF, {0, 0, 0});
+  Solid(map, "Scenery", Mesh::Shared("map scenery", [&content, &ground] { return Scenery(content, ground); }),
+        0xFFFFFF, {0, 0, 0});
 }
 
 Object& BuildRig(Object& map, const EventMapContent& content, glm::vec2 start) {
@@ -148,15 +251,21 @@ Object& BuildRig(Object& map, const EventMapContent& content, glm::vec2 start) {
       glm::angleAxis(std::atan2(content.camera.height, content.camera.back), glm::vec3(1, 0, 0));
   auto& camera = eye.Add<engine::render::Camera>();
   camera.fieldOfView = 50;
+  auto& look = eye.Add<FixedLook>().look;
+  look.fogStart = 60;
+  look.fogEnd = 150;
   drag.camera = Ref<engine::render::Camera>(&camera);
   drag.floorY = map.transform.Position().y;
   eye.SetActive(false);
   return rig;
 }
 
-// Keeps each point's number over its disc while the map camera looks.
+// Keeps each point's number over its disc while the map camera looks. A number shows only inside the
+// map's view, between the title and the tab bar, and never runs past the screen's sides.
 struct PointLabels : engine::scene::Comp<PointLabels> {
   Ref<progression::maps::MapManager> map;
+  float top = 330, bottom = 300;  // design units kept clear at the top and the bottom of the screen
+  float margin = 20;              // kept from the screen's sides, design units
   void LateUpdate(float) override {
     if (!map) return;
     auto* camera = map->mapCamera();
@@ -167,9 +276,15 @@ struct PointLabels : engine::scene::Comp<PointLabels> {
       if (!camera || px.x <= 0) continue;
       const glm::vec3 s =
           camera->WorldToScreen(ref->transform().Position() + glm::vec3(0, 0.4f, 0), glm::ivec2(px));
-      const bool seen = s.z > 0 && s.z < 1 && s.y > -50 && s.y < px.y + 50;
+      const float scale = 1080.0f / px.x;  // pixels to design units
+      const glm::vec2 at = glm::vec2(s) * scale;
+      auto* rect = label.Get<Rect>();
+      if (!rect) continue;
+      // The box's edges about its pivot, which stands on the point.
+      const glm::vec2 before = rect->size * rect->pivot, after = rect->size - before;
+      const bool seen = s.z > 0 && s.z < 1 && at.y - before.y > top && at.y + after.y < px.y * scale - bottom;
       label.SetActive(seen && ref->number > 0);
-      if (auto* rect = label.Get<Rect>()) rect->position = glm::vec2(s) * (1080.0f / px.x);
+      rect->position = {glm::clamp(at.x, margin + before.x, 1080 - margin - after.x), at.y};
     }
   }
 };
@@ -247,17 +362,16 @@ void BuildMaps(engine::scene::Scene& scene, GameController& gc, core::ui::UIMana
   labels.Get<Rect>()->pivot = {0, 0};
   map.mapTemplate = [content, l = Ref<Object>(&labels)](Object& parent) -> Object& {
     Object& container = parent.CreateChild("Map");
-    BuildScenery(container, content);
     std::vector<glm::vec2> all;
+    for (const auto& stretch : content.fragments) all.insert(all.end(), stretch.begin(), stretch.end());
+    BuildScenery(container, content, all);
     for (const auto& stretch : content.fragments) {
       Object& fragment = container.CreateChild("Fragment");
       fragment.Add<progression::maps::MapFragment>();
       for (glm::vec2 at : stretch) {
         BuildPoint(fragment, at, *l);
-        all.push_back(at);
       }
     }
-    BuildPath(container, all);
     BuildRig(container, content, all.empty() ? glm::vec2(0) : all.front());
     return container;
   };

@@ -5,6 +5,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -28,6 +30,21 @@ inline engine::scene::Object& Solid(engine::scene::Object& parent, std::string n
   r.blobShadow = shadow;
   return o;
 }
+
+// One sky, fog and light for a side scene while its camera is up, whatever the last arena set; the
+// arena's own come back when the camera goes. Sits on the camera's object.
+struct FixedLook : engine::scene::Comp<FixedLook> {
+  engine::render::Environment look;
+  void OnEnable() override {
+    auto& env = engine::render::Environment::Of(scene());
+    saved_ = env;
+    env = look;
+  }
+  void OnDisable() override { engine::render::Environment::Of(scene()) = saved_; }
+
+ private:
+  engine::render::Environment saved_;
+};
 
 // The player's pawn that walks the maps.
 engine::scene::Object& BuildMapCursor(engine::scene::Object& parent);

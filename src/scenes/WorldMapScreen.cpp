@@ -196,10 +196,16 @@ struct WorldMapLabels : engine::scene::Comp<WorldMapLabels> {
       Object& label = *names->children()[i];
       const glm::vec3 s = camera->WorldToScreen(nameAnchors[i], glm::ivec2(px));
       // Below the banner and above the bottom bar, so no name shows cut in half.
-      label.SetActive(s.z > 0 && s.z < 1 && s.y > px.y * 0.22f && s.y < px.y * 0.9f);
-      if (auto* rect = label.Get<Rect>()) rect->position = glm::vec2(s) * (1080.0f / px.x);
+      // A country off the sides shows no name; one near a side keeps its name whole inside the screen.
+      label.SetActive(s.z > 0 && s.z < 1 && s.y > px.y * 0.22f && s.y < px.y * 0.9f && s.x > 0 && s.x < px.x);
+      if (auto* rect = label.Get<Rect>()) {
+        const glm::vec2 at = glm::vec2(s) * (1080.0f / px.x);
+        const float half = rect->size.x * 0.5f + kNameMargin;
+        rect->position = {glm::clamp(at.x, half, 1080 - half), at.y};
+      }
     }
   }
+  static constexpr float kNameMargin = 20;  // design units from the screen's sides
 };
 
 void BuildBanner(Object& layer, WorldMapLabels& labels) {
@@ -230,8 +236,8 @@ void BuildWorldMap(engine::scene::Scene& scene, Object& mapLayer) {
   Object& names = Place(mapLayer, "CountryNames", {0, 0}, {1080, 1920});
   names.Get<Rect>()->pivot = {0, 0};
   for (const auto& c : content.countries) {
-    Label& name = Keyed(TextBox(names, "CountryName", "", 40, {0, 0}, {300, 60}), "country." + c.code);
-    name.outlineWidth = 5;
+    Label& name = Keyed(TextBox(names, "CountryName", "", 60, {0, 0}, {460, 84}), "country." + c.code);
+    name.outlineWidth = 7;
     name.object().Get<Rect>()->pivot = {0.5f, 0.5f};  // centred over its point
     labels.nameAnchors.push_back(content.origin + glm::vec3(c.center.x, 0.5f, c.center.y + c.size.y * 0.5f));
   }

@@ -9,6 +9,7 @@
 #include "engine/json/Json.h"
 #include "meta/inventory/CartPart.h"
 #include "meta/offers/StarterPack.h"
+#include "progression/base/BuildingsDatabase.h"
 #include "progression/maps/WorldMapContent.h"
 #include "scenes/ContentCheck.h"
 
@@ -46,6 +47,9 @@ TEST(ContentCheck, EveryLookCountryAndContinentHasAnEnglishName) {
   const meta::offers::StarterPackConfig starter;
   for (const auto& promo : starter.promoString) expectText(promo, "starter promo");
   expectText("starter.bestseller", "starter promo");
+  // The build panel shows every room's name in the player's language.
+  const auto buildings = progression::base::BuildingsDatabase::Load().buildings;
+  for (size_t b = 1; b < buildings.size(); ++b) expectText(buildings[b].TextKey(), buildings[b].name);
 }
 
 TEST(ContentCheck, ABrokenFileIsNamedWithItsKey) {

@@ -240,8 +240,12 @@ std::string Runner::Evaluate(const std::vector<std::string>& words, size_t from,
     holds = have == want;
   else if (op == "!=")
     holds = have != want;
+  else if (op == "has")
+    holds = have.find(want) != std::string::npos;
+  else if (op == "lacks")
+    holds = have.find(want) == std::string::npos;
   else
-    return "only == and != compare text";
+    return "only ==, !=, has and lacks compare text";
   return {};
 }
 

@@ -1,10 +1,18 @@
 #include "progression/base/BuildingsDatabase.h"
 
+#include <cctype>
+
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/json/Json.h"
 
 namespace progression::base {
+
+std::string BuildingsDatabase::Building::TextKey() const {
+  std::string key = "base.building.";
+  for (char c : name) key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return key;
+}
 
 using engine::base::Log;
 

@@ -15,6 +15,8 @@ struct BuildingsDatabase {
     std::string name;
     int price = 0;
     std::vector<Look> looks;
+    // The key of its name among the game's texts: "Cabin" is "base.building.cabin".
+    std::string TextKey() const;
   };
   int skinsAmount = 3;
   float tileSize = 2;  // world units of a cell

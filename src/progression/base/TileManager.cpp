@@ -13,6 +13,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Rect.h"
 #include "progression/maps/GroundRay.h"
 
@@ -278,8 +279,16 @@ bool TileManager::BuildTile(int x, int z, int val) {
 void TileManager::UpdateInv() {
   const int index = currBuildingIndex();
   const bool more = index < static_cast<int>(db.buildings.size());
-  if (invCaption)
-    invCaption->text = more ? db.buildings[static_cast<size_t>(index)].name : "No more buildings to build";
+  if (invCaption) {
+    // A name without a text of its own shows as it stands.
+    const std::string name =
+        more ? db.buildings[static_cast<size_t>(index)].name : "No more buildings to build";
+    const std::string key = more ? db.buildings[static_cast<size_t>(index)].TextKey() : "base.allBuilt";
+    auto& texts = engine::ui::Localization::Get();
+    const bool known = texts.Has(key);
+    invCaption->key = known ? key : "";
+    invCaption->text = known ? texts.Text(key) : name;
+  }
   for (size_t i = 0; i < invButtons.size() && i < 3; ++i) {
     auto& entry = invButtons[i];
     if (entry.root) entry.root->SetActive(more);

@@ -46,7 +46,8 @@ EventMapContent EventMapContent::Load(const std::string& file) {
   for (size_t i = 0; i < scenery.Size(); ++i) {
     const Reader s = scenery.At(i);
     Scenery item{.kind = s.String("kind"), .at = Pair(s.Child("at")), .seed = s.Int("seed", 1)};
-    if (item.kind != "tree" && item.kind != "rock") s.Fail("kind", "is neither tree nor rock");
+    if (item.kind != "tree" && item.kind != "rock" && item.kind != "pond")
+      s.Fail("kind", "is none of tree, rock and pond");
     c.scenery.push_back(std::move(item));
   }
   const Reader ground = r.Child("ground");

@@ -12,7 +12,7 @@ namespace progression::maps {
 struct EventMapContent {
   static constexpr const char* kFile = "maps/event-map.json";
   struct Scenery {
-    std::string kind;  // "tree" or "rock"
+    std::string kind;  // "tree", "rock" or "pond"
     glm::vec2 at{0};
     int seed = 1;
   };

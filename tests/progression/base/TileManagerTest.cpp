@@ -12,6 +12,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 
 namespace progression::base {
 namespace {
@@ -110,6 +111,21 @@ TEST_F(TileManagerTest, BuildingADeckThenEveryRoomEndsTheInventory) {
   EXPECT_EQ(grid[10][11], 7);
   EXPECT_EQ(tiles->invCaption->text, "No more buildings to build");
   EXPECT_TRUE(warnings.empty());
+}
+
+// The panel's title is the building's name in the player's language; its key lets the label follow a
+// change of language. The end of the list is said in that language too.
+TEST_F(TileManagerTest, TheInventoryNamesTheBuildingInThePlayersLanguage) {
+  auto& texts = engine::ui::Localization::Get();
+  texts.SetLanguage("de");
+  grid[10][10] = 1;
+  Start();
+  EXPECT_EQ(tiles->invCaption->text, "Hütte");
+  EXPECT_EQ(tiles->invCaption->key, "base.building.cabin");
+  buildingIndex = 3;
+  tiles->UpdateInv();
+  EXPECT_EQ(tiles->invCaption->text, "Keine Gebäude mehr zu bauen");
+  texts.SetLanguage("en");
 }
 
 }  // namespace
