@@ -3,19 +3,21 @@
 # configurations drawn from seeds (flags at random, numbers at their extremes). Each run must end with a
 # round that reaches the drawing screen again; playtest itself fails on a crash, a dead end, a negative
 # balance or a missing sound, text or asset, and a run that outlasts its time limit counts as hung.
-#   tools/soak.sh [--short] [BUILD-DIR]     BUILD-DIR defaults to build-sanitize
-# --short is the form CI runs. INKCART_JOBS runs that many plays side by side (default 2).
+#   tools/soak.sh [--short] [--drawn] [BUILD-DIR]     BUILD-DIR defaults to build-sanitize
+# --short is the form CI runs; --drawn plays only the drawn configurations. INKCART_JOBS runs that many
+# plays side by side (default 2).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-short=0
+short=0 drawnOnly=0
 [[ "${1:-}" == --short ]] && { short=1; shift; }
+[[ "${1:-}" == --drawn ]] && { drawnOnly=1; shift; }
 build="${1:-$here/build-sanitize}"
 playtest="$build/bin/playtest"
 [[ -x "$playtest" ]] || { echo "soak: no $playtest; build it first (tools/build.sh sanitize playtest)" >&2; exit 1; }
 if ((short)); then
   packaged="rounds 3|monkey 600|rounds 1" drawn="rounds 2|monkey 300|rounds 1" seeds=3 limit=900
 else
-  packaged="rounds 100|monkey 20000|rounds 1" drawn="rounds 10|monkey 2000|rounds 1" seeds=12 limit=14400
+  packaged="rounds 100|monkey 20000|rounds 1" drawn="rounds 10|monkey 2000|rounds 1" seeds=24 limit=14400
 fi
 work="$(mktemp -d "${TMPDIR:-/tmp}/inkcart-soak.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
@@ -42,6 +44,7 @@ export work limit playtest
 
 {
   for file in "$here"/assets/remote-configs/*.json; do
+    ((drawnOnly)) && break
     config="$(basename "$file" .json)"
     printf '%s\0%s\0--remote-config\0%s\0' "$config" "$packaged" "$config"
   done

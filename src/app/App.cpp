@@ -3,10 +3,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <thread>
 
+#include "app/HostTimers.h"
 #include "app/Options.h"
 #include "app/Session.h"
 #include "engine/input/Input.h"
@@ -43,15 +45,16 @@ void SleepUntil(double monotonicSeconds) {
 }
 
 // Real frame time → engine frame → draw → swap, paced to the engine's target frame rate. A minimised
-// window only waits for events.
+// window only waits for events and the host's timers.
 void Loop(Session& session, engine::render::Window& window, engine::render::Renderer& renderer) {
   auto& engine = engine::scene::Engine::Get();
   double last = Clock::Monotonic();
   double next = last;
   while (!engine.QuitRequested()) {
+    HostTimers::Run(Clock::Monotonic());
     window.PumpEvents();
     if (window.Minimised()) {
-      window.WaitEvents(0.25);
+      window.WaitEvents(HostTimers::WaitSeconds(Clock::Monotonic(), 0.25));
       last = next = Clock::Monotonic();
       continue;
     }
@@ -66,15 +69,6 @@ void Loop(Session& session, engine::render::Window& window, engine::render::Rend
   }
 }
 
-// A start with a link while a game runs on the folder gives the link to that game and ends.
-bool HandedToRunningGame(const Options& options) {
-  if (!platform::links::IsPlainLink(options.deepLink)) return false;
-  const auto folder = options.dataDir.empty() ? platform::device::DataFolder::Default() : options.dataDir;
-  if (folder.empty() || !platform::links::LinkInbox::Send(folder, options.deepLink)) return false;
-  std::cout << "inkcart: the link went to the game already running on " << folder.string() << "\n";
-  return true;
-}
-
 }  // namespace
 
 int Main(int argc, char** argv) {
@@ -83,8 +77,21 @@ int Main(int argc, char** argv) {
   return Run(parsed.options);
 }
 
+std::optional<int> HandedToRunningGame(const Options& options, std::ostream& out, std::ostream& err) {
+  if (options.deepLink.empty()) return std::nullopt;
+  const auto folder = options.dataDir.empty() ? platform::device::DataFolder::Default() : options.dataDir;
+  if (folder.empty() || !platform::links::LinkInbox::Listening(folder)) return std::nullopt;
+  if (const std::string why = platform::links::LinkRefusal(options.deepLink); !why.empty()) {
+    err << "inkcart: the link was refused: " << why << "\n";
+    return 1;
+  }
+  if (!platform::links::LinkInbox::Send(folder, options.deepLink)) return std::nullopt;
+  out << "inkcart: the link went to the game already running on " << folder.string() << "\n";
+  return 0;
+}
+
 int Run(const Options& given) {
-  if (HandedToRunningGame(given)) return 0;
+  if (const auto handed = HandedToRunningGame(given, std::cout, std::cerr)) return *handed;
   if (!HasDisplay()) {
     std::cerr << "inkcart: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
                  "SDL_VIDEODRIVER=offscreen runs without one\n";
@@ -102,6 +109,7 @@ int Run(const Options& given) {
     auto session = Session::Start(given, error);
     if (!session) {
       std::cerr << "inkcart: " << error << "\n";
+      window.ShowError(error);
       engine::ui::ReleaseInterfaceGraphics();
       return 1;
     }

@@ -1,4 +1,6 @@
 #pragma once
+#include <iosfwd>
+#include <optional>
 
 namespace app {
 
@@ -10,5 +12,10 @@ int Main(int argc, char** argv);
 
 // Runs the game with parsed options.
 int Run(const Options& options);
+
+// A start with a link while a game runs on the folder gives the link to that game: the exit code, 0
+// when it went, 1 when the link is one that game would refuse (the reason goes to `err`). Nothing when
+// no game listens there: this start goes on.
+std::optional<int> HandedToRunningGame(const Options& options, std::ostream& out, std::ostream& err);
 
 }  // namespace app

@@ -51,7 +51,9 @@ std::unique_ptr<Session> Session::Start(const Options& given, std::string& error
   std::unique_ptr<Session> session(new Session(options));
   platform::notify::DesktopNotifications::SetDataFolder(options.dataDir);
   platform::notify::LocalNotifications::SetLaunchLink(options.deepLink);
-  auto opened = platform::prefs::FilePreferences::Open(options.dataDir);
+  auto opened = platform::prefs::FilePreferences::Open(
+      options.dataDir, platform::prefs::Files::Default(),
+      {core::save::SaveManager::kKey, &core::save::SaveManager::ReadsAsRecord});
   if (!opened.store) {
     error = opened.error;
     return nullptr;
@@ -112,7 +114,7 @@ void Session::OpenLinks() {
   if (platform::links::IsPlainLink(options_.deepLink))
     links.SetLaunchUrl(options_.deepLink);
   else if (!options_.deepLink.empty())
-    engine::base::Log::Warning("Deep link refused: not one line of plain text");
+    engine::base::Log::Warning("Deep link refused: {}", platform::links::LinkRefusal(options_.deepLink));
   std::string error;
   if (!inbox_.Open(options_.dataDir, &error))
     engine::base::Log::Warning("Links from outside will not reach this game: {}", error);
@@ -144,6 +146,7 @@ bool Session::StartAdNetwork(std::string& error) {
 }
 
 Session::~Session() {
+  if (prefs_ && prefs_->unsaved()) prefs_->Flush();  // a last try for what a full disk held back
   platform::android::ArboPluginStandIn::Get().Stop();
   platform::sdk::Sdk::Get().InstallAdNetwork(nullptr);
   engine::scene::Engine::Get().Reset();
@@ -162,6 +165,10 @@ void Session::Frame(float realSeconds, glm::ivec2 screenPx) {
   engine::ui::EventSystem::Get().Process(engine::ui::EngineScenes(), input);
   inbox_.Poll([](const std::string& url) { platform::links::DeepLinks::Get().Deliver(url); });
   platform::links::UrlOpener::Get().Reap();
+  if (prefs_->unsaved() && (sinceFlushRetry_ += realSeconds) >= kFlushRetrySeconds) {
+    sinceFlushRetry_ = 0;
+    prefs_->Flush();
+  }
   platform::sdk::Sdk::Get().Tick(realSeconds);
   platform::android::IconSwitcher::Get().Poll(engine::time::Clock::Monotonic());
   platform::android::ArboPluginStandIn::Get().Tick(realSeconds);  // the plug-in's own loop on a phone

@@ -51,6 +51,9 @@ class Session {
   std::unique_ptr<arbo::ArboAdNetwork> adNetwork_;
   // Links that a later start, or the system, hands to this game.
   platform::links::LinkInbox inbox_;
+  // Real seconds since a failed flush was last tried again (a full disk may be freed while it runs).
+  float sinceFlushRetry_ = 0;
+  static constexpr float kFlushRetrySeconds = 5;
 };
 
 }  // namespace app

@@ -21,10 +21,12 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/inventory/CartPart.h"
+#include "meta/inventory/RewardItem.h"
 #include "meta/offers/CooldownElement.h"
 #include "meta/offers/GunsBundle.h"
 #include "meta/offers/OfferService.h"
 #include "progression/leagues/LeagueRules.h"
+#include "scenes/Inventory.h"
 
 namespace scenes {
 
@@ -42,6 +44,7 @@ using meta::offers::OfferService;
 
 constexpr const char* kGiftTimer = "bank_gift";
 constexpr glm::vec2 kRow{840, 170};
+constexpr float kGunsHomeDelay = 0.25f;  // seconds from the bundle's grant to the home screen
 
 // One offer of the bank: its icon, its title and what it holds, and a button on the right.
 struct BankRow {
@@ -211,9 +214,10 @@ struct StarterWidgets : engine::scene::Comp<StarterWidgets> {
     const auto now = engine::time::Clock::Now();
     const bool running = pack && pack->CountdownRunning(now);
     const double left = running ? *pack->Remaining(now) : 0;
-    // A showing whose time ran out takes the button away; without a showing it just has no countdown.
+    // A showing whose time ran out takes the button away while periods are left; past the last one, or
+    // without a showing, the button stays with no countdown.
     const auto remaining = pack ? pack->Remaining(now) : std::nullopt;
-    const bool expired = remaining && *remaining <= 0;
+    const bool expired = remaining && *remaining < 0 && !pack->PeriodsOver();
     const bool buttonShown = pack && pack->ButtonAllowed() && !expired &&
                              shownFor >= static_cast<float>(pack->config().offerButtonShowDelay);
     if (button && !shrinking) {
@@ -262,7 +266,11 @@ struct StarterWidgets : engine::scene::Comp<StarterWidgets> {
     if (!offers || !offers->starter || !offers->starter->Offered() || !popup) return;
     const auto& pack = *offers->starter;
     const auto period = pack.Shown();
-    if (promo) promo->text = pack.PromoKey(period.index);
+    if (promo) {
+      const std::string entry = pack.PromoKey(period.index);
+      promo->text = entry;
+      promo->key = engine::ui::Localization::Get().Has(entry) ? entry : "";
+    }
     if (skipits) skipits->text = std::to_string(period.skipits);
     if (coins) coins->text = std::to_string(period.coins);
     popup->SetActive(true);
@@ -304,10 +312,10 @@ Object& BuildGunsPanel(Object& canvas, core::ui::UIManager& ui) {
   Object& card = kit::Card(layer, "GunsCard", {.spacing = 30});
   Keyed(kit::Title(card, "GUNS BUNDLE", {120, 160}), "bank.guns");
   Object& grid = card.CreateChild("Tiles");
-  grid.Add<engine::ui::Rect>().size = {800, 500};
+  grid.Add<engine::ui::Rect>().size = {800, 620};
   auto& g = grid.Add<engine::ui::Grid>();
-  g.cellSize = {250, 240};
-  g.spacing = {25, 20};
+  g.cellSize = {240, 300};
+  g.spacing = {40, 20};
   auto* offers = OfferService::inst.Get();
   const auto& catalog = meta::inventory::CartPartCatalog::Packaged();
   for (const auto& [id, count] :
@@ -317,13 +325,13 @@ Object& BuildGunsPanel(Object& canvas, core::ui::UIManager& ui) {
       engine::base::Log::Warning("CartPart not found for gun ID: {}", id);
       continue;
     }
-    Object& tile = grid.CreateChild("Tile_" + id);
-    tile.Add<engine::ui::Rect>().size = {250, 240};
-    Backing(tile, pal::white, 36, 6);
-    Picture(Place(tile, "Icon", {0.5f, 0}, {150, 150}, {0, 14}), part->icon);
-    TextBox(tile, "Name", part->name, 40, {0.5f, 1}, {230, 56}, {0, -12}, pal::night);
-    if (count > 1)
-      TextBox(tile, "Count", "x" + std::to_string(count), 50, {1, 0}, {90, 60}, {-6, 6}, pal::white);
+    auto& tile = BuildRewardItem(grid, *part);
+    tile.object().name = "Tile_" + id;
+    tile.SetNew(false);
+    if (auto* amount = tile.amountText.Get(); amount && count > 1) {
+      amount->text = "x" + std::to_string(count);
+      amount->object().SetActive(true);
+    }
   }
   Object& thanks = card.CreateChild("Thanks");
   thanks.Add<engine::ui::Rect>().size = {800, 90};
@@ -343,19 +351,40 @@ Object& BuildGunsPanel(Object& canvas, core::ui::UIManager& ui) {
       if (t) t->SetActive(false);
       if (l) l->SetActive(true);
     });
-    // The thanks shows, then the home screen a moment later.
+    // The thanks shows, then the home screen a moment later, where the parts land on their buttons.
     offers->Listen(offers->OnGunsBought, [l = Ref<Object>(&layer), t = Ref<Object>(&thanks),
                                           u = Ref<core::ui::UIManager>(&ui), o = Ref<OfferService>(offers)] {
       if (t) t->SetActive(true);
       if (!o) return;
-      engine::tween::Tweens::Of(o->scene()).DelayedCall(*o, 0.9f, [l, u] {
+      engine::tween::Tweens::Of(o->scene()).DelayedCall(*o, kGunsHomeDelay, [l, u] {
         if (l) l->SetActive(false);
         if (u) u->SwitchToHomeTab();
+        core::controller::PlaySound("upgradePaid");
       });
     });
   }
   layer.SetActive(false);
   return layer;
+}
+
+// The garage's ten-level offer, under its tracks: bought, it raises ink, armour and attack in view.
+void BuildGarageOffer(Object& canvas) {
+  auto* offers = OfferService::inst.Get();
+  Object* card = canvas.FindDeep("UpgradesCard");
+  if (!offers || offers->upgradeOffer.id.empty() || !card) return;
+  const OfferDef& offer = offers->upgradeOffer;
+  BankRow row =
+      Row(*card, "GarageOfferRow", offer.icon, offer.title, "GarageOfferButton", offer.price, kit::Style::go);
+  row.row->Get<engine::ui::Rect>()->size = {880, 170};        // as wide as the tracks' rows
+  row.title->object().Get<engine::ui::Rect>()->size.x = 370;  // the width up to the button
+  Keyed(*row.title, "garage.offer", {{"count", std::to_string(meta::offers::kOfferLevels)}});
+  // Under the title, the three tracks' own icons say which levels rise, in any language.
+  row.detail->object().SetActive(false);
+  const char* const icons[] = {"icons/inkpot.svg", "icons/shield.svg", "icons/bolt.svg"};
+  for (int i = 0; i < 3; ++i)
+    Picture(Place(*row.row, "Track" + std::to_string(i + 1), {0, 0.5f}, {64, 64}, {160.0f + 84.0f * i, 36}),
+            icons[i]);
+  OnClick(*row.button, [id = offer.id] { Buy(id); });
 }
 
 }  // namespace
@@ -364,6 +393,7 @@ void BindOffers(engine::scene::Scene& scene, core::controller::GameController& g
   (void)scene;
   (void)gc;
   Object& canvas = ui.object();
+  BuildGarageOffer(canvas);
   auto& widgets = canvas.Add<StarterWidgets>();
   widgets.ui = Ref<core::ui::UIManager>(&ui);
   widgets.popup = Ref<Object>(&BuildStarterPopup(canvas, widgets));

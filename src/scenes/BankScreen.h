@@ -19,7 +19,7 @@ namespace scenes {
 engine::scene::Object& BuildBankScreen(engine::scene::Object& canvas, core::ui::ShellHost& host);
 
 // The offers' service joined to the controller, the starter pack's pop-up and its button on the drawing
-// screen, and the guns bundle's panel. Call once the shell is built.
+// screen, the guns bundle's panel and the garage's ten-level offer. Call once the shell is built.
 void BindOffers(engine::scene::Scene& scene, core::controller::GameController& gc, core::ui::UIManager& ui);
 
 }  // namespace scenes

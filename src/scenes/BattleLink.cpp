@@ -43,7 +43,6 @@ void BattleLink::BindBoost(GameController& controller) {
   boost.startWeaponBoost = [gc] {
     if (gc) gc->StartWeaponBoost();
   };
-  boost.skipits = [gc] { return gc ? gc->Skipits() : 0; };
 }
 
 // How far the enemy's attack and armour run ahead of the player's: the upgrades the player could have
@@ -64,14 +63,27 @@ glm::vec2 EnemyUpgradeGaps(const GameController& gc, float realUpgrades) {
   return {base - (level(Track::attack) - 1), base - (level(Track::armour) - 1)};
 }
 
+namespace {
+
+// How the deciding death happened, kept by the controller for the end zoom; only the death that decides
+// the round writes it.
+void TakeEnding(GameController& gc, const battle::carts::FightContext& fight) {
+  const bool decided = gc.State() == States::win || gc.State() == States::gameover;
+  if (!decided) gc.goType = static_cast<core::controller::GameoverTypes>(fight.goType);
+}
+
+}  // namespace
+
 void BattleLink::BindFightContext(GameController& controller) {
   auto& fight = battle::carts::FightContext::Of(scene());
   Ref<GameController> gc(controller);
   fight.state = [gc] {
     return gc ? static_cast<battle::carts::GameState>(gc->State()) : battle::carts::GameState::draw;
   };
-  fight.lose = [gc] {
-    if (gc) gc->Lose();
+  fight.lose = [gc, &fight] {
+    if (!gc) return;
+    TakeEnding(*gc, fight);
+    gc->Lose();
   };
   fight.allowFight = [gc] {
     if (gc) gc->AllowFight();
@@ -92,7 +104,7 @@ void BattleLink::BindFightContext(GameController& controller) {
     return gc ? EnemyUpgradeGaps(*gc, realUpgrades) : glm::vec2(0);
   };
   fight.payCoin = [gc] {
-    if (gc) gc->SetCoins(gc->Coins() + 1);
+    if (gc) gc->GiveCoins(1);
   };
   // The fight's own events follow the controller's, for the weapons and active parts.
   controller.Listen(controller.OnFightStart, [&fight] { fight.fightStarted.Raise(); });
@@ -111,8 +123,10 @@ void BattleLink::BindMatch(GameController& controller) {
   hooks.setPlaying = [gc] {
     if (gc) gc->SetState(States::play);
   };
-  hooks.win = [gc] {
-    if (gc) gc->Win();
+  hooks.win = [gc, &fight = battle::carts::FightContext::Of(scene())] {
+    if (!gc) return;
+    TakeEnding(*gc, fight);
+    gc->Win();
   };
   hooks.isBoostMode = [gc] { return gc && gc->isBoostMode; };
   hooks.playerChanged = [drawing = draw](battle::carts::Cart& cart) {
@@ -167,7 +181,7 @@ void BattleLink::StartFightCamera() {
 }
 
 void BattleLink::GameOverWin() {
-  if (camera) camera->GameOverWin(false);
+  if (camera) camera->GameOverWin();
 }
 
 void BattleLink::GameOverLose() {

@@ -33,6 +33,7 @@ void Confetti(engine::scene::Object& layer, glm::vec2 at) {
   const engine::ui::Color colors[] = {pal::ink, pal::enemy, pal::go, pal::coin, pal::video};
   for (int i = 0; i < 36; ++i) {
     engine::scene::Object& bit = Place(layer, "Confetti", {0, 0}, {26, 40}, at);
+    bit.Get<engine::ui::Rect>()->overlay = true;  // flies over whatever it passes
     Backing(bit, colors[i % 5], 6);
     bit.Add<ConfettiBit>().velocity = {random.Range(-900.0f, 900.0f), random.Range(-1500.0f, -500.0f)};
   }

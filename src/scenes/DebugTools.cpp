@@ -205,8 +205,6 @@ void WatchCohort(core::config::ABTestManager& ab) {
 
 void BuildDebugTools(engine::scene::Scene& scene, Object& canvas) {
   auto& ab = scene.Create("ABTestManager").Add<core::config::ABTestManager>();
-  // Driving at the doubled speed would change every fight the balance was tuned on; off until it is retuned.
-  ab.highSpeed = false;
   WatchCohort(ab);
   // The tools' components wake once their references are set.
   Object& tools = canvas.CreateChild("DebugTools");

@@ -136,6 +136,10 @@ void SetInkFromUpgrades(battle::drawing::Draw& draw) {
     draw.noInkAnim = ui->draw.noInkAnim;
     draw.inkAttractor = ui->draw.inkAttractor;
     draw.inkStreamPS = ui->draw.inkStream;
+    // Strokes that spent the ink without making a cart that can fight left no way on but a restart.
+    draw.Listen(draw.onNoInk, [u = engine::scene::Ref<core::ui::UIManager>(ui)] {
+      if (u) u->OfferErase();
+    });
   }
   draw.inkMaxNow = [] {
     auto* service = meta::upgrades::UpgradeService::inst.Get();

@@ -2,6 +2,7 @@
 #include "scenes/ScreenParts.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -120,13 +121,15 @@ void BindChests(engine::scene::Scene& scene, meta::inventory::InventoryManager& 
   chest->addRewards = [inv](const std::vector<std::string>& ids) {
     if (auto* m = inv.Get()) m->AddRewards(ids, true);
   };
-  chest->makeReward = [inv](Object& box, const std::string& id) -> Object* {
+  // Every tile of the same part as the first is marked new.
+  chest->makeReward = [inv, firstId = std::make_shared<std::string>()](Object& box,
+                                                                       const std::string& id) -> Object* {
     auto* m = inv.Get();
     const CartPart* part = m ? meta::inventory::CartPartCatalog::Packaged().Find(id) : nullptr;
     if (!part) return nullptr;
-    const bool first = box.children().empty();
+    if (box.children().empty()) *firstId = id;
     auto& tile = BuildRewardItem(box, *part);
-    tile.SetNew(first && meta::inventory::InventoryManager::showNew());
+    tile.SetNew(id == *firstId && meta::inventory::InventoryManager::showNew());
     return &tile.object();
   };
   chest->showNew = [] { return meta::inventory::InventoryManager::showNew(); };
@@ -205,6 +208,8 @@ meta::inventory::RewardItem& BuildRewardItem(Object& parent, const CartPart& par
   Keyed(Caption(badge, "Text", "NEW", 38, {0.5f, 0.5f}, {100, 50}), "inventory.new");
   badge.SetActive(false);
   tile.newBadge = Ref<Object>(&badge);
+  // A bundle's count of the part, on the card's corner; hidden until a bundle shows it.
+  tile.amountText = Ref<Label>(&Caption(card, "Count", "", 50, {1, 0}, {90, 60}, {-4, 4}));
   tile.Init(part);
   return tile;
 }

@@ -26,8 +26,8 @@ meta::inventory::InventoryManager& BuildInventory(engine::scene::Scene& scene,
                                                   core::controller::GameController& gc,
                                                   core::ui::UIManager& ui);
 
-// A reward tile of a cart part (icon, name, rarity glow, "NEW" badge) for chests and bundles: 240 × 300
-// design units, laid out by its parent.
+// A reward tile of a cart part (icon, name, rarity glow, "NEW" badge, a hidden count) for chests and
+// bundles: 240 × 300 design units, laid out by its parent.
 meta::inventory::RewardItem& BuildRewardItem(engine::scene::Object& parent,
                                              const meta::inventory::CartPart& part);
 

@@ -1,10 +1,12 @@
 #include "scenes/LeagueScreen.h"
+#include "scenes/LookFace.h"
 #include "scenes/ScreenParts.h"
 
 #include <fmt/core.h>
 #include <algorithm>
 #include <cmath>
 
+#include "battle/carts/SkinCatalog.h"
 #include "battle/match/LevelManager.h"
 #include "core/controller/GameController.h"
 #include "core/save/SaveGame.h"
@@ -15,6 +17,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
@@ -63,20 +66,6 @@ Image& CardIcon(Object& card, std::string name, glm::vec2 size) {
   return Picture(o, "");
 }
 
-Color FaceColor(int face) {
-  constexpr Color kFaces[] = {pal::ink,
-                              pal::enemy,
-                              pal::go,
-                              pal::video,
-                              pal::coin,
-                              engine::ui::Hex(0x2EC4B6),
-                              engine::ui::Hex(0xFF8C42),
-                              engine::ui::Hex(0x8E6C8A),
-                              engine::ui::Hex(0x5E6B7D),
-                              engine::ui::Hex(0xE15A97)};
-  return kFaces[static_cast<size_t>(face) % std::size(kFaces)];
-}
-
 // Opens the league with its panel, so every way to the panel fills it.
 struct OpenOnEnable : engine::scene::Comp<OpenOnEnable> {
   LeagueRef league;
@@ -121,10 +110,10 @@ struct RowMover : engine::scene::Comp<RowMover> {
   }
 };
 
-void PaintFace(Object& face, const std::string& name, int faceIndex) {
-  if (auto* image = face.Get<Image>())
-    image->color = FaceColor(faceIndex + static_cast<int>(progression::leagues::StableHash(name) % 3) * 3);
-  if (auto* initial = face.GetInChildren<Label>(true)) initial->text = name.empty() ? "?" : name.substr(0, 1);
+// A row's look, as the shop draws it; flag 0 is no flag.
+void ShowRowLook(Object& face, Object& flag, progression::leagues::FlagFace look) {
+  ShowLook(face, battle::carts::SkinType::character, look.face);
+  ShowLook(flag, battle::carts::SkinType::flag, look.flag > 0 ? look.flag : -1);
 }
 
 void BuildRow(Object& row) {
@@ -141,11 +130,8 @@ void BuildRow(Object& row) {
     Backing(medal, medals[i], 48, 5);
   }
   Caption(badge, "Place", "1", 50, {0.5f, 0.5f}, {84, 70});
-  Object& face = Place(body, "Face", {0, 0.5f}, {96, 96}, {130, 0});
-  Backing(face, pal::ink, 48, 5);
-  Caption(face, "Initial", "A", 52, {0.5f, 0.5f}, {80, 70});
-  Object& flag = Place(body, "Flag", {0, 1}, {58, 44}, {196, -14});
-  Picture(flag, "");
+  Place(body, "Face", {0, 0.5f}, {100, 100}, {128, 0});
+  Place(body, "Flag", {0, 1}, {66, 48}, {178, -8});
   Caption(body, "Name", "", 52, {0, 0.5f}, {420, 80}, {250, 0}, pal::night).horizontal =
       engine::ui::Align::start;
   Picture(Place(body, "Star", {1, 0.5f}, {66, 66}, {-190, 0}), "icons/star.svg");
@@ -174,18 +160,9 @@ void BindRow(const LeagueManager& league, Object& row, int index) {
         medal->Get<Rect>()->zoom = 1;
       }
   }
-  const bool firstLeague = league.league() && league.league()->CurrLeagueIndex() == 0;
-  const auto look = progression::leagues::GetFlagFaceByName(r.name, firstLeague, 10);
-  int face = look.face, flag = look.flag;
-  if (r.isPlayer && league.record) {
-    face = league.record->currChar;
-    flag = league.record->currFlag;
-  }
-  if (auto* f = body.Find("Face")) PaintFace(*f, r.name, face);
-  if (auto* f = body.Find("Flag")) {
-    f->Get<Image>()->texture = progression::leagues::FlagIcon(flag);
-    f->SetActive(!f->Get<Image>()->texture.empty());
-  }
+  Object* face = body.Find("Face");
+  Object* flag = body.Find("Flag");
+  if (face && flag) ShowRowLook(*face, *flag, league.LookOf(r));
   if (auto* n = body.Find("Name")) {
     auto* label = n->Get<Label>();
     label->text = r.name;
@@ -264,6 +241,11 @@ void BuildHeader(Object& table, LeagueManager& league) {
                       "leagues.doubleStars");
   boost.object().Get<Rect>()->At({0.5f, 0.5f}, {620, 130});
   ui.btnDoubleXP = Ref<Object>(&boost.object());
+  // How long the booster runs, beside the button.
+  Object& length = Place(boost.object(), "Length", {0, 0.5f}, {180, 76}, {-196, 0});
+  Backing(length, pal::night, 38, 5);
+  Picture(Place(length, "Clock", {0, 0.5f}, {54, 54}, {12, 0}), "icons/clock.svg");
+  ui.boosterLength = Ref<Label>(&Caption(length, "Time", "15:00", 44, {1, 0.5f}, {110, 64}, {-10, 0}));
   Object& running = Place(boostSlot, "BoosterRunning", {0.5f, 0.5f}, {620, 120});
   Backing(running, pal::video, 60, 6);
   Picture(Place(running, "Icon", {0, 0.5f}, {96, 96}, {16, 0}), "icons/xp-boost.svg");
@@ -333,11 +315,8 @@ progression::leagues::ResultCard BuildResult(Object& layer, LeagueManager& leagu
       Object& badge = Place(row, "Badge", {0, 0.5f}, {76, 76}, {12, 0});
       Backing(badge, i == 0 ? kGold : i == 1 ? kSilver : kBronze, 38, 4);
       Caption(badge, "Place", std::to_string(i + 1), 44, {0.5f, 0.5f}, {64, 60});
-      Object& face = Place(row, "Face", {0, 0.5f}, {76, 76}, {100, 0});
-      Backing(face, pal::ink, 38, 4);
-      Caption(face, "Initial", "A", 42, {0.5f, 0.5f}, {64, 56});
-      ui.topFaces.emplace_back(&face);
-      ui.topFlags.emplace_back(&Picture(Place(row, "Flag", {0, 1}, {48, 36}, {150, -8}), ""));
+      ui.topFaces.emplace_back(&Place(row, "Face", {0, 0.5f}, {80, 80}, {98, 0}));
+      ui.topFlags.emplace_back(&Place(row, "Flag", {0, 1}, {54, 40}, {134, -4}));
       Label& n = Caption(row, "Name", "", 48, {0, 0.5f}, {360, 70}, {200, 0}, pal::night);
       n.horizontal = engine::ui::Align::start;
       ui.topNames.emplace_back(&n);
@@ -356,6 +335,7 @@ progression::leagues::ResultCard BuildResult(Object& layer, LeagueManager& leagu
                                     },
                                     {{620, 150}, 64, "icons/video.svg"}),
                         "leagues.doubleReward");
+    twice.object().Add<engine::ui::Group>();  // faded by the league while no video is ready
     ui.reward2x = Ref<Object>(&twice.object());
   }
   kit::Button(card, "League" + name + "CloseButton", Tr(promotion ? "quests.claim" : "common.ok"),
@@ -369,10 +349,7 @@ progression::leagues::ResultCard BuildResult(Object& layer, LeagueManager& leagu
 
 void BuildScreens(Object& layer, LeagueManager& league) {
   auto& ui = league.ui;
-  ui.promotion = BuildResult(layer, league, "Promotion", "PROMOTED!", "leagues.promoted", 1);
-  ui.demotion = BuildResult(layer, league, "Demotion", "DEMOTED", "leagues.demoted", -1);
-  ui.remain = BuildResult(layer, league, "Remain", "LEAGUE OVER", "leagues.over", 0);
-
+  // Under the result cards: a card left open shows over it when the screen opens again.
   Object& finished = layer.CreateChild("FinishedScreen");
   finished.Add<Rect>().Fill();
   Object& fcard = kit::Card(finished, "FinishedCard", {.style = kit::Style::night, .spacing = 30});
@@ -389,6 +366,10 @@ void BuildScreens(Object& layer, LeagueManager& league) {
         "leagues.play");
   finished.SetActive(false);
   ui.finishedScreen = Ref<Object>(&finished);
+
+  ui.promotion = BuildResult(layer, league, "Promotion", "PROMOTED!", "leagues.promoted", 1);
+  ui.demotion = BuildResult(layer, league, "Demotion", "DEMOTED", "leagues.demoted", -1);
+  ui.remain = BuildResult(layer, league, "Remain", "LEAGUE OVER", "leagues.over", 0);
 
   Object& locked = layer.CreateChild("LockedScreen");
   locked.Add<Rect>().Fill();
@@ -412,18 +393,20 @@ void BuildScreens(Object& layer, LeagueManager& league) {
     if (l) l->ShowInformationScreen(false);
   };
   Object& about = Dialog(layer, "LeagueInfo", "LEAGUES", "leagues.title");
-  Keyed(kit::Text(
-            about,
-            "WIN FIGHTS TO EARN STARS. AFTER THREE DAYS THE TOP 3 MOVE UP A LEAGUE AND WIN COINS; THE LOWEST "
-            "PLACES MOVE DOWN. AN XP BOOSTER DOUBLES YOUR STARS.",
-            {52, 360, 0, pal::night, 0, true}),
-        "leagues.about");
+  ui.aboutText =
+      Ref<Label>(&Keyed(kit::Text(about,
+                                  "WIN FIGHTS TO EARN STARS. AFTER 3 DAYS THE TOP 3 MOVE UP A LEAGUE "
+                                  "AND WIN COINS; THE LOWEST PLACES MOVE DOWN. AN XP BOOSTER "
+                                  "DOUBLES YOUR STARS.",
+                                  {52, 360, 0, pal::night, 0, true}),
+                        "leagues.about", {{"top", "3"}, {"days", Tr("common.days", {{"days", "3"}})}}));
   Keyed(kit::Button(about, "LeagueInfoCloseButton", "", kit::Style::go, closeInfo), "common.gotIt");
   ui.infoAbout = Ref<Object>(about.parent());
   Object& unlocked = Dialog(layer, "LeagueUnlocked", "LEAGUES OPEN!", "leagues.open");
-  Keyed(kit::Text(unlocked, "RACE 20 RIVALS FOR THE TOP OF YOUR LEAGUE. EVERY WIN IS A STAR.",
-                  {56, 240, 0, pal::night, 0, true}),
-        "leagues.openAbout");
+  ui.unlockedText =
+      Ref<Label>(&Keyed(kit::Text(unlocked, "RACE 20 RIVALS FOR THE TOP OF YOUR LEAGUE. EVERY WIN IS A STAR.",
+                                  {56, 240, 0, pal::night, 0, true}),
+                        "leagues.openAbout", {{"rivals", "20"}}));
   Keyed(kit::Button(unlocked, "LeagueUnlockedCloseButton", "", kit::Style::go, closeInfo), "leagues.letsGo");
   ui.infoUnlocked = Ref<Object>(unlocked.parent());
 }
@@ -439,7 +422,8 @@ Object& BuildLeagueScreen(engine::scene::Scene& scene, Object& canvas) {
   auto& bg = layer.Add<Image>();
   bg.color = pal::paper;
   league.ui.layer = Ref<Object>(&layer);
-  league.ui.paintFace = PaintFace;
+  league.ui.showLook = ShowRowLook;
+  league.characterCount = battle::carts::SkinCatalog::Get().Count(battle::carts::SkinType::character);
   BuildTable(layer, league);
   BuildScreens(layer, league);
   layer.Add<OpenOnEnable>().league = LeagueRef(&league);

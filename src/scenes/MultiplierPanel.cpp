@@ -63,7 +63,9 @@ class MultiplierPanel : public engine::scene::Comp<MultiplierPanel> {
   bool armed = false, shown = false, stopped = false, rewarded = false, skipTracked = false;
   bool declineShown = false;
   float t = 0, sinceShown = 0, mult = 1;
-  int paid = 0;  // extra coins of the reward
+  float sinceStopped = 0;                        // game seconds since the dial stopped
+  static constexpr float kDeclineAfterStop = 2;  // past the paying button's exit (1.5 s)
+  int paid = 0;                                  // extra coins of the reward
   std::string payment = "rv";
 
   void Arm(core::controller::GameController& gc) {
@@ -119,10 +121,14 @@ class MultiplierPanel : public engine::scene::Comp<MultiplierPanel> {
     if (!shown) return;
     sinceShown += dt;
     if (!stopped) t += dt;
+    if (stopped) sinceStopped += dt;
     const float angle = rm::ArrowAngle(t, core::controller::Flags().rewardMultiplierDuration);
     if (arrow && !stopped) arrow->offset.x = angle * kPixelsPerDegree;
+    // A stopped dial has lost its paying button: when no reward follows (a video that did not come or
+    // did not finish) the decline is the only way on, whatever the skip timer says.
     if (!declineShown &&
-        sinceShown >= static_cast<float>(core::controller::Flags().rewardMultiplierSkipTimer)) {
+        (sinceShown >= static_cast<float>(core::controller::Flags().rewardMultiplierSkipTimer) ||
+         sinceStopped >= kDeclineAfterStop)) {
       declineShown = true;
       if (ui) {
         PopIn(ui->win.nextButton);

@@ -96,7 +96,7 @@ class OfflineEarningsView : public engine::scene::Comp<OfflineEarningsView> {
     if (!earnings || !gc || watching) return;
     const int coins = earnings->Claim(tripled, Clock::Now());
     if (coins <= 0) return;
-    gc->SetCoins(gc->Coins() + coins);
+    gc->GiveCoins(coins);
     gc->Save();
     if (ui) ui->Splash(0, coins);
     core::controller::PlaySound("coinDrop");

@@ -7,11 +7,17 @@
 #include <boost/describe/enum_to_string.hpp>
 #include <deque>
 #include <tuple>
+#include <vector>
 
+#include "core/services/OrvanePellix.h"
 #include "core/ui/ShellHost.h"
+#include "engine/base/Watch.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layouter.h"
@@ -212,6 +218,14 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
   element.resetPanel = Ref<Object>(&prompt);
   element.btnSkip = Ref<engine::ui::Button>(&watch);
   element.videoAvailable = [&host] { return host.RewardedVideoAvailable(); };
+  // Faded while no video is ready, so an idle button does not look like one to tap.
+  auto& fade = watch.object().Add<engine::ui::Group>();
+  element.subscribeVideoLoaded = [fade = Ref<engine::ui::Group>(&fade)](std::function<void(bool)> loaded) {
+    return core::services::OrvanePellix::SubscribeOnRewardedVideoLoaded([loaded, fade](bool ready) {
+      loaded(ready);
+      if (fade) fade->alpha = ready ? 1.0f : 0.5f;
+    });
+  };
   element.claimedIcon = Ref<Object>(&cooling);
   row.SetActive(false);
   rows.rows.emplace_back(&element);
@@ -331,9 +345,24 @@ struct QuestBadge : engine::scene::Comp<QuestBadge> {
   }
 };
 
+// Read-outs for test tools, once per run; kept to the end of the process.
+void RegisterQuestWatches() {
+  static auto& watches = *new std::vector<engine::base::Watch::Handle>;
+  if (!watches.empty()) return;
+  // 1 while a skip prompt is open and its video button takes taps.
+  watches.push_back(engine::base::Watch::Number("quests.skipTappable", [] {
+    auto& engine = engine::scene::Engine::Get();
+    if (!engine.HasActive()) return 0.0;
+    for (auto* e : engine.Active().FindComponents<QuestElement>())
+      if (auto* b = e->btnSkip.Get(); b && b->interactable && b->object().ActiveInHierarchy()) return 1.0;
+    return 0.0;
+  }));
+}
+
 }  // namespace
 
 Object& BuildQuestsScreen(Object& canvas, core::ui::ShellHost& host) {
+  RegisterQuestWatches();
   Object& screen = kit::Screen(canvas, "QuestsLayer");
   screen.Add<Image>().color = pal::paper;
   Object& card = kit::Card(screen, "QuestsCard",
@@ -402,6 +431,7 @@ void BuildQuestWidget(Object& drawLayer, core::ui::ShellHost& host) {
 
 void BuildQuestBadge(Object& tab) {
   Object& badge = Place(tab, "QuestTicker", {1, 0}, {84, 84}, {-6, -20});
+  badge.Get<Rect>()->overlay = true;  // stands on the tab's corner
   Backing(badge, pal::enemy, 42, 6);
   auto& label = Caption(badge, "Count", "0", 48, {0.5f, 0.5f}, {70, 70});
   auto& c = tab.Add<QuestBadge>();

@@ -125,7 +125,7 @@ class BubbleView : public engine::scene::Comp<BubbleView> {
     OrvanePellix::TrackCustomEventWithContext("BubbleRVWatched");
     core::services::Taptic::Medium();
     const int amount = Value();
-    gc->SetCoins(gc->Coins() + amount);
+    gc->GiveCoins(amount);
     if (ui) ui->Splash(0, amount);
     core::controller::PlaySound("coinDrop");
     gc->Save();

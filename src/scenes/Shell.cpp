@@ -62,10 +62,13 @@
 #include "scenes/Offerwall.h"
 #include "scenes/OfflineEarningsPanel.h"
 #include "scenes/OfflinePopup.h"
+#include "scenes/PaidButton.h"
 #include "scenes/Panels.h"
 #include "scenes/Quests.h"
 #include "scenes/RankingScreen.h"
+#include "scenes/RepairOffer.h"
 #include "scenes/RewardBubble.h"
+#include "scenes/SaveNotice.h"
 #include "scenes/SeasonalEntry.h"
 #include "scenes/ShopScreen.h"
 #include "scenes/SideColumn.h"
@@ -308,14 +311,19 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
 
   // Fight buttons along the bottom, above the tab bar; one shows once the drawing can fight.
   Object& bottom = Place(screen, "FightRow", {0.5f, 1}, {1040, 200}, {0, -250});
-  // The boost button is the drawing's only fight button while the boost is offered, so it starts the
-  // boosted fight at once.
-  auto start = [&host](bool boost) {
-    if (!boost) return host.StartFight(false);
-    if (auto* b = battle::weapons::Sprint2Controller::Instance()) b->StartFightWithRV();
-  };
+  // The boost button is the drawing's only fight button while the boost is offered, so once paid it
+  // starts the boosted fight at once.
   auto fight = [&](const char* name, const char* key, kit::Style style, const char* icon, bool boost) {
-    auto& b = kit::Button(bottom, name, "", style, [start, boost] { start(boost); }, {{600, 190}, 80, icon});
+    std::function<void()> plain;
+    if (!boost) plain = [&host] { host.StartFight(false); };
+    auto& b = kit::Button(bottom, name, "", style, plain, {{600, 190}, 80, icon});
+    if (boost) {
+      auto& pay = PayFirst(b, host, "WeaponBoost");
+      pay.Own(pay.OnReward.Subscribe([p = Ref<core::ui::SkipitButton>(&pay)] {
+        if (auto* sprint = battle::weapons::Sprint2Controller::Instance())
+          sprint->StartFightWithRV(p && p->paid == core::ui::PayWith::skipit);
+      }));
+    }
     b.object().GetInChildren<Label>()->key = key;
     b.object().Get<Rect>()->At({0.5f, 0.5f}, {600, 190});
     b.object().SetActive(false);
@@ -416,6 +424,7 @@ void BuildFightScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   restart.object().GetInChildren<Label>()->key = "fight.restart";
   restart.object().Get<Rect>()->At({0.5f, 1}, {360, 140}, {0, -60});
   ui.play.restartBtn = R(restart.object());
+  BuildRepairOffer(screen, host);
   BuildActivateButtons(screen, ui);
 
   Object& welcome = kit::Screen(canvas, "WelcomeLayer");
@@ -739,7 +748,10 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
                                      {"INK", "icons/inkpot.svg", "garage.ink"},
                                      {"ARMOUR", "icons/shield.svg", "garage.armour"},
                                      {"ATTACK", "icons/bolt.svg", "garage.attack"}}};
-  for (int t = 0; t < 4; ++t) {
+  ui.upg.values.emplace_back();  // track 0 keeps its slot, so a caption stands at its track's index
+  // The garage sells ink, armour and attack. Offline earnings are the level an older record carries,
+  // which no purchase raises, so track 0 gets no button.
+  for (int t = 1; t < 4; ++t) {
     Object& row = card.CreateChild(std::string("Upgrade") + tracks[t].name);
     row.Add<Rect>().size = {880, 170};
     Pill(row, engine::ui::Darker(pal::paper, 0.06f), 40).outlineWidth = 0;
@@ -852,6 +864,7 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
   // The count of upgrades the coins cover, on the garage tab.
   Object& garage = *bar.children()[1];
   Object& ticker = Place(garage, "Ticker", {1, 0}, {84, 84}, {-6, -20});
+  ticker.Get<Rect>()->overlay = true;  // stands on the tab's corner
   Pill(ticker, pal::enemy, 42);
   Label& count = Caption(ticker, "Count", "0", 48, {0.5f, 0.5f}, {70, 70});
   auto& tick = garage.Add<UpgradeTicker>();
@@ -954,6 +967,7 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   BindOfflineEarnings(scene, gc, ui);
   BindBrowserPromotion(scene, gc, ui);
   BindOfferwall(scene, gc, ui);
+  BindSaveNotice(scene);
   link.transition = Ref<core::ui::TransitionManager>(&BuildTransition(scene));
   link.erase = [&scene] {
     for (auto* draw : scene.FindComponents<battle::drawing::Draw>()) draw->ClrScr();

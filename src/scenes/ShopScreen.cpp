@@ -1,4 +1,5 @@
 #include "scenes/ShopScreen.h"
+#include "scenes/LookFace.h"
 #include "scenes/ScreenParts.h"
 
 #include <algorithm>
@@ -29,6 +30,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/kit/Kit.h"
+#include "meta/offers/OfferService.h"
 #include "meta/shop/ShopService.h"
 
 namespace scenes {
@@ -63,41 +65,14 @@ constexpr float kPreviewMargin = 0.6f;   // world units around the cart
 // Design units: the shop's card stands on the tab bar, and the preview shows the cart between the look's
 // name and the card's top.
 constexpr glm::vec2 kCardSize{1040, 1000};
+constexpr float kFocusSeconds = 1;  // the list's glide to the worn look when a tab opens
 constexpr float kCardLift = 190, kPreviewTop = 290;
-
-Color ToUi(glm::vec4 c) { return {c.r, c.g, c.b, c.a}; }
 
 Image& Icon(Object& o, const std::string& icon) {
   auto& image = o.Add<Image>();
   image.texture = icon;
   image.raycastTarget = false;
   return image;
-}
-
-// A look's face on a tile or the overlay: the flag's stripes, else the look's own picture in its colours.
-// Returns the picture, null for a flag.
-Image* Face(Object& o, SkinType type, int index) {
-  const auto* def = SkinCatalog::Get().Find(type, index);
-  if (!def) return nullptr;
-  if (type == SkinType::flag) {
-    Backing(o, pal::outline, 16);
-    const int n = static_cast<int>(def->bands.size());
-    const glm::vec2 inner = o.Get<Rect>()->size - glm::vec2(16);
-    for (int i = 0; i < n; ++i) {
-      const float f = static_cast<float>(i) / n;
-      Object& band = def->vertical
-                         ? Place(o, "Band", {0, 0.5f}, {inner.x / n, inner.y}, {8 + inner.x * f, 0})
-                         : Place(o, "Band", {0.5f, 0}, {inner.x, inner.y / n}, {0, 8 + inner.y * f});
-      band.Get<Rect>()->pivot = def->vertical ? glm::vec2{0, 0.5f} : glm::vec2{0.5f, 0};
-      Backing(band, ToUi(def->bands[static_cast<size_t>(i)]), 0);
-    }
-    return nullptr;
-  }
-  Backing(o, pal::white, 36, 6);
-  const glm::vec2 s = o.Get<Rect>()->size;
-  auto& icon = Icon(Place(o, "Icon", {0.5f, 0.5f}, s * 0.84f), def->icon);
-  icon.swatches = {ToUi(def->color), ToUi(def->accent)};
-  return &icon;
 }
 
 struct Tile {
@@ -119,6 +94,7 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
   Ref<Object> action, randomButton;
   Ref<core::ui::SkipitButton> randomReward;  // pays for the random look before it is drawn
   Ref<Label> randomText;
+  Ref<Object> videoCoins;  // the coins-for-a-video button, shown while looks are sold one by one
   SkinType tab = SkinType::hat;
   int chosen = 0;  // the look tried on in the tab
 
@@ -163,8 +139,10 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
     Refresh();
   }
 
-  // Every rider in view greets a new or newly worn look with one of its reactions.
+  // While the shop is open, every rider in view greets a new or newly worn look, and every change of the
+  // coins, with one of its reactions.
   void React() {
+    if (!object().ActiveInHierarchy()) return;
     static const char* const kReactions[] = {"Clap", "Cheer", "Wave"};
     const char* reaction = kReactions[engine::base::Random::Cosmetic().Range(0, 3)];
     for (auto* animator : scene().FindComponents<engine::anim::Animator>())
@@ -235,6 +213,7 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
       }
     }
     if (auto* r = randomButton.Get()) r->SetActive(m.AnyLocked(tab));
+    if (auto* v = videoCoins.Get()) v->SetActive(!randomOnly);
     const int randomPrice = m.RandomPrice(static_cast<int>(tab));
     if (auto* r = randomReward.Get()) {
       r->def.ingameCurrencyCost = randomPrice;
@@ -258,12 +237,22 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
       t->text = Tr("shop.random", {{"price", coinsPay ? std::to_string(shownPrice_) : std::string()}});
   }
 
-  // Scrolls the tab's list so that the chosen tile shows.
+  // Scrolls the tab's list so that the chosen tile shows, gliding there over kFocusSeconds.
   void FocusOnChosen() {
     auto* scroll = scrolls[static_cast<size_t>(tab)].Get();
     if (!scroll) return;
     const int row = chosen / kColumns;
-    scroll->SetOffset({0, std::max(0.0f, (row - 1) * (kCell.y + kCellGap))});
+    const float to = std::min(std::max(0.0f, (row - 1) * (kCell.y + kCellGap)), scroll->MaxOffset().y);
+    auto& tweens = engine::tween::Tweens::Of(scene());
+    tweens.Kill(scroll->object());
+    tweens
+        .Number(scroll->offset().y, to, kFocusSeconds,
+                [s = Ref<engine::ui::ScrollView>(scroll)](float y) {
+                  if (s) s->SetOffset({s->offset().x, y});
+                })
+        .SetEase(engine::tween::Ease::inOutQuad)
+        .SetTarget(scroll->object())
+        .SetIgnoreTimeScale();
   }
 
   // Zooms the drawing view onto the player's cart while the shop is open, and back.
@@ -342,7 +331,8 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
 };
 
 // The card that announces a new look, over every screen: a roulette of looks of the kind may run first,
-// then the look lands in a glow. WEAR IT puts it on; left alone, the card closes when its timer bar fills.
+// then the look lands in a glow. WEAR IT puts it on; left alone, the card closes when its timer bar fills
+// and puts it on all the same, so a look won or bought is worn and saved either way.
 class NewItemOverlay : public engine::scene::Comp<NewItemOverlay> {
  public:
   static constexpr float kRouletteTime = 1.25f;  // real seconds until a random look lands
@@ -431,7 +421,7 @@ class NewItemOverlay : public engine::scene::Comp<NewItemOverlay> {
         .SetTarget(*bar)
         .SetIgnoreTimeScale()
         .OnComplete([self = Ref<NewItemOverlay>(this), epoch] {
-          if (self && self->announcement_ == epoch) self->Close();
+          if (self && self->announcement_ == epoch) self->Wear();  // closing puts the look on, saved
         });
   }
 
@@ -439,7 +429,7 @@ class NewItemOverlay : public engine::scene::Comp<NewItemOverlay> {
     if (auto* f = face.Get()) {
       for (auto& child : f->children()) child->Destroy();
       Object& inner = Place(*f, "Look", {0.5f, 0.5f}, {360, 360});
-      Face(inner, type, index);
+      LookFace(inner, type, index);
     }
     if (auto* n = name.Get()) n->text = caption;
     if (auto* g = glow.Get()) g->SetActive(landed);
@@ -498,7 +488,7 @@ void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
       if (p) p->Choose(i);
     }));
     Object& face = Place(cell, "Face", {0.5f, 0}, {124, 124}, {0, 10});
-    if (Image* picture = Face(face, type, i)) tile.picture = Ref<Image>(picture);
+    if (Image* picture = LookFace(face, type, i)) tile.picture = Ref<Image>(picture);
     const auto* def = SkinCatalog::Get().Find(type, i);
     Label& name = TextBox(cell, "Name", "", 28, {0.5f, 1}, {170, 36}, {0, -56}, pal::night);
     if (def) Keyed(name, SkinCatalog::TextKeyOf(type, *def));
@@ -556,10 +546,39 @@ class ShopTicker : public engine::scene::Comp<ShopTicker> {
   }
 };
 
+// A coin button's amount: the bank's gift, drawn once per scene.
+class GiftAmount : public engine::scene::Comp<GiftAmount> {
+ public:
+  Ref<Label> label;
+  void OnEnable() override {
+    auto* offers = meta::offers::OfferService::inst.Get();
+    if (auto* l = label.Get(); l && offers) l->text = "+" + std::to_string(offers->CoinsRV());
+  }
+};
+
+// Coins for a rewarded video, toward a look priced above the balance: the bank's gift, which shares its
+// amount with the bank's and the not-enough-coins dialog's and pays through the same grant.
+Object& BuildVideoCoins(Object& card, core::ui::ShellHost& host) {
+  auto& video = kit::Button(card, "ShopVideoCoinsButton", "+0", kit::Style::video, {},
+                            {{300, 120}, 52, "icons/video.svg"});
+  video.object().Get<Rect>()->At({1, 0}, {300, 120}, {-30, -150});
+  auto& reward = video.object().Add<core::ui::SkipitButton>();
+  reward.host = &host;
+  reward.button = Ref<engine::ui::Button>(&video);
+  reward.def = {.oneShot = false, .rewardId = "extraShopCoins"};
+  reward.Own(reward.OnReward.Subscribe([] {
+    if (auto* offers = meta::offers::OfferService::inst.Get()) offers->ExtraCoinRV();
+  }));
+  auto& amount = video.object().Add<GiftAmount>();
+  amount.label = Ref<Label>(video.object().GetInChildren<Label>());
+  return video.object();
+}
+
 }  // namespace
 
 void AddShopTicker(Object& tab) {
   Object& badge = Place(tab, "ShopTicker", {1, 0}, {84, 84}, {-6, -20});
+  badge.Get<Rect>()->overlay = true;  // stands on the tab's corner
   Backing(badge, pal::enemy, 42, 6);
   Label& count = TextBox(badge, "Count", "0", 48, {0.5f, 0.5f}, {70, 70});
   auto& ticker = tab.Add<ShopTicker>();
@@ -615,6 +634,7 @@ Object& BuildShopScreen(Object& canvas, core::ui::ShellHost& host) {
   }));
   panel.randomReward = Ref<core::ui::SkipitButton>(&reward);
   panel.randomText = Ref<Label>(random.object().GetInChildren<Label>());
+  panel.videoCoins = Ref<Object>(&BuildVideoCoins(card, host));
   BuildOverlay(canvas.scene(), panel);
   screen.SetActive(false);
   return screen;

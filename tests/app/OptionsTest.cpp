@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/App.h"
 #include "app/Options.h"
+#include "platform/links/LinkInbox.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -75,6 +78,29 @@ TEST(OptionsTest, DataFolderPrefersXdgThenHome) {
   EXPECT_EQ(app::DefaultDataDir("/x/data", "/home/p"), std::filesystem::path("/x/data/inkcart"));
   EXPECT_EQ(app::DefaultDataDir("", "/home/p"), std::filesystem::path("/home/p/.local/share/inkcart"));
   EXPECT_EQ(app::DefaultDataDir(nullptr, nullptr), std::filesystem::path());
+}
+
+// A forwarded link over 4 KiB was dropped by the running game with nothing said to the start that sent it.
+TEST(OptionsTest, AStartWithALinkForTheRunningGameSaysWhenTheLinkIsRefused) {
+  support::TempDir dir;
+  app::Options options;
+  options.dataDir = dir.path();
+  options.deepLink = "inkcart://shop";
+  std::ostringstream out, err;
+  EXPECT_FALSE(app::HandedToRunningGame(options, out, err)) << "no game runs there: this start goes on";
+  platform::links::LinkInbox inbox;
+  ASSERT_TRUE(inbox.Open(dir.path()));
+  EXPECT_EQ(app::HandedToRunningGame(options, out, err), 0);
+  EXPECT_NE(out.str().find("the link went to the game"), std::string::npos);
+  for (const std::string& link : {std::string(120000, 'a'), std::string("inkcart://a b")}) {
+    options.deepLink = link;
+    err.str("");
+    EXPECT_EQ(app::HandedToRunningGame(options, out, err), 1);
+    EXPECT_NE(err.str().find("the link was refused: it is"), std::string::npos) << err.str();
+  }
+  std::vector<std::string> got;
+  inbox.Poll([&](const std::string& url) { got.push_back(url); });
+  EXPECT_EQ(got, std::vector<std::string>{"inkcart://shop"});
 }
 
 }  // namespace

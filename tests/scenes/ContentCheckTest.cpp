@@ -7,6 +7,8 @@
 #include "battle/carts/SkinCatalog.h"
 #include "engine/assets/Assets.h"
 #include "engine/json/Json.h"
+#include "meta/inventory/CartPart.h"
+#include "meta/offers/StarterPack.h"
 #include "progression/maps/WorldMapContent.h"
 #include "scenes/ContentCheck.h"
 
@@ -17,8 +19,8 @@ using engine::assets::Assets;
 
 TEST(ContentCheck, EveryPackagedFileReads) { EXPECT_NO_THROW(scenes::CheckContent()); }
 
-// Looks, countries and continents are named through the text tables; a name without an English text would
-// show its raw key in every language (the tables' own test holds the other eleven to English).
+// Looks, countries, continents and cart parts are named through the text tables; a name without an English
+// text would show its raw key in every language (the tables' own test holds the other eleven to English).
 TEST(ContentCheck, EveryLookCountryAndContinentHasAnEnglishName) {
   using battle::carts::SkinCatalog;
   using battle::carts::SkinType;
@@ -38,6 +40,12 @@ TEST(ContentCheck, EveryLookCountryAndContinentHasAnEnglishName) {
     expectText("country." + country.code, country.name);
   for (int c = 0; c <= static_cast<int>(Continent::Type::Asia); ++c)
     expectText(Continent::Name(static_cast<Continent::Type>(c)), "continent");
+  const auto parts = meta::inventory::CartPartCatalog::Load();
+  for (const auto& part : parts.parts()) expectText(part.TextKey(), part.id);
+  // The starter pack's promo lines are keys of the tables, as the remote configuration names them.
+  const meta::offers::StarterPackConfig starter;
+  for (const auto& promo : starter.promoString) expectText(promo, "starter promo");
+  expectText("starter.bestseller", "starter promo");
 }
 
 TEST(ContentCheck, ABrokenFileIsNamedWithItsKey) {

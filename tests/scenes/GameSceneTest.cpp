@@ -6,12 +6,17 @@
 
 #include "battle/carts/Cart.h"
 #include "battle/carts/FightContext.h"
+#include "battle/carts/Piece.h"
+#include "battle/carts/Rider.h"
 #include "battle/drawing/Draw.h"
 #include "core/controller/GameController.h"
 #include "core/save/SaveManager.h"
 #include "core/save/SessionCounter.h"
 #include "core/ui/SkipitButton.h"
 #include "core/ui/UIManager.h"
+#include "engine/base/Log.h"
+#include "engine/physics/Body2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/scene/Engine.h"
 #include "meta/offers/OfferService.h"
 #include "meta/upgrades/UpgradeService.h"
@@ -263,6 +268,66 @@ TEST_F(GameSceneTest, ThePanelsAfterARoundAreOfferedInTheirOrder) {
     }
   }
   EXPECT_EQ(gc->PostRoundStepNames(true), std::vector<std::string>{"chest room"});
+}
+
+// The enemy's fall to the ground or into the water keeps the fall zoom for the win: the camera follows the
+// winner without the victory's turn and height; any other death gets the victory zoom.
+TEST_F(GameSceneTest, AWinByTheEnemysFallZoomsAsAFall) {
+  using battle::carts::Rider;
+  using core::controller::GameoverTypes;
+  struct Case {
+    const char* name;
+    void (*kill)(Rider&, engine::scene::Object& ground);
+    GameoverTypes ending;
+    const char* zoom;
+  };
+  const Case cases[] = {
+      {"ground",
+       [](Rider& r, engine::scene::Object& ground) {
+         engine::physics::Contact2D c;
+         c.other = ground.Get<engine::physics::Collider2D>();
+         r.OnContactEnter2D(c);
+       },
+       GameoverTypes::ground, "VictoryFallZoom"},
+      {"water",
+       [](Rider& r, engine::scene::Object&) {
+         auto& fight = battle::carts::FightContext::Of(r.scene());
+         // Out of the physics, so that nothing on the way down touches it first.
+         if (auto* body = r.seat()->rb()) body->SetSimulated(false);
+         r.transform().SetPosition({r.transform().Position().x, fight.KillingHeight() - 1, 0});
+       },
+       GameoverTypes::water, "VictoryFallZoom"},
+      {"rocket", [](Rider& r, engine::scene::Object&) { r.DieByRocket(); }, GameoverTypes::kill,
+       "VictoryZoom"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines;
+    auto previous = engine::base::Log::SetSink(
+        [&lines](engine::base::LogLevel, std::string_view line) { lines.emplace_back(line); });
+    engine::scene::Engine::Get().LoadScene(kGameSceneName);
+    Frames(2);
+    GameController& gc = *GameController::Inst();
+    gc.StartFight();
+    for (int i = 0; i < 120 && gc.State() != core::controller::States::play; ++i) Frames(5);
+    ASSERT_EQ(gc.State(), core::controller::States::play);
+    Frames(2);  // undrawn, the player's cart soon comes apart on the ground
+    auto& ground = scene().Create("TestGround");
+    ground.tag = "Ground";
+    ground.transform.localPosition = {0, -200, 0};  // touched only by the call below
+    ground.Add<engine::physics::Collider2D>(engine::physics::ColliderDef2D{});
+    auto& fight = battle::carts::FightContext::Of(scene());
+    c.kill(*fight.enemy->seat->object().Get<Rider>(), ground);
+    Frames(60);
+    engine::base::Log::SetSink(previous);
+    EXPECT_EQ(gc.State(), core::controller::States::win);
+    EXPECT_EQ(gc.goType, c.ending);
+    const auto zoom = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+      return l.find("VictoryZoom") != l.npos || l.find("VictoryFallZoom") != l.npos;
+    });
+    ASSERT_NE(zoom, lines.end()) << "no end zoom";
+    EXPECT_NE(zoom->find(c.zoom), std::string::npos) << *zoom;
+  }
 }
 
 }  // namespace

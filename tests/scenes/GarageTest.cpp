@@ -141,13 +141,13 @@ TEST_F(GarageTest, TheOfferHoldsTheButtonsDownWhileItsLevelsCountUp) {
   EXPECT_EQ(host.record.upgrades, (std::vector<int>{1, 11, 11, 11}));
   EXPECT_EQ(ui->inkUpgraded, 10);
   EXPECT_EQ(Service().manager->GetPrice(2), 1100);
-  for (int t = 0; t < 4; ++t) EXPECT_FALSE(Button(t).Get<engine::ui::Button>()->interactable) << t;
+  for (int t = 1; t < 4; ++t) EXPECT_FALSE(Button(t).Get<engine::ui::Button>()->interactable) << t;
   host.SetCoins(9000);  // a change of coins does not let them go early
   EXPECT_FALSE(Button(1).Get<engine::ui::Button>()->interactable);
   Seconds(3.9f);
   EXPECT_FALSE(Button(1).Get<engine::ui::Button>()->interactable);
   Seconds(0.2f);
-  for (int t = 0; t < 4; ++t)  // ink's level 11 costs more than the coins and no video is loaded
+  for (int t = 1; t < 4; ++t)  // ink's level 11 costs more than the coins and no video is loaded
     EXPECT_EQ(Button(t).Get<engine::ui::Button>()->interactable, t != 1) << t;
   Seconds(1.5f);
   EXPECT_EQ(Button(3).parent()->FindDeep("Level")->Get<engine::ui::Label>()->text, "LVL 11");

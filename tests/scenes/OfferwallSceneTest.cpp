@@ -4,6 +4,7 @@
 #include "core/save/SaveManager.h"
 #include "core/save/SessionCounter.h"
 #include "engine/scene/Engine.h"
+#include "engine/time/DateTime.h"
 #include "meta/offerwall/AlmediaManager.h"
 #include "platform/links/DeepLinks.h"
 #include "platform/links/UrlOpener.h"
@@ -66,7 +67,8 @@ TEST_F(OfferwallSceneTest, AStartLinkPaysOnlyAfterTheAccountLinkWasOpenedInAnEar
   EXPECT_FALSE(RewardShown(Load())) << "this player never opened the partner's page";
 
   AlmediaManager::ResetProcessState();
-  prefs.SetInt(AlmediaOffer::kLinkOpenedKey, 1);  // as an earlier run left it
+  // As an earlier run left it, an hour ago.
+  prefs.SetNumber(AlmediaOffer::kLinkOpenedKey, engine::time::Clock::UtcNow().ToUnixSeconds() - 3600);
   AlmediaManager& m = Load();
   EXPECT_TRUE(RewardShown(m)) << "handled once the record is loaded";
   const int before = Stored().Coins, reward = m.def.rewardCoins;
@@ -88,7 +90,7 @@ TEST_F(OfferwallSceneTest, OpeningTheLinkAndComingBackWithoutItShowsTheNotice) {
   AlmediaManager& m = Load();
   m.OpenGeneratedLink();
   ASSERT_TRUE(m.awaitingLinkResult());
-  EXPECT_EQ(prefs.GetInt(AlmediaOffer::kLinkOpenedKey), 1);
+  EXPECT_TRUE(prefs.HasKey(AlmediaOffer::kLinkOpenedKey));
   ASSERT_EQ(platform::links::UrlOpener::Get().Opened().size(), 1u);
   EXPECT_EQ(
       platform::links::UrlOpener::Get().Opened()[0].rfind("https://rewards.example.com/link-account?", 0),

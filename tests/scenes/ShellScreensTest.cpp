@@ -102,7 +102,7 @@ TEST_P(ShellScreensTest, EveryScreenHasAWayOnThatFitsAndCanBeTapped) {
   ui->startTab->Activate();
   ui->tabs[1]->Activate();
   Frames(4);
-  Check("garage", {"UpgradeButton0", "UpgradeButton1", "HomeTab"});
+  Check("garage", {"UpgradeButton1", "UpgradeButton2", "UpgradeButton3", "HomeTab"});
   // The garage prices come from the tracks: ink 20 and armour 100 for a new player.
   auto price = [](const char* name) {
     return Engine::Get()
@@ -115,6 +115,8 @@ TEST_P(ShellScreensTest, EveryScreenHasAWayOnThatFitsAndCanBeTapped) {
   };
   EXPECT_EQ(price("UpgradeButton1"), "20");
   EXPECT_EQ(price("UpgradeButton2"), "100");
+  // Offline earnings read the older record's level, which no purchase raises: nothing sells track 0.
+  EXPECT_EQ(Engine::Get().Active().Find("ShellCanvas")->FindDeep("UpgradeButton0"), nullptr);
   ui->startTab->Activate();
   Frames(4);
   ui->ShowSettings();

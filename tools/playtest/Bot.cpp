@@ -181,49 +181,19 @@ struct ArenaClock {
 };
 
 // The controls that lead on from a result or panel, most wanted first.
-const char* const kGoOn[] = {"NextButton",
-                             "RankUpNextButton",
-                             "TryAgainButton",
-                             "GiveUpButton",
-                             "ContinueButton",
-                             "ClaimButton",
-                             "CloseButton",
-                             "AdCloseButton",
-                             "WebPageCloseButton",
-                             "InactivityCloseButton",
-                             "PrivacyAcceptButton",
-                             "ChestTapArea",
-                             "StarterCloseButton",
-                             "GunsCloseButton",
-                             "RankingContinueButton",
-                             "MapWelcomeButton",
-                             "MapFinishButton",
-                             "SeasonalOfferCloseButton",
-                             "SeasonalBoardCloseButton",
-                             "SeasonalIntroCloseButton",
-                             "Chest0",
-                             "Chest1",
-                             "Chest2",
-                             "Chest3",
-                             "Chest4",
-                             "Chest5",
-                             "Chest6",
-                             "Chest7",
-                             "Chest8",
-                             "ChestroomBackButton",
-                             "OfflineClaimButton",
-                             "OfferwallCloseButton",
-                             "OfferwallNoticeButton",
-                             "PromoBannerCloseButton",
-                             "PromoCloseButton",
-                             "CloseSettingsButton",
-                             "CloseLanguageButton",
-                             "CloseDebugPanelButton",
-                             "GlobalLeaderboardContinueButton",
-                             "NoMoneyCloseButton",
-                             "BaseInventoryCloseButton",
-                             "BaseCancelButton",
-                             "BaseBackButton"};
+const char* const kGoOn[] = {
+    "NextButton", "RankUpNextButton", "TryAgainButton", "GiveUpButton", "ContinueButton", "ClaimButton",
+    "CloseButton", "AdCloseButton", "WebPageCloseButton", "InactivityCloseButton", "PrivacyAcceptButton",
+    "ChestTapArea", "StarterCloseButton", "GunsCloseButton", "RankingContinueButton", "MapWelcomeButton",
+    "MapFinishButton", "SeasonalOfferCloseButton", "SeasonalBoardCloseButton", "SeasonalIntroCloseButton",
+    "Chest0", "Chest1", "Chest2", "Chest3", "Chest4", "Chest5", "Chest6", "Chest7", "Chest8",
+    "ChestroomBackButton", "OfflineClaimButton", "OfferwallCloseButton", "OfferwallNoticeButton",
+    "PromoBannerCloseButton", "PromoCloseButton", "CloseSettingsButton", "CloseLanguageButton",
+    "CloseDebugPanelButton", "GlobalLeaderboardContinueButton", "CloseStatsButton", "CloseSavePanelButton",
+    "SaveNoticeButton", "NoMoneyCloseButton", "BaseInventoryCloseButton", "BaseCancelButton",
+    "BaseBackButton",
+    // the win's video dial, when a configuration holds its plain way on back
+    "MultiplierButton"};
 
 // Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
 struct LevelTally {
@@ -274,13 +244,16 @@ bool RecordLoaded() {
   return r && r->number.value_or(0) > 0;
 }
 
-// What closes the panels that open by themselves over the drawing screen.
+// What closes the ads and panels that open by themselves over the drawing or fight screen, as a player
+// closes them wherever they show.
 const char* const kPopupCloses[] = {
-    "StarterCloseButton", "GunsCloseButton", "MapWelcomeButton", "SeasonalOfferCloseButton",
-    "SeasonalBoardCloseButton", "SeasonalIntroCloseButton", "OfferwallCloseButton", "PromoBannerCloseButton",
-    "InactivityCloseButton", "WebPageCloseButton",
+    "AdCloseButton", "WebPageCloseButton", "StarterCloseButton", "GunsCloseButton", "MapWelcomeButton",
+    "SeasonalOfferCloseButton", "SeasonalBoardCloseButton", "SeasonalIntroCloseButton",
+    "OfferwallCloseButton", "OfferwallNoticeButton", "PromoBannerCloseButton", "PromoCloseButton",
+    "InactivityCloseButton", "NoMoneyCloseButton",
     // and the panels that random play may leave open there
-    "CloseSettingsButton", "CloseLanguageButton", "CloseDebugPanelButton", "GlobalLeaderboardContinueButton"};
+    "CloseSettingsButton", "CloseLanguageButton", "CloseDebugPanelButton", "GlobalLeaderboardContinueButton",
+    "BaseInventoryCloseButton", "CloseStatsButton", "CloseSavePanelButton", "SaveNoticeButton"};
 
 const char* PopupClose(Driver& d) {
   const auto shown = d.Controls();
@@ -289,22 +262,31 @@ const char* PopupClose(Driver& d) {
   return nullptr;
 }
 
+// Something covers the screen: a pop-up to close, or nothing tappable at all, as under an ad whose close
+// button still counts down. The drawing screen always has a control of its own.
+bool Covered(Driver& d) { return d.Controls().empty() || PopupClose(d) != nullptr; }
+
 // Game time after which a fight counts as stalled and is restarted with the fight screen's button, as a
 // player would, and after which it counts as hung.
 constexpr double kStalledFight = 170, kHungFight = 180;
+// Real seconds a rewarded video runs before closing it earns its reward.
+constexpr double kRewardedVideoSeconds = 5;
 
 // Taps what leads on until a drawing screen with a cart to draw on is up and its record loaded.
 std::string ReachDrawing(Runner& r) {
   Driver& d = r.driver();
   double waited = 0;
-  // Offers that pop up over the drawing screen are closed as a player would, before drawing under them.
-  auto popup = [&d] { return PopupClose(d) != nullptr; };
-  while (!(State() == "draw" && PlayerCart() && RecordLoaded()) || popup()) {
+  // Ads and offers that pop up over the drawing screen are closed as a player would, before drawing under
+  // them; an ad that cannot be closed yet is waited out.
+  while (!(State() == "draw" && PlayerCart() && RecordLoaded()) || Covered(d)) {
     // A fight that is already on (random play left one, say) ends by itself or is restarted once stalled.
     const bool fighting = State() == "play";
-    if (waited > (fighting ? kHungFight : 120))
+    if (waited > (fighting ? kHungFight : 120)) {
+      std::string shown;
+      for (const auto& name : d.Controls()) shown += " " + name;
       return "no way on from state '" + State() + "' after " + std::to_string(static_cast<int>(waited)) +
-             " s";
+             " s; tappable now:" + (shown.empty() ? " nothing" : shown);
+    }
     auto controls = d.Controls();
     bool tapped = false;
     if (fighting && waited > kStalledFight && Has(controls, "FightRestartButton")) {
@@ -349,23 +331,31 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
       if (Has(shown, name)) return name;
     return "FightButton";
   };
-  // A seasonal pop-up, the promotion's banner or the idle screen that opened by itself while the cart was
-  // drawn is closed first; the drawing stays.
-  for (int i = 0; i < 4; ++i) {
-    const char* close = PopupClose(d);
-    const std::string_view name = close ? close : "";
-    if (name.substr(0, 8) != "Seasonal" && name != "PromoBannerCloseButton" &&
-        name != "InactivityCloseButton")
-      break;
-    r.Tap(close);
+  // An ad or pop-up that opened by itself while the cart was drawn (or that was already over the screen, left
+  // by random play) is closed first; the drawing stays.
+  for (int i = 0; i < 40 && Covered(d); ++i) {
+    if (const char* close = PopupClose(d)) r.Tap(close);
     r.Wait(0.5);
   }
+  if (State() != "draw") return ReachDrawing(r);  // what was closed moved on; the next round draws again
   if (!Has(d.Controls(), fightButton())) {
+    // Random play may have spent the ink on strokes that make no cart: erase them first, as a player would.
+    if (Has(d.Controls(), "EraseButton")) {
+      r.Tap("EraseButton");
+      r.Wait(0.5);
+    }
     // The stroke did not join; a plain bar under the seat still makes a cart.
     r.Drag({{0.25f, 0.62f}, {0.5f, 0.64f}, {0.75f, 0.62f}}, 0.8);
     r.Wait(0.5);
   }
-  if (auto e = r.Tap(fightButton()); !e.empty()) return "no fight: " + e;
+  const std::string tapped = fightButton();
+  if (auto e = r.Tap(tapped); !e.empty()) return "no fight: " + e;
+  // The boost is paid first: a skip-it starts the fight within a second and a half, else a rewarded video
+  // plays and is closed only once it has been watched to its end, as a player who wants the boost does.
+  if (tapped.rfind("FightBoost", 0) == 0 && !r.WaitUntil([] { return State() != "draw"; }, 1.5)) {
+    r.Wait(kRewardedVideoSeconds);
+    if (Has(d.Controls(), "AdCloseButton")) r.Tap("AdCloseButton");
+  }
   // Fight until the result.
   r.driver().Frame();
   if (State() == "win" || State() == "gameover") {
@@ -388,11 +378,9 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
       r.WaitUntil([] { return State() != "play"; }, 5);
       return {};
     }
-    // An ad or the web page may cover the fight; close it as a player would, then take the finger up again.
-    const char* cover = ++frame % 30 != 0                         ? nullptr
-                        : Has(d.Controls(), "AdCloseButton")      ? "AdCloseButton"
-                        : Has(d.Controls(), "WebPageCloseButton") ? "WebPageCloseButton"
-                                                                  : nullptr;
+    // An ad, the web page or a pop-up may cover the fight (or the start of it); close it as a player would,
+    // then take the finger up again.
+    const char* cover = ++frame % 30 != 0 ? nullptr : PopupClose(d);
     if (cover) {
       wheel.Lift(d);
       r.Tap(cover);
@@ -491,6 +479,13 @@ void AddRoundsStep(Runner& runner) {
   runner.AddStep("home", [](Runner& r, const Step& s) -> std::string {
     if (s.words.size() != 1) return "expected: home";
     return ReachDrawing(r);
+  });
+  // Draws the cart on the drawing screen as `rounds` does, and nothing more.
+  runner.AddStep("draw", [](Runner& r, const Step& s) -> std::string {
+    if (s.words.size() != 1) return "expected: draw";
+    if (State() != "draw" || !PlayerCart()) return "no cart to draw on (state '" + State() + "')";
+    DrawCart(r, glm::vec2(engine::input::Input::Get().ScreenSize()));
+    return {};
   });
   runner.AddStep("goon", [](Runner& r, const Step& s) -> std::string {
     if (s.words.size() != 5 || s.words[1] != "until") return "expected: goon until NAME OP VALUE";

@@ -4,6 +4,8 @@
 
 #include "engine/base/Random.h"
 #include "engine/time/DateTime.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HitTest.h"
 
 namespace playtest {
 namespace {
@@ -39,6 +41,9 @@ std::string Act(Runner& runner, engine::base::Random& r) {
 // Game time a screen may offer nothing to tap before it counts as a dead end: longer than the longest
 // fight, which ends by itself.
 constexpr double kNoWayOn = 200;
+// Game time a panel may cover the screen without a control a tap reaches before it counts as a dead
+// end: longer than any transition or count-up that holds the taps back.
+constexpr double kInertCover = 60;
 
 }  // namespace
 
@@ -49,6 +54,8 @@ void AddMonkeyStep(Runner& runner, uint64_t seed) {
     const long n = s.words.size() == 2 ? std::strtol(s.words[1].c_str(), &end, 10) : -1;
     if (n < 0 || !end || *end) return "expected: monkey COUNT";
     double stuckSince = engine::time::Clock::Monotonic();
+    double coveredSince = stuckSince;
+    std::string cover;
     for (long i = 0; i < n; ++i) {
       std::string error = Act(r, *random);
       if (error.empty()) error = r.driver().PendingFailure();
@@ -56,6 +63,15 @@ void AddMonkeyStep(Runner& runner, uint64_t seed) {
       if (!error.empty() && error.rfind("no tappable control", 0) != 0)
         return "action " + std::to_string(i + 1) + ": " + error;
       const double now = engine::time::Clock::Monotonic();
+      const std::string covering = engine::ui::InertCover(engine::ui::EngineScenes());
+      if (covering.empty() || covering != cover) {
+        cover = covering;
+        coveredSince = now;
+      } else if (now - coveredSince > kInertCover) {
+        return "action " + std::to_string(i + 1) + ": no way on: the panel " + cover +
+               " covers the screen and takes no tap, for " +
+               std::to_string(static_cast<int>(now - coveredSince)) + " s of game time";
+      }
       if (!r.driver().Controls().empty())
         stuckSince = now;
       else if (now - stuckSince > kNoWayOn)

@@ -114,12 +114,18 @@ Runner::Runner(Driver& driver) : driver_(driver) {
       }
       glm::vec2 p;
       std::string error;
-      // A control's name stands for its centre, so a drag can start on a button wherever the row puts it.
-      if (!ParsePoint(s.words[i], p) && !r.driver().Locate(s.words[i], p, error))
+      // A control's name stands for its centre, so a drag can start on a button wherever the row puts it;
+      // NAME+DX,DY moves from there by fractions of the screen.
+      std::string name = s.words[i];
+      glm::vec2 offset{0};
+      if (const size_t plus = name.find('+');
+          plus != std::string::npos && ParsePoint(name.substr(plus + 1), offset))
+        name.resize(plus);
+      if (!ParsePoint(name, p) && !r.driver().Locate(name, p, error))
         return "bad point " + s.words[i] + " (expected X,Y fractions or a control: " + error + ")";
-      points.push_back(p);
+      points.push_back(p + offset);
     }
-    if (points.size() < 2) return "expected: drag X,Y|NAME X,Y ... [in SECONDS]";
+    if (points.size() < 2) return "expected: drag X,Y|NAME[+DX,DY] X,Y ... [in SECONDS]";
     return r.Drag(points, seconds);
   });
   AddStep("wheel", [](Runner& r, const Step& s) -> std::string {

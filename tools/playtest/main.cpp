@@ -1,6 +1,8 @@
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 
 #include <unistd.h>
@@ -16,12 +18,15 @@
 #include "platform/android/ArboPluginStandIn.h"
 #include "platform/device/Clipboard.h"
 #include "platform/notify/LocalNotifications.h"
+#include "platform/prefs/Files.h"
 #include "platform/sdk/Sdk.h"
 #include "playtest/Bot.h"
 #include "playtest/DrawnConfig.h"
 #include "playtest/HeadlessDriver.h"
+#include "playtest/LayoutChecks.h"
 #include "playtest/LinkSteps.h"
 #include "playtest/Monkey.h"
+#include "playtest/NetworkSteps.h"
 #include "playtest/PageSteps.h"
 #include "playtest/PluginSteps.h"
 #include "playtest/Script.h"
@@ -130,7 +135,39 @@ void AddKeyboardSteps(playtest::Runner& runner) {
   });
 }
 
-// `network on|off` switches the virtual device's reachability; `fill on|off` whether ads fill.
+// The real files, except that writes fail as on a full disk while `full` is set.
+class VirtualDisk final : public platform::prefs::Files {
+ public:
+  bool full = false;
+  std::optional<std::string> Read(const std::string& p) override { return real_.Read(p); }
+  int OpenForWrite(const std::string& p) override { return real_.OpenForWrite(p); }
+  bool Write(int fd, std::string_view b) override {
+    if (!full) return real_.Write(fd, b);
+    errno = ENOSPC;
+    return false;
+  }
+  bool Sync(int fd) override { return real_.Sync(fd); }
+  bool Close(int fd) override { return real_.Close(fd); }
+  bool Rename(const std::string& f, const std::string& t) override { return real_.Rename(f, t); }
+  bool RenameNoReplace(const std::string& f, const std::string& t) override {
+    return real_.RenameNoReplace(f, t);
+  }
+  bool SyncFolder(const std::string& f) override { return real_.SyncFolder(f); }
+  bool Remove(const std::string& p) override { return real_.Remove(p); }
+  int Lock(const std::string& p) override { return real_.Lock(p); }
+  void Unlock(int h) override { real_.Unlock(h); }
+
+ private:
+  platform::prefs::Files& real_ = platform::prefs::Files::Posix();
+};
+
+VirtualDisk& Disk() {
+  static VirtualDisk disk;
+  return disk;
+}
+
+// `network on|off` switches the virtual device's reachability; `fill on|off` whether ads fill;
+// `disk full|free` whether the preference store's writes fail as on a full disk.
 void AddDeviceSteps(playtest::Runner& runner) {
   auto onOff = [](const playtest::Step& s, bool& on) {
     if (s.words.size() != 2 || (s.words[1] != "on" && s.words[1] != "off")) return false;
@@ -148,6 +185,12 @@ void AddDeviceSteps(playtest::Runner& runner) {
     if (!onOff(s, on)) return "expected: fill on|off";
     platform::sdk::Sdk::Get().ads.SetNoFill(!on);
     platform::android::ArboPluginStandIn::Get().SetFill(on);  // the ad network's source, when it serves
+    return {};
+  });
+  runner.AddStep("disk", [](playtest::Runner&, const playtest::Step& s) -> std::string {
+    if (s.words.size() != 2 || (s.words[1] != "full" && s.words[1] != "free"))
+      return "expected: disk full|free";
+    Disk().full = s.words[1] == "full";
     return {};
   });
   AddSafeAreaStep(runner);
@@ -185,6 +228,30 @@ bool UseDrawnConfig(app::Options& options) {
   return true;
 }
 
+// "layout" prints what a player would see wrong in the frame (overlaps, edges, small or cut text);
+// "layout strict", or INKCART_LAYOUT_CHECK in the environment, makes each later screenshot fail on it.
+void AddLayoutSteps(playtest::Runner& runner, bool strict) {
+  auto strictness = std::make_shared<bool>(strict);
+  runner.AddStep("layout", [strictness](playtest::Runner&, const playtest::Step& s) -> std::string {
+    if (s.words.size() == 2 && s.words[1] == "strict") {
+      *strictness = true;
+      return {};
+    }
+    if (s.words.size() != 1) return "expected: layout [strict]";
+    for (const std::string& fault : playtest::LayoutFaults()) std::printf("layout: %s\n", fault.c_str());
+    return {};
+  });
+  runner.AddStep("screenshot", [strictness](playtest::Runner& r, const playtest::Step& s) -> std::string {
+    if (s.words.size() != 2) return "expected: screenshot FILE.png";
+    std::string error;
+    if (!r.driver().Screenshot(s.words[1], error)) return error;
+    if (!*strictness) return {};
+    std::string faults;
+    for (const std::string& fault : playtest::LayoutFaults()) faults += "\n  " + fault;
+    return faults.empty() ? "" : "the frame shows what a player would see wrong:" + faults;
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -214,9 +281,11 @@ int main(int argc, char** argv) {
   }
   engine::time::Clock::SetVirtual(start);
   platform::sdk::Sdk::Get().reachability.SetOverride(true);  // a virtual device that is online
+  playtest::InstallVirtualNetwork();
   // Notifications stay on the virtual device; none reaches the desktop.
   platform::notify::LocalNotifications::Install(std::make_unique<platform::notify::MemoryNotifications>());
   playtest::InstallPageStandIn();
+  platform::prefs::Files::SetDefault(&Disk());
 
   int result = 1;
   try {
@@ -234,9 +303,12 @@ int main(int argc, char** argv) {
       playtest::AddMonkeyStep(runner, options.seed.value_or(1));
       playtest::AddRoundsStep(runner);
       AddDeviceSteps(runner);
+      playtest::AddWindStep(runner);
       playtest::AddPluginStep(runner);
       playtest::AddLinkSteps(runner, session->options().dataDir);
       playtest::AddPageStep(runner);
+      const auto layoutChecks = playtest::RegisterLayoutChecks();
+      AddLayoutSteps(runner, std::getenv("INKCART_LAYOUT_CHECK") != nullptr);
       runner.AddStep("trace", [&driver](playtest::Runner&, const playtest::Step& s) -> std::string {
         if (s.words.size() != 2) return "expected: trace FILE";
         driver.Trace(s.words[1]);

@@ -15,6 +15,7 @@
 #include "platform/sdk/Sdk.h"
 #include "playtest/Bot.h"
 #include "playtest/HeadlessDriver.h"
+#include "playtest/NetworkSteps.h"
 #include "playtest/PageSteps.h"
 #include "playtest/Script.h"
 
@@ -86,7 +87,8 @@ int RunWorker(const WorkerDef& def, const std::vector<Pairing>& pairings) {
   std::cout.setstate(std::ios::failbit);  // the bot's own tallies
   engine::time::Clock::SetVirtual(*engine::time::DateTime::ParseIso("2026-12-29T10:00:00"));
   platform::sdk::Sdk::Get().reachability.SetOverride(true);
-  playtest::InstallPageStandIn();  // as in playtest: no browser behind the measured fights
+  playtest::InstallPageStandIn();     // as in playtest: no browser behind the measured fights
+  playtest::InstallVirtualNetwork();  // nor any request leaving the machine
   app::Options options;
   options.dataDir = def.dataDir;
   options.remoteConfig = def.remoteConfig;

@@ -20,7 +20,7 @@ class Cart : public engine::scene::Comp<Cart> {
   static constexpr float kBoostGrowDelay = 0.2f;    // seconds
   static constexpr float kBoostGrowStagger = 0.5f;  // seconds between weapons
   static constexpr float kBoostGrowSeconds = 0.9f;
-  static constexpr float kBoostGrowth = 0.5f;  // added to each weapon's scale, its length in world units
+  static constexpr float kBoostGrowth = 1.0f;  // added to each weapon's scale, its length in world units
 
   float thrust = 15;
   PieceDef segment;  // what the player's stroke is made of

@@ -1,5 +1,6 @@
 #include "battle/carts/Draggable.h"
 
+#include "battle/cameras/PerspectiveSwitcher.h"
 #include "battle/carts/FightContext.h"
 #include "battle/carts/Flags.h"
 #include "battle/carts/Piece.h"
@@ -44,6 +45,8 @@ void Draggable::SetInitialScale(glm::vec3 scale) {
 }
 
 bool Draggable::IsMouseOverObject(glm::vec2 world) const {
+  // The grab point (the part's origin, where the inventory puts it under the finger) picks it up too:
+  // a thin part's collider may not reach it.
   if (glm::distance(world, glm::vec2(transform().Position())) < kHandleRadius) return true;
   for (auto* collider : object().GetAll<engine::physics::Collider2D>())
     if (collider->OverlapPoint(world)) return true;
@@ -82,7 +85,11 @@ float Draggable::MoveLimitPixels() const {
   auto* draw = scene().FindComponent<drawing::Draw>(true);
   auto* camera = engine::render::Camera::Main();
   const float minDrawDist = draw ? draw->minDrawDist : 0.5f;
-  const float half = camera && camera->orthographicSize > 0 ? camera->orthographicSize : 5;
+  // The drawing view's half-height is the projection switch's, which draws it; the camera's own
+  // orthographic size is unused there.
+  float half = camera && camera->orthographicSize > 0 ? camera->orthographicSize : 5;
+  if (auto* view = camera ? camera->object().Get<cameras::PerspectiveSwitcher>() : nullptr)
+    if (view->orthographicSize > 0) half = view->orthographicSize;
   return minDrawDist * engine::input::Input::Get().ScreenSize().y / half * 0.5f;
 }
 

@@ -40,10 +40,11 @@ class Draggable : public engine::scene::Comp<Draggable> {
   void HandleDrag(glm::vec2 world);
   void HandleMouseUp();
   void Reset();
+  // How far a press may move before the long press gives way to the drawing (screen pixels).
+  float MoveLimitPixels() const;
 
  private:
   void CheckLongTap(glm::vec2 screen, glm::vec2 world);
-  float MoveLimitPixels() const;
   void SetDrawLocked(bool on);
   float time_ = 0;  // game seconds since the component started
 };

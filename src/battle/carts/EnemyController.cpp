@@ -23,7 +23,6 @@ void EnemyController::Start() {
     playerController = player->object().Get<PlayerController>();
   mult = 0.5f;
   if (agressive == 0) agressive = engine::base::Random::Game().Value() < 0.5f ? -1.0f : 1.0f;
-  aggroEdge = Flag(&core::config::FeatureConfiguration::EnemiesAggroEdge);
   if (auto* holder = scene().FindComponent<match::Sprint1Container>(true))
     if (auto* t = holder->battleTimer ? holder->battleTimer->Get<match::BattleTimer>() : nullptr)
       Listen(t->onDestroyStarted, [this] { OnDestroyStarted(); });
@@ -65,6 +64,7 @@ void EnemyController::EdgeRule() {
   Piece* s = c ? c->seat.Get() : nullptr;
   if (!s) return;
   auto x = [s] { return s->transform().Position().x; };
+  const bool aggroEdge = Flag(&core::config::FeatureConfiguration::EnemiesAggroEdge);  // read live
   if (goDir > 0 && x() > kRightEdge) {
     goDir = aggroEdge ? -3.0f : -1.0f;
   } else if (goDir < 0 && x() < kLeftEdge) {

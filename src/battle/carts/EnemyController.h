@@ -28,7 +28,6 @@ class EnemyController : public engine::scene::Comp<EnemyController> {
   float mult = 0.5f;
   float timer = 0;
   bool push = false;
-  bool aggroEdge = false;  // the EnemiesAggroEdge flag, read at the first frame
   std::vector<engine::scene::Ref<effects::WheelVisual>> wheels;  // found at the first frame
 
   void Start() override;

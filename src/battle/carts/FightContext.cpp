@@ -7,7 +7,7 @@ namespace battle::carts {
 
 void FightContext::Lose() {
   if (decided) return;
-  decided = true;
+  decided = lost = true;
   if (lose) lose();
 }
 

@@ -56,6 +56,8 @@ class FightContext : public engine::scene::SceneService {
   GameoverType goType = GameoverType::none;
   // Set by the first rider death that decides the fight: a later one records nothing.
   bool decided = false;
+  // The player's rider has died: the round is lost, and no later fight of a sequence reopens it.
+  bool lost = false;
 
   GameState State() const { return state ? state() : GameState::play; }
   float KillingHeight() const { return killingHeight ? killingHeight() : -9.0f; }
@@ -71,8 +73,9 @@ class FightContext : public engine::scene::SceneService {
   // Counts an enemy rider's death of that kind in the record and its quest.
   void EnemyKilled(GameoverType how);
   float QuestTarget(core::save::Quest::Types type) const { return questTarget ? questTarget(type) : 0; }
-  // A new fight of a battle sequence may be decided again.
-  void NextFight() { decided = false; }
+  // A battle sequence's enemy is down but more follow: the fight may be decided again, by the player's
+  // death during the wait as by the next enemy's.
+  void NextFight() { decided = lost; }
 };
 
 }  // namespace battle::carts

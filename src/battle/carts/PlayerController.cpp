@@ -52,8 +52,8 @@ bool PlayerController::Driving() const {
 void PlayerController::Update(float /*dt*/) {
   if (!Driving()) return;
   auto& input = engine::input::Input::Get();
-  if (input.KeyDown("right")) goDir = 1;
-  if (input.KeyDown("left")) goDir = -1;
+  if (input.KeyHeld("right")) goDir = 1;
+  if (input.KeyHeld("left")) goDir = -1;  // left wins when both are held
   if (input.PressedThisFrame()) PointerDown(input.Position());
   if (input.Held()) PointerHeld(input.Position());
   if (input.ReleasedThisFrame()) PointerUp();
@@ -114,6 +114,12 @@ void PlayerController::Smoke(bool back, bool play) {
   auto* smoke = wheel->object().Find(name);
   auto* ps = smoke ? smoke->Get<engine::render::ParticleSystem>() : nullptr;
   if (!ps) return;
+  // The older back smoke is turned once about its own up axis, so that its puffs stream backwards.
+  if (back && !Flag(&FeatureConfiguration::NewWheelSmoke) && turnedSmoke_.Get() != smoke) {
+    smoke->transform.localRotation =
+        smoke->transform.localRotation * glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
+    turnedSmoke_ = *smoke;
+  }
   if (play) {
     ps->Play();
   } else {

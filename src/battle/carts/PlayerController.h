@@ -55,6 +55,7 @@ class PlayerController : public engine::scene::Comp<PlayerController> {
  private:
   void onChangeDir(glm::vec2 px);
   void Smoke(bool back, bool play);
+  engine::scene::Ref<engine::scene::Object> turnedSmoke_;  // the back smoke already turned about its up
   bool Driving() const;
 };
 

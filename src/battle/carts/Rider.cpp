@@ -155,10 +155,11 @@ void Rider::StickToWeapon(weapons::Weapon& w, const engine::physics::Contact2D* 
 }
 
 void Rider::DiyByWall() {
-  if (dead) return;
-  dead = true;
   if (isEnemy) {
-    if (!fight().IsEnd() && Deciding()) {
+    // A wall that reaches an enemy rider counts as a spikes kill even when that rider is already dead.
+    const bool alive = !dead;
+    dead = true;
+    if (alive && !fight().IsEnd() && Deciding()) {
       Log::Info("enemy has been hit by wall");
       if (auto* s = seat()) s->Unjoin();
       if (bloodPS) bloodPS->Play();
@@ -171,6 +172,8 @@ void Rider::DiyByWall() {
     fight().EnemyKilled(GameoverType::walls);
     return;
   }
+  if (dead) return;
+  dead = true;
   Log::Info("player has been hit by wall");
   if (!fight().IsEnd() && Deciding()) {
     if (fight().criticalSplash) fight().criticalSplash(object());

@@ -297,7 +297,12 @@ void LevelManager::CreatePlayerRepairTemplate() {
 void LevelManager::RepairPlayer() {
   if (!player || !repairTemplate) return;
   Cart& old = *player;
-  const glm::vec3 position = old.transform().Position();
+  // A cart's root stays where the cart was built while its pieces move: the new cart goes where the old
+  // one's seat is now, at the height it was built at, so that it is not thrown back into closing walls.
+  glm::vec3 position = old.transform().Position();
+  if (old.seat && repairTemplate->seat)
+    position.x = old.seat->transform().Position().x -
+                 (repairTemplate->seat->transform().Position().x - repairTemplate->transform().Position().x);
   // The old cart's objects stay alive until the end of the frame: the camera drops exactly these, so the
   // end of the fight never frames a cart that is gone.
   Object* oldSeat = old.seat ? &old.seat->object() : nullptr;
@@ -339,6 +344,8 @@ void LevelManager::OnWinFight() {
       return;
     case BattleSequence::Step::next:
       Log::Info("{} of {} defeated!", currEnemy + 1, enemies.size());
+      // The killed rider is dead for good, so only the player's death can decide the wait: it loses at once.
+      carts::FightContext::Of(scene()).NextFight();
       tw::Tweens::Of(scene()).DelayedCall(
           *this, kNextEnemyDelay, [this] { NextArena(); }, true);
       return;

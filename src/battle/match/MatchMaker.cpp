@@ -170,9 +170,15 @@ std::optional<std::string> MatchMaker::FindEnemyDDA(const std::string& playerKey
   if (!PrepareWinrateTable(playerKey)) return std::nullopt;
   const float min = table_.front().winRate, max = table_.back().winRate;
   const float wanted = WantedWinRate(current, target, min, max);
+  const float delta = current - target;
+  // The scale the wanted rate used; 1 where the target lies outside the range and is taken as it is.
+  const float mult = !(target > min && target < max) ? 1
+                     : delta > 0                     ? (max - target) / (target - min)
+                                                     : (target - min) / (max - target);
   Log::Info(
-      "currentWinRate: {}, targetWinRate: {}, WinRates range: {}-{}, delta: {}, target enemy WinRate: {}",
-      current, target, min, max, current - target, wanted);
+      "currentWinRate: {}, targetWinRate: {}, WinRates range: {}-{}, delta: {}, mult: {}, target enemy "
+      "WinRate: {}",
+      current, target, min, max, delta, mult, wanted);
   auto row = FindEnemyByWinRate(playerKey, wanted, randomSpread);
   if (!row) return std::nullopt;
   return row->enemyKey;

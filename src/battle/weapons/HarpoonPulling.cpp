@@ -28,6 +28,12 @@ void HarpoonPulling::Awake() {
 }
 
 void HarpoonPulling::Initialize(engine::scene::Object& origin) {
+  // A pooled harpoon whose pull never ended (its hooked body or muzzle went away) flies again as new.
+  if (auto* joint = fixedJoint.Get()) joint->Destroy();
+  fixedJoint = {};
+  hookedEnemyRb = {};
+  hasStuck = isPulling = pullingPlayer = false;
+  pullTimer = 0;
   weaponOrigin = origin;
   if (auto* line = lineRenderer.Get()) {
     line->SetEnabled(true);

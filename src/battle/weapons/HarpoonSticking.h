@@ -13,6 +13,7 @@ class HarpoonSticking : public engine::scene::Comp<HarpoonSticking>,
   bool hasStuck = false;
   uint32_t enemyLayer = 0;
 
+  void OnEnable() override { hasStuck = false; }  // a pooled harpoon thrown again sticks again
   void OnContactEnter2D(const engine::physics::Contact2D& contact) override;
   void OnTriggerEnter2D(engine::physics::Collider2D& other) override;
   void Stick(engine::scene::Object& target);

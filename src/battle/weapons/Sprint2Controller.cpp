@@ -17,13 +17,14 @@ constexpr glm::vec4 kGold{1, 0.77f, 0.15f, 1};
 
 void Sprint2Controller::Awake() { RegisterWeaponWatches(); }
 
-void Sprint2Controller::StartFightWithRV() {
+void Sprint2Controller::StartFightWithRV(bool paidWithSkipit) {
   ++started;
   // Counted while the drawing screen is still up, so the mission moves on at once.
   carts::FightContext::Of(scene()).ReportQuest(core::save::Quest::Types::boostXweapons, 1);
   if (startWeaponBoost) startWeaponBoost();
-  core::services::OrvanePellix::TrackCustomEventWithContext(
-      skipits && skipits() != 0 ? "WeaponBoostSkipit" : "WeaponBoostRVWatched");
+  // Named by what was paid, not by the skip-its left: spending the last one is still a skip-it.
+  core::services::OrvanePellix::TrackCustomEventWithContext(paidWithSkipit ? "WeaponBoostSkipit"
+                                                                           : "WeaponBoostRVWatched");
 }
 
 void Sprint2Controller::BoostEffect(glm::vec3 at) {

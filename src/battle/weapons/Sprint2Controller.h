@@ -17,10 +17,10 @@ class Sprint2Controller : public core::save::SingletonMB<Sprint2Controller> {
 
   // Bound by the game scene.
   std::function<void()> startWeaponBoost;  // the controller's boosted fight start
-  std::function<int()> skipits;            // the skip-its held now
 
   void Awake() override;
-  void StartFightWithRV();
+  // Once the boost is paid; the report names the payment: a skip-it, else a watched video.
+  void StartFightWithRV(bool paidWithSkipit);
   void BoostEffect(glm::vec3 at);
   void BgEffect(glm::vec3 at);
   void FloorEffect(glm::vec3 at);

@@ -2,6 +2,7 @@
 
 #include "core/controller/Flags.h"
 #include "core/controller/GameController.h"
+#include "core/save/Amounts.h"
 #include "core/services/OrvanePellix.h"
 #include "engine/base/Log.h"
 
@@ -9,10 +10,24 @@ namespace core::controller {
 
 using engine::base::Log;
 using QuestType = save::Quest::Types;
+using save::AddAmount;
+using save::ClampAmount;
 using services::OrvanePellix;
 
+namespace {
+// No player can hold or be given a negative amount: such a call is a fault, logged and ignored.
+bool Refused(const char* what, int amount) {
+  if (amount >= 0) return false;
+  Log::Error("Refused: {} of {}", what, amount);
+  return true;
+}
+}  // namespace
+
 void GameController::SetCoins(int value) {
+  if (Refused("a coin balance", value)) return;
+  value = ClampAmount(value);
   hooks.shell->UpdateCoinsVisual(value);
+  // Both within [0, kMaxAmount], so the difference is an int.
   if (value > coins_) hooks.quests->UpdateQuest(QuestType::collectXcoins, static_cast<float>(value - coins_));
   if (value < coins_) hooks.quests->UpdateQuest(QuestType::spendXcoins, static_cast<float>(coins_ - value));
   coins_ = value;
@@ -20,11 +35,13 @@ void GameController::SetCoins(int value) {
 }
 
 void GameController::GiveCoins(int amount, bool splash) {
-  SetCoins(coins_ + amount);
+  if (Refused("a coin gift", amount)) return;
+  SetCoins(AddAmount(coins_, amount));
   if (splash) hooks.shell->SplashCoins(amount);
 }
 
 bool GameController::WithdrawCoins(int amount, bool silent) {
+  if (Refused("a coin payment", amount)) return false;
   if (coins_ >= amount) {
     SetCoins(coins_ - amount);
     return true;
@@ -35,13 +52,18 @@ bool GameController::WithdrawCoins(int amount, bool silent) {
 }
 
 void GameController::SetGems(int value) {
+  if (Refused("a gem balance", value)) return;
+  value = ClampAmount(value);
   hooks.shell->UpdateGemsVisual(value);
   gems_ = value;
 }
 
-void GameController::GiveGems(int amount) { SetGems(gems_ + amount); }
+void GameController::GiveGems(int amount) {
+  if (!Refused("a gem gift", amount)) SetGems(AddAmount(gems_, amount));
+}
 
 bool GameController::WithdrawGems(int amount) {
+  if (Refused("a gem payment", amount)) return false;
   if (gems_ >= amount) {
     SetGems(gems_ - amount);
     return true;
@@ -54,7 +76,8 @@ bool GameController::WithdrawGems(int amount) {
 int GameController::Skipits() const { return loadedData_ ? loadedData_->Skipits : 0; }
 
 void GameController::SetSkipits(int value) {
-  if (!loadedData_) return;
+  if (!loadedData_ || Refused("a skip-it balance", value)) return;
+  value = ClampAmount(value);
   hooks.shell->UpdateSkipitsVisual(value);
   if (value < loadedData_->Skipits) skipitWasSpent_ = true;  // drops the ad before the fight
   loadedData_->Skipits = value;
@@ -62,24 +85,32 @@ void GameController::SetSkipits(int value) {
 }
 
 void GameController::GiveSkipits(int amount) {
-  SetSkipits(Skipits() + amount);
+  if (Refused("a skip-it gift", amount)) return;
+  SetSkipits(AddAmount(Skipits(), amount));
   Save();
 }
 
 int GameController::Hammers() const { return loadedData_ ? loadedData_->Hammers : 0; }
 
 void GameController::GiveHammers(int amount) {
-  if (loadedData_) loadedData_->Hammers += amount;
+  if (loadedData_ && !Refused("a hammer gift", amount))
+    loadedData_->Hammers = AddAmount(loadedData_->Hammers, amount);
 }
 
 int GameController::Stars() const { return loadedData_ ? loadedData_->playerLeagueScore : 0; }
 
+// The caller has checked the balance; a payment past it is refused rather than left owing.
 void GameController::Spend(int currencyType, int amount) {
+  if (Refused("a payment", amount)) return;
+  const auto after = [amount](int held) { return held - amount; };  // both non-negative: no overflow
   switch (static_cast<CurrencyTypes>(currencyType)) {
-    case CurrencyTypes::coins: SetCoins(coins_ - amount); break;
-    case CurrencyTypes::skipits: SetSkipits(Skipits() - amount); break;
-    case CurrencyTypes::hammers: GiveHammers(-amount); break;
-    case CurrencyTypes::gems: SetGems(gems_ - amount); break;
+    case CurrencyTypes::coins: SetCoins(after(coins_)); break;
+    case CurrencyTypes::skipits: SetSkipits(after(Skipits())); break;
+    case CurrencyTypes::hammers:
+      if (loadedData_ && !Refused("a hammer balance", after(Hammers())))
+        loadedData_->Hammers = after(Hammers());
+      break;
+    case CurrencyTypes::gems: SetGems(after(gems_)); break;
   }
 }
 
@@ -97,15 +128,17 @@ int GameController::GetWinRewardAmount(int win) const {
   if (win == -1) win = loadedData_ ? loadedData_->gamesWin : 0;
   const auto& flags = Flags();
   // The step of 10 wins is the reward's own; it does not follow gamesToBoss.
-  int reward = flags.basicReward + (flags.fixedReward ? 0 : win / 10) * flags.deltaReward;
+  // In 64 bits: remote numbers may be anything an int holds.
+  int reward = ClampAmount(int64_t{flags.basicReward} +
+                           int64_t{flags.fixedReward ? 0 : win / 10} * int64_t{flags.deltaReward});
   if (hooks.shell->RankUp())
-    reward = static_cast<int>(std::trunc(reward * static_cast<float>(flags.bossRewardMultiplier)));
+    reward = save::AmountOf(std::trunc(reward * static_cast<float>(flags.bossRewardMultiplier)));
   return reward;
 }
 
 int GameController::SetExtraCoins(float multiplier) {
-  const int amount = static_cast<int>(std::trunc(GetWinRewardAmount() * multiplier));
-  SetCoins(coins_ + amount);
+  const int amount = save::AmountOf(std::trunc(GetWinRewardAmount() * multiplier));
+  SetCoins(AddAmount(coins_, amount));
   return amount;
 }
 

@@ -95,11 +95,14 @@ void GameController::Start() {
   hooks.upgrades->Init();
   hooks.level->Init();
   hooks.shell->OnStartGame();
-  if (Flags().notificationsEnabled && data().gamesPlayed > 11) hooks.notifications->ArbitrateNotifications();
   OrvanePellix::SubscribeOnInitFinishedEvent([self = engine::scene::Ref<GameController>(this)](const auto&) {
     if (auto* gc = self.Get()) gc->OnSdkInitFinished();
   });
   state_ = States::draw;
+  // The choice reads the league, which starts once the SDK is ready: with the SDK still starting, the
+  // choice waits for it.
+  arbitrationDue_ = true;
+  if (sdkReady_) ArbitrateNotifications();
   OrvanePellix::OnGameInteractable();
   if (Flags().BannerEnabled && data().session >= Flags().BannerFirstTimeAppearance)
     OrvanePellix::ShowBanner();
@@ -150,6 +153,14 @@ void GameController::OnSdkInitFinished() {
   hooks.inventory->Init();
   StartMapEvent();
   if (Flags().CartCustomizerEnabled) save::SaveManager::Flags.Set("chest_shown", false);
+  sdkReady_ = true;
+  if (arbitrationDue_) ArbitrateNotifications();
+}
+
+// Once a scene, after the league has started.
+void GameController::ArbitrateNotifications() {
+  arbitrationDue_ = false;
+  if (Flags().notificationsEnabled && data().gamesPlayed > 11) hooks.notifications->ArbitrateNotifications();
 }
 
 // The event map begins at a boss interval once the player has reached its level; while it runs, the map

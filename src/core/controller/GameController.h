@@ -155,6 +155,7 @@ class GameController : public engine::scene::Comp<GameController> {
   void ApplySound(bool soundOn);
   void ApplyVibro(bool vibroOn);
   void OnSdkInitFinished();
+  void ArbitrateNotifications();
   void StartMapEvent();
   void RegisterWatches();
   void Slowmo();
@@ -179,6 +180,8 @@ class GameController : public engine::scene::Comp<GameController> {
   bool live_ = false;            // published as the instance
   bool fightRequested_ = false;  // the fight button acts once per round
   bool leaving_ = false;         // the next round is on its way
+  bool sdkReady_ = false;        // this scene's SDK-ready step has run
+  bool arbitrationDue_ = false;  // the scene's notification choice waits for the SDK-ready step
   struct PostRound {
     std::string name;
     PostRoundStep offer;

@@ -3,6 +3,7 @@
 #include "core/config/RemoteConfigsLoader.h"
 #include "core/controller/Flags.h"
 #include "core/controller/GameController.h"
+#include "core/save/Amounts.h"
 #include "core/save/SaveManager.h"
 #include "core/services/AnalyticsController.h"
 #include "core/services/OrvanePellix.h"
@@ -208,8 +209,8 @@ void GameController::PreNextLevel() {
 int GameController::RevanchePrice() const {
   const auto& flags = Flags();
   if (save::SaveManager::Ints.Get("free_revanches_used", 0) < flags.RevancheFreeRevanches) return 0;
-  return static_cast<int>(std::trunc(static_cast<float>(GetWinRewardAmount(-1)) *
-                                     static_cast<float>(flags.RevanchePriceMultiplier)));
+  return save::AmountOf(std::trunc(static_cast<float>(GetWinRewardAmount(-1)) *
+                                   static_cast<float>(flags.RevanchePriceMultiplier)));
 }
 
 void GameController::PreRestart(bool revanche) {

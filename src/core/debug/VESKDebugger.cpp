@@ -8,6 +8,7 @@
 #include "core/controller/SampleWebView.h"
 #include "core/debug/CPUtime.h"
 #include "core/save/SaveManager.h"
+#include "core/save/SaveText.h"
 #include "engine/base/Log.h"
 #include "meta/inventory/InventoryManager.h"
 #include "platform/device/Clipboard.h"
@@ -99,6 +100,14 @@ void VESKDebugger::SetupScreen(services::Screen& screen) {
 }
 
 void VESKDebugger::Import(const std::string& text, DebugButtonWithInputField& button) {
+  const save::ReadRecord read = save::ReadStoredText(text);
+  if (text != confirming_ && read.record && read.error.empty()) {
+    confirming_ = text;
+    button.SetTitle("Press again to replace the record");
+    importFieldValue_ = text;  // kept in the field for the second press
+    return;
+  }
+  confirming_.clear();
   if (save::SaveManager::Get().ImportSave(text, false)) {
     Log::Info("Save imported successfully");
     button.SetTitle("Imported");

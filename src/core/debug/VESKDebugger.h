@@ -19,6 +19,9 @@ class VESKDebugger : public services::CustomDebugger {
   void Import(const std::string& text, services::DebugButtonWithInputField& button);
 
   std::string importFieldValue_;  // what the import field shows after an export or import
+  // A plain text replaces the whole record: the first press of a readable one only asks, the second
+  // press with the same text imports it (the record it replaces is kept by the save store).
+  std::string confirming_;
 };
 
 // Adds the screen to the panel once per process, ahead of the other screens of the same order.

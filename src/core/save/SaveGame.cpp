@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/save/Amounts.h"
+
 namespace core::save {
 
 std::function<int()> SaveGame::historyBound;
@@ -47,6 +49,20 @@ bool SaveGame::IsPlayerInLastFights(const std::string& playerId, int lastXFights
 
 std::vector<std::string> SaveGame::Repair() {
   std::vector<std::string> changes;
+  // No player earns past the top, nor owes: such a balance was written by hand.
+  for (auto [name, amount] : {std::pair{"Coins", &Coins},
+                              {"Gems", &Gems},
+                              {"Hammers", &Hammers},
+                              {"Skipits", &Skipits},
+                              {"playerLeagueScore", &playerLeagueScore},
+                              {"coinsToGiveDelayed", &coinsToGiveDelayed},
+                              {"starsToGiveDelayed", &starsToGiveDelayed}}) {
+    const int held = ClampAmount(*amount);
+    if (held == *amount) continue;
+    changes.push_back(std::string(name) + ": " + std::to_string(*amount) + " held at " +
+                      std::to_string(held));
+    *amount = held;
+  }
   if (upgrades.size() < kUpgradeTracks) {
     changes.push_back("upgrades: padded from " + std::to_string(upgrades.size()) + " levels to 4");
     upgrades.resize(kUpgradeTracks, 1);

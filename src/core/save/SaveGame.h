@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save/LeagueOutcome.h"
 #include "core/save/PairPlayerEnemy.h"
 #include "core/save/Quest.h"
 #include "core/save/SerialazibleDictionary.h"
@@ -62,6 +63,7 @@ struct SaveGame {
   int playerCurrLeague = 0;
   Date lastTimeLeagueOpened;
   Date currentLeagueStartTime;
+  std::optional<LeagueOutcome> leagueOutcome;  // a settled league whose result is not yet seen
   std::vector<Date> boosters = std::vector<Date>(kBoosterKinds);
   std::map<std::string, int> cartParts;
   int currBuildingIndex = 1;
@@ -98,8 +100,8 @@ struct SaveGame {
   bool IsPlayerInLastFights(const std::string& playerId, int lastXFights = 0) const;
 
   // Repairs what stored text may have left unusable: short upgrade and booster lists are padded, a grid
-  // that is not kGridSize square is dropped, the fight history is cut to equal lengths. Returns what it
-  // changed, one line each, for the log.
+  // that is not kGridSize square is dropped, the fight history is cut to equal lengths, and each
+  // currency is held within [0, kMaxAmount]. Returns what it changed, one line each, for the log.
   std::vector<std::string> Repair();
 
   // The fight-history bound, read live at every use; the feature configuration sets it. A negative bound

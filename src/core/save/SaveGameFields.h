@@ -72,6 +72,7 @@ void SaveGame::Describe(V& v) {
   v("enemyData", enemyData);
   v("declinedRevenge", declinedRevenge);
   v("isDataRestored", isDataRestored);
+  v("leagueOutcome", leagueOutcome);
 }
 
 }  // namespace core::save

@@ -8,6 +8,7 @@
 #include "engine/base/Codec.h"
 #include "engine/base/Log.h"
 #include "engine/json/Fields.h"
+#include "engine/json/Json.h"
 #include "engine/time/DateTime.h"
 
 namespace core::save {
@@ -115,6 +116,14 @@ std::string SaveManager::Save(const std::shared_ptr<SaveGame>& record) {
   return text;
 }
 
+bool SaveManager::ReadsAsRecord(std::string_view text) {
+  // Every stored record carries its counters; an object without them is some other text.
+  const auto value = engine::json::TryParse(text);
+  if (!value || !value->IsObject() || !value->Find("gamesPlayed")) return false;
+  const ReadRecord read = ReadStoredText(text);
+  return read.record && read.error.empty();
+}
+
 void SaveManager::ClearCache() {
   cache_.reset();
   Log::Info("SaveManager cache cleared");
@@ -176,6 +185,7 @@ bool SaveManager::ImportSave(std::string_view text, bool crypted, std::string* e
   }
   Log::Info("Save imported, applying to loadedData!");
   const std::optional<std::string> previousText = prefs_.GetString(kKey);
+  if (previousText) prefs_.SetString(kBeforeImportKey, *previousText);  // written with the import
   const auto previousCache = cache_;
   superseded_.push_back(ExportedRecord());
   std::string stored;

@@ -33,6 +33,8 @@ class SaveManager {
  public:
   static constexpr const char* kKey = "MySettings";
   static constexpr const char* kUnreadableKey = "MySettings.unreadable";
+  // The stored text that the last import replaced, kept so that a wrong import can be undone by hand.
+  static constexpr const char* kBeforeImportKey = "MySettings.beforeImport";
 
   // `prefs` must outlive the manager.
   SaveManager(platform::prefs::Preferences& prefs, SaveSettings settings);
@@ -50,7 +52,8 @@ class SaveManager {
 
   // Stamps the controller's record to expire in a day, saves it and returns its text, scrambled or not.
   std::string ExportSave(bool crypted = true);
-  // Stores and caches the record in `text`. False, with the reason in `error` and the log, when the text
+  // Stores and caches the record in `text`, keeping the stored text it replaces under kBeforeImportKey.
+  // False, with the reason in `error` and the log, when the text
   // cannot be unscrambled or read, is mistyped, has expired (scrambled only) or cannot be written;
   // nothing is stored then.
   bool ImportSave(std::string_view text, bool crypted = true, std::string* error = nullptr);
@@ -71,6 +74,11 @@ class SaveManager {
   static inline const KeyedStore<int> Ints{&SaveGame::intStorage, controllerRecord};
   static inline const KeyedStore<bool> Flags{&SaveGame::flags, controllerRecord};
   static inline const KeyedStore<SaveGame::Date> Timers{&SaveGame::timerStorage, controllerRecord};
+
+  // Whether stored text reads as a record at all: an object with the record's counters (other members
+  // may still be mistyped). What the preference store checks a file for before it trusts it over its
+  // previous copy.
+  static bool ReadsAsRecord(std::string_view text);
 
   // The manager in use; set by the host at start.
   static SaveManager& Get();

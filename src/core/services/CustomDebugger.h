@@ -29,6 +29,13 @@ class Screen {
   virtual void OpenFoldout(const std::string& title, bool opened) = 0;
   virtual void CloseFoldout() = 0;
   virtual void RefreshWidgets() = 0;
+
+  // Expires when this screen is destroyed: an action answered later (a video's callback) checks it
+  // before it refreshes the screen, which the panel replaces whenever another tab is shown.
+  std::weak_ptr<const void> Lifetime() const { return alive_; }
+
+ private:
+  std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
 class CustomDebugger {

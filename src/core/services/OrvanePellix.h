@@ -41,6 +41,13 @@ class OrvanePellix {
   static InitSubscription SubscribeOnInitFinishedEvent(InitFinished onInitFinished);
   static void UnSubscribeOnInitFinishedEvent(InitSubscription id);
 
+  // The country code of the ads' mediation configuration (ISO 3166 alpha-2), once the SDK has started;
+  // empty before, or when it has none.
+  static std::string MediationCountryCode() {
+    const auto& sdk = platform::sdk::Sdk::Get();
+    return sdk.IsInitialized() ? sdk.Result().countryCode : std::string();
+  }
+
   // The player's A/B cohort; "Default" when the configuration names none. Never empty.
   static std::string GetPlayerCohortName();
 

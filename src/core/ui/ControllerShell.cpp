@@ -1,6 +1,7 @@
 #include "core/ui/ControllerShell.h"
 
 #include "core/controller/GameController.h"
+#include "core/save/Amounts.h"
 #include "core/services/OrvanePellix.h"
 #include "core/ui/LevelLoader.h"
 #include "core/ui/UIManager.h"
@@ -42,7 +43,7 @@ ShellHost::LeagueWin ControllerShell::LeaguePointsOfWin() const {
 }
 int ControllerShell::Stars() const { return gc ? gc->Stars() : 0; }
 void ControllerShell::SetStars(int stars) {
-  if (gc) gc->data().playerLeagueScore = stars;
+  if (gc) gc->data().playerLeagueScore = save::ClampAmount(stars);
 }
 int ControllerShell::GetCurrencyAmount(Currency c) const {
   return gc ? gc->GetCurrencyAmount(static_cast<int>(c)) : 0;
@@ -71,6 +72,9 @@ void ControllerShell::StartFight(bool weaponBoost) {
 }
 void ControllerShell::RestartRound() {
   if (gc) gc->RestartFight();
+}
+void ControllerShell::RepairPlayer() {
+  if (gc) gc->RepairPlayer();
 }
 void ControllerShell::SwitchBase(bool showBase) {
   if (gc) gc->SwitchBase(showBase);

@@ -55,6 +55,7 @@ class ControllerShell : public engine::scene::Comp<ControllerShell>,
   void PreRestart(bool revenge) override;
   void StartFight(bool weaponBoost) override;
   void RestartRound() override;
+  void RepairPlayer() override;
   void EraseDrawing() override;
   void SwitchBase(bool showBase) override;
   void Mute(bool muted) override;

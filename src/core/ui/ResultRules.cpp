@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/save/Amounts.h"
 #include "core/save/SaveGame.h"
 
 namespace core::ui {
@@ -19,8 +20,8 @@ RankProgress RankProgressOf(int wins, int gamesToBoss) {
 }
 
 void HoldReward(save::SaveGame& record, int coins, int stars) {
-  record.coinsToGiveDelayed = std::max(record.coinsToGiveDelayed, 0) + std::max(coins, 0);
-  record.starsToGiveDelayed = std::max(record.starsToGiveDelayed, 0) + std::max(stars, 0);
+  record.coinsToGiveDelayed = save::AddAmount(std::max(record.coinsToGiveDelayed, 0), std::max(coins, 0));
+  record.starsToGiveDelayed = save::AddAmount(std::max(record.starsToGiveDelayed, 0), std::max(stars, 0));
 }
 
 HeldReward Held(const save::SaveGame& record) {

@@ -57,6 +57,8 @@ class ShellHost {
   // The fight buttons: start the fight, with the rewarded weapon boost or without.
   virtual void StartFight(bool weaponBoost) = 0;
   virtual void RestartRound() = 0;
+  // The fight screen's repair control, once paid: the player's cart as it was drawn, where it stands.
+  virtual void RepairPlayer() {}
   // The drawing screen's erase control: wipes the stroke (the draw system then calls DisallowFight).
   virtual void EraseDrawing() = 0;
   // The base in place of the drawing, or the drawing back; nothing while the other is not showing.

@@ -97,6 +97,7 @@ void SkipitButton::UpdateMode() {
 void SkipitButton::DoClick() {
   if (!host || paying_ || !Enabled()) return;
   const SkipitMode mode = Mode();
+  paid = mode.pay;
   paying_ = true;
   usedOneShot_ = true;
   if (button) button->interactable = false;
@@ -133,6 +134,15 @@ void SkipitButton::DoClick() {
       engine::tween::Tweens::Of(scene()).DelayedCall(
           *this, skipit ? def.animDelay : def.showRVDelay,
           [this, reward, fail, placement, skipit] {
+            // The skip-it was spent or the video lost during the wait: the payment would call back
+            // neither way, so it ends here and the button waits, disabled, for the next mode change.
+            const SkipitWallet wallet = Wallet();
+            if (PaysWithVideo(wallet) && !wallet.videoAvailable) {
+              engine::base::Log::Info("Skipit button found no Skipit or RV to pay with");
+              paying_ = false;
+              usedOneShot_ = false;
+              return;
+            }
             host->BuyWithRV(reward, placement, fail);
             if (skipit) engine::base::Log::Info("Skipit button spent Skipit");
           },

@@ -65,9 +65,15 @@ class SkipitButton : public engine::scene::Comp<SkipitButton> {
   // Held down by the owner (an upgrade in progress) whatever the mode says; UpdateMode applies it.
   bool locked = false;
   engine::scene::Event<> OnReward, OnFail, OnClick;
+  // How the last click pays (or paid): read by OnReward's listeners that report the payment.
+  PayWith paid = PayWith::none;
 
   void Init();
   void Start() override { Init(); }
+  // Shown again: the wallet may have changed while it was hidden (one that hides itself waits for events).
+  void OnEnable() override {
+    if (inited_ && !def.hideWhenNotAvail) UpdateMode();
+  }
   void UpdateMode();
   void DoClick();
   void DoReward();

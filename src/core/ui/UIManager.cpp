@@ -4,6 +4,7 @@
 
 #include "core/config/FeatureManager.h"
 #include "core/config/RemoteConfigsLoader.h"
+#include "core/save/Amounts.h"
 #include "core/save/SaveGame.h"
 #include "core/services/AnalyticsController.h"
 #include "core/services/AudioManager.h"
@@ -214,8 +215,13 @@ TabButton* UIManager::GetTab(const engine::scene::Object* screen) const {
   return nullptr;
 }
 
+// As a tap on the home tab, so the bar shows it chosen too.
 void UIManager::SwitchToHomeTab() {
-  if (startTab) SwitchTab(*startTab);
+  if (!startTab) return;
+  if (startTab->onActivate)
+    startTab->Activate();
+  else
+    SwitchTab(*startTab);
 }
 
 void UIManager::SwitchTab(TabButton& tab) {
@@ -346,6 +352,10 @@ void UIManager::DisallowFight() {
   fightEnabled = false;
 }
 
+void UIManager::OfferErase() {
+  if (!fightEnabled) SetActive(draw.restartBtn, true);
+}
+
 void UIManager::HideLesson(const char* id) {
   if (tutorial) tutorial->Hide(id);
 }
@@ -446,8 +456,8 @@ void UIManager::OnWin() {
   if (held) {
     HoldReward(host->Record(), reward, league.points);
   } else {
-    host->SetCoins(host->Coins() + reward);
-    host->SetStars(host->Stars() + league.points);
+    host->SetCoins(save::AddAmount(host->Coins(), reward));
+    host->SetStars(save::AddAmount(host->Stars(), league.points));
   }
   SetActive(win.xpReward, league.shown);
   Text(win.xpAmount, "+" + std::to_string(league.points) + (league.boosted ? "  2X" : ""));
@@ -564,8 +574,8 @@ engine::scene::Routine UIManager::PayHeld() {
   const HeldReward held = Held(host->Record());
   if (!held.Any()) co_return;
   ClearHeld(host->Record());
-  if (held.coins > 0) host->SetCoins(host->Coins() + held.coins);
-  if (held.stars > 0) host->SetStars(host->Stars() + held.stars);
+  if (held.coins > 0) host->SetCoins(save::AddAmount(host->Coins(), held.coins));
+  if (held.stars > 0) host->SetStars(save::AddAmount(host->Stars(), held.stars));
   host->Save();
 }
 

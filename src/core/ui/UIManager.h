@@ -160,6 +160,8 @@ class UIManager : public engine::scene::Comp<UIManager> {
   void AllowFight() { AllowFight(CurrentOffer()); }
   void AllowFight(const FightOffer& offer);
   void DisallowFight();
+  // The ink ran out: until a drawing can fight, the erase button is the only way to get the ink back.
+  void OfferErase();
   void HideTabs();
   void OnStartFight();
   void SetEnemyWidget(const std::string& name, int flag, bool isBoss);

@@ -32,15 +32,61 @@ bool ParentMirrored(const scene::Transform& t) {
   return s.x * s.y < 0;
 }
 
+float AngleOf(glm::vec4 xAxis) { return glm::degrees(std::atan2(xAxis.y, xAxis.x)); }
+
+// An object's pose read from its parent's world matrix, which is found once (or taken from the pass's
+// poses) however often the pose is read. At the root the local values are the world's.
+struct Pose {
+  const scene::Transform& t;
+  ParentPoses& poses;
+  const scene::Transform* parent = t.parent();
+  const glm::mat4& up = parent ? poses.World(*parent) : kIdentity;
+
+  static inline const glm::mat4 kIdentity{1};
+
+  glm::vec3 Position() const {
+    return parent ? glm::vec3(up * glm::vec4(t.localPosition, 1)) : t.localPosition;
+  }
+  // The world x axis is the parent's matrix times the local one's first column.
+  float Angle() const {
+    const glm::vec4 x = glm::mat4_cast(t.localRotation)[0] * t.localScale.x;
+    return AngleOf(parent ? up * x : x);
+  }
+  glm::vec3 ToLocal(glm::vec3 world) const {
+    return parent ? glm::vec3(poses.Inverse(*parent) * glm::vec4(world, 1)) : world;
+  }
+};
+
 }  // namespace
 
 Body2D::~Body2D() { Release(); }
 
 // The angle of the object's x axis in the world, scale and mirroring included: turning the body by some
 // angle turns this by the same angle.
-float Body2D::ReadAngle() const {
-  const glm::mat4 m = transform().WorldMatrix();
-  return glm::degrees(std::atan2(m[0].y, m[0].x));
+float Body2D::ReadAngle() const { return AngleOf(transform().WorldMatrix()[0]); }
+
+const glm::mat4& ParentPoses::World(const scene::Transform& parent) {
+  if (parent_ != &parent) {
+    parent_ = &parent;
+    world_ = parent.WorldMatrix();
+    inverted_ = false;
+  }
+  return world_;
+}
+
+const glm::mat4& ParentPoses::Inverse(const scene::Transform& parent) {
+  World(parent);
+  if (!inverted_) inverse_ = glm::inverse(world_);
+  inverted_ = true;
+  return inverse_;
+}
+
+void ParentPoses::Moved(const scene::Transform& t) {
+  for (const scene::Transform* p = parent_; p; p = p->parent())
+    if (p == &t) {
+      parent_ = nullptr;
+      return;
+    }
 }
 
 void Body2D::Awake() {
@@ -203,10 +249,12 @@ void Body2D::WakeUp() {
   if (body_) body_->SetAwake(true);
 }
 
-void Body2D::SyncFromTransform(float dt) {
+void Body2D::SyncFromTransform(float dt, ParentPoses* poses) {
   if (!body_ || !body_->IsEnabled()) return;
-  const glm::vec3 p = transform().Position();
-  const float angle = ReadAngle();
+  ParentPoses own;
+  const Pose pose{transform(), poses ? *poses : own};
+  const glm::vec3 p = pose.Position();
+  const float angle = pose.Angle();
   if (glm::vec2(p.x, p.y) != writtenPosition_ || angle != writtenAngle_) {
     body_->SetTransform({p.x, p.y}, glm::radians(angle));
     writtenPosition_ = {p.x, p.y};
@@ -226,21 +274,24 @@ void Body2D::EndStep() {
   moveRotation_.reset();
 }
 
-void Body2D::WriteToTransform() {
+void Body2D::WriteToTransform(ParentPoses* poses) {
   if (!body_ || !body_->IsEnabled() || body_->GetType() == b2_staticBody) return;
   const b2Vec2 p = body_->GetPosition();
   scene::Transform& t = transform();
-  const float z = t.Position().z;
+  ParentPoses own;
+  const Pose pose{t, poses ? *poses : own};  // the parent does not move here, only this object
+  const float z = pose.Position().z;
   const float target = glm::degrees(body_->GetAngle());
-  const float turn = WrapDegrees(target - ReadAngle());
+  const float turn = WrapDegrees(target - pose.Angle());
   if (turn != 0) {
     const float sign = ParentMirrored(t) ? -1.0f : 1.0f;
     t.localRotation = glm::angleAxis(glm::radians(sign * turn), glm::vec3(0, 0, 1)) * t.localRotation;
   }
-  t.SetPosition({p.x, p.y, z});
-  const glm::vec3 written = t.Position();
+  t.localPosition = pose.ToLocal({p.x, p.y, z});
+  const glm::vec3 written = pose.Position();
   writtenPosition_ = {written.x, written.y};
-  writtenAngle_ = ReadAngle();
+  writtenAngle_ = pose.Angle();
+  if (poses) poses->Moved(t);
 }
 
 }  // namespace engine::physics

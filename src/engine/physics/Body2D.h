@@ -12,6 +12,21 @@ namespace engine::physics {
 
 class World2D;
 
+// The world matrix of the bodies' parent over one pass of the world's bodies (the sync before a step, the
+// write-back after it), so the pieces of one cart walk the cart's hierarchy once between them. Written
+// bodies report each move, which drops the matrix when the body is the parent or above it.
+class ParentPoses {
+ public:
+  const glm::mat4& World(const scene::Transform& parent);
+  const glm::mat4& Inverse(const scene::Transform& parent);
+  void Moved(const scene::Transform& t);
+
+ private:
+  const scene::Transform* parent_ = nullptr;
+  bool inverted_ = false;
+  glm::mat4 world_{1}, inverse_{1};
+};
+
 // Welded cart pieces use this rotational inertia multiplier (with the world's default substeps): a
 // 60-piece beam then droops by under 3 % of its length.
 inline constexpr float kWeldedInertiaMultiplier = 100;
@@ -76,8 +91,8 @@ class Body2D : public scene::Comp<Body2D> {
   // For the physics layer.
   b2Body* Native() const { return body_; }
   void ApplyMass();  // after any change to fixtures, type, mass or fixed rotation
-  void SyncFromTransform(float dt);
-  void WriteToTransform();
+  void SyncFromTransform(float dt, ParentPoses* poses = nullptr);
+  void WriteToTransform(ParentPoses* poses = nullptr);
   void EndStep();
   void Release();
 

@@ -217,11 +217,13 @@ void World2D::SyncBeforeStep(float dt) {
   }
   for (auto* j : impl_->joints)
     if (!j->Connected() && j->IsActiveAndEnabled()) j->Build();
-  for (auto* b : impl_->bodies) b->SyncFromTransform(dt);
+  ParentPoses poses;  // nothing moves an object here
+  for (auto* b : impl_->bodies) b->SyncFromTransform(dt, &poses);
 }
 
 void World2D::WriteBack() {
-  for (auto* b : impl_->bodies) b->WriteToTransform();
+  ParentPoses poses;
+  for (auto* b : impl_->bodies) b->WriteToTransform(&poses);
 }
 
 namespace {

@@ -46,6 +46,10 @@ std::string KeyName(SDL_Keycode key) {
 
 unsigned long X11IdOf(SDL_Window* window);  // WindowSystem.cpp, apart from the X11 headers' macros
 
+bool Window::ShowError(const std::string& text) const {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Inkcart", text.c_str(), handles_->window) == 0;
+}
+
 unsigned long Window::X11Id() const { return X11IdOf(handles_->window); }
 
 Window::Window(const WindowSettings& settings) : handles_(new Handles) {

@@ -42,6 +42,9 @@ class Window {
   // The X11 window's id, for a helper that places its own window inside this one; 0 elsewhere.
   unsigned long X11Id() const;
   int MsaaSamples() const { return msaa_; }  // as the context got it
+  // A modal message box over the window, for an error that ends the game before anything is drawn (a
+  // start from the launcher has no terminal). False when no box could be shown.
+  bool ShowError(const std::string& text) const;
 
  private:
   void HandleWindowEvent(int event);

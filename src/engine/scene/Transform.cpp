@@ -1,16 +1,20 @@
 #include "engine/scene/Transform.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/scene/Object.h"
 
 namespace engine::scene {
 
 Transform* Transform::parent() const { return owner_.parent() ? &owner_.parent()->transform : nullptr; }
 
+// Translation, rotation and scale written straight into the columns: the same values as multiplying the
+// three matrices, without the two full products.
 glm::mat4 Transform::LocalMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1), localPosition) * glm::mat4_cast(localRotation);
-  return glm::scale(m, localScale);
+  glm::mat4 m = glm::mat4_cast(localRotation);
+  m[0] *= localScale.x;
+  m[1] *= localScale.y;
+  m[2] *= localScale.z;
+  m[3] = glm::vec4(localPosition, 1);
+  return m;
 }
 
 glm::mat4 Transform::WorldMatrix() const {

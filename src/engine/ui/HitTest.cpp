@@ -1,5 +1,6 @@
 #include "engine/ui/HitTest.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/input/Input.h"
@@ -81,7 +82,60 @@ std::vector<std::pair<Control*, glm::vec2>> Reachable(const std::vector<scene::S
   }
   return out;
 }
+// The object under a canvas that holds this one: its layer.
+const scene::Object* LayerOf(const scene::Object& object) {
+  const scene::Object* o = &object;
+  while (o->parent() && !o->parent()->Get<Canvas>()) o = o->parent();
+  return o;
+}
+
+bool Within(const scene::Object& object, const scene::Object& ancestor) {
+  for (const scene::Object* o = &object; o; o = o->parent())
+    if (o == &ancestor) return true;
+  return false;
+}
 }  // namespace
+
+std::string InertCover(const std::vector<scene::Scene*>& scenes) {
+  const auto reachable = Reachable(scenes);  // lays the scenes out first
+  struct Drawn {
+    Box area;
+    const scene::Object* layer;
+  };
+  std::vector<Drawn> drawn;  // back to front
+  WalkInterface(scenes, [&](scene::Object& object, const Inherited& state) {
+    const Rect* rect = object.Get<Rect>();
+    if (!rect || !state.canvas) return;
+    for (const auto& c : object.components())
+      if (auto* g = dynamic_cast<Graphic*>(c.get());
+          g && g->enabled() && !g->IsDestroyed() && g->color.a * state.alpha > 0.05f) {
+        const Box area = rect->CanvasBox().Intersect(state.clip).Scaled(rect->scale());
+        if (!area.Empty()) drawn.push_back({area, LayerOf(object)});
+        break;
+      }
+  });
+  // Which layer shows on top at each point of a grid over the screen.
+  constexpr int kColumns = 9, kRows = 16;
+  const glm::vec2 screen = input::Input::Get().ScreenSize();
+  std::vector<const scene::Object*> tops;
+  for (int row = 0; row < kRows; ++row)
+    for (int column = 0; column < kColumns; ++column) {
+      const glm::vec2 p{(column + 0.5f) / kColumns * screen.x, (row + 0.5f) / kRows * screen.y};
+      for (auto it = drawn.rbegin(); it != drawn.rend(); ++it)
+        if (it->area.Contains(p)) {
+          tops.push_back(it->layer);
+          break;
+        }
+    }
+  for (const scene::Object* layer : tops) {
+    const auto covered = std::count(tops.begin(), tops.end(), layer);
+    if (covered * 10 < kColumns * kRows * 9) continue;  // under nine tenths of the screen
+    const bool answers = std::any_of(reachable.begin(), reachable.end(),
+                                     [&](const auto& r) { return Within(r.first->object(), *layer); });
+    return answers ? std::string() : layer->name;
+  }
+  return {};
+}
 
 Hit Raycast(const std::vector<scene::Scene*>& scenes, glm::vec2 pixel) {
   return TopAt(Targets(scenes), pixel);

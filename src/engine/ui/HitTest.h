@@ -30,6 +30,11 @@ Control* HitTest(scene::Scene& scene, glm::vec2 pixel);
 // top at their centre or at one of four points around it.
 std::vector<std::string> TappableControls(const std::vector<scene::Scene*>& scenes);
 std::vector<std::string> TappableControls(scene::Scene& scene);
+// For test tools: the interface layer (a child of a canvas) that is drawn on top over most of the screen
+// while none of its controls can be tapped, so that a player sees a panel and nothing on it answers.
+// Empty when there is none.
+std::string InertCover(const std::vector<scene::Scene*>& scenes);
+
 // The centre pixel of a tappable control of this name, for a test tool's tap; false when there is none.
 bool TapPoint(const std::vector<scene::Scene*>& scenes, const std::string& name, glm::vec2& pixel);
 

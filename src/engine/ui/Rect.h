@@ -48,6 +48,9 @@ class Rect : public scene::Comp<Rect> {
   // Zooms this object and everything below it about its pivot, as drawn and hit-tested; layouts inside
   // keep working in unzoomed units (a pop-up shrunk to fit a small screen keeps its own layout).
   float zoom = 1;
+  // Drawn over its neighbours by design (a badge on a tab, a counter on a button): layout checks let this
+  // object and everything below it overlap what they stand on.
+  bool overlay = false;
 
   // Stretches over the whole parent, inset by the given margins.
   Rect& Fill(float left = 0, float top = 0, float right = 0, float bottom = 0);

@@ -31,10 +31,12 @@ int SavedWins() {
 }
 
 PromotionDevice Device() {
-  return {.browserInstalled = [] { return core::services::GoogleChromeChecker::IsGoogleChromeInstalled(); },
-          .now = [] { return static_cast<int64_t>(core::services::TimeUtils::NowAsTimeStamp()); },
-          .open = [](const std::string& url) { platform::links::UrlOpener::Get().Open(url); },
-          .newGuid = [] { return platform::sdk::RandomId(); }};
+  return {
+      .browserInstalled = [] { return core::services::GoogleChromeChecker::IsGoogleChromeInstalled(); },
+      .now = [] { return static_cast<int64_t>(core::services::TimeUtils::NowAsTimeStamp()); },
+      .open = [](const std::string& url) { platform::links::UrlOpener::Get().Open(url); },
+      .openPrivately = [](const std::string& url) { platform::links::UrlOpener::Get().OpenPrivately(url); },
+      .newGuid = [] { return platform::sdk::RandomId(); }};
 }
 }  // namespace
 

@@ -87,8 +87,10 @@ void GoogleChromePromotionManager::ClaimReward(std::function<void(bool)> callbac
   claimRewardCallback_ = std::move(callback);
   guid_ = device_.newGuid();
   if (addresses_.claimPage.empty()) return;
-  device_.open(addresses_.claimPage + kClaimPath + "?GUID=" + platform::links::PercentEncode(guid_) +
-               "&urlScheme=" + platform::links::PercentEncode(GetUrlScheme()));
+  const std::string page = addresses_.claimPage + kClaimPath +
+                           "?GUID=" + platform::links::PercentEncode(guid_) +
+                           "&urlScheme=" + platform::links::PercentEncode(GetUrlScheme());
+  (device_.openPrivately ? device_.openPrivately : device_.open)(page);
 }
 
 void GoogleChromePromotionManager::OpenBrowserSettings() {
@@ -104,7 +106,7 @@ void GoogleChromePromotionManager::OnDeepLinkActivated(const std::string& url) {
   const std::string pending = std::exchange(guid_, {});
   const auto parsed = platform::links::ParseUrl(url);
   bool granted = false;
-  if (parsed) {
+  if (parsed && parsed->scheme == GetUrlScheme() && platform::links::HostOf(*parsed) == kReturnHost) {
     const auto g = parsed->query.find(GUID);
     const auto u = parsed->query.find(USER_AGENT);
     granted = g != parsed->query.end() && g->second == pending && u != parsed->query.end() &&

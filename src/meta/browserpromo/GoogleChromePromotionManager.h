@@ -19,7 +19,9 @@ struct PromotionDevice {
   std::function<bool()> browserInstalled;
   std::function<int64_t()> now;                  // Unix seconds, UTC
   std::function<void(const std::string&)> open;  // opens an address in the browser
-  std::function<std::string()> newGuid;
+  // Opens an address that carries the claim's GUID without showing it to other processes; unset: open.
+  std::function<void(const std::string&)> openPrivately;
+  std::function<std::string()> newGuid;  // from a secure random source: a forger must not guess it
 };
 
 // Where the claim page and the browser's settings link live (assets/settings.json, "browserPromotion").
@@ -50,6 +52,8 @@ class GoogleChromePromotionManager {
   static constexpr const char* CHROME_IOS_USER_AGENT = "CriOS";
   static constexpr const char* kClaimPath = "/GoogleChromePromotion/index.html";
   static constexpr const char* kAppIdentifier = "app.inkcart";
+  // The claim page answers "<scheme>://promotion?GUID=...&userAgent=...".
+  static constexpr const char* kReturnHost = "promotion";
 
   GoogleChromePromotionManager(platform::prefs::Preferences& store, GoogleChromePromotionConfig config,
                                PromotionDevice device, PromotionAddresses addresses = {});
@@ -72,8 +76,9 @@ class GoogleChromePromotionManager {
   void OpenBrowserSettings();
   bool HasPendingClaim() const { return !guid_.empty(); }
 
-  // A link while a claim is pending: true for the pending GUID and a user agent with "CriOS"; any
-  // link uses the GUID up. Nothing happens without a pending claim.
+  // A link while a claim is pending: true for our scheme and the return host, the pending GUID and a
+  // user agent with "CriOS"; any link uses the GUID up. Nothing happens without a pending claim. The
+  // user agent is the page's own report: only the GUID, which only that page was given, vouches for it.
   void OnDeepLinkActivated(const std::string& url);
   static bool IsGoogleChrome(const std::string& userAgent);
 

@@ -119,7 +119,7 @@ void ChestroomController::Pay(const ChestroomPrize& prize) {
   if (prize.isSkin) {
     GrantSkin(gc->data(), skin_);
   } else {
-    gc->SetCoins(gc->Coins() + prize.currencyValue);
+    gc->GiveCoins(prize.currencyValue);
   }
   gc->Save();
 }

@@ -57,6 +57,8 @@ struct CartPart {
   // rockets, harpoons, wheels or plain parts.
   static bool IsWeapon(CartPartType type);
   bool IsWeapon() const { return IsWeapon(type); }
+  // The name's key in the text tables; `name` is the English text.
+  std::string TextKey() const { return "parts." + id; }
 };
 
 // The catalogue in unlock order: index 0 is the first part a player can win.

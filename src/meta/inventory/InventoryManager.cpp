@@ -232,13 +232,11 @@ float InventoryManager::GroupDelay(int group) {
   return c * (0.4f - 0.025f * c) + 0.25f;
 }
 
-void InventoryManager::AddRewards(const std::vector<std::string>& reward, bool animate) {
-  if (!animate) {
-    for (const std::string& id : reward) AddPartToInv(id, 1, false);
-    return;
-  }
+namespace {
+// Equal ids counted, in order of first appearance.
+std::vector<std::pair<std::string, int>> Grouped(const std::vector<std::string>& ids) {
   std::vector<std::pair<std::string, int>> groups;
-  for (const std::string& id : reward) {
+  for (const std::string& id : ids) {
     auto it = std::find_if(groups.begin(), groups.end(), [&id](auto& g) { return g.first == id; });
     if (it == groups.end()) {
       groups.emplace_back(id, 1);
@@ -246,6 +244,34 @@ void InventoryManager::AddRewards(const std::vector<std::string>& reward, bool a
       ++it->second;
     }
   }
+  return groups;
+}
+}  // namespace
+
+void InventoryManager::AddPurchased(const std::vector<std::string>& reward) {
+  if (!initialized) Init();
+  auto inv = Bound();
+  if (!inv) return;
+  const auto groups = Grouped(reward);
+  auto& tweens = engine::tween::Tweens::Of(scene());
+  for (size_t c = 0; c < groups.size(); ++c) {
+    const auto& [id, n] = groups[c];
+    if (!inv->Add(id, n) || !initialized) continue;
+    const CartPart* part = Catalog().Find(id);
+    if (!buttons.contains(id) && part) CreateInvButton(*part);
+    // The button shows the count before the delivery until its punch lands.
+    if (auto it = buttons.find(id); it != buttons.end() && it->second) it->second->SetAmount(Count(id) - n);
+    tweens.DelayedCall(
+        *this, GroupDelay(static_cast<int>(c)), [this, id = id] { UpdateButtonAmount(id, true); }, true);
+  }
+}
+
+void InventoryManager::AddRewards(const std::vector<std::string>& reward, bool animate) {
+  if (!animate) {
+    for (const std::string& id : reward) AddPartToInv(id, 1, false);
+    return;
+  }
+  const auto groups = Grouped(reward);
   if (!initialized) Init();
   auto& tweens = engine::tween::Tweens::Of(scene());
   for (size_t c = 0; c < groups.size(); ++c) {
@@ -315,8 +341,9 @@ void InventoryManager::HandleDrag(glm::vec2 screen) {
   Log::Info("Drag-to-spawn: {}", selectedData->id);
 }
 
-// A drop of a placed part on or below the row gives it back. A press let go without placing arms spawn
-// mode, so the next tap on the scene places the part; a drag never does both.
+// A drop of a placed part on or below the row gives it back. A press let go on or below the row without
+// placing cancels; let go just above it (within the drag threshold) it arms spawn mode, so the next tap
+// on the scene places the part. A drag never does both.
 void InventoryManager::OnPartButtonReleased(glm::vec2 screen) {
   if (!isDraggingFromButton) return;
   isDraggingFromButton = false;
@@ -333,6 +360,11 @@ void InventoryManager::OnPartButtonReleased(glm::vec2 screen) {
     currentSpawnedPiece = {};
     ClearPressed();
     selectedData = nullptr;
+    return;
+  }
+  if (!above) {
+    CancelSpawnMode();
+    Log::Info("Spawn cancelled: dropped below inventory area");
     return;
   }
   if (glm::distance(screen, buttonPressPosition) <= kDragThreshold && selectedData &&

@@ -79,6 +79,9 @@ class InventoryManager : public engine::scene::Comp<InventoryManager>,
   void AddRewards(const std::vector<const CartPart*>& reward);
   // Equal ids are grouped; animated groups land one after another (0.25 s, 0.625 s, 0.95 s ...).
   void AddRewards(const std::vector<std::string>& reward, bool animate);
+  // A paid delivery: counted into the record at once, so the save that follows holds every part, then
+  // shown landing on the buttons as an animated add shows it.
+  void AddPurchased(const std::vector<std::string>& reward);
   int GetMaxAvailPartDBIndex() const;
   static bool IsChestLevel(int level) { return level % 10 == 0; }
   int Count(std::string_view partId) const;

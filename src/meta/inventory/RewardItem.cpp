@@ -11,7 +11,10 @@ int RewardItem::RarityGrade(float rarity) { return static_cast<int>(std::nearbyi
 void RewardItem::Init(const CartPart& part) {
   part_ = &part;
   if (auto* i = icon.Get()) i->texture = part.icon;
-  if (auto* t = text.Get()) t->text = part.name;
+  if (auto* t = text.Get()) {
+    t->text = part.name;
+    t->key = part.TextKey();  // followed in the current language
+  }
   const int grade = RarityGrade(part.rarity);
   for (size_t i = 0; i < rarityPS.size(); ++i)
     if (auto* glow = rarityPS[i].Get()) glow->SetActive(static_cast<int>(i) == grade);

@@ -20,7 +20,8 @@ class RewardItem : public engine::scene::Comp<RewardItem> {
   engine::scene::Ref<engine::scene::Object> newBadge;
   engine::scene::Ref<engine::ui::Label> nameText, amountText;
 
-  // Shows the part: its icon and name, and the glow of grade rarity - 1 rounded half to even.
+  // Shows the part: its icon and name (in the current language), and the glow of grade rarity - 1 rounded
+  // half to even.
   void Init(const CartPart& part);
   void SetNew(bool isNew);
   const CartPart* partData() const { return part_; }

@@ -8,7 +8,7 @@ void Grant(const OfferDef& offer, OfferTargets& targets) {
     case OfferType::skipits: targets.GiveSkipits(offer.amount); break;
     case OfferType::hammers: targets.GiveHammers(offer.amount); break;
     case OfferType::starter: targets.StarterPurchase(); break;
-    case OfferType::upgrade10: targets.UpgradeXLevels(10); break;
+    case OfferType::upgrade10: targets.UpgradeXLevels(kOfferLevels); break;
     case OfferType::gunsBundle: targets.GunsBundlePurchase(); break;
     case OfferType::upgrade:
     case OfferType::booster:

@@ -42,6 +42,9 @@ class OfferTargets {
   virtual void Save() = 0;
 };
 
+// Levels the ten-level offer adds to each of ink, armour and attack.
+constexpr int kOfferLevels = 10;
+
 // Pays a delivered offer by its type, then saves, so what was bought and its goods are written together.
 // Upgrade, booster, other and gems carry nothing by themselves.
 void Grant(const OfferDef& offer, OfferTargets& targets);

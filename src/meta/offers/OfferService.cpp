@@ -2,6 +2,7 @@
 
 #include "core/controller/Flags.h"
 #include "core/controller/GameController.h"
+#include "core/save/Amounts.h"
 #include "core/save/SaveManager.h"
 #include "core/ui/UIManager.h"
 #include "engine/assets/Assets.h"
@@ -66,6 +67,10 @@ std::vector<OfferDef> OfferService::LoadOffers(std::string_view path) {
   for (size_t i = 0; i < list.Size(); ++i) offers.push_back(ReadOffer(list.At(i)));
   offers.push_back(ReadOffer(root.Child("starter")));
   offers.push_back(ReadOffer(root.Child("gunsBundle")));
+  if (root.Has("upgrade10")) {
+    offers.push_back(ReadOffer(root.Child("upgrade10")));
+    if (offers.back().type != OfferType::upgrade10) root.Child("upgrade10").Fail("type", "must be upgrade10");
+  }
   return offers;
 }
 
@@ -77,8 +82,11 @@ void OfferService::Awake() {
     Log::Error("{}", e.what());
   }
   for (auto it = offers.begin(); it != offers.end();) {
-    if (it->type == OfferType::starter || it->type == OfferType::gunsBundle) {
-      (it->type == OfferType::starter ? starterOffer : gunsOffer) = *it;
+    if (it->type == OfferType::starter || it->type == OfferType::gunsBundle ||
+        it->type == OfferType::upgrade10) {
+      (it->type == OfferType::starter      ? starterOffer
+       : it->type == OfferType::gunsBundle ? gunsOffer
+                                           : upgradeOffer) = *it;
       it = offers.erase(it);
     } else {
       ++it;
@@ -107,6 +115,7 @@ void OfferService::InitStarter() {
 const OfferDef* OfferService::Find(const std::string& id) const {
   if (id == starterOffer.id) return &starterOffer;
   if (id == gunsOffer.id) return &gunsOffer;
+  if (!upgradeOffer.id.empty() && id == upgradeOffer.id) return &upgradeOffer;
   for (const auto& o : offers)
     if (o.id == id) return &o;
   return nullptr;
@@ -149,7 +158,7 @@ void OfferService::ExtraCoinRV() {
   if (!gc || !gc->loadedData()) return;
   const int amount = CoinsRV();
   Splash(0, amount);
-  gc->SetCoins(gc->Coins() + amount);
+  gc->GiveCoins(amount);
   if (auto* ui = core::ui::UIManager::inst.Get(); ui && ui->overlay.noMoneyDialog)
     ui->overlay.noMoneyDialog->SetActive(false);
   if (auto* cooldown = giftCooldown.Get()) cooldown->Activate();  // stored before the save writes it
@@ -185,7 +194,7 @@ void OfferService::GiveCoins(int amount) {
 
 void OfferService::GiveSkipits(int amount) {
   if (!gc) return;
-  gc->SetSkipits(gc->Skipits() + amount);
+  gc->SetSkipits(core::save::AddAmount(gc->Skipits(), amount));
   Splash(1, amount);
 }
 
@@ -199,8 +208,8 @@ void OfferService::StarterPurchase() {
   const auto period = starter->Purchase();
   if (!period) return;  // bought before: one pack per player
   PlaySound("upgradePaid");
-  gc->SetSkipits(gc->Skipits() + period->skipits);
-  gc->SetCoins(gc->Coins() + period->coins);
+  gc->SetSkipits(core::save::AddAmount(gc->Skipits(), period->skipits));
+  gc->GiveCoins(period->coins);
   Splash(1, period->skipits);
   Splash(0, period->coins);
 }
@@ -209,19 +218,19 @@ void OfferService::UpgradeXLevels(int levels) {
   if (auto* upgrades = upgrades::UpgradeService::inst.Get()) upgrades->UpgradeXLevels(levels);
 }
 
-// The parts are counted into the record whether the inventory shows or not.
+// The parts are counted into the record whether the inventory shows or not; where it shows, they land
+// on its buttons one group after another.
 void OfferService::GunsBundlePurchase() {
   Log::Info("Purchased guns bundle");
   const auto guns = Guns();
   if (auto* inventory = inventory::InventoryManager::Inst()) {
-    inventory->AddRewards(guns, false);
+    inventory->AddPurchased(guns);
   } else if (gc && gc->loadedData()) {
     const auto& catalog = inventory::CartPartCatalog::Packaged();
     for (const auto& id : guns)
       if (catalog.Find(id)) gc->data().cartParts[id] += 1;
   }
-  PlaySound("upgradePaid");
-  OnGunsBought.Raise();
+  OnGunsBought.Raise();  // its panel plays the sound as it goes home
 }
 
 void OfferService::Save() {

@@ -29,9 +29,10 @@ class OfferService : public engine::scene::Comp<OfferService>, public OfferTarge
   static inline engine::scene::Ref<OfferService> inst;
 
   engine::scene::Ref<core::controller::GameController> gc;
-  std::vector<OfferDef> offers;  // the bank's buttons, from kOffersFile
+  std::vector<OfferDef> offers;  // the bank's buttons, from kOffersFile; the three below stand apart
   std::optional<StarterPack> starter;
   OfferDef starterOffer, gunsOffer;
+  OfferDef upgradeOffer;  // the garage's ten levels on ink, armour and attack; empty id when not packaged
   // Hides the bank's gift once it was taken, from the bank or from the not-enough-coins dialog.
   engine::scene::Ref<CooldownElement> giftCooldown;
 

@@ -78,7 +78,7 @@ std::string StarterPack::PromoKey(int index) const {
   const auto& promo = config_.promoString;
   if (index >= 0 && index < static_cast<int>(promo.size())) return promo[static_cast<size_t>(index)];
   if (!promo.empty()) return promo.front();
-  return "Best seller!";
+  return "starter.bestseller";
 }
 
 std::optional<double> StarterPack::Remaining(DateTime now) const {

@@ -49,9 +49,13 @@ class StarterPack {
   // The period's contents; a list too short for the index pays 0 of its kind.
   StarterPeriod Period(int index) const;
   StarterPeriod Shown() const { return Period(index_ < 0 ? 0 : index_); }
+  // The promo line's text key for a period: its entry, else the first, else "starter.bestseller". An entry
+  // the tables lack is shown as it stands.
   std::string PromoKey(int index) const;
   // Seconds left of the current showing; none when the pack never showed.
   std::optional<double> Remaining(engine::time::DateTime now) const;
+  // Past its last period the pack shows no more and counts nothing down; it can still be bought.
+  bool PeriodsOver() const { return record_->starterState > config_.stopShowAfterXPeriods; }
   // The countdown shows while periods are left and time remains.
   bool CountdownRunning(engine::time::DateTime now) const;
   // The grant: marks the pack bought and returns what it pays, once; none when already bought.

@@ -5,6 +5,7 @@
 #include "core/services/AnalyticsHelpers.h"
 #include "core/services/OrvanePellix.h"
 #include "engine/base/Log.h"
+#include "engine/time/DateTime.h"
 #include "engine/ui/Label.h"
 #include "meta/browserpromo/GoogleChromePromotionBehaviour.h"
 #include "meta/offerwall/AlmediaLink.h"
@@ -27,6 +28,8 @@ using platform::android::JavaValue;
 
 const std::vector<OrvanePellix::AnalyticsProvider> kProviders{
     OrvanePellix::AnalyticsProvider::OrvaneAnalytics};
+
+double Now() { return engine::time::Clock::UtcNow().ToUnixSeconds(); }
 
 core::save::SaveGame* Record() {
   auto* gc = GameController::Inst();
@@ -186,7 +189,7 @@ void AlmediaManager::OpenGeneratedLink() {
     if (!self || link.empty()) return;
     SetAll(self->windowObjects, false);
     self->awaitingLinkResult_ = true;
-    self->Offer().RememberLinkOpened();
+    self->Offer().RememberLinkOpened(Now());
     TrackEvent("almedia_link_clicked");
     OpenLinkNative(link);
     self->UpdateButtonVisibility();
@@ -233,7 +236,7 @@ engine::scene::Routine AlmediaManager::DelayedFailCheck() {
 void AlmediaManager::OnDeepLinkActivated(const std::string& url) {
   engine::base::Log::Warning("OnDeepLinkActivated: {}", platform::links::WithoutQuery(url));
   AlmediaOffer offer = Offer();
-  if (!offer.AcceptsReturn(url, IsRewardClaimed())) return;
+  if (!offer.AcceptsReturn(url, IsRewardClaimed(), Now())) return;
   awaitingLinkResult_ = false;
   if (notLinkedWindow) notLinkedWindow->SetActive(false);
   if (rewardWindow) rewardWindow->SetActive(true);
@@ -252,6 +255,7 @@ void AlmediaManager::ClaimReward() {
   auto* gc = GameController::Inst();
   if (IsRewardClaimed() || !gc || !gc->loadedData()) return;
   AlmediaOffer::MarkClaimed(gc->data());
+  Offer().ForgetLinkOpened();
   gc->GiveCoins(def.rewardCoins, true);
   auto* shop = shop::ShopService::inst.Get();
   const shop::ShopItem* hat = shop && shop->manager

@@ -1,5 +1,7 @@
 #include "meta/offerwall/AlmediaOffer.h"
 
+#include <cmath>
+
 #include "core/save/SaveGame.h"
 #include "platform/links/DeepLinks.h"
 #include "platform/links/Url.h"
@@ -25,18 +27,26 @@ void AlmediaOffer::CountDismissal() {
   store_.Flush();
 }
 
-void AlmediaOffer::RememberLinkOpened() {
-  if (LinkOpenedBefore()) return;
-  store_.SetInt(kLinkOpenedKey, 1);
+void AlmediaOffer::RememberLinkOpened(double now) {
+  store_.SetNumber(kLinkOpenedKey, now);
   store_.Flush();
 }
 
-bool AlmediaOffer::LinkOpenedBefore() const { return store_.GetInt(kLinkOpenedKey, 0) == 1; }
+void AlmediaOffer::ForgetLinkOpened() {
+  store_.DeleteKey(kLinkOpenedKey);
+  store_.Flush();
+}
 
-bool AlmediaOffer::AcceptsReturn(std::string_view url, bool claimed) const {
-  if (!flags_.enabled || claimed || !LinkOpenedBefore()) return false;
+bool AlmediaOffer::LinkOpenedBefore() const { return store_.HasKey(kLinkOpenedKey); }
+
+bool AlmediaOffer::AcceptsReturn(std::string_view url, bool claimed, double now) const {
+  const auto opened = store_.GetNumber(kLinkOpenedKey);
+  // A time ahead of now is a clock set back since: still within the window's length from it.
+  if (!flags_.enabled || claimed || !opened || std::abs(now - *opened) > kReturnWindowSeconds) return false;
   const auto parsed = platform::links::ParseUrl(url);
-  if (!parsed || parsed->scheme != platform::links::kScheme) return false;
+  if (!parsed || parsed->scheme != platform::links::kScheme ||
+      platform::links::HostOf(*parsed) != kReturnHost)
+    return false;
   const auto is = [&](const char* key) {
     auto it = parsed->query.find(key);
     return it != parsed->query.end() && it->second == "true";

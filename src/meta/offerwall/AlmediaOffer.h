@@ -39,12 +39,15 @@ struct AlmediaFacts {
 class AlmediaOffer {
  public:
   static constexpr const char* kDismissCountKey = "almedia_window_dismiss_count";
-  // Set once the account-link page was opened, in this run or an earlier one: only then can a
-  // return link be real.
-  static constexpr const char* kLinkOpenedKey = "almedia_link_opened";
+  // When the account-link page was last opened (Unix seconds, UTC), in this run or an earlier one: a
+  // return link is taken only within kReturnWindowSeconds of it, and the claim uses it up.
+  static constexpr const char* kLinkOpenedKey = "almedia_link_opened_at";
+  static constexpr double kReturnWindowSeconds = 24 * 3600;
   // Set once the partner's return was reported as revenue.
   static constexpr const char* kRevenueReportedKey = "almedia_revenue_reported";
   static constexpr const char* kClaimedFlag = "almedia_reward_claimed";  // in the record's flags
+  // Where the partner's return link points: "inkcart://fc?...".
+  static constexpr const char* kReturnHost = "fc";
 
   AlmediaOffer(platform::prefs::Preferences& store, AlmediaFlags flags, AlmediaRewardDef def)
       : store_(store), flags_(flags), def_(def) {}
@@ -58,12 +61,16 @@ class AlmediaOffer {
 
   int Dismissals() const;
   void CountDismissal();  // flushed at once
-  void RememberLinkOpened();
+  // `now`: Unix seconds, UTC. Flushed at once, before the page opens.
+  void RememberLinkOpened(double now);
+  void ForgetLinkOpened();
   bool LinkOpenedBefore() const;
 
-  // The partner's return: our scheme with a query pair "fc-link=true" or "reward=true", with the
-  // feature on and the link opened before, and the reward not yet claimed.
-  bool AcceptsReturn(std::string_view url, bool claimed) const;
+  // The partner's return: our scheme and the return host with a whole query pair "fc-link=true" or
+  // "reward=true", with the feature on, the reward not yet claimed, and the account-link page opened
+  // at most kReturnWindowSeconds before `now`. The partner's return carries nothing of the address it
+  // was sent, so nothing more of the request can be required of it.
+  bool AcceptsReturn(std::string_view url, bool claimed, double now) const;
   // True the first time ever; the report is then remembered.
   bool TakeRevenueReport();
 

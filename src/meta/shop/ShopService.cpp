@@ -80,7 +80,10 @@ void ShopService::Start() {
   if (!gc) return;
   if (gc->dataLoaded()) Init();
   Listen(gc->OnDataLoaded, [this] { Init(); });
-  Listen(gc->OnCoinsChanged, [this] { OnChanged.Raise(); });
+  Listen(gc->OnCoinsChanged, [this] {
+    OnChanged.Raise();
+    OnItemsUpdated.Raise();  // the items follow the coins, and the shop's riders react
+  });
 }
 
 void ShopService::OnDestroy() {

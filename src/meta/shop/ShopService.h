@@ -38,7 +38,7 @@ class ShopService : public engine::scene::Comp<ShopService> {
   // An unlocked item to show on the new-item overlay, with the roulette's spins (0 for none).
   engine::scene::Event<const ShopItem&, int> OnNewItem;
   engine::scene::Event<> OnChanged;       // unlocks, the worn skins or the coins changed
-  engine::scene::Event<> OnItemsUpdated;  // a look was unlocked or put on: the riders react
+  engine::scene::Event<> OnItemsUpdated;  // a look unlocked or put on, or the coins changed: the riders react
 
  private:
   ShopManager::Announce Announcer();

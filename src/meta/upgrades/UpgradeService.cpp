@@ -51,6 +51,13 @@ void UpgradeService::Awake() {
   if (!inst) inst = engine::scene::Ref<UpgradeService>(this);
   watch_ = engine::base::Watch::Number(
       "upgrades.reminder", [this]() -> double { return reminder && reminder->activeSelf() ? 1 : 0; });
+  // The tracks the garage sells, "1,2,3": each has a button.
+  soldWatch_ = engine::base::Watch::Text("garage.tracksSold", [this] {
+    std::string sold;
+    for (size_t t = 0; t < buttons.size(); ++t)
+      if (buttons[t]) sold += (sold.empty() ? "" : ",") + std::to_string(t);
+    return sold;
+  });
 }
 
 void UpgradeService::OnDestroy() {

@@ -82,7 +82,7 @@ class UpgradeService : public engine::scene::Comp<UpgradeService>, public core::
   std::vector<engine::anim::Animator*> Characters() const;
   void Save();
   bool started_ = false;
-  engine::base::Watch::Handle watch_;
+  engine::base::Watch::Handle watch_, soldWatch_;
 };
 
 }  // namespace meta::upgrades

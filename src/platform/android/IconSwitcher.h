@@ -9,7 +9,8 @@ namespace platform::android {
 // The desktop's launcher-icon switcher behind the bridge class
 // "com.orvane.seasonalevents.SeasonalIconSwitcher": one launcher entry per name in
 // assets/launcher-icons.json ("default" among them). A scheduled switch happens once its delay has
-// passed, at the next Poll; the host shows the entry's picture as the window icon.
+// passed, at the next Poll; the host polls on a timer of its own, also while its window is away and no
+// frame runs, and shows the entry's picture as the window icon.
 class IconSwitcher {
  public:
   static constexpr const char* JavaClass = "com.orvane.seasonalevents.SeasonalIconSwitcher";
@@ -22,6 +23,10 @@ class IconSwitcher {
   // Applies a switch whose time has come (steady clock seconds).
   void Poll(double nowSeconds);
   bool HasPending() const { return pending_.has_value(); }
+  // When the pending switch is due (steady clock seconds); none without one.
+  std::optional<double> DueSeconds() const {
+    return pending_ ? std::optional(pending_->dueSeconds) : std::nullopt;
+  }
 
   // Shows a launcher entry's picture; set by the host that owns the window.
   std::function<void(const std::string& picture)> apply;

@@ -30,8 +30,13 @@ class DeepLinks {
   std::string launchUrl_;
 };
 
-// One line of printable ASCII, as a link must be to come in.
+// The longest link that comes in, at a start or from a later one, in bytes.
+inline constexpr size_t kMaxLinkBytes = 4096;
+
+// One line of printable ASCII of at most kMaxLinkBytes, as a link must be to come in.
 bool IsPlainLink(std::string_view text);
+// Why a link does not come in, for the log or the player; empty when it does.
+std::string LinkRefusal(std::string_view text);
 
 // The link without its query and fragment, for logs: the query may carry ids.
 std::string WithoutQuery(std::string_view url);

@@ -1,8 +1,8 @@
 #include "platform/links/LinkInbox.h"
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "engine/base/Log.h"
-#include "platform/links/DeepLinks.h"
+#include "engine/time/DateTime.h"
 
 namespace platform::links {
 
@@ -18,8 +18,7 @@ namespace {
 
 using engine::base::Log;
 
-bool Address(const std::filesystem::path& path, sockaddr_un& address) {
-  const std::string text = path.string();
+bool Address(const std::string& text, sockaddr_un& address) {
   if (text.size() >= sizeof(address.sun_path)) return false;
   std::memset(&address, 0, sizeof(address));
   address.sun_family = AF_UNIX;
@@ -27,16 +26,32 @@ bool Address(const std::filesystem::path& path, sockaddr_un& address) {
   return true;
 }
 
-// A connected stream socket to the path, or -1.
-int Connect(const std::filesystem::path& path) {
+// The socket's path as an address fits: the path itself, else (a deep data folder) the same file
+// through the process's handle of its folder. `folderFd` is opened then, and must stay open while the
+// address is used.
+bool AddressOf(const std::filesystem::path& folder, sockaddr_un& address, int& folderFd) {
+  folderFd = -1;
+  if (Address((folder / LinkInbox::kFileName).string(), address)) return true;
+  folderFd = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0) return false;
+  const std::string viaHandle = "/proc/self/fd/" + std::to_string(folderFd) + "/" + LinkInbox::kFileName;
+  if (Address(viaHandle, address)) return true;
+  close(folderFd);
+  folderFd = -1;
+  return false;
+}
+
+// A connected stream socket to the folder's inbox, or -1.
+int Connect(const std::filesystem::path& folder) {
   sockaddr_un address;
-  if (!Address(path, address)) return -1;
-  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (fd < 0) return -1;
-  if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+  int folderFd = -1;
+  if (!AddressOf(folder, address, folderFd)) return -1;
+  int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd >= 0 && connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
     close(fd);
-    return -1;
+    fd = -1;
   }
+  if (folderFd >= 0) close(folderFd);
   return fd;
 }
 
@@ -55,16 +70,18 @@ bool LinkInbox::Open(const std::filesystem::path& folder, std::string* error) {
   const auto fail = [&](const std::string& why) {
     if (error) *error = why;
     if (fd_ >= 0) close(fd_);
-    fd_ = -1;
+    if (folderFd_ >= 0) close(folderFd_);
+    fd_ = folderFd_ = -1;
     return false;
   };
   const std::filesystem::path path = folder / kFileName;
   sockaddr_un address;
-  if (!Address(path, address)) return fail("the data folder's path is too long for a link socket");
+  if (!AddressOf(folder, address, folderFd_))
+    return fail("the data folder's path is too long for a link socket, and the folder cannot be opened");
   struct stat info {};
   if (lstat(path.c_str(), &info) == 0) {
     if (!S_ISSOCK(info.st_mode)) return fail(path.string() + " is in the way of the link socket");
-    if (const int other = Connect(path); other >= 0) {
+    if (const int other = Connect(folder); other >= 0) {
       close(other);
       return fail("another game already takes links on this data folder");
     }
@@ -76,11 +93,19 @@ bool LinkInbox::Open(const std::filesystem::path& folder, std::string* error) {
   const bool bound = bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
   umask(mask);
   if (!bound || listen(fd_, 8) != 0) return fail(std::string("no link socket: ") + std::strerror(errno));
+  if (folderFd_ >= 0) {  // bound: the handle is no longer needed
+    close(folderFd_);
+    folderFd_ = -1;
+  }
   path_ = path;
   return true;
 }
 
 void LinkInbox::Close() {
+  for (Sender& s : senders_) close(s.fd);
+  senders_.clear();
+  if (folderFd_ >= 0) close(folderFd_);
+  folderFd_ = -1;
   if (fd_ < 0) return;
   close(fd_);
   fd_ = -1;
@@ -90,40 +115,59 @@ void LinkInbox::Close() {
 
 void LinkInbox::Poll(const std::function<void(const std::string&)>& deliver) {
   if (fd_ < 0) return;
-  while (true) {
-    const int client = accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (client < 0) return;  // nothing more waits (or a passing error: next frame)
-    Take(client, deliver);
-    close(client);
+  const double now = engine::time::Clock::Monotonic();
+  while (senders_.size() < kMaxSenders) {
+    const int client = accept4(fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (client < 0) break;  // nothing more waits (or a passing error: next frame)
+    if (!SameUser(client)) {
+      Log::Warning("Deep link refused: the sender is another user");
+      close(client);
+      continue;
+    }
+    senders_.push_back({client, {}, now});
   }
+  std::vector<std::string> links;
+  std::erase_if(senders_, [&](Sender& s) {
+    if (!Read(s, now, links)) return false;
+    close(s.fd);
+    return true;
+  });
+  for (const std::string& link : links) deliver(link);  // after the loop: a handler may poll again
 }
 
-// The sender writes the link and closes its side before we look, so the read ends at once; the
-// timeout only bounds a sender that stalls.
-void LinkInbox::Take(int client, const std::function<void(const std::string&)>& deliver) {
-  if (!SameUser(client)) {
-    Log::Warning("Deep link refused: the sender is another user");
-    return;
-  }
-  timeval timeout{0, 100 * 1000};
-  setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
-  std::string text;
+// A sender writes its link and closes its side; each frame takes what has arrived so far.
+bool LinkInbox::Read(Sender& s, double now, std::vector<std::string>& links) {
   char buffer[1024];
-  while (text.size() <= kMaxLink) {
-    const ssize_t n = read(client, buffer, sizeof(buffer));
-    if (n <= 0) break;
-    text.append(buffer, static_cast<size_t>(n));
+  for (;;) {
+    const ssize_t n = read(s.fd, buffer, sizeof(buffer));
+    if (n > 0) {
+      s.text.append(buffer, static_cast<size_t>(n));
+      if (s.text.size() > kMaxLink + 2) {  // room for a line end
+        Log::Warning("Deep link refused: more than {} bytes", kMaxLink);
+        return true;
+      }
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      if (now - s.since <= kSenderSeconds) return false;
+      Log::Warning("Deep link refused: the sender took more than {} s", kSenderSeconds);
+      return true;
+    }
+    break;  // the end of the link, or the sender is gone
   }
+  std::string text = std::move(s.text);
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  if (text.size() > kMaxLink || !IsPlainLink(text)) {
-    Log::Warning("Deep link refused: not one line of plain text under {} bytes", kMaxLink);
-    return;
-  }
-  deliver(text);
+  if (text.empty()) return true;  // a start that only looked whether a game listens
+  if (const std::string why = LinkRefusal(text); !why.empty())
+    Log::Warning("Deep link refused: {}", why);
+  else
+    links.push_back(std::move(text));
+  return true;
 }
 
 bool LinkInbox::Send(const std::filesystem::path& folder, const std::string& url) {
-  const int fd = Connect(folder / kFileName);
+  const int fd = Connect(folder);
   if (fd < 0) return false;
   size_t sent = 0;
   while (sent < url.size()) {
@@ -134,6 +178,13 @@ bool LinkInbox::Send(const std::filesystem::path& folder, const std::string& url
   shutdown(fd, SHUT_WR);
   close(fd);
   return sent == url.size();
+}
+
+bool LinkInbox::Listening(const std::filesystem::path& folder) {
+  const int fd = Connect(folder);
+  if (fd < 0) return false;
+  close(fd);
+  return true;
 }
 
 }  // namespace platform::links

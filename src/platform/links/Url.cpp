@@ -38,6 +38,13 @@ bool ParseQuery(std::string_view text, std::map<std::string, std::string>& out) 
 
 }  // namespace
 
+std::string HostOf(const Url& url) {
+  if (url.rest.rfind("//", 0) != 0) return {};
+  std::string host = url.rest.substr(2, url.rest.find_first_of("/#", 2) - 2);
+  std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return std::tolower(c); });
+  return host;
+}
+
 std::optional<std::string> PercentDecode(std::string_view text) {
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {

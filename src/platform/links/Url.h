@@ -19,6 +19,9 @@ struct Url {
 // percent escape in the query.
 std::optional<Url> ParseUrl(std::string_view text);
 
+// The host of a link with an authority ("inkcart://fc/x?y" → "fc"), lower case; empty when it has none.
+std::string HostOf(const Url& url);
+
 // "%41" → "A"; none for a broken escape. '+' stays '+'.
 std::optional<std::string> PercentDecode(std::string_view text);
 // Every byte but letters, digits and "-._~" as %XX: safe as a query value.

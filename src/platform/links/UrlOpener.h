@@ -14,6 +14,10 @@ class UrlOpener {
 
   // False when the address is not http, https or mailto, or the opener could not be started.
   bool Open(const std::string& url);
+  // The same for a web address that carries a secret (a one-time token): the opener is started on a
+  // page of the owner's alone that forwards to it, so that the address never shows in the list of
+  // processes. The page is removed a minute later, or when the game ends.
+  bool OpenPrivately(const std::string& url);
   // Only web and mail addresses of printable ASCII leave the game; anything else could make the
   // opener run a file or take the address for one of its options.
   static bool IsOpenable(std::string_view url);
@@ -25,14 +29,21 @@ class UrlOpener {
   const std::vector<std::string>& Opened() const { return opened_; }
   void Reset();
 
-  // Collects openers that have finished, so none lingers as a zombie.
+  // Collects openers that have finished, so none lingers as a zombie, and old forwarding pages.
   void Reap();
+  ~UrlOpener();
 
  private:
   bool Spawn(const std::string& url);
+  void RemoveForwardPages(bool all);
   std::function<bool(const std::string&)> handler_;
   std::vector<std::string> opened_;
   std::vector<int> children_;
+  struct ForwardPage {
+    std::string path;
+    double at = 0;  // Clock::Monotonic() when written
+  };
+  std::vector<ForwardPage> forwardPages_;
 };
 
 }  // namespace platform::links

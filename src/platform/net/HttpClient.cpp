@@ -30,7 +30,14 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   return size * count;
 }
 
+HttpClient::StandIn& TheStandIn() {
+  static HttpClient::StandIn standIn;
+  return standIn;
+}
+
 }  // namespace
+
+void HttpClient::SetStandIn(StandIn standIn) { TheStandIn() = std::move(standIn); }
 
 HttpResponse HttpClient::Perform(const HttpRequest& request) {
   static std::once_flag once;
@@ -68,6 +75,12 @@ HttpResponse HttpClient::Perform(const HttpRequest& request) {
 
 std::shared_ptr<const HttpCall> HttpClient::Send(HttpRequest request) {
   auto call = std::make_shared<HttpCall>();
+  if (const auto& standIn = TheStandIn())
+    if (auto answer = standIn(request)) {
+      call->response_ = std::move(*answer);
+      call->done_.store(true, std::memory_order_release);
+      return call;
+    }
   std::thread([call, request = std::move(request)] {
     call->response_ = Perform(request);
     call->done_.store(true, std::memory_order_release);

@@ -1,7 +1,9 @@
 #pragma once
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform::net {
@@ -39,6 +41,12 @@ class HttpClient {
   static std::shared_ptr<const HttpCall> Send(HttpRequest request);
   // Blocking; for worker threads and tools.
   static HttpResponse Perform(const HttpRequest& request);
+
+  // Test equipment's network: a request it answers is done at once with that answer, on the calling
+  // thread; one it declines (nullopt) goes out as usual. Empty: every request goes out. Set it before
+  // the first request and keep it for the run.
+  using StandIn = std::function<std::optional<HttpResponse>(const HttpRequest&)>;
+  static void SetStandIn(StandIn standIn);
 };
 
 }  // namespace platform::net

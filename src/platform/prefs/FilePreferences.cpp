@@ -14,9 +14,21 @@ using engine::base::Log;
 
 namespace {
 std::string Why() { return errno ? std::strerror(errno) : "unknown error"; }
+
+// The file a chain of symbolic links ends at (the path itself when it is none), so that writing the
+// file replaces what the link names rather than the link. A loop of links stays as it is.
+fs::path ThroughLinks(fs::path path) {
+  std::error_code ec;
+  for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(path, ec)); ++hops) {
+    const fs::path target = fs::read_symlink(path, ec);
+    if (ec) break;
+    path = target.is_absolute() ? target : path.parent_path() / target;
+  }
+  return path.lexically_normal();
+}
 }  // namespace
 
-FilePreferences::Opened FilePreferences::Open(const fs::path& folder, Files& files) {
+FilePreferences::Opened FilePreferences::Open(const fs::path& folder, Files& files, Record record) {
   std::string error;
   if (!device::DataFolder::Ensure(folder, &error)) return {nullptr, error};
   errno = 0;
@@ -27,36 +39,69 @@ FilePreferences::Opened FilePreferences::Open(const fs::path& folder, Files& fil
                            ". Close it first, or start with another --data-dir."};
     return {nullptr, "Cannot lock the data folder " + folder.string() + ": " + Why()};
   }
-  std::unique_ptr<FilePreferences> store(new FilePreferences(folder, files, lock));
+  std::unique_ptr<FilePreferences> store(new FilePreferences(folder, files, lock, std::move(record)));
   store->LoadFromDisk();
   return {std::move(store), ""};
 }
 
-FilePreferences::FilePreferences(fs::path folder, Files& files, int lock)
-    : folder_(std::move(folder)), path_(folder_ / kFileName), files_(files), lock_(lock) {}
+FilePreferences::FilePreferences(fs::path folder, Files& files, int lock, Record record)
+    : path_(ThroughLinks(folder / kFileName)), files_(files), lock_(lock), record_(std::move(record)) {
+  // Only a link to a regular file, or to a file yet to be made in a folder that exists, is written
+  // through: a link to a device, pipe or folder, or into nowhere, is itself the file to set aside, so
+  // that nothing outside the data folder but a file the player linked is ever renamed or written.
+  std::error_code ec;
+  const auto target = fs::status(path_, ec);
+  if (path_ != folder / kFileName && !fs::is_regular_file(target) &&
+      (fs::exists(target) || !fs::is_directory(path_.parent_path(), ec)))
+    path_ = folder / kFileName;
+  folder_ = path_.parent_path();
+  if (path_ != folder / kFileName)
+    Log::Info("Preferences: {} is a link; writing {}", kFileName, path_.string());
+}
 
 FilePreferences::~FilePreferences() { files_.Unlock(lock_); }
 
 std::string FilePreferences::Sibling(const char* suffix) const { return path_.string() + suffix; }
 
+bool FilePreferences::HoldsRecord(const Values& values) const {
+  const auto it = values.find(record_.key);
+  return it != values.end() && std::holds_alternative<std::string>(it->second) &&
+         record_.reads(std::get<std::string>(it->second));
+}
+
 void FilePreferences::LoadFromDisk() {
-  const Found main = ReadFile(path_.string(), values_);
+  Found main = ReadFile(path_.string(), values_);
+  const std::string backup = Sibling(".bak");
+  if (main == Found::good && record_.reads && !HoldsRecord(values_)) {
+    // It parses, but the record is gone or unreadable: when the previous copy holds one, this file is
+    // no more use than an unreadable one, and flushing it would push the good copy out.
+    Values previous;
+    if (ReadFile(backup, previous) == Found::good && HoldsRecord(previous)) {
+      Log::Error("Preferences: {} holds no readable {} but the previous copy does", path_.string(),
+                 record_.key);
+      values_ = std::move(previous);
+      blocked_ = !SetAside(path_.string());
+      Log::Warning("Preferences: using the previous good copy {}", backup);
+      return;
+    }
+  }
   if (main == Found::good) return;
   if (main == Found::bad) blocked_ = !SetAside(path_.string());
-  const std::string backup = Sibling(".bak");
   const Found previous = ReadFile(backup, values_);
   if (previous == Found::good)  // main unreadable, or missing after a stop between the two renames
     Log::Warning("Preferences: using the previous good copy {}", backup);
   if (previous == Found::bad) SetAside(backup);  // keeps it; the next flush writes a fresh .bak
 }
 
-FilePreferences::Found FilePreferences::ReadFile(const std::string& file,
-                                                 std::map<std::string, Entry, std::less<>>& into) {
+FilePreferences::Found FilePreferences::ReadFile(const std::string& file, Values& into) {
   errno = 0;
   const auto text = files_.Read(file);
   if (!text) {
     if (errno == ENOENT) return Found::missing;
-    Log::Error("Preferences: cannot read {}: {}", file, Why());
+    if (errno == kNotAFile)
+      Log::Error("Preferences: cannot read {}: it is {}, not a regular file", file, KindOf(file));
+    else
+      Log::Error("Preferences: cannot read {}: {}", file, Why());
     return Found::bad;
   }
   std::string error;
@@ -65,7 +110,7 @@ FilePreferences::Found FilePreferences::ReadFile(const std::string& file,
     Log::Error("Preferences: {} is not a JSON object: {}", file, value ? "wrong kind of value" : error);
     return Found::bad;
   }
-  std::map<std::string, Entry, std::less<>> read;
+  Values read;
   for (const auto& [key, v] : value->AsObject()) {
     if (v.IsNumber()) {
       read[key] = v.AsDouble();
@@ -145,18 +190,22 @@ bool FilePreferences::WriteTemporary(const std::string& text) {
     return false;
   }
   const char* failed = !files_.Write(fd, text) ? "write" : !files_.Sync(fd) ? "sync" : nullptr;
-  const std::string why = failed ? Why() : "";
+  std::string why = failed ? Why() : "";
   if (!files_.Close(fd) && !failed) {
-    Log::Error("Preferences: cannot close {}: {}", tmp, Why());
-    return false;
+    failed = "close";
+    why = Why();
   }
-  if (failed) Log::Error("Preferences: cannot {} {}: {}", failed, tmp, why);
-  return !failed;
+  if (!failed) return true;
+  Log::Error("Preferences: cannot {} {}: {}", failed, tmp, why);
+  files_.Remove(tmp);  // a full disk would otherwise keep an empty or partial copy
+  return false;
 }
 
 // temporary written and synced → current kept as .bak → temporary renamed over → folder synced.
 // Stopping between any two leaves the current file, or (only after the first rename) the .bak, whole.
-bool FilePreferences::Flush() {
+bool FilePreferences::Flush() { return Flushed(FlushOnce()); }
+
+bool FilePreferences::FlushOnce() {
   if (blocked_) {
     blocked_ = !SetAside(path_.string());
     if (blocked_) return false;
@@ -164,12 +213,19 @@ bool FilePreferences::Flush() {
   if (!WriteTemporary(Text())) return false;
   const std::string main = path_.string();
   errno = 0;
-  if (!files_.Rename(main, Sibling(".bak")) && errno != ENOENT) {
+  bool kept = files_.Rename(main, Sibling(".bak"));
+  if (!kept && (errno == EISDIR || errno == ENOTEMPTY || errno == EEXIST) && SetAside(Sibling(".bak"))) {
+    errno = 0;  // a folder stood in the way of the previous copy
+    kept = files_.Rename(main, Sibling(".bak"));
+  }
+  if (!kept && errno != ENOENT) {
     Log::Error("Preferences: cannot keep {} as the previous copy: {}", main, Why());
+    files_.Remove(Sibling(".tmp"));
     return false;
   }
   if (!files_.Rename(Sibling(".tmp"), main)) {
     Log::Error("Preferences: cannot replace {}: {}", main, Why());
+    files_.Remove(Sibling(".tmp"));
     return false;
   }
   if (!files_.SyncFolder(folder_.string())) {

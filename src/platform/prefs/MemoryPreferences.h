@@ -33,7 +33,7 @@ class MemoryPreferences final : public Preferences {
   void DeleteAll() override { values_.clear(); }
   bool Flush() override {
     ++flushes;
-    return !failFlush;
+    return Flushed(!failFlush);
   }
 
   int flushes = 0;

@@ -23,7 +23,10 @@ class Preferences {
 
   int GetInt(std::string_view key, int fallback = 0) const {
     auto v = GetNumber(key);
-    return v ? static_cast<int>(*v) : fallback;
+    // A stored number beyond an int (a hand-edited file) is held at the nearest end.
+    if (!v) return fallback;
+    if (*v >= 2147483647.0) return 2147483647;
+    return *v <= -2147483648.0 ? -2147483647 - 1 : static_cast<int>(*v);
   }
   float GetFloat(std::string_view key, float fallback = 0) const {
     auto v = GetNumber(key);
@@ -35,9 +38,23 @@ class Preferences {
   }
   void SetInt(std::string_view key, int value) { SetNumber(key, value); }
 
+  // Whether the last flush failed (a full or read-only disk), so that what is in memory is not all on
+  // disk yet. The next flush that succeeds clears it.
+  bool unsaved() const { return unsaved_; }
+
   // The store in use; set by the host at start (tests may set an in-memory one).
   static Preferences& Get();
   static void Set(Preferences* store);
+
+ protected:
+  // Each store's Flush passes its outcome through here.
+  bool Flushed(bool ok) {
+    unsaved_ = !ok;
+    return ok;
+  }
+
+ private:
+  bool unsaved_ = false;
 };
 
 }  // namespace platform::prefs

@@ -1,10 +1,14 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 namespace platform::sdk {
 
-// A new random id in the form "1a2b3c4d-5e6f-7a8b-9c0d1e2f", from a generator of its own so that
-// making one never moves the game's chance.
+// `count` bytes from the system's secure random source, as hex: for ids and one-time tokens that a
+// forger must not guess. Never from the game's generators, so making one moves no chance.
+std::string SecureHex(size_t count);
+
+// A new random id in the form "1a2b3c4d-5e6f-4a8b-9c0d-1e2f3a4b5c6d" (122 random bits).
 std::string RandomId();
 
 // The device's own id as apps see it; on the desktop made once per install and kept in the preference

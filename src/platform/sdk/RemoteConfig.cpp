@@ -1,9 +1,7 @@
 #include "platform/sdk/RemoteConfig.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/assets/Assets.h"
+#include "platform/prefs/Files.h"
 
 namespace platform::sdk {
 
@@ -31,17 +29,17 @@ RemoteConfig::Loaded RemoteConfig::Load(std::string_view nameOrFile) {
   std::filesystem::path path = isName && engine::assets::Assets::Exists(packaged)
                                    ? engine::assets::Assets::PathOf(packaged)
                                    : std::filesystem::path(nameOrFile);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  // Only a regular file: a named pipe would hold the start, a folder is no configuration.
+  std::string why;
+  const auto text = prefs::ReadRegularFile(path.string(), &why, kMaxBytes);
+  if (!text) {
     Loaded out;
     out.source = path.string();
-    out.error = "remote configuration " + out.source + " cannot be read" +
+    out.error = "remote configuration " + out.source + " cannot be read: " + why +
                 (isName ? " (no packaged configuration has that name either)" : "");
     return out;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), path.string());
+  return Parse(*text, path.string());
 }
 
 void RemoteConfig::Set(Value root) { root_ = root.IsObject() ? std::move(root) : Value::MakeObject(); }

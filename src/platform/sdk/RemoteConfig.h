@@ -19,7 +19,9 @@ class RemoteConfig {
 
   // A packaged configuration by name ("standard" reads assets/remote-configs/standard.json) or, when
   // there is none of that name, a file path. Missing, unreadable, malformed or non-object text gives
-  // an error that names the source.
+  // an error that names the source, and what stands there when it is no regular file (a named pipe is
+  // never waited on).
+  static constexpr size_t kMaxBytes = 16u << 20;  // a larger file is refused unread past this
   static Loaded Load(std::string_view nameOrFile);
   static Loaded Parse(std::string_view text, std::string source);
 

@@ -56,11 +56,22 @@ void LeaderboardView::Start() {
     });
 }
 
+// Scores never rise down the list, before the climb or after it: rows above the end rank beat the
+// player's new score, the rows it overtakes lie between its old and new scores, and the rows below its old
+// rank stay under the old score.
 LeaderboardItemModel LeaderboardView::CellModel(int index) const {
-  const int pivot = std::abs(playerRankStart - index) <= kPivotReach ? playerRankStart : playerRankEnd;
+  const int top = std::min(playerRankStart, playerRankEnd);
+  const int bottom = std::max(playerRankStart, playerRankEnd);
   LeaderboardItemModel model;
   model.Rank = index + 1;
-  model.Score = std::max(0, index < pivot ? playerScoreEnd + 1 : playerScoreEnd - 1);
+  if (index < top)
+    model.Score = playerScoreEnd + 1;
+  else if (index < bottom)
+    model.Score = std::clamp(playerScoreEnd - 1, std::min(playerScoreStart, playerScoreEnd),
+                             std::max(playerScoreStart, playerScoreEnd));
+  else
+    model.Score = std::min(playerScoreStart, playerScoreEnd) - 1;
+  model.Score = std::max(0, model.Score);
   if (decorate) decorate(model, index);
   return model;
 }

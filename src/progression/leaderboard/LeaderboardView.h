@@ -26,7 +26,6 @@ class LeaderboardItemView;
 class LeaderboardView : public engine::scene::Comp<LeaderboardView> {
  public:
   static constexpr int kCells = 100;
-  static constexpr int kPivotReach = 5;  // rows this close to the start rank are scored around it
   static inline engine::scene::Ref<LeaderboardView> inst;
   static inline bool isAppOpened = false;  // set at the first Play of the run
 

@@ -176,9 +176,9 @@ LeagueResult League::Finish(int pos, int winReward, DateTime now) {
   if (result.direction > 0) {
     result.reward = PromotionReward(pos, winReward);
     record_->coinsToGiveDelayed = std::max(record_->coinsToGiveDelayed, 0) + result.reward;
-    doubled_ = false;
   }
   record_->playerCurrLeague = result.newIndex;
+  record_->leagueOutcome = ToOutcome(result);
   engine::base::Log::Info("League finished at # {}, move to League {}, player perfomance: {:.2f} scores/day ",
                           pos + 1, result.newIndex,
                           static_cast<double>(result.playerScore) / settings_.daysLong);
@@ -200,11 +200,43 @@ void League::StartNewLeague(int playerScore, DateTime now) {
   record_->currentLeagueTargetScore = target;
 }
 
-bool League::DoubleReward(const LeagueResult& result) {
-  if (doubled_ || result.reward <= 0) return false;
-  doubled_ = true;
+bool League::DoubleReward(LeagueResult& result) {
+  if (result.doubled || result.direction <= 0 || result.reward <= 0) return false;
+  result.doubled = true;
   record_->coinsToGiveDelayed = std::max(record_->coinsToGiveDelayed, 0) + result.reward;
+  if (record_->leagueOutcome) record_->leagueOutcome->doubled = true;
   return true;
+}
+
+core::save::LeagueOutcome ToOutcome(const LeagueResult& r) {
+  core::save::LeagueOutcome out{.pos = r.pos,
+                                .direction = r.direction,
+                                .oldIndex = r.oldIndex,
+                                .newIndex = r.newIndex,
+                                .reward = r.reward,
+                                .doubled = r.doubled,
+                                .playerScore = r.playerScore};
+  for (const LeagueRow& row : r.top) {
+    out.topNames.push_back(row.isPlayer ? std::string() : row.name);
+    out.topScores.push_back(row.score);
+  }
+  return out;
+}
+
+LeagueResult FromOutcome(const core::save::LeagueOutcome& o) {
+  LeagueResult r{.pos = o.pos,
+                 .direction = std::clamp(o.direction, -1, 1),
+                 .oldIndex = o.oldIndex,
+                 .newIndex = o.newIndex,
+                 .reward = std::max(o.reward, 0),
+                 .doubled = o.doubled,
+                 .playerScore = o.playerScore};
+  for (size_t i = 0; i < o.topNames.size() && i < 3; ++i) {
+    const std::string& name = o.topNames[i];
+    const int score = i < o.topScores.size() ? o.topScores[i] : 0;
+    r.top.push_back({name.empty() ? "YOU" : name, score, name.empty(), -1});
+  }
+  return r;
 }
 
 }  // namespace progression::leagues

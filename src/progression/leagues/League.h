@@ -7,8 +7,9 @@
 #include "progression/leagues/LeagueTable.h"
 
 namespace core::save {
+struct LeagueOutcome;
 struct SaveGame;
-}
+}  // namespace core::save
 
 namespace progression::leagues {
 
@@ -37,9 +38,14 @@ struct LeagueResult {
   int direction = 0;  // 1 up, -1 down, 0 stay
   int oldIndex = 0, newIndex = 0;
   int reward = 0;              // promotion coins, added to the held coins
+  bool doubled = false;        // a video has doubled the reward
   int playerScore = 0;         // the player's final points
   std::vector<LeagueRow> top;  // the first three rows of the final table
 };
+
+// The result as the record keeps it until it is seen, and back.
+core::save::LeagueOutcome ToOutcome(const LeagueResult& result);
+LeagueResult FromOutcome(const core::save::LeagueOutcome& outcome);
 
 // The league's rules over the save record: the simulated table, the clock and the result. Knows no
 // screen; LeagueManager shows it. The record and table outlive it.
@@ -84,10 +90,11 @@ class League {
   engine::time::DateTime EstimateOvertake(engine::time::DateTime now) const;
 
   // Ends the league at the player's place: moves the league index, adds a promotion's reward to the held
-  // coins and starts the next league at `now`. The caller saves.
+  // coins, keeps the result in the record until it is seen and starts the next league at `now`. The
+  // caller saves.
   LeagueResult Finish(int pos, int winReward, engine::time::DateTime now);
   // Adds the promotion reward once more to the held coins; true the first time after a promotion only.
-  bool DoubleReward(const LeagueResult& result);
+  bool DoubleReward(LeagueResult& result);
 
  private:
   int BaseTarget(int index) const;
@@ -98,7 +105,6 @@ class League {
   LeagueSettings settings_;
   int targetScore_ = 0;
   std::vector<LeagueRow> rows_;  // bots in creation order, then the player, until sorted
-  bool doubled_ = true;          // nothing to double until a promotion
 };
 
 }  // namespace progression::leagues

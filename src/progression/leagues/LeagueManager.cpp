@@ -10,6 +10,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ListView.h"
@@ -26,7 +27,6 @@ using engine::scene::Object;
 using engine::time::Clock;
 using engine::time::DateTime;
 constexpr float kRewardCountTime = 4;  // seconds
-constexpr int kFaces = 10;             // the faces a bot's name draws from, as on the table's rows
 
 void SetActive(const ObjectRef& o, bool active) {
   if (o) o->SetActive(active);
@@ -59,6 +59,11 @@ void LeagueManager::RegisterWatches() {
       Watch::Number("league.unlocked", [self] { return self && self->Unlocked() ? 1.0 : 0.0; }));
   watches_.push_back(
       Watch::Number("league.finished", [self] { return self && self->finished() ? 1.0 : 0.0; }));
+  watches_.push_back(
+      Watch::Number("league.resultPending", [self] { return self && self->resultPending_ ? 1.0 : 0.0; }));
+  watches_.push_back(Watch::Number("league.rewardDoubled", [self] {
+    return self && self->result_ && self->result_->doubled ? 1.0 : 0.0;
+  }));
   watches_.push_back(Watch::Number("league.direction", [self] {
     return self && self->result_ ? static_cast<double>(self->result_->direction) : 0.0;
   }));
@@ -101,7 +106,15 @@ void LeagueManager::Init() {
   league_->FillRows(randomName, Now());
   SetPlayerName(playerName ? playerName() : std::string());
   shown_ = league_->rows();
+  if (record->leagueOutcome) {  // settled in an earlier scene or run, never shown
+    result_ = FromOutcome(*record->leagueOutcome);
+    const int last = static_cast<int>(league_->table().leagues.size()) - 1;
+    result_->oldIndex = std::clamp(result_->oldIndex, 0, last);
+    result_->newIndex = std::clamp(result_->newIndex, 0, last);
+    resultPending_ = restored_ = true;
+  }
   FillStrip();
+  FillTexts();
   engine::tween::Tweens::Of(scene()).DelayedCall(*this, kUpdateDelay, [this] { UpdateInfo(); });
   if (subscribeVideoLoaded)
     Own(subscribeVideoLoaded([self = engine::scene::Ref<LeagueManager>(this)](bool loaded) {
@@ -113,6 +126,9 @@ void LeagueManager::OnRewardedVideoLoaded(bool loaded) {
   videoLoaded_ = loaded;
   if (auto* button = ui.reward2x ? ui.reward2x->Get<engine::ui::Button>() : nullptr)
     button->interactable = loaded;
+  // Faded while no video is ready, so an idle button does not look like one to tap.
+  if (auto* fade = ui.reward2x ? ui.reward2x->Get<engine::ui::Group>() : nullptr)
+    fade->alpha = loaded ? 1 : 0.5f;
 }
 
 void LeagueManager::SetPlayerName(const std::string& name) {
@@ -134,19 +150,20 @@ void LeagueManager::UpdateInfo() {
   const double remaining = l.RemainingSeconds(Now());
   Log::Info("Update league status. Player's position: {}({}{}). Time remaining: {}", pos,
             delta >= 0 ? "+" : "", delta, FormatTime(remaining));
+  const bool calm = !beforeFight || beforeFight();
   if (remaining <= 0 && !result_) {  // a league ends once a scene, however often the testers skip
     // The end waits for a moment before a fight: never shown over one, noticed at the next load.
-    if (beforeFight && !beforeFight()) {
+    if (!calm) {
       Log::Info("League finished during a fight; the result waits for the next round");
     } else {
       Log::Info("League finished");
       Finish(pos);
-      if (showLeagueTab) showLeagueTab();
-      engine::tween::Tweens::Of(scene()).DelayedCall(*this, 2 * rearrangeAnimDuration, [this] {
-        if (resultPending_ && ui.layer && ui.layer->ActiveInHierarchy() && (!beforeFight || beforeFight()))
-          ShowResult();
-      });
     }
+  }
+  // A result not yet seen, just settled or kept from before, takes the player to the league.
+  if (resultPending_ && calm) {
+    if (showLeagueTab) showLeagueTab();
+    ScheduleResult(2 * rearrangeAnimDuration);
   }
   if (record->lastTimeLeagueOpened == DateTime::Min() && record->gamesWin == l.settings().unlockAtLevel) {
     Log::Info("League have been unlocked");
@@ -177,9 +194,47 @@ void LeagueManager::Finish(int pos) {
   if (save) save();  // the new league and the held reward survive a restart from here on
 }
 
+void LeagueManager::ScheduleResult(float delay) {
+  const int call = ++resultCall_;
+  engine::tween::Tweens::Of(scene()).DelayedCall(*this, delay, [this, call] {
+    const bool open = ui.layer && ui.layer->ActiveInHierarchy();
+    if (call == resultCall_ && resultPending_ && open && (!beforeFight || beforeFight())) ShowResult();
+  });
+}
+
+FlagFace LeagueManager::LookOf(const LeagueRow& row) const {
+  // The rows shown are the ended league's until the next load.
+  int shownLeague = league_ ? league_->CurrLeagueIndex() : 0;
+  if (result_ && !restored_) shownLeague = result_->oldIndex;
+  return LookIn(row, shownLeague);
+}
+
+FlagFace LeagueManager::LookIn(const LeagueRow& row, int leagueIndex) const {
+  if (row.isPlayer) return record ? FlagFace{record->currFlag, record->currChar} : FlagFace{};
+  return GetFlagFaceByName(row.name, leagueIndex == 0, characterCount);
+}
+
+void LeagueManager::FillTexts() {
+  if (!league_) return;
+  const int top = league_->PromotePos();
+  if (auto* about = ui.aboutText.Get()) {
+    about->key = top > 0 ? "leagues.about" : "leagues.aboutTop";
+    about->tokens = {{"top", std::to_string(top)},
+                     {"days", Tr("common.days", {{"days", std::to_string(league_->settings().daysLong)}})}};
+  }
+  if (auto* open = ui.unlockedText.Get())
+    open->tokens = {{"rivals", std::to_string(league_->settings().playersAmount)}};
+  auto* kind = boosters ? boosters->GetBoosterData(boosters::BoosterTypes::xp2x15min) : nullptr;
+  Text(ui.boosterLength, kind ? FormatTime(kind->duration) : std::string());
+}
+
 void LeagueManager::ShowResult() {
   if (!result_ || !league_) return;
   resultPending_ = false;
+  if (record && record->leagueOutcome) {
+    record->leagueOutcome.reset();  // seen
+    if (save) save();
+  }
   const LeagueResult& r = *result_;
   const auto& leagues = league_->table().leagues;
   const LeagueInfo& oldL = leagues[static_cast<size_t>(r.oldIndex)];
@@ -201,15 +256,14 @@ void LeagueManager::ShowResult() {
       if (ui.topNames[i])
         ui.topNames[i]->color = row.isPlayer ? engine::ui::Hex(0x4CC93F) : engine::ui::Hex(0x1C2541);
       Text(ui.topRewards[i], std::to_string((5 - static_cast<int>(i)) * d));
-      const auto look = GetFlagFaceByName(row.name, r.oldIndex == 0, kFaces);
-      Icon(ui.topFlags[i], FlagIcon(look.flag));
-      if (auto* flag = ui.topFlags[i].Get()) flag->object().SetActive(!flag->texture.empty());
-      if (Object* face = i < ui.topFaces.size() ? ui.topFaces[i].Get() : nullptr; face && ui.paintFace)
-        ui.paintFace(*face, row.name, look.face);
+      Object* face = i < ui.topFaces.size() ? ui.topFaces[i].Get() : nullptr;
+      Object* flag = i < ui.topFlags.size() ? ui.topFlags[i].Get() : nullptr;
+      if (face && flag && ui.showLook) ui.showLook(*face, *flag, LookIn(row, r.oldIndex));
     }
     Text(ui.reward, "0");
-    CountReward(0, r.reward);
-    SetActive(ui.reward2x, r.reward > 0);
+    const int shown = r.doubled ? 2 * r.reward : r.reward;
+    CountReward(0, shown);
+    SetActive(ui.reward2x, r.reward > 0 && !r.doubled);
     OnRewardedVideoLoaded(videoLoaded_);
   }
   SetActive(card.root, true);
@@ -217,7 +271,7 @@ void LeagueManager::ShowResult() {
 }
 
 void LeagueManager::DoubleRewardRV() {
-  if (!result_ || rewardDoubling_ || !buyWithRV) return;
+  if (!result_ || result_->doubled || rewardDoubling_ || !buyWithRV) return;
   rewardDoubling_ = true;  // a second tap while the video runs pays nothing
   SetActive(ui.reward2x, false);
   auto self = engine::scene::Ref<LeagueManager>(this);
@@ -282,6 +336,7 @@ void LeagueManager::Open() {
   if (!league_) return;
   ShowScreens();
   League& l = *league_;
+  FillTexts();
   if (finished() && !resultPending_) {
     ShowFinishedScreen();
     Analytics().LeagueOpened("finished", l.CurrLeagueIndex(), -1);
@@ -304,6 +359,9 @@ void LeagueManager::Open() {
   if (result_) {
     Lay(false);
     FocusOnPlayer(false);
+    // The new league's rows stand behind a result kept from before: the card shows over the bare panel.
+    if (restored_) SetActive(ui.table, false);
+    ScheduleResult(focusAnimDuration);
     return;
   }
   auto* player = l.Player();

@@ -11,6 +11,7 @@
 #include "engine/scene/Object.h"
 #include "engine/tween/Tween.h"
 #include "progression/leagues/League.h"
+#include "progression/leagues/LeagueRules.h"
 #include "progression/leagues/RowMotion.h"
 
 namespace core::save {
@@ -58,13 +59,15 @@ struct LeagueWidgets {
   ImageRef finishedIcon;
   ResultCard promotion, demotion, remain;
   std::vector<LabelRef> topNames, topRewards;  // places 1 to 3 of a promotion
-  std::vector<ImageRef> topFlags;
-  std::vector<ObjectRef> topRows, topFaces;
-  // Paints a rider's face on `face` from the row's name and the face index drawn for it.
-  std::function<void(engine::scene::Object& face, const std::string& name, int faceIndex)> paintFace;
+  std::vector<ObjectRef> topRows, topFaces, topFlags;
+  // Shows a row's look as the shop draws it: the character `look.face` in `face` and the flag
+  // `look.flag` in `flag` (flag 0: none).
+  std::function<void(engine::scene::Object& face, engine::scene::Object& flag, FlagFace look)> showLook;
   int badges = 3;  // the top places whose rows carry a badge of their own
   LabelRef reward;
   ObjectRef reward2x;
+  LabelRef aboutText, unlockedText;  // take the league's places, length and size as tokens
+  LabelRef boosterLength;            // how long the booster on offer runs
 };
 
 // The league of the game scene: rows of simulated players over the record, the screen that shows them,
@@ -88,6 +91,7 @@ class LeagueManager : public engine::scene::Comp<LeagueManager>, public core::co
   std::function<int()> winReward;     // the coins of a win, the promotion's unit
   std::function<void(std::function<void()>, const std::string&, std::function<void()>)> buyWithRV;
   std::function<void()> save;
+  int characterCount = 1;  // the shop's characters, which bots' faces are drawn from
   std::function<void()> showLeagueTab;
   std::function<void()> showHome;
   std::function<void(const std::string&)> showLesson;
@@ -106,6 +110,10 @@ class LeagueManager : public engine::scene::Comp<LeagueManager>, public core::co
 
   const League* league() const { return league_ ? &*league_ : nullptr; }
   bool finished() const { return result_.has_value(); }
+  // A result settled but not yet shown; shown at the next opening of the screen.
+  bool resultPending() const { return resultPending_; }
+  // The flag and face a row shows: the player's own look, a bot's drawn from its name.
+  FlagFace LookOf(const LeagueRow& row) const;
   const std::optional<LeagueResult>& result() const { return result_; }
 
   // The screen: opened with the league tab.
@@ -145,6 +153,10 @@ class LeagueManager : public engine::scene::Comp<LeagueManager>, public core::co
   void UpdateInfo();
   void Finish(int pos);
   void ShowResult();
+  // The pending result's card `delay` seconds from now, if the screen is still open before a fight.
+  void ScheduleResult(float delay);
+  void FillTexts();
+  FlagFace LookIn(const LeagueRow& row, int leagueIndex) const;  // as drawn in that league
   void CountReward(int from, int to);
   void ShowFinishedScreen();
   void ShowScreens();
@@ -159,6 +171,8 @@ class LeagueManager : public engine::scene::Comp<LeagueManager>, public core::co
   std::optional<League> league_;
   std::optional<LeagueResult> result_;
   bool resultPending_ = false;
+  bool restored_ = false;  // the pending result came from the record: its table is gone
+  int resultCall_ = 0;     // counts scheduled cards; only the latest shows
   bool rewardDoubling_ = false;
   std::vector<LeagueRow> shown_;
   std::vector<float> shiftFrom_;     // by shown index, in rows

@@ -8,7 +8,6 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/assets/Assets.h"
 #include "engine/base/Random.h"
 #include "engine/ui/Localization.h"
 #include "progression/leagues/LeagueTable.h"
@@ -28,12 +27,6 @@ int GetSemiRandomInt(std::string_view seed, int min, int max) {
   engine::base::Random random(StableHash(seed));
   const float s = random.Value();
   return min + static_cast<int>(std::floor(s * static_cast<float>(max - min)));
-}
-
-std::string FlagIcon(int flag) {
-  if (flag <= 0) return {};
-  std::string path = fmt::format("icons/flag-{}.svg", flag);
-  return engine::assets::Assets::Exists(path) ? path : std::string();
 }
 
 FlagFace GetFlagFaceByName(std::string_view name, bool firstLeague, int characterCount) {

@@ -22,8 +22,6 @@ struct FlagFace {
   int flag = 0;
   int face = 0;  // index among the characters
 };
-// The packaged picture of a flag; empty for no flag (0) and for an index without one.
-std::string FlagIcon(int flag);
 // A bot's flag and face, drawn from its name alone.
 FlagFace GetFlagFaceByName(std::string_view name, bool firstLeague, int characterCount);
 

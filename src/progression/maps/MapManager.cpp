@@ -151,7 +151,7 @@ void MapManager::WinReward() {
     giveParts(parts);
   }
   auto* gc = GameController::Inst();
-  if (gc) gc->SetCoins(gc->Coins() + kRewardCoins);
+  if (gc) gc->GiveCoins(kRewardCoins);
   if (giveHat) giveHat();
   SaveManager::Flags.Set(kFinishedFlag, true);
   if (gc) gc->Save();

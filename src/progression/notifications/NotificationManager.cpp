@@ -34,6 +34,12 @@ NotificationManager& NotificationManager::Get() {
     watches.push_back(
         engine::base::Watch::Number("notifications.opened", [] { return manager.openedCount_; }));
     watches.push_back(engine::base::Watch::Text("notifications.last", [] { return manager.lastOpened_; }));
+    // The pending notification's id and the hours until it fires, from now.
+    watches.push_back(
+        engine::base::Watch::Text("notifications.scheduled", [] { return manager.lastScheduled_; }));
+    watches.push_back(engine::base::Watch::Number("notifications.inHours", [] {
+      return manager.lastFireTime_.SecondsSince(engine::time::Clock::Now()) / 3600;
+    }));
   }
   return manager;
 }
@@ -71,6 +77,8 @@ void NotificationManager::ScheduleNotification(const std::string& title, const s
   InitializeIfNeeded();
   const double delay = fireTime.SecondsSince(engine::time::Clock::Now());
   LocalNotifications::Get().Schedule({title, message, data}, delay);
+  lastScheduled_ = data;
+  lastFireTime_ = fireTime;
   Log::Warning("Notifications| Scheduled: {} - {} - {}", title, message, fireTime.ToIso());
 }
 

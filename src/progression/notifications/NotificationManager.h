@@ -40,6 +40,8 @@ class NotificationManager : public core::controller::NotificationHooks {
   engine::scene::Subscription links_;
   int openedCount_ = 0;  // openings reported in this run
   std::string lastOpened_;
+  std::string lastScheduled_;  // the data of the last notification scheduled in this run
+  engine::time::DateTime lastFireTime_;
 };
 
 }  // namespace progression::notifications

@@ -144,6 +144,13 @@ void QuestElement::SlideOutInfo() {
       });
 }
 
+void QuestElement::Start() {
+  if (!subscribeVideoLoaded) return;
+  Own(subscribeVideoLoaded([skip = btnSkip](bool loaded) {
+    if (auto* b = skip.Get()) b->interactable = loaded;
+  }));
+}
+
 void QuestElement::ShowSkipPrompt() {
   if (!resetPanel) return;
   if (resetPanel->activeSelf()) {

@@ -40,6 +40,9 @@ class QuestElement : public engine::scene::Comp<QuestElement> {
   ObjectRef resetPanel;
   engine::scene::Ref<engine::ui::Button> btnSkip;
   std::function<bool()> videoAvailable;
+  // Calls back at once with whether a rewarded video is loaded, and on every change while the
+  // subscription lives: the skip button follows it, the prompt open or not. Subscribed at the start.
+  std::function<engine::scene::Subscription(std::function<void(bool)>)> subscribeVideoLoaded;
 
   // Refreshes the row from its record; a cooldown already over replaces the quest.
   void UpdateData();
@@ -64,6 +67,7 @@ class QuestElement : public engine::scene::Comp<QuestElement> {
   // "Next mission in 2h 03m 04s"; without hours "Next mission in  03m 04s".
   static std::string CooldownText(double seconds);
 
+  void Start() override;
   void Update(float dt) override;
 
  private:

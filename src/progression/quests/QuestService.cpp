@@ -117,7 +117,7 @@ int QuestService::Claim(QuestKind type) {
   if (!manager_ || !gc) return 0;
   const int reward = manager_->Claim(type, Now());
   if (reward <= 0) return 0;
-  gc->SetCoins(gc->Coins() + reward);
+  gc->GiveCoins(reward);
   gc->Save();
   core::services::AnalyticsController::Instance().QuestClaim(boost::describe::enum_to_string(type, "unknown"),
                                                              reward);

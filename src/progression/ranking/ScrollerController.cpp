@@ -139,17 +139,22 @@ void ScrollerController::PlaySequence(int addPoints, int nextRank, bool doubling
       engine::ui::Zoom(*rect, 1.1f, 0.5f).SetEase(Ease::outCubic);
   });
   if (!wasScrolling) {
+    MoveBar(BarShift(static_cast<float>(shownRow_)));
     tweens.DelayedCall(*this, kCountDelay + 0.5f, [this] { Finale(); });
     return;
   }
-  const int target =
-      std::min<int>(run.playerOnTop ? 1 : RankingRules::kPlayerRow, static_cast<int>(rows_.size()) - 1);
+  const int target = std::min<int>(run.playerOnTop ? 1 : playerRow_, static_cast<int>(rows_.size()) - 1);
   const int start = shownRow_;
+  // The bar stays centred while the list runs under it, and ends on the player's row, which the list
+  // cannot centre near its top.
+  const float barFrom = 0, barTo = BarShift(static_cast<float>(target));
+  MoveBar(barFrom);
   tweens
       .Number(0, 1, kClimbTime,
-              [this, start, target](float t) {
+              [this, start, target, barFrom, barTo](float t) {
                 shownRow_ = start + static_cast<int>(std::lround((target - start) * t));
                 ScrollTo(static_cast<float>(start) + (target - start) * t);
+                MoveBar(barFrom + (barTo - barFrom) * t);
               })
       .SetEase(Ease::inOutCubic)
       .SetDelay(kCountDelay + 0.5f)
@@ -218,6 +223,8 @@ void ScrollerController::FillRows(const ClimbRows& climb) {
     rows_.push_back(std::move(d));
   }
   shownRow_ = climb.startRow;
+  // The bar shows the row of its own rank: the player's row, or #1 once on top.
+  playerRow_ = RankingProgress::ThisRun().playerOnTop ? 0 : climb.playerRow;
   if (ui.list) {
     ui.list->itemCount = static_cast<int>(rows_.size());
     ui.list->Refresh();
@@ -225,10 +232,30 @@ void ScrollerController::FillRows(const ClimbRows& climb) {
   ScrollTo(static_cast<float>(climb.startRow));
 }
 
-void ScrollerController::ScrollTo(float row) {
-  if (!ui.list) return;
+float ScrollerController::OffsetFor(float row) const {
+  if (!ui.list) return 0;
   const float pitch = ui.list->itemHeight + ui.list->spacing;
-  ui.list->SetOffset({0, row * pitch + ui.list->itemHeight / 2 - ui.viewHeight / 2});
+  const float content = static_cast<float>(rows_.size()) * pitch - ui.list->spacing;
+  return std::clamp(row * pitch + ui.list->itemHeight / 2 - ui.viewHeight / 2, 0.0f,
+                    std::max(content - ui.viewHeight, 0.0f));
+}
+
+void ScrollerController::ScrollTo(float row) {
+  if (ui.list) ui.list->SetOffset({0, OffsetFor(row)});
+}
+
+float ScrollerController::BarShift(float scrolledTo) const {
+  if (!ui.list) return 0;
+  const float pitch = ui.list->itemHeight + ui.list->spacing;
+  const float centre = static_cast<float>(playerRow_) * pitch + ui.list->itemHeight / 2;
+  return centre - OffsetFor(scrolledTo) - ui.viewHeight / 2;
+}
+
+void ScrollerController::MoveBar(float shift) {
+  auto* rect = ui.playerBar ? ui.playerBar->Get<engine::ui::Rect>() : nullptr;
+  if (!rect) return;
+  if (!barBaseY_) barBaseY_ = rect->position.y;
+  rect->position.y = *barBaseY_ + shift;
 }
 
 void ScrollerController::CountUp(int from, int addPoints, bool doubling) {

@@ -79,7 +79,12 @@ class ScrollerController : public engine::scene::Comp<ScrollerController> {
   int Step() const;
   int LevelScore() const;
   void FillRows(const ClimbRows& climb);
-  void ScrollTo(float row);  // the row's centre at the viewport's centre
+  // The list's offset that puts the row's centre at the viewport's centre, as far as the list goes.
+  float OffsetFor(float row) const;
+  void ScrollTo(float row);
+  // Design units from the viewport's centre down to the player's row, with the list scrolled to a row.
+  float BarShift(float scrolledTo) const;
+  void MoveBar(float shift);  // the bar's place below its own in the layout
   void CountUp(int from, int addPoints, bool doubling);
   void Finale();
   void Entrance();
@@ -89,6 +94,8 @@ class ScrollerController : public engine::scene::Comp<ScrollerController> {
   std::vector<LeaderboardData> rows_;
   std::optional<DoubleOffer> offer_;
   int shownRow_ = 0;
+  int playerRow_ = 0;              // the row under the bar once the climb ends
+  std::optional<float> barBaseY_;  // the bar's own place, read at the first move
   bool shownThisRound_ = false;
   float bgAlpha_ = -1;  // the dim's own opacity, read at the first showing
 };

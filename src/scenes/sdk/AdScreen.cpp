@@ -149,12 +149,7 @@ Object& AdScreen::BuildFullScreen(Object& slot, const AdView& view) {
   TestAdBadge(screen, Tr("ad.testAd"));
   auto& card = kit::Card(screen, "AdCard");
   kit::Title(card, Tr(TitleKey(view.format)));
-  // The placement is the caller's id, shown as given inside the language's words.
-  if (view.placement.empty())
-    Keyed(kit::Text(card, Tr("ad.placementNone")), "ad.placementNone");
-  else
-    Keyed(kit::Text(card, Tr("ad.placement", {{"placement", view.placement}})), "ad.placement",
-          {{"placement", view.placement}});
+  Keyed(kit::Text(card, Tr("ad.standIn")), "ad.standIn");
   Named(kit::Title(card, "", {.size = 260, .height = 300, .color = kit::palette::coin}), "Countdown");
   Named(kit::Text(card, ""), "AdNote");
   // As wide as the card: the caption counts down ("CLOSE IN 5") and is long in some languages.
@@ -253,11 +248,9 @@ Object& AdScreen::BuildSquare(Object& slot, const AdView& view) {
                     .color = ink,
                     .outline = native ? 0.0f : 8.0f}),
         TitleKey(view.format));
-  const engine::ui::Tokens placed{{"placement", view.placement}};
-  const char* key = view.placement.empty() ? "ad.placementNone" : "ad.placement";
-  Keyed(kit::Text(body, Tr(key, placed),
+  Keyed(kit::Text(body, Tr("ad.standIn"),
                   {.size = 48, .height = 120, .width = kSquareSide - 60, .color = ink, .outline = 0}),
-        key, placed);
+        "ad.standIn");
   return o;
 }
 

@@ -1,6 +1,5 @@
 #include "seasonal/adapters/SeasonalEventsCustomDebugger.h"
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 #include <cmath>
 #include <cstdlib>
@@ -8,6 +7,7 @@
 #include <string_view>
 #include <typeinfo>
 
+#include "engine/base/TypeName.h"
 #include "engine/scene/Engine.h"
 #include "seasonal/core/SeasonalEventManager.h"
 #include "seasonal/core/ServerAnchoredClock.h"
@@ -48,12 +48,7 @@ std::string Days(double days) {
 }
 
 // "seasonal::adapters::SeasonalEventsCustomDebugger", not the compiler's mangled form.
-std::string FullTypeName(const std::type_info& type) {
-  int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> name(
-      abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
-  return status == 0 && name ? std::string(name.get()) : std::string(type.name());
-}
+using engine::base::FullTypeName;
 }  // namespace
 
 std::optional<std::string> SeasonalEventsCustomDebugger::DuplicateOf(
@@ -77,7 +72,9 @@ void SeasonalEventsCustomDebugger::SetAction(std::string text) {
 }
 
 void SeasonalEventsCustomDebugger::SetupScreen(Screen& screen) {
-  refresh_ = [&screen] { screen.RefreshWidgets(); };
+  refresh_ = [&screen, alive = screen.Lifetime()] {
+    if (!alive.expired()) screen.RefreshWidgets();
+  };
   if (auto duplicate = DuplicateOf(this, ::core::services::CustomDebugger::Screens()))
     screen.Label("DUPLICATE SCREEN", "delete the game's old copy: " + *duplicate, true);
   if (!Service()) {

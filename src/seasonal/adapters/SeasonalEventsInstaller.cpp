@@ -13,6 +13,7 @@
 #include "seasonal/adapters/SeasonalEventsCustomDebugger.h"
 #include "seasonal/adapters/SeasonalGameAdapters.h"
 #include "seasonal/adapters/SeasonalTimeProvider.h"
+#include "seasonal/core/SeasonalAppIcon.h"
 #include "seasonal/core/SeasonalEventManager.h"
 #include "seasonal/ui/SeasonalEventsFlow.h"
 #include "seasonal/ui/SeasonalStrings.h"
@@ -86,6 +87,11 @@ void SeasonalEventsInstaller::RegisterWatches() {
     return open.empty() ? std::string("none") : open;
   }));
   number("seasonal.daysCompleted", [](auto& s) { return s.DaysCompleted(); });
+  number("seasonal.eventDay", [](auto& s) { return s.CurrentEventDay(); });
+  watches_.push_back(
+      Watch::Number("seasonal.serverTime", [this] { return time_ && time_->HasServerTime(); }));
+  watches_.push_back(
+      Watch::Text("seasonal.launcherIcon", [] { return core::SeasonalAppIcon::CurrentIconName(); }));
   number("seasonal.tokensToday", [](auto& s) { return s.Save()->tokensToday; });
   number("seasonal.streakLost", [](auto& s) { return s.IsStreakLost() ? 1 : 0; });
   number("seasonal.recoveriesUsed", [](auto& s) { return s.Save()->recoveriesUsed; });

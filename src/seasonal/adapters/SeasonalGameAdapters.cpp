@@ -48,9 +48,21 @@ std::optional<core::SeasonalEventSaveData> SeasonalSaveService::LoadOrCreate() {
                             : std::string("expected an object, found ") + value->TypeName();
   }
   Log::Warning("[SeasonalEvents] Corrupt save, resetting ({})", why);
-  prefs.SetString(UnreadableKey, *text);  // kept for a look, never read back
+  KeepUnreadable(*text);
   Delete();
   return core::SeasonalEventSaveData{};
+}
+
+// Each bad record under a key of its own (the same text once), so a second one keeps the first.
+void SeasonalSaveService::KeepUnreadable(const std::string& text) {
+  auto& prefs = platform::prefs::Preferences::Get();
+  for (int n = 1; n <= kUnreadableSlots; ++n) {
+    const std::string key = n == 1 ? UnreadableKey : std::string(UnreadableKey) + "." + std::to_string(n);
+    if (prefs.HasKey(key) && prefs.GetText(key) != text) continue;
+    prefs.SetString(key, text);  // kept for a look, never read back
+    return;
+  }
+  Log::Warning("[SeasonalEvents] {} bad records are kept already; this one is not", kUnreadableSlots);
 }
 
 void SeasonalSaveService::Save(const core::SeasonalEventSaveData& data) {
@@ -75,12 +87,19 @@ void AnalyticsService::TrackEvent(const std::string& eventName, const core::Para
 }
 
 std::string GeoVariant::Resolve() {
+  auto upper = [](std::string code) {
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::toupper(c); });
+    return code;
+  };
+  try {
+    if (std::string code = OrvanePellix::MediationCountryCode(); !code.empty()) return upper(code);
+  } catch (const std::exception&) {
+    // the device's region below
+  }
   try {
     auto& bridge = platform::android::Bridge::Get();
     auto locale = bridge.CallStatic("java.util.Locale", "getDefault");
-    std::string code = platform::android::AsString(platform::android::Bridge::Call(locale, "getCountry"));
-    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::toupper(c); });
-    return code;
+    return upper(platform::android::AsString(platform::android::Bridge::Call(locale, "getCountry")));
   } catch (const std::exception&) {
     return "";
   }
@@ -88,7 +107,7 @@ std::string GeoVariant::Resolve() {
 
 void CurrencyService::Grant(const std::string& currencyId, int amount, const std::string& source) {
   if (amount <= 0) {
-    Log::Warning("[SeasonalEvents] Cannot grant {} '{}' ({}): nothing to grant", amount, currencyId, source);
+    Log::Warning("[SeasonalEvents] Cannot grant {} '{}' ({}): no GameController", amount, currencyId, source);
     return;
   }
   if (currencyId != Coins && currencyId != Gems && currencyId != Skipits) {

@@ -25,10 +25,15 @@ class RemoteConfigProvider : public core::IRemoteConfigProvider {
 class SeasonalSaveService : public core::ISaveService {
  public:
   static constexpr const char* Key = "SeasonalEvent_data";
-  static constexpr const char* UnreadableKey = "SeasonalEvent_data_unreadable";  // a bad record, set aside
+  // Bad records, set aside: the first under this key, later ones under "<key>.2" up to kUnreadableSlots.
+  static constexpr const char* UnreadableKey = "SeasonalEvent_data_unreadable";
+  static constexpr int kUnreadableSlots = 10;
   std::optional<core::SeasonalEventSaveData> LoadOrCreate() override;
   void Save(const core::SeasonalEventSaveData& data) override;
   void Delete() override;
+
+ private:
+  static void KeepUnreadable(const std::string& text);
 };
 
 // Forwards to the SDK's analytics with the player's country and the open pop-up's place.

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "engine/base/Log.h"
+#include "engine/base/TypeName.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Routine.h"
 #include "seasonal/core/SeasonalEventManager.h"
@@ -260,7 +261,7 @@ void SeasonalEventsFlow::ReportBlockedAutoPopup(float waited) {
   std::string detail = "none";
   if (popups_) {
     const core::IPopupPresenter& shown = *popups_;
-    detail = typeid(shown).name();
+    detail = engine::base::ShortTypeName(typeid(shown));
   }
   if (auto* reason = dynamic_cast<core::IPopupBlockReason*>(popups_.get()))
     if (auto name = reason->OpenPopupName(); !name.empty()) detail += ": " + name;

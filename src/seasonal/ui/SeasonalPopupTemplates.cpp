@@ -4,11 +4,13 @@
 #include <map>
 
 #include "engine/anim/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ParticleImages.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
@@ -153,6 +155,19 @@ Object& BuildRowTemplate(Object& parent) {
   auto& flame = Place(row, "Flame", {0, 0.5f}, {180, 180}, {20, 0});
   Picture(flame, "seasonal/art/flame.svg", Role::FlameIcon);
   v.flameIcon = &flame;
+  // Sparks thrown up from the flame when a completed day celebrates (design units, y up).
+  auto& sparks = Place(flame, "Sparks", {0.5f, 0.5f}, {10, 10});
+  auto& ps = sparks.Add<engine::render::ParticleSystem>();
+  ps.settings.loop = false;
+  ps.settings.burst = 30;
+  ps.settings.lifetime = {0.6f, 1.1f};
+  ps.settings.speed = {260, 520};
+  ps.settings.size = {20, 34};
+  ps.settings.spread = 70;
+  ps.settings.gravity = {0, -700, 0};
+  ps.settings.startColor = {pal::coin.r, pal::coin.g, pal::coin.b, 1};
+  ps.settings.endColor = {1, 0.55f, 0.15f, 0};
+  sparks.Add<engine::ui::ParticleImages>();
   v.goalLabel = &Text(row, "Goal", 46, {0, 0}, {440, 100}, {225, 22}, pal::night);
   v.goalLabel->horizontal = engine::ui::Align::start;
   auto& bar = Bar(row, "Progress", {0, 1}, {440, 56}, {225, -50}, Role::ProgressBarFill);
@@ -244,8 +259,9 @@ void BuildBoard(Object& root) {
   view.rowsContainer = &content;
   view.rowSpacing = 18;
   view.rowTemplate = BuildRowTemplate(content).Get<StreakDayRowView>();
-  auto& recover = Button(active, "SeasonalRecoverButton", kit::Style::video, {0.5f, 0}, {560, 150},
-                         {-140, 1000}, "icons/video.svg");
+  // Placed by the view on the missed row's lower edge.
+  auto& recover = Button(active, "SeasonalRecoverButton", kit::Style::video, {0.5f, 0}, {440, 120}, {0, 900},
+                         "icons/video.svg");
   recover.object().Add<ThemedElement>(Role::RecoverButton);
   view.recoverButton = &recover;
   auto& chest = Button(active, "SeasonalChestButton", kit::Style::coin, {0.5f, 0}, {260, 230}, {0, 960});
@@ -256,7 +272,7 @@ void BuildBoard(Object& root) {
   view.chestImage = &Picture(chestPicture, "seasonal/art/chest-closed-frost.svg", Role::ChestClosed);
   chestPicture.Add<SeasonalPulse>();
   view.chestButton = &chest;
-  view.chestOffsetBesideRecover = 290;
+  view.chestOffsetBesideRecover = 350;
   view.chestClosedSprite = "seasonal/art/chest-closed-frost.svg";
   view.chestOpenSprite = "seasonal/art/chest-open-frost.svg";
   view.footerLabel = &Text(active, "Footer", 44, {0.5f, 1}, {860, 80}, {0, 0}, pal::night);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
@@ -209,30 +211,54 @@ void SeasonalStreakBoardView::ReportRecoveryOffer() {
 void SeasonalStreakBoardView::RefreshChest() {
   auto* s = SeasonalEventManager::Service();
   const bool open = s->Save()->grandPrizeClaimed;
-  std::string sprite = activeTheme_ ? (open ? activeTheme_->chestOpen : activeTheme_->chestClosed) : "";
-  if (sprite.empty()) sprite = open ? chestOpenSprite : chestClosedSprite;
-  if (chestImage && !sprite.empty()) chestImage->texture = sprite;
+  if (chestAnimator && chestAnimator->controller()) {
+    if (chestAnimator->IsActiveAndEnabled() && !chestOpenParameter.empty()) SetChestAnimator(open);
+  } else {
+    std::string sprite = activeTheme_ ? (open ? activeTheme_->chestOpen : activeTheme_->chestClosed) : "";
+    if (sprite.empty()) sprite = open ? chestOpenSprite : chestClosedSprite;
+    if (chestImage && !sprite.empty()) chestImage->texture = sprite;
+  }
   if (chestButton) chestButton->interactable = s->CanClaimGrandPrize();
+}
+
+// A bool parameter follows the claim; a trigger fires once claimed; any other kind is left alone.
+void SeasonalStreakBoardView::SetChestAnimator(bool open) {
+  const auto& c = *chestAnimator->controller();
+  const std::string& name = chestOpenParameter;
+  if (c.bools.count(name)) return chestAnimator->SetBool(name, open);
+  for (const auto& t : c.transitions)
+    for (const auto& condition : t.conditions)
+      if (condition.parameter == name && condition.kind == engine::anim::Condition::Kind::trigger) {
+        if (open) chestAnimator->SetTrigger(name);
+        return;
+      }
+  for (const auto& t : c.transitions)
+    for (const auto& condition : t.conditions)
+      if (condition.parameter == name) return;
+  if (c.ints.count(name)) return;
+  SeasonalEventManager::Service()->TrackIntegrationError("chest_animator_param_missing", name);
+}
+
+void SeasonalStreakBoardView::LayOut() {
+  if (auto* canvas = object().GetInParent<engine::ui::Canvas>())
+    canvas->Layout(canvas->designSize() * canvas->scale());
 }
 
 void SeasonalStreakBoardView::CentreOnToday() {
   auto* s = SeasonalEventManager::Service();
-  if (!rowsScroll || rows_.empty()) return;
+  if (!rowsScroll || !rowsScroll->content || rows_.empty()) return;
   const int target = s->IsStreakComplete() ? s->StreakDays() : s->DaysCompleted() + 1;
   const size_t index = target <= 0 ? 0 : std::min<size_t>(target, rows_.size()) - 1;
   auto& row = rows_[index];
   if (!row || !row->object().activeSelf()) return;
   const auto* rect = row->object().Get<engine::ui::Rect>();
-  if (!rect) return;
-  // Rows stack from the top: the wanted row's centre, less half a viewport.
-  float centre = 0;
-  for (size_t i = 0; i < index; ++i)
-    if (rows_[i] && rows_[i]->object().activeSelf())
-      centre += rows_[i]->object().Get<engine::ui::Rect>()->size.y + rowSpacing;
-  centre += rect->size.y / 2;
   const auto* view = rowsScroll->object().Get<engine::ui::Rect>();
-  const float offset = centre - (view ? view->size.y / 2 : 0);
-  rowsScroll->SetOffset({0, std::max(0.0f, offset)});
+  if (!rect || !view) return;
+  // Sizes and places are known only once laid out, and a board opened this frame has not been yet.
+  LayOut();
+  const float y = rect->box().Center().y - rowsScroll->content->box().min.y;
+  rowsScroll->SetOffset({0, std::max(0.0f, y - view->box().Size().y / 2)});
+  LayOut();  // the rows where the offset puts them, for the recover button
 }
 
 void SeasonalStreakBoardView::PlaceRecoverButton() {
@@ -240,19 +266,32 @@ void SeasonalStreakBoardView::PlaceRecoverButton() {
   if (auto* label = recoverButton->object().GetInChildren<engine::ui::Label>(true))
     label->text = SeasonalStrings::Get("recover_streak");
   auto* s = SeasonalEventManager::Service();
-  bool show = s && s->CanRecoverStreak() && missedRow_ && missedRow_->object().activeSelf();
+  Object* parent = recoverButton->object().parent();
+  auto* parentRect = parent ? parent->Get<engine::ui::Rect>() : nullptr;
+  bool show = s && s->CanRecoverStreak() && missedRow_ && missedRow_->object().activeSelf() && parentRect;
+  const engine::ui::Box* row = show ? &missedRow_->object().Get<engine::ui::Rect>()->box() : nullptr;
   if (show && rowsScroll) {
     // At least half of the missed row inside the viewport.
-    const auto& row = missedRow_->object().Get<engine::ui::Rect>()->box();
     const auto& view = rowsScroll->object().Get<engine::ui::Rect>()->box();
-    const float inside = std::min(row.max.y, view.max.y) - std::max(row.min.y, view.min.y);
-    show = row.Size().y <= 0 || inside >= row.Size().y / 2;
+    const float inside = std::min(row->max.y, view.max.y) - std::max(row->min.y, view.min.y);
+    show = row->Size().y <= 0 || inside >= row->Size().y / 2;
   }
   Show(&recoverButton->object(), show);
-  // The chest makes room beside the button, and stands in the middle without it.
+  bool reachesChest = false;
+  if (show)
+    if (auto* rect = recoverButton->object().Get<engine::ui::Rect>()) {
+      // Centred on the missed row's lower edge, which scrolls with the rows.
+      rect->anchorMin = rect->anchorMax = {0.5f, 0};
+      rect->pivot = {0.5f, 0.5f};
+      rect->position = {0, row->max.y - parentRect->box().min.y};
+      if (chestButton)
+        if (auto* chest = chestButton->object().Get<engine::ui::Rect>())
+          reachesChest = row->max.y + rect->size.y / 2 > chest->box().min.y;
+    }
+  // The chest makes room beside a button that comes down to it, and stands in the middle otherwise.
   if (chestButton)
     if (auto* rect = chestButton->object().Get<engine::ui::Rect>())
-      rect->position.x = show ? chestOffsetBesideRecover : 0;
+      rect->position.x = reachesChest ? chestOffsetBesideRecover : 0;
 }
 
 void SeasonalStreakBoardView::OnChestClicked() {

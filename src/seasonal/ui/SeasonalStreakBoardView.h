@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
@@ -31,8 +32,10 @@ class SeasonalStreakBoardView : public engine::scene::Comp<SeasonalStreakBoardVi
   int visibleRows = 3;
   float peekFraction = 0.3f;
   float rowSpacing = 0;                // design units between rows
-  float chestOffsetBesideRecover = 0;  // design units the chest moves aside while the button shows
+  float chestOffsetBesideRecover = 0;  // design units the chest moves aside while the button reaches it
   engine::scene::Ref<engine::ui::Button> closeButton, chestButton;
+  engine::scene::Ref<engine::anim::Animator> chestAnimator;  // optional; else chestImage shows the chest
+  std::string chestOpenParameter = "IsOpen";
   engine::scene::Ref<engine::ui::Image> chestImage;
   std::string chestClosedSprite, chestOpenSprite;
   engine::scene::Ref<engine::ui::Label> footerLabel, timeLeftLabel;
@@ -63,6 +66,7 @@ class SeasonalStreakBoardView : public engine::scene::Comp<SeasonalStreakBoardVi
     v("recoverButton", recoverButton);
     v("closeButton", closeButton);
     v("chestButton", chestButton);
+    v("chestAnimator", chestAnimator);
     v("chestImage", chestImage);
     v("footerLabel", footerLabel);
     v("timeLeftLabel", timeLeftLabel);
@@ -77,6 +81,8 @@ class SeasonalStreakBoardView : public engine::scene::Comp<SeasonalStreakBoardVi
   void RefreshRows();
   void MakeRows(int count);
   void RefreshChest();
+  void SetChestAnimator(bool open);
+  void LayOut();
   void CentreOnToday();
   void PlaceRecoverButton();
   void ReportClosing();

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "seasonal/ui/SeasonalEventTheme.h"
-#include "seasonal/ui/SeasonalPulse.h"
 #include "seasonal/ui/SeasonalStrings.h"
 
 namespace seasonal::ui {
@@ -18,6 +18,18 @@ void Show(const engine::scene::Ref<engine::scene::Object>& o, bool on) {
   if (o && o->activeSelf() != on) o->SetActive(on);
 }
 }  // namespace
+
+std::vector<engine::render::ParticleSystem*> StreakDayRowView::CompletedVfx() const {
+  if (!flameIcon) return {};
+  return flameIcon->GetAllInChildren<engine::render::ParticleSystem>(true);
+}
+
+void StreakDayRowView::Awake() {
+  for (auto* ps : CompletedVfx()) {
+    ps->playOnStart = false;
+    ps->Stop();
+  }
+}
 
 void StreakDayRowView::SetDay(int dayNumber, bool) {
   if (dayLabel) dayLabel->text = SeasonalStrings::Get("day_label", dayNumber);
@@ -108,16 +120,14 @@ void StreakDayRowView::SetRewardDimmed(bool dimmed) {
 }
 
 void StreakDayRowView::PlayCompletedVfx() {
-  if (!flameIcon) return;
-  auto* pulse = flameIcon->Get<SeasonalPulse>();
-  if (!pulse) pulse = &flameIcon->Add<SeasonalPulse>();
-  pulse->amplitude = 0.18f;
-  pulse->SetEnabled(true);
+  for (auto* ps : CompletedVfx()) ps->Play();
 }
 
 void StreakDayRowView::StopCompletedVfx() {
-  if (flameIcon)
-    if (auto* pulse = flameIcon->Get<SeasonalPulse>()) pulse->SetEnabled(false);
+  for (auto* ps : CompletedVfx()) {
+    ps->Stop();
+    ps->Clear();
+  }
 }
 
 }  // namespace seasonal::ui

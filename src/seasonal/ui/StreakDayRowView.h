@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -7,6 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+
+namespace engine::render {
+class ParticleSystem;
+}
 
 namespace seasonal::ui {
 
@@ -27,6 +32,7 @@ class StreakDayRowView : public engine::scene::Comp<StreakDayRowView> {
   engine::scene::Ref<engine::ui::Group> rewardGroup;
   RowState State = RowState::Locked;
 
+  void Awake() override;
   void SetDay(int dayNumber, bool isFinalDay);
   void ApplyTheme(const SeasonalEventTheme* theme);
   void SetLocked(bool unlocksTomorrow, int goal);
@@ -54,6 +60,11 @@ class StreakDayRowView : public engine::scene::Comp<StreakDayRowView> {
     v("rewardAmountLabel", rewardAmountLabel);
     v("rewardGroup", rewardGroup);
   }
+
+ private:
+  // The particle effects under the flame, inactive ones too; they play only when a completed day
+  // celebrates. Looked up at each use, so a copied row finds its own.
+  std::vector<engine::render::ParticleSystem*> CompletedVfx() const;
 };
 
 }  // namespace seasonal::ui

@@ -7,7 +7,9 @@
 #include "battle/carts/Piece.h"
 #include "battle/carts/PlayerController.h"
 #include "battle/effects/Props.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Body2D.h"
+#include "support/FlagScope.h"
 
 namespace battle::carts {
 namespace {
@@ -95,11 +97,12 @@ TEST_F(DrivingTest, TheEnemyTurnsBackAtTheArenaEdges) {
   };
   const Case cases[] = {{21, 1, false, false, -1}, {-5, -1, false, false, 1}, {21, 1, true, false, -3},
                         {-5, -1, true, false, 2},  {5, 1, false, true, 1},    {5, 1, true, true, -3}};
-  for (const Case& c : cases) {
+  support::FlagScope flags;
+  for (const Case& c : cases) {  // the flag is read at every step, so a remote change applies at once
     SCOPED_TRACE(c.seatX);
     enemy->seat->transform().SetPosition({c.seatX, 0, 0});
     enemyDriver->goDir = c.goDir;
-    enemyDriver->aggroEdge = c.aggro;
+    flags.Set<core::config::VESKConfig>([&c](auto& v) { v.EnemiesAggroEdge = c.aggro; });
     enemyDriver->push = c.push;
     enemyDriver->EdgeRule();
     EXPECT_EQ(enemyDriver->goDir, c.after);
@@ -168,6 +171,28 @@ TEST_F(DrivingTest, TheTrailingWheelSmokesWhileTheDriveHolds) {
   EXPECT_TRUE(front->IsPlaying());
   driver->PointerUp();
   EXPECT_FALSE(back->IsPlaying() || front->IsPlaying());
+  // The older back smoke is turned half round about its up axis, once; the front one is left as it is.
+  const glm::quat half = glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0));
+  EXPECT_NEAR(std::abs(glm::dot(back->transform().localRotation, half)), 1, 1e-4f);
+  EXPECT_NEAR(std::abs(glm::dot(front->transform().localRotation, glm::quat(1, 0, 0, 0))), 1, 1e-4f);
+}
+
+// The arrow keys set the direction for as long as they are held, left over right; they give no speed.
+TEST_F(DrivingTest, HeldArrowKeysKeepTheDirection) {
+  state = GameState::play;
+  auto& input = engine::input::Input::Get();
+  input.FeedKey("right", true);
+  for (int frame = 0; frame < 3; ++frame) {
+    driver->goDir = 0;  // a release of the finger between frames
+    Run(1 / 60.0f);
+    EXPECT_EQ(driver->goDir, 1) << "frame " << frame;
+  }
+  input.FeedKey("left", true);
+  Run(1 / 60.0f);
+  EXPECT_EQ(driver->goDir, -1);
+  EXPECT_FLOAT_EQ(driver->speed, 0);
+  input.FeedKey("left", false);
+  input.FeedKey("right", false);
 }
 
 }  // namespace

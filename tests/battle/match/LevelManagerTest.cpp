@@ -7,8 +7,10 @@
 #include "battle/BattleFixture.h"
 #include "battle/arena/VisualPresetManager.h"
 #include "battle/carts/Piece.h"
+#include "battle/carts/Rider.h"
 #include "battle/match/BattleTimer.h"
 #include "battle/match/DestroyingWalls.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
@@ -82,7 +84,11 @@ TEST_F(LevelManagerTest, RepairReplacesTheCartAndTheCameraDropsTheOldOneByIdenti
   for (int round = 0; round < 2; ++round) {
     carts::Cart* old = level.player.Get();
     targets = {&old->object(), &old->seat->object(), &level.enemy()->seat->object()};
-    const glm::vec3 at = old->transform().Position();
+    const glm::vec3 root = old->transform().Position();
+    if (round == 0)  // driven away from where it was built
+      for (auto& piece : old->pieces)
+        if (piece) piece->transform().SetPosition(piece->transform().Position() + glm::vec3(4, 0, 0));
+    const float seatX = old->seat->transform().Position().x;
     level.RepairPlayer();
     carts::Cart* fresh = level.player.Get();
     ASSERT_NE(fresh, old);
@@ -91,7 +97,9 @@ TEST_F(LevelManagerTest, RepairReplacesTheCartAndTheCameraDropsTheOldOneByIdenti
     EXPECT_TRUE(Targets(&fresh->seat->object()));
     EXPECT_TRUE(Targets(&level.enemy()->seat->object())) << "the enemy stays framed";
     EXPECT_EQ(fight().player.Get(), fresh);
-    EXPECT_NEAR(glm::distance(fresh->transform().Position(), at), 0, 1e-4f);
+    // Where the old cart stood, not where it was built: its seat over the old seat, at the built height.
+    EXPECT_NEAR(fresh->seat->transform().Position().x, seatX, 1e-3f);
+    EXPECT_NEAR(fresh->transform().Position().y, root.y, 1e-4f);
     Run(0.1f);
   }
   EXPECT_TRUE(level.repairTemplate) << "the template serves every repair";
@@ -220,6 +228,69 @@ TEST_F(LevelManagerTest, SequenceCountsEachEnemyOnceThroughTheWait) {
   level.OnWinFight();
   level.OnWinFight();
   EXPECT_EQ(wins, 1);
+}
+
+TEST_F(LevelManagerTest, AnExtraBlueprintLevelBuildsOneOfThePackagedExtraCarts) {
+  LevelSettings s;
+  s.extraBlueprintsProbability = 1;
+  auto& level = Level(s, 15);
+  ASSERT_TRUE(level.player && level.enemy());
+  EXPECT_EQ(level.player->object().name.rfind("Extra Cart ", 0), 0u) << level.player->object().name;
+  level.OnStartFight();
+  Run(0.05f);
+  EXPECT_TRUE(level.player->seat);
+  EXPECT_TRUE(level.player->backWheel);
+  EXPECT_NE(level.player->frontWheel.Get(), level.player->backWheel.Get());
+  EXPECT_FALSE(level.player->weapons.empty());
+}
+
+// Between two enemies of a sequence the round waits 2 s with the fight in play: the player's rider can
+// still die there, by a weapon or by going under, and that loses the round at once.
+TEST_F(LevelManagerTest, ThePlayersDeathDuringTheWaitBetweenEnemiesLosesAtOnce) {
+  for (const bool water : {false, true}) {
+    SCOPED_TRACE(water ? "drowned" : "weapon");
+    TearDown();
+    SetUp();
+    targets.clear();
+    wins = 0;
+    int losses = 0;
+    LevelSettings s;
+    s.setsEnabled = true;
+    auto& level = Level(s, 4);
+    fight().lose = [&losses] { ++losses; };
+    level.OnStartFight();
+    Run(0.1f);
+    carts::Rider& rider = *level.player->seat->object().Get<carts::Rider>();
+    auto touch = [](Object& other) {
+      engine::physics::Contact2D c;
+      c.other = other.GetInChildren<engine::physics::Collider2D>();
+      return c;
+    };
+    level.enemy()->seat->object().Get<carts::Rider>()->OnContactEnter2D(touch(*scene().Find("Ground")));
+    ASSERT_EQ(level.currEnemy, 0);
+    Run(0.5f);
+    if (water) {
+      level.player->seat->transform().SetPosition({0, fight().KillingHeight() - 1, 0});
+      Run(0.1f);
+      EXPECT_TRUE(rider.drown);
+      EXPECT_EQ(fight().goType, carts::GameoverType::water);
+    } else {
+      carts::Piece* sword = nullptr;
+      for (auto& cart : level.enemies)
+        for (auto& w : cart->weapons)
+          if (!sword && w && w->hp > 0) sword = w.Get();
+      ASSERT_NE(sword, nullptr) << "no enemy of the sequence carries a weapon";
+      sword->object().layer = carts::Rider::kEnemyWeaponLayer;
+      rider.OnContactEnter2D(touch(sword->object()));
+      EXPECT_EQ(fight().goType, carts::GameoverType::kill);
+    }
+    EXPECT_EQ(losses, 1);
+    Run(2.0f);  // the transition runs all the same; the next enemy's death wins nothing
+    EXPECT_EQ(level.currEnemy, 1);
+    fight().WinFight();
+    EXPECT_EQ(losses, 1);
+    EXPECT_TRUE(fight().decided);
+  }
 }
 
 TEST_F(LevelManagerTest, EachArenaOfASequenceClosesItsOwnWalls) {

@@ -85,8 +85,10 @@ TEST_F(RagdollTest, ADeadRiderIsKilledOnceWhileTheFightStaysInPlay) {
   // body for two seconds.
   Build(true);
   state = carts::GameState::play;
-  int kills = 0;
-  fight().enemyKilled = [&kills](carts::GameoverType) { ++kills; };
+  int kills = 0, spikes = 0;
+  fight().enemyKilled = [&kills, &spikes](carts::GameoverType how) {
+    ++(how == carts::GameoverType::walls ? spikes : kills);
+  };
   auto points = [this] {
     int n = 0;
     for (auto& root : scene().roots()) root->Walk([&n](Object& o) { n += o.name == "StickPoint"; });
@@ -102,7 +104,8 @@ TEST_F(RagdollTest, ADeadRiderIsKilledOnceWhileTheFightStaysInPlay) {
     enemy->seat->object().Get<carts::Rider>()->DiyByWall();
     enemy->seat->object().Get<carts::Rider>()->DieByRocket();
   }
-  EXPECT_EQ(kills, 0) << "no wall or drowning kill reported for the dead";
+  EXPECT_EQ(kills, 0) << "no ground or drowning kill reported for the dead";
+  EXPECT_EQ(spikes, 5) << "a wall reaching the body counts for the spikes all the same";
   EXPECT_TRUE(log.lines.empty()) << log.lines.front();
   EXPECT_EQ(points(), weaponTips + 1) << "one point to hang the ragdoll from";
 }

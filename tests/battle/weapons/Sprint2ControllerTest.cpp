@@ -10,31 +10,26 @@ namespace {
 
 class Sprint2ControllerTest : public core::controller::testing::ControllerFixture {
  protected:
-  // The boost as the scene binds it; `skipitsAfter` is what the player holds once the boost has started.
-  void Boost(int skipitsAfter) {
+  // The boost as the scene binds it, once its control has been paid.
+  void Boost(bool paidWithSkipit) {
     StartGame();
     auto& boost = gc->object().Add<Sprint2Controller>();
-    boost.startWeaponBoost = [this, skipitsAfter] {
-      gc->StartWeaponBoost();
-      held = skipitsAfter;
-    };
-    boost.skipits = [this] { return held; };
+    boost.startWeaponBoost = [this] { gc->StartWeaponBoost(); };
     carts::FightContext::Of(gc->scene()).quest = [this](core::save::Quest::Types type, float amount, bool) {
       if (type == core::save::Quest::Types::boostXweapons) boosts += amount;
     };
-    boost.StartFightWithRV();
+    boost.StartFightWithRV(paidWithSkipit);
     Frames(60, 0.1f);
   }
   size_t Count(const std::string& event) const {
     auto e = Events();
     return static_cast<size_t>(std::count(e.begin(), e.end(), event));
   }
-  int held = 1;
   float boosts = 0;
 };
 
-TEST_F(Sprint2ControllerTest, TheBoostStartsTheFightAndNamesItsPaymentByTheSkipitsLeft) {
-  Boost(0);
+TEST_F(Sprint2ControllerTest, TheBoostStartsTheFightAndNamesTheVideoItWasPaidWith) {
+  Boost(false);
   EXPECT_TRUE(gc->isBoostMode);
   EXPECT_EQ(gc->State(), core::controller::States::play);
   EXPECT_EQ(Count("WeaponBoostRVWatched"), 1u);
@@ -42,8 +37,8 @@ TEST_F(Sprint2ControllerTest, TheBoostStartsTheFightAndNamesItsPaymentByTheSkipi
   EXPECT_EQ(boosts, 1);
 }
 
-TEST_F(Sprint2ControllerTest, ASkipitLeftAfterTheStartNamesTheSkipit) {
-  Boost(2);
+TEST_F(Sprint2ControllerTest, TheLastSkipitSpentOnTheBoostIsReportedAsASkipit) {
+  Boost(true);  // the record holds no skip-it once the boost's one is spent
   EXPECT_EQ(Count("WeaponBoostSkipit"), 1u);
   EXPECT_EQ(Count("WeaponBoostRVWatched"), 0u);
 }

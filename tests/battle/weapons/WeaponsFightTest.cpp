@@ -86,6 +86,30 @@ TEST_F(WeaponsFightTest, EachWeaponBreaksPiecesOrKillsTheRider) {
   }
 }
 
+// A harpoon whose pull never ended (its hooked body went away) is thrown again by the pool as new, so it
+// can hook again.
+TEST_F(WeaponsFightTest, APooledHarpoonLeftHookedIsReArmedWhenThrownAgain) {
+  Place("Harpoon");
+  Fight(0.1f);
+  engine::scene::Ref<HarpoonPulling> stuck;
+  for (int frame = 0; frame < 6 * 60 && !stuck; ++frame) {
+    Run(1 / 60.0f);
+    for (auto* h : scene().FindComponents<HarpoonPulling>())
+      if (h->hasStuck && !h->pullingPlayer && h->hookedEnemyRb) stuck = *h;
+  }
+  ASSERT_TRUE(stuck) << "no harpoon hooked the enemy";
+  stuck->hookedEnemyRb = {};  // as when the hooked body is destroyed mid-pull: the pull can never end
+  Run(0.5f);
+  ASSERT_TRUE(stuck);
+  EXPECT_TRUE(stuck->isPulling);
+  bool rearmed = false;
+  for (int frame = 0; frame < 15 * 60 && !rearmed && stuck; ++frame) {
+    Run(1 / 60.0f);
+    rearmed = stuck && !stuck->hasStuck;
+  }
+  EXPECT_TRUE(rearmed) << (stuck ? "still stuck" : "destroyed");
+}
+
 }  // namespace
 }  // namespace battle::weapons
 

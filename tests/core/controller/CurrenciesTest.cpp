@@ -1,5 +1,9 @@
 #include "core/config/RemoteConfigs.h"
 #include "core/controller/ControllerFixture.h"
+#include "core/save/Amounts.h"
+#include "core/save/SaveText.h"
+
+#include <climits>
 
 namespace core::controller::testing {
 namespace {
@@ -86,6 +90,80 @@ TEST_F(CurrenciesTest, WinRewardGrowsEveryTenWinsUnlessFixedAndIsMultipliedOnARa
     c.fixedReward = true;
   });
   EXPECT_EQ(gc->GetWinRewardAmount(), 20);
+}
+
+// A balance near the top of an int once wrapped to about -2,147,483,446 at the next gift, and the
+// sanitized build aborted on the overflow.
+TEST_F(CurrenciesTest, EveryCurrencyIsHeldAtTheTopAndNoneGoesBelowZero) {
+  StartGame();
+  using save::kMaxAmount;
+  struct Case {
+    const char* name;
+    std::function<void(int)> set, give;
+    std::function<int()> get;
+  };
+  const Case cases[] = {
+      {"coins", [&](int v) { gc->SetCoins(v); }, [&](int v) { gc->GiveCoins(v, true); },
+       [&] { return gc->Coins(); }},
+      {"gems", [&](int v) { gc->SetGems(v); }, [&](int v) { gc->GiveGems(v); }, [&] { return gc->Gems(); }},
+      {"skip-its", [&](int v) { gc->SetSkipits(v); }, [&](int v) { gc->GiveSkipits(v); },
+       [&] { return gc->Skipits(); }},
+      {"hammers",
+       [&](int v) {
+         const int held = gc->Hammers();
+         v >= held ? gc->GiveHammers(v - held) : gc->Spend(3, held - v);
+       },
+       [&](int v) { gc->GiveHammers(v); }, [&] { return gc->Hammers(); }},
+  };
+  for (const Case& c : cases) {
+    c.set(INT_MAX - 200);
+    EXPECT_EQ(c.get(), kMaxAmount) << c.name << ": a balance past the top is held there";
+    c.give(INT_MAX);
+    EXPECT_EQ(c.get(), kMaxAmount) << c.name;
+    c.set(5);
+    c.give(-3);
+    c.set(-1);
+    EXPECT_EQ(c.get(), 5) << c.name << ": a negative gift or balance is refused";
+  }
+  gc->SetCoins(INT_MAX);
+  EXPECT_FALSE(gc->WithdrawCoins(-100));
+  EXPECT_FALSE(gc->WithdrawGems(-100));
+  gc->Spend(1, -100);
+  EXPECT_EQ(gc->Coins(), kMaxAmount);
+  gc->Spend(3, 6);  // more hammers than held: refused, not owed
+  EXPECT_EQ(gc->Hammers(), 5);
+  gc->Save();
+  EXPECT_EQ(saves->Load()->Coins, kMaxAmount);
+}
+
+TEST_F(CurrenciesTest, ExtremeRewardNumbersGiveTheTopRatherThanWrapping) {
+  StartGame();
+  Configure<Config>([](Config& c) {
+    c.basicReward = INT_MAX;
+    c.deltaReward = INT_MAX;
+  });
+  Configure<config::RewardMultiplierConfig>([](auto& c) { c.bossRewardMultiplier = 1e30f; });
+  gc->data().gamesWin = INT_MAX;
+  EXPECT_EQ(gc->GetWinRewardAmount(), save::kMaxAmount);
+  shell.rankUp = true;
+  EXPECT_EQ(gc->GetWinRewardAmount(), save::kMaxAmount);
+  gc->SetCoins(save::kMaxAmount - 1);
+  EXPECT_EQ(gc->SetExtraCoins(1e30f), save::kMaxAmount);
+  EXPECT_EQ(gc->Coins(), save::kMaxAmount);
+}
+
+TEST(StoredAmountsTest, ARecordsOrAnImportsAmountsAreBoundedWhenRead) {
+  const auto read = save::ReadStoredText(
+      R"({"Coins": 2147483647, "Gems": -5, "Skipits": 2000000000, "Hammers": -2147483648,
+          "playerLeagueScore": 1000000001, "coinsToGiveDelayed": 2147483647})");
+  ASSERT_TRUE(read.record);
+  EXPECT_EQ(read.record->Coins, save::kMaxAmount);
+  EXPECT_EQ(read.record->Gems, 0);
+  EXPECT_EQ(read.record->Skipits, save::kMaxAmount);
+  EXPECT_EQ(read.record->Hammers, 0);
+  EXPECT_EQ(read.record->playerLeagueScore, save::kMaxAmount);
+  EXPECT_EQ(read.record->coinsToGiveDelayed, save::kMaxAmount);
+  EXPECT_EQ(read.repairs.size(), 6u);
 }
 
 TEST_F(CurrenciesTest, RankBossAndChestRoundsFollowTheWinCount) {

@@ -94,7 +94,7 @@ TEST_F(SaveTransferTest, RefusesAnExpiredOrPlainTextAndChangesNothing) {
   EXPECT_EQ(gc->Coins(), 40);
 }
 
-TEST_F(SaveTransferTest, DebugScreenSetsBalancesExportsPlainAndImportsAtOnce) {
+TEST_F(SaveTransferTest, DebugScreenSetsBalancesExportsPlainAndImportsOnASecondPress) {
   VESKDebugger screen;
   support::RecordingScreen shown;
   screen.SetupScreen(shown);
@@ -123,11 +123,35 @@ TEST_F(SaveTransferTest, DebugScreenSetsBalancesExportsPlainAndImportsAtOnce) {
   const int before = loads;
   Clock::Advance(3 * 86400);  // a plain text never expires
   shown.inputs["Import"](plain);
+  EXPECT_EQ(shown.captions["Import"]->title, "Press again to replace the record");
+  shown.inputs["Import"](plain);
   EXPECT_EQ(shown.captions["Import"]->title, "Imported");
   EXPECT_EQ(shown.fields["Import"](), "Save imported successfully");
   Frames(40);
   EXPECT_EQ(loads, before + 1);
   EXPECT_EQ(gc->Coins(), 250);
+}
+
+// Any object was a record to the plain import: "{}" wiped the player's progress with no question and
+// no copy.
+TEST_F(SaveTransferTest, APlainImportAsksFirstAndKeepsTheRecordItReplaces) {
+  VESKDebugger screen;
+  support::RecordingScreen shown;
+  screen.SetupScreen(shown);
+  gc->SetCoins(777);
+  gc->Save();
+  const std::string stored = prefs.GetText(save::SaveManager::kKey);
+  shown.inputs["Import"]("{}");
+  EXPECT_EQ(shown.captions["Import"]->title, "Press again to replace the record");
+  Frames(40);
+  EXPECT_EQ(gc->Coins(), 777) << "one press changes nothing";
+  shown.inputs["Import"](R"({"Coins": 5})");  // another text asks again
+  EXPECT_EQ(shown.captions["Import"]->title, "Press again to replace the record");
+  shown.inputs["Import"](R"({"Coins": 5})");
+  EXPECT_EQ(shown.captions["Import"]->title, "Imported");
+  EXPECT_EQ(prefs.GetText(save::SaveManager::kBeforeImportKey), stored);
+  Frames(40);
+  EXPECT_EQ(gc->Coins(), 5);
 }
 
 }  // namespace

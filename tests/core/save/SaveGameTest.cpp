@@ -81,6 +81,7 @@ TEST(SaveGameText, NewRecordWritesEveryMemberInOrderWithItsDefault) {
                                           "enemyData",
                                           "declinedRevenge",
                                           "isDataRestored",
+                                          "leagueOutcome",
                                           "Winrate"};
   const std::string text = ToStoredText(SaveGame{}, kNow);
   EXPECT_EQ(text.rfind("{\n  \"Coins\": 0,\n  \"Gems\": 0,\n", 0), 0u) << "two-space indent";
@@ -101,6 +102,7 @@ TEST(SaveGameText, NewRecordWritesEveryMemberInOrderWithItsDefault) {
       {"buildMatrix", "null"},
       {"currCountry", R"("")"},
       {"enemyData", "null"},
+      {"leagueOutcome", "null"},
       {"Winrate", "0.0"},
   };
   for (auto [name, json] : defaults) EXPECT_EQ(engine::json::Dump(v[name]), json) << name;

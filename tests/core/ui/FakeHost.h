@@ -47,6 +47,7 @@ class FakeHost : public core::ui::ShellHost {
   void BuyWithRV(std::function<void()> onSuccess, const std::string& placement,
                  std::function<void()> onFail) override {
     placements.push_back(placement);
+    if (record.Skipits <= 0 && !video) return;  // as the controller: nothing to pay with, no call back
     if (videoWatched)
       onSuccess();
     else

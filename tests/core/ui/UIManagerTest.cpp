@@ -508,6 +508,42 @@ TEST_F(UIManagerTest, RewardButtonsPayAndTheirVideoSubscriptionEndsWithThem) {
   host.SetVideo(false);  // nothing left to call
 }
 
+// The payment waits (a skip-it's clip, a video's delay); what paid at the click can be gone by then.
+TEST_F(UIManagerTest, ARewardButtonWhosePaymentVanishedDuringItsDelayComesBackWithTheNextVideo) {
+  Build();
+  Object& o = scene().Create("GiftButton");
+  auto& button = o.Add<engine::ui::Button>();
+  auto& reward = o.Add<SkipitButton>();
+  reward.host = &host;
+  reward.button = engine::scene::Ref<engine::ui::Button>(&button);
+  reward.def = {.oneShot = false, .rewardId = "gift", .showRVDelay = 0.5f};
+  auto inapps = std::make_shared<core::config::MonetizationConfig>();
+  inapps->isEnabled = true;  // skip-its pay
+  core::config::RemoteConfigsLoader::Replace<core::config::MonetizationConfig>(inapps);
+  int rewards = 0, fails = 0;
+  auto rewarded = reward.OnReward.Subscribe([&] { ++rewards; });
+  auto failed = reward.OnFail.Subscribe([&] { ++fails; });
+  for (const bool skipit : {false, true}) {
+    SCOPED_TRACE(skipit ? "skipit spent elsewhere" : "video lost");
+    host.record.Skipits = skipit ? 1 : 0;
+    host.SetVideo(!skipit);
+    Run(0.05f);
+    ASSERT_TRUE(button.interactable);
+    button.onClick.Raise();
+    if (skipit) host.record.Skipits = 0;  // spent during the one-second clip
+    host.SetVideo(false);
+    Run(skipit ? 1.1f : 0.6f);
+    EXPECT_FALSE(button.interactable);
+    EXPECT_EQ(rewards + fails, 0);  // nothing paid, nothing failed
+    host.SetVideo(true);
+    EXPECT_TRUE(button.interactable);
+  }
+  button.onClick.Raise();
+  Run(0.6f);
+  EXPECT_EQ(rewards, 1);
+  EXPECT_EQ(host.placements, std::vector<std::string>{"gift_rv"});
+}
+
 TEST_F(UIManagerTest, AOneShotRewardButtonShrinksAwayThenHides) {
   Build();
   Object& o = scene().Create("OfferButton");

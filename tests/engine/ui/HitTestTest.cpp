@@ -97,3 +97,25 @@ TEST_F(HitTestTest, ClickNeedsPressAndReleaseOnTheSameControl) {
 }
 
 }  // namespace
+
+// After long random play a leaderboard and the settings stayed drawn over the drawing screen while no
+// tap reached anything on them: random play must call that a dead end.
+TEST_F(HitTestTest, APanelDrawnOverTheScreenThatNoTapReachesIsAnInertCover) {
+  Object& cover = Panel(*canvasObject, "Cover", {0, 0}, {1080, 1920});
+  Object& ok = Panel(cover, "OkButton", {390, 900}, {300, 150});
+  auto& button = ok.Add<Button>();
+  EXPECT_EQ(InertCover(scenes()), "") << "its button answers";
+  button.interactable = false;
+  EXPECT_EQ(InertCover(scenes()), "Cover");
+  button.interactable = true;
+  cover.Get<Image>()->raycastTarget = false;  // drawn on top, yet every tap goes through to what is under
+  ok.Get<Image>()->raycastTarget = false;
+  EXPECT_EQ(InertCover(scenes()), "Cover");
+  ok.Get<Image>()->raycastTarget = true;
+  EXPECT_EQ(InertCover(scenes()), "");
+  cover.Get<Rect>()->At({0, 0}, {1080, 1500});  // leaves the foot of the screen, and its controls, free
+  button.interactable = false;
+  EXPECT_EQ(InertCover(scenes()), "");
+  cover.SetActive(false);
+  EXPECT_EQ(InertCover(scenes()), "");
+}

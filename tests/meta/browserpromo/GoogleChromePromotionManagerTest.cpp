@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "meta/browserpromo/GoogleChromePromotionAnalytics.h"
+#include "platform/sdk/RandomId.h"
 #include "support/MemoryPreferences.h"
 
 namespace meta::browserpromo {
@@ -65,13 +66,18 @@ TEST(GoogleChromePromotionManagerTest, OnlyThePendingGuidWithTheBrowsersAgentGra
     bool granted;
   };
   const Case cases[] = {
-      {"inkcart://promo?GUID={G}&userAgent=Mozilla%20CriOS%2F120", true},
-      {"inkcart://promo?GUID={G}&userAgent=Mozilla%20Firefox", false},
-      {"inkcart://promo?userAgent=CriOS", false},
-      {"inkcart://promo?GUID=&userAgent=CriOS", false},
-      {"inkcart://promo?GUID=guid-9&userAgent=CriOS", false},
-      {"inkcart://promo?GUID={G}&userAgent=CriOS%zz", false},
+      {"inkcart://promotion?GUID={G}&userAgent=Mozilla%20CriOS%2F120", true},
+      {"inkcart://promotion?GUID={G}&userAgent=Mozilla%20Firefox", false},
+      {"inkcart://promotion?userAgent=CriOS", false},
+      {"inkcart://promotion?GUID=&userAgent=CriOS", false},
+      {"inkcart://promotion?GUID=guid-9&userAgent=CriOS", false},
+      {"inkcart://promotion?GUID={G}&userAgent=CriOS%zz", false},
       {"not a link", false},
+      // The pending GUID once paid from any scheme or host.
+      {"https://evil.example/?GUID={G}&userAgent=CriOS", false},
+      {"inkcart://fc?GUID={G}&userAgent=CriOS", false},
+      {"other://promotion?GUID={G}&userAgent=CriOS", false},
+      {"INKCART://PROMOTION/?GUID={G}&userAgent=CriOS", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.link);
@@ -92,11 +98,36 @@ TEST(GoogleChromePromotionManagerTest, OnlyThePendingGuidWithTheBrowsersAgentGra
   }
 }
 
+TEST(GoogleChromePromotionManagerTest, TheClaimPageOpensPrivatelyWithASecureGuid) {
+  Fixture f;
+  std::vector<std::string> privately;
+  GoogleChromePromotionManager m(f.store, f.config,
+                                 {.browserInstalled = [] { return true; },
+                                  .now = [] { return 0; },
+                                  .open = [&](const std::string& url) { f.opened.push_back(url); },
+                                  .openPrivately = [&](const std::string& url) { privately.push_back(url); },
+                                  .newGuid = [] { return platform::sdk::RandomId(); }},
+                                 {.claimPage = "https://promo.example.com"});
+  m.ClaimReward([](bool) {});
+  ASSERT_EQ(privately.size(), 1u);
+  EXPECT_TRUE(f.opened.empty()) << "the GUID never goes to the plain opener";
+  const std::string first = privately[0];
+  m.OnDeepLinkActivated("inkcart://promotion?GUID=x");
+  m.ClaimReward([](bool) {});
+  ASSERT_EQ(privately.size(), 2u);
+  EXPECT_NE(privately[1], first) << "every claim draws a new GUID";
+  // 122 random bits in the form 8-4-4-4-12: nothing of the clock to guess from.
+  const auto guid = privately[1].substr(privately[1].find("GUID=") + 5, 36);
+  EXPECT_EQ(guid.size(), 36u);
+  EXPECT_EQ(guid[14], '4');
+  for (size_t at : {8u, 13u, 18u, 23u}) EXPECT_EQ(guid[at], '-');
+}
+
 TEST(GoogleChromePromotionManagerTest, ALinkWithoutAPendingClaimChangesNothing) {
   Fixture f;
   auto m = f.Make();
-  m.OnDeepLinkActivated("inkcart://promo?userAgent=CriOS");
-  m.OnDeepLinkActivated("inkcart://promo?GUID=&userAgent=CriOS");
+  m.OnDeepLinkActivated("inkcart://promotion?userAgent=CriOS");
+  m.OnDeepLinkActivated("inkcart://promotion?GUID=&userAgent=CriOS");
   EXPECT_FALSE(m.IsClaimed());
   EXPECT_TRUE(f.store.values.empty());
 }

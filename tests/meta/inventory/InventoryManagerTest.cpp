@@ -8,6 +8,7 @@
 #include "battle/carts/Draggable.h"
 #include "battle/carts/Piece.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 #include "meta/inventory/InventoryManager.h"
 #include "support/FlagScope.h"
@@ -167,6 +168,22 @@ TEST_F(InventoryManagerTest, TapArmsSpawnModeAndTheNextTapOnTheScenePlaces) {
   EXPECT_EQ(record["Jet"], 0);
 }
 
+TEST_F(InventoryManagerTest, APlainTapOnTheRowCancelsAndArmsNothing) {
+  record = {{"Jet", 1}};
+  manager->Init();
+  DragFromButton("Jet", button, {{104, 1790}});
+  EXPECT_FALSE(manager->isSpawnModeActive);
+  EXPECT_FALSE(draw->locked());
+  EXPECT_EQ(manager->selectedData, nullptr);
+  Frame({{PointerEvent::Kind::down, {500, 900}}});
+  Frame({{PointerEvent::Kind::up, {500, 900}}});
+  EXPECT_EQ(Placed(), 0);
+  EXPECT_EQ(record["Jet"], 1);
+  // Pressed on the row and let go just above its top edge, within the threshold: spawn mode.
+  DragFromButton("Jet", {100, 1740}, {{100, 1700}});
+  EXPECT_TRUE(manager->isSpawnModeActive);
+}
+
 TEST_F(InventoryManagerTest, AnimatedRewardsLandInGroupsOneAfterAnother) {
   manager->Init();
   manager->AddRewards(std::vector<std::string>{"Railgun", "Railgun", "Sword7"}, true);
@@ -178,6 +195,31 @@ TEST_F(InventoryManagerTest, AnimatedRewardsLandInGroupsOneAfterAnother) {
   Run(0.4f);
   EXPECT_EQ(record, (std::map<std::string, int>{{"Railgun", 2}, {"Sword7", 1}}));
   EXPECT_NEAR(InventoryManager::GroupDelay(2), 0.95f, 1e-6f);
+}
+
+// A store delivery is saved right after its grant, so the parts must be in the record by then; only the
+// buttons wait, each showing its old count until its punch lands.
+TEST_F(InventoryManagerTest, APaidDeliveryIsCountedAtOnceAndLandsOnTheButtonsInGroups) {
+  manager->buttonTemplate = [](engine::scene::Object& parent,
+                               const meta::inventory::CartPart& part) -> InvButton& {
+    engine::scene::Object& o = parent.CreateChild("Part_" + part.id);
+    auto& button = o.Add<InvButton>();
+    button.amountText =
+        engine::scene::Ref<engine::ui::Label>(&o.CreateChild("Amount").Add<engine::ui::Label>());
+    return button;
+  };
+  record = {{"Railgun", 1}};
+  manager->Init();
+  manager->AddPurchased({"Railgun", "Railgun", "Sword7", "NoSuchPart"});
+  EXPECT_EQ(record, (std::map<std::string, int>{{"Railgun", 3}, {"Sword7", 1}}));
+  auto amount = [&](const char* id) { return manager->buttons.at(id)->amountText->text; };
+  EXPECT_EQ(amount("Railgun"), "x1");
+  EXPECT_EQ(amount("Sword7"), "x0");
+  Run(0.6f);  // the first group's punch (0.25 s + 0.3 s) is over, the second's is not
+  EXPECT_EQ(amount("Railgun"), "x3");
+  EXPECT_EQ(amount("Sword7"), "x0");
+  Run(0.4f);
+  EXPECT_EQ(amount("Sword7"), "x1");
 }
 
 TEST_F(InventoryManagerTest, LongPressDragsAPlacedPartAndAnEarlyMoveGivesTheTouchBack) {

@@ -84,6 +84,8 @@ TEST_F(StarterFixture, ShortOrEmptyListsPayWhatTheyHold) {
   EXPECT_EQ(paid->skipits, 0);
   EXPECT_EQ(paid->coins, 5);
   EXPECT_EQ(pack.PromoKey(7), "Best seller!");
+  config.promoString.clear();
+  EXPECT_EQ(StarterPack(record, config).PromoKey(0), "starter.bestseller");
 }
 
 TEST_F(StarterFixture, CountdownStopsAfterTheLastPeriod) {

@@ -44,13 +44,15 @@ TEST(AlmediaOfferTest, AClaimedRewardIsNeverOfferedAgainEvenWithNoInterval) {
 TEST(AlmediaOfferTest, OnlyAWholeRewardPairAfterTheLinkWasOpenedPays) {
   support::MemoryPreferences store;
   AlmediaOffer offer(store, {.enabled = true}, {});
-  EXPECT_FALSE(offer.AcceptsReturn("inkcart://fc?reward=true", false)) << "the link was never opened";
-  offer.RememberLinkOpened();
+  const double now = 1'800'000'000;
+  EXPECT_FALSE(offer.AcceptsReturn("inkcart://fc?reward=true", false, now)) << "the link was never opened";
+  offer.RememberLinkOpened(now);
   AlmediaOffer later(store, {.enabled = true}, {});  // a later run reads the same store
   const std::pair<const char*, bool> cases[] = {
       {"inkcart://fc?reward=true", true},
       {"inkcart://fc?fc-link=true", true},
       {"INKCART://fc?a=1&reward=true", true},
+      {"inkcart://FC/?reward=true", true},
       {"inkcart://fc?reward=truey", false},
       {"inkcart://fc?noreward=true", false},
       {"inkcart://fc?x=reward=true", false},
@@ -59,13 +61,32 @@ TEST(AlmediaOfferTest, OnlyAWholeRewardPairAfterTheLinkWasOpenedPays) {
       {"inkcart://fc#reward=true", false},
       {"inkcart://fc?reward=true%", false},
       {"https://evil.example/?reward=true", false},
+      // A hand-typed link to another of our hosts once paid as well.
+      {"inkcart://promotion?reward=true", false},
+      {"inkcart:fc?reward=true", false},
+      {"inkcart://?reward=true", false},
       {"reward=true", false},
       {"", false},
   };
-  for (auto [url, pays] : cases) EXPECT_EQ(later.AcceptsReturn(url, false), pays) << url;
-  EXPECT_FALSE(later.AcceptsReturn("inkcart://fc?reward=true", true)) << "claimed already";
+  for (auto [url, pays] : cases) EXPECT_EQ(later.AcceptsReturn(url, false, now + 60), pays) << url;
+  EXPECT_FALSE(later.AcceptsReturn("inkcart://fc?reward=true", true, now)) << "claimed already";
   AlmediaOffer off(store, {.enabled = false}, {});
-  EXPECT_FALSE(off.AcceptsReturn("inkcart://fc?reward=true", false));
+  EXPECT_FALSE(off.AcceptsReturn("inkcart://fc?reward=true", false, now));
+}
+
+// Once the page had been opened, ever, a hand-typed return paid at any later time.
+TEST(AlmediaOfferTest, AReturnCountsOnlyWithinADayOfOpeningThePageAndTheClaimUsesTheOpeningUp) {
+  support::MemoryPreferences store;
+  AlmediaOffer offer(store, {.enabled = true}, {});
+  const double opened = 1'800'000'000, day = AlmediaOffer::kReturnWindowSeconds;
+  offer.RememberLinkOpened(opened);
+  EXPECT_TRUE(offer.AcceptsReturn("inkcart://fc?reward=true", false, opened + day));
+  EXPECT_FALSE(offer.AcceptsReturn("inkcart://fc?reward=true", false, opened + day + 1));
+  EXPECT_FALSE(offer.AcceptsReturn("inkcart://fc?reward=true", false, opened - day - 1)) << "clock set back";
+  store.SetInt("almedia_link_opened", 1);  // what an older version kept: no time, so no return
+  offer.ForgetLinkOpened();
+  EXPECT_FALSE(offer.LinkOpenedBefore());
+  EXPECT_FALSE(offer.AcceptsReturn("inkcart://fc?reward=true", false, opened));
 }
 
 TEST(AlmediaOfferTest, RevenueIsReportedOnceEverAndTheClaimLivesInTheRecord) {

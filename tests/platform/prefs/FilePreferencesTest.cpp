@@ -1,6 +1,7 @@
 #include "platform/prefs/FilePreferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <unistd.h>
@@ -43,6 +44,7 @@ class FaultyFiles final : public Files {
     return !Hit() && real_.RenameNoReplace(f, t);
   }
   bool SyncFolder(const std::string& f) override { return !Hit() && real_.SyncFolder(f); }
+  bool Remove(const std::string& p) override { return !Hit() && real_.Remove(p); }
   int Lock(const std::string& p) override { return Hit() ? -1 : real_.Lock(p); }
   void Unlock(int h) override { real_.Unlock(h); }
 
@@ -82,9 +84,9 @@ class FilePreferencesTest : public ::testing::Test {
   }
 
   // Leaves preferences.json holding generation 2 and its .bak generation 1.
-  void WriteGenerations() {
+  void WriteGenerations(FilePreferences::Record record = {}) {
     for (int g = 1; g <= 2; ++g) {
-      auto store = FilePreferences::Open(folder_).store;
+      auto store = FilePreferences::Open(folder_, Files::Posix(), record).store;
       ASSERT_TRUE(store);
       Fill(*store, g);
       ASSERT_TRUE(store->Flush());
@@ -94,6 +96,11 @@ class FilePreferencesTest : public ::testing::Test {
     p.DeleteAll();
     p.SetNumber("generation", generation);
     p.SetString("name", "gen" + std::to_string(generation));
+    p.SetString("record", "whole");
+  }
+  // A store kept for the "record" key, which reads when its text is "whole".
+  static FilePreferences::Record Kept() {
+    return {"record", [](std::string_view text) { return text == "whole"; }};
   }
   // The generation that a fresh store reads back, or -1 when it is not wholly one generation.
   int ReadBack() {
@@ -266,6 +273,136 @@ TEST_F(FilePreferencesTest, WillNotOverwriteAnUnreadableFileItCouldNotSetAside) 
   files.Arm(-1, FaultyFiles::Mode::fail);
   EXPECT_TRUE(store->Flush());
   EXPECT_EQ(ReadAll(folder_ / "preferences.json.unreadable-1"), "not json");
+}
+
+// Nine files of a JSON suite parsed as a flat object, started the game as a new player and pushed the
+// good copy out at the first flush.
+TEST_F(FilePreferencesTest, AFileThatParsesButLacksTheRecordGivesWayToThePreviousCopy) {
+  const std::string cases[] = {"{}", R"({"asd":"sdf"})", R"({"record": "torn"})", R"({"record": 3})"};
+  for (const std::string& file : cases) {
+    SCOPED_TRACE(file);
+    fs::remove_all(folder_);
+    WriteGenerations(Kept());
+    WriteAll(folder_ / "preferences.json", file);
+    {
+      auto store = FilePreferences::Open(folder_, Files::Posix(), Kept()).store;
+      ASSERT_TRUE(store);
+      EXPECT_EQ(store->GetInt("generation"), 1);
+      EXPECT_EQ(ReadAll(folder_ / "preferences.json.unreadable-1"), file);
+      ASSERT_TRUE(store->Flush());
+    }
+    EXPECT_EQ(ReadBack(), 1);
+    EXPECT_NE(ReadAll(folder_ / "preferences.json.bak").find("gen1"), std::string::npos);
+  }
+  // Without a record in the previous copy either, such a file is a new player's and stays.
+  fs::remove_all(folder_);
+  fs::create_directories(folder_);
+  WriteAll(folder_ / "preferences.json", R"({"asd":"sdf"})");
+  auto store = FilePreferences::Open(folder_, Files::Posix(), Kept()).store;
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->GetText("asd"), "sdf");
+  EXPECT_FALSE(fs::exists(folder_ / "preferences.json.unreadable-1"));
+}
+
+// A named pipe once held the start with no window and no word.
+TEST_F(FilePreferencesTest, ANamedPipeOrFolderInPlaceOfAFileIsSetAsideUnread) {
+  const auto put = [](const fs::path& at, bool pipe) {
+    fs::remove(at);
+    if (pipe)
+      ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0);
+    else
+      fs::create_directory(at);
+  };
+  for (const bool pipe : {true, false}) {
+    SCOPED_TRACE(pipe ? "a named pipe" : "a folder");
+    fs::remove_all(folder_);
+    WriteGenerations();
+    put(folder_ / "preferences.json", pipe);
+    log_.clear();
+    {
+      auto store = FilePreferences::Open(folder_).store;  // returns at once: nothing waits on the pipe
+      ASSERT_TRUE(store);
+      EXPECT_EQ(store->GetInt("generation"), 1);
+      EXPECT_NE(
+          log_.find(std::string("it is ") + (pipe ? "a named pipe" : "a folder") + ", not a regular file"),
+          std::string::npos)
+          << log_;
+      EXPECT_TRUE(fs::exists(fs::symlink_status(folder_ / "preferences.json.unreadable-1")));
+      Fill(*store, 6);
+      EXPECT_TRUE(store->Flush());
+    }
+    EXPECT_EQ(ReadBack(), 6);
+    // As the previous copy: a flush moves the current file over a pipe, and sets a folder aside first.
+    put(folder_ / "preferences.json.bak", pipe);
+    auto store = FilePreferences::Open(folder_).store;
+    ASSERT_TRUE(store);
+    Fill(*store, 7);
+    EXPECT_TRUE(store->Flush());
+    EXPECT_TRUE(fs::is_regular_file(folder_ / "preferences.json.bak"));
+  }
+}
+
+TEST_F(FilePreferencesTest, AFailedFlushLeavesNoTemporaryAndIsReportedUntilOneSucceeds) {
+  WriteGenerations();
+  FaultyFiles files;
+  auto store = FilePreferences::Open(folder_, files).store;
+  ASSERT_TRUE(store);
+  Fill(*store, 3);
+  for (int at = 0; at < 3; ++at) {  // create, write (a full disk), sync of the temporary
+    files.Arm(at, FaultyFiles::Mode::fail);
+    EXPECT_FALSE(store->Flush()) << at;
+    EXPECT_TRUE(store->unsaved());
+    EXPECT_FALSE(fs::exists(folder_ / "preferences.json.tmp")) << "operation " << at;
+  }
+  files.Arm(-1, FaultyFiles::Mode::fail);
+  EXPECT_TRUE(store->Flush());
+  EXPECT_FALSE(store->unsaved());
+  store.reset();
+  EXPECT_EQ(ReadBack(), 3);
+}
+
+TEST_F(FilePreferencesTest, ALinkedFileIsWrittenThroughItsLink) {
+  const fs::path elsewhere = folder_ / "elsewhere";
+  fs::create_directories(elsewhere);
+  WriteAll(elsewhere / "kept.json", R"({"generation": 1, "name": "gen1"})");
+  fs::create_symlink("elsewhere/kept.json", folder_ / "preferences.json");
+  for (int g = 2; g <= 3; ++g) {
+    auto store = FilePreferences::Open(folder_).store;
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->GetInt("generation"), g - 1);
+    Fill(*store, g);
+    ASSERT_TRUE(store->Flush());
+  }
+  EXPECT_TRUE(fs::is_symlink(folder_ / "preferences.json"));
+  EXPECT_EQ(ReadBack(), 3);
+  EXPECT_NE(ReadAll(elsewhere / "kept.json").find("gen3"), std::string::npos);
+  EXPECT_NE(ReadAll(elsewhere / "kept.json.bak").find("gen2"), std::string::npos);
+  EXPECT_FALSE(fs::exists(folder_ / "preferences.json.bak"));
+}
+
+// A link to a device was once followed, and the device itself renamed aside and replaced by the store.
+TEST_F(FilePreferencesTest, ALinkToAnythingButARegularFileIsSetAsideAndItsTargetLeftAlone) {
+  for (const char* target : {"pipe", "folder", "nowhere/kept.json"}) {
+    SCOPED_TRACE(target);
+    fs::remove_all(folder_);
+    WriteGenerations();
+    ASSERT_EQ(::mkfifo((folder_ / "pipe").c_str(), 0600), 0);
+    fs::create_directory(folder_ / "folder");
+    fs::remove(folder_ / "preferences.json");
+    fs::create_symlink(target, folder_ / "preferences.json");
+    {
+      auto store = FilePreferences::Open(folder_).store;
+      ASSERT_TRUE(store);
+      EXPECT_EQ(store->GetInt("generation"), 1) << "the previous copy in the data folder";
+      Fill(*store, 8);
+      EXPECT_TRUE(store->Flush());
+    }
+    EXPECT_EQ(fs::status(folder_ / "pipe").type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_directory(folder_ / "folder"));
+    EXPECT_TRUE(fs::is_empty(folder_ / "folder"));
+    EXPECT_FALSE(fs::exists(folder_ / "nowhere"));
+    EXPECT_EQ(ReadBack(), 8);
+  }
 }
 
 }  // namespace

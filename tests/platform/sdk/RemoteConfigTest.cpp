@@ -1,6 +1,7 @@
 #include "platform/sdk/RemoteConfig.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -49,6 +50,23 @@ TEST(RemoteConfigTest, LoadsPackagedNamesAndFilesAndRefusesMissingOnes) {
     auto loaded = RemoteConfig::Load(missing);
     EXPECT_FALSE(loaded.ok());
     EXPECT_NE(loaded.error.find("cannot be read"), std::string::npos) << loaded.error;
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// A named pipe held the start with no window and no word; a folder was called "not valid JSON".
+TEST(RemoteConfigTest, APipeOrAFolderIsRefusedAtOnceAndSaidForWhatItIs) {
+  const auto dir = std::filesystem::temp_directory_path() / "inkcart-remote-config-odd";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "folder.json");
+  ASSERT_EQ(::mkfifo((dir / "pipe.json").c_str(), 0600), 0);
+  for (auto [name, kind] : {std::pair{"folder.json", "a folder"}, {"pipe.json", "a named pipe"}}) {
+    const auto loaded = RemoteConfig::Load((dir / name).string());
+    EXPECT_FALSE(loaded.ok());
+    EXPECT_NE(loaded.error.find(std::string("cannot be read: it is ") + kind + ", not a regular file"),
+              std::string::npos)
+        << loaded.error;
+    EXPECT_NE(loaded.error.find(name), std::string::npos);
   }
   std::filesystem::remove_all(dir);
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
@@ -22,21 +25,37 @@ using engine::scene::Engine;
 using engine::scene::Object;
 using engine::scene::Ref;
 
-TEST(LeaderboardViewTest, RowsNearTheStartAreScoredAroundItAndTheRestAroundTheEnd) {
-  LeaderboardView view;
+// Scores read down the list never rise, with the player's row at its old rank before the climb and at
+// its new rank after it. The first case is the list a player saw: #63 with 33 stars above two with 34.
+TEST(LeaderboardViewTest, TheListIsInOrderBeforeAndAfterTheClimb) {
+  struct Case {
+    int start, end, scoreStart, scoreEnd;
+  };
+  for (const Case& c :
+       {Case{64, 62, 30, 33}, Case{40, 10, 4, 7}, Case{5, 5, 3, 3}, Case{1, 0, 0, 3}, Case{99, 0, 0, 1}}) {
+    LeaderboardView view;
+    view.playerRankStart = c.start;
+    view.playerRankEnd = c.end;
+    view.playerScoreStart = c.scoreStart;
+    view.playerScoreEnd = c.scoreEnd;
+    for (const auto& [rank, score] : {std::pair{c.start, c.scoreStart}, std::pair{c.end, c.scoreEnd}}) {
+      std::vector<int> column;
+      for (int i = 0; i < LeaderboardView::kCells; ++i)
+        column.push_back(i == rank ? score : view.CellModel(i).Score);  // the player's row covers its own
+      EXPECT_TRUE(std::is_sorted(column.rbegin(), column.rend())) << c.start << " to " << c.end;
+      EXPECT_GE(*std::min_element(column.begin(), column.end()), 0);
+    }
+    EXPECT_EQ(view.CellModel(7).Rank, 8);
+  }
+  LeaderboardView view;  // the rows the climb passes show more than the old score, less than the new
   view.playerRankStart = 40;
   view.playerRankEnd = 10;
+  view.playerScoreStart = 4;
   view.playerScoreEnd = 7;
-  struct Case {
-    int index, score;
-  };
-  for (const Case& c : {Case{0, 8}, Case{9, 8}, Case{10, 6}, Case{34, 6}, Case{35, 8}, Case{39, 8},
-                        Case{40, 6}, Case{45, 6}, Case{46, 6}, Case{99, 6}}) {
-    EXPECT_EQ(view.CellModel(c.index).Score, c.score) << c.index;
-    EXPECT_EQ(view.CellModel(c.index).Rank, c.index + 1);
-  }
-  view.playerScoreEnd = 0;
-  EXPECT_EQ(view.CellModel(99).Score, 0);  // never below 0
+  EXPECT_EQ(view.CellModel(9).Score, 8);
+  EXPECT_EQ(view.CellModel(10).Score, 6);
+  EXPECT_EQ(view.CellModel(39).Score, 6);
+  EXPECT_EQ(view.CellModel(40).Score, 3);
 }
 
 TEST(LeaderboardRankConfigModelTest, TheClimbIsSharedOutOnceAndAddsUp) {

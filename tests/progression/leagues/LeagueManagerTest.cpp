@@ -5,6 +5,8 @@
 #include "core/save/SaveGame.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "progression/boosters/BoostersManager.h"
 #include "support/FlagScope.h"
 
 namespace progression::leagues {
@@ -147,6 +149,120 @@ TEST_F(LeagueManagerTest, TheTestersSkipMovesTheClockRefusesBadHoursAndEndsTheLe
   EXPECT_EQ(tabShown, 1);
   EXPECT_EQ(record.playerCurrLeague, 1);
   EXPECT_EQ(record.coinsToGiveDelayed, 50);
+}
+
+// The league tab left before the result card came up: the card waits for the next opening, in this
+// scene or a later one, and its promotion can still be doubled once.
+TEST_F(LeagueManagerTest, AResultLeftUnseenIsShownAtTheNextOpeningEvenAfterALoad) {
+  auto& scene = Engine::Get().Active();
+  auto& layer = scene.Create("Layer");
+  auto& card = scene.Create("Promotion");
+  card.SetActive(false);
+  std::vector<std::function<void()>> paid;
+  const auto bind = [&](LeagueManager& l) {
+    l.ui.layer = ObjectRef(&layer);
+    l.ui.promotion.root = ObjectRef(&card);
+    l.buyWithRV = [&](std::function<void()> ok, const std::string&, std::function<void()>) {
+      paid.push_back(std::move(ok));
+    };
+  };
+  bind(*league);
+  league->showLeagueTab = [&] { layer.SetActive(false); };  // the player taps away at once
+  league->Init();
+  Run(6);
+  ASSERT_TRUE(league->finished());
+  EXPECT_TRUE(league->resultPending());
+  EXPECT_FALSE(card.activeSelf());
+  ASSERT_TRUE(record.leagueOutcome);
+  EXPECT_EQ(record.leagueOutcome->reward, 50);
+
+  // The next round's load: a new league screen over the same record.
+  league->object().Destroy();
+  Run(0.1f);
+  card.SetActive(false);
+  league = &scene.Create("League2").Add<LeagueManager>();
+  league->record = &record;
+  league->table = &table;
+  league->beforeFight = [this] { return beforeFight; };
+  league->randomName = [n = 0]() mutable { return "Rival" + std::to_string(n++); };
+  bind(*league);
+  int shownAgain = 0;
+  league->showLeagueTab = [&] { ++shownAgain; };
+  layer.SetActive(false);
+  league->Init();
+  Run(6);
+  EXPECT_EQ(shownAgain, 1);  // taken to the league once more
+  EXPECT_TRUE(league->resultPending());
+  EXPECT_FALSE(card.activeSelf());  // the tab was not open
+
+  layer.SetActive(true);
+  league->Open();
+  Run(1.5f);
+  EXPECT_TRUE(card.activeSelf());
+  EXPECT_FALSE(league->resultPending());
+  EXPECT_FALSE(record.leagueOutcome);  // seen
+  ASSERT_EQ(league->result()->direction, 1);
+  league->DoubleRewardRV();
+  ASSERT_EQ(paid.size(), 1u);
+  paid[0]();
+  EXPECT_EQ(record.coinsToGiveDelayed, 100);
+  league->DoubleRewardRV();
+  EXPECT_EQ(paid.size(), 1u);
+}
+
+TEST_F(LeagueManagerTest, RowsShowThePlayersOwnLookAndBotsLooksDrawnFromTheirNames) {
+  record.currFlag = 12;
+  record.currChar = 7;
+  league->characterCount = 10;
+  Clock::SetVirtual(kStart.AddSeconds(86400));
+  league->Init();
+  Run(0.5f);
+  int bots = 0;
+  for (const LeagueRow& row : league->league()->rows()) {
+    const FlagFace look = league->LookOf(row);
+    if (row.isPlayer) {
+      EXPECT_EQ(look.flag, 12);
+      EXPECT_EQ(look.face, 7);
+      continue;
+    }
+    ++bots;
+    const FlagFace drawn = GetFlagFaceByName(row.name, true, 10);
+    EXPECT_EQ(look.flag, drawn.flag) << row.name;
+    EXPECT_EQ(look.face, drawn.face) << row.name;
+  }
+  EXPECT_EQ(bots, 20);
+}
+
+// The about text names the league's own promotion places and length, the top league's says that
+// nobody moves up, and the booster button shows how long the booster on offer runs.
+TEST_F(LeagueManagerTest, TheScreensTextsFollowTheLeaguesPlacesAndTheBoostersLength) {
+  Clock::SetVirtual(kStart.AddSeconds(86400));
+  auto& scene = Engine::Get().Active();
+  auto& boosters = scene.Create("Boosters").Add<boosters::BoostersManager>();
+  boosters.boosters = boosters::BoostersManager::DefaultBoosters();
+  boosters.record = &record;
+  league->boosters = engine::scene::Ref<boosters::BoostersManager>(&boosters);
+  auto label = [&scene](const char* name) {
+    return LabelRef(&scene.Create(name).Add<engine::ui::Label>("", 40));
+  };
+  league->ui.aboutText = label("About");
+  league->ui.unlockedText = label("Unlocked");
+  league->ui.boosterLength = label("Length");
+  const auto token = [](const engine::ui::Label& l, const std::string& name) {
+    for (const auto& [k, v] : l.tokens)
+      if (k == name) return v;
+    return std::string("-");
+  };
+  league->Init();
+  EXPECT_EQ(league->ui.aboutText->key, "leagues.about");
+  EXPECT_EQ(token(*league->ui.aboutText, "top"), "3");
+  EXPECT_EQ(token(*league->ui.aboutText, "days"), "3 DAYS");
+  EXPECT_EQ(token(*league->ui.unlockedText, "rivals"), "20");
+  EXPECT_EQ(league->ui.boosterLength->text, "15:00");
+
+  record.playerCurrLeague = 1;  // the top league promotes nobody
+  league->Open();
+  EXPECT_EQ(league->ui.aboutText->key, "leagues.aboutTop");
 }
 
 TEST_F(LeagueManagerTest, AddedPointsAreTheRecordsAndLiftThePlayer) {

@@ -98,7 +98,7 @@ TEST_F(LeagueTest, APromotionAddsItsRewardToHeldCoinsStartsTheNextLeagueAndDoubl
   League l = Make();
   l.FillRows(Names(), kStart);
   const DateTime end = kStart.AddSeconds(3 * 86400 + 60);
-  const LeagueResult r = l.Finish(1, 10, end);
+  LeagueResult r = l.Finish(1, 10, end);
   EXPECT_EQ(r.direction, 1);
   EXPECT_EQ(r.reward, 40);
   EXPECT_EQ(record.coinsToGiveDelayed, 110);
@@ -121,7 +121,7 @@ TEST_F(LeagueTest, TheTableKeepsThePlayerInsideItsEnds) {
     record.gamesWin = 40;
     record.playerCurrLeague = c.league;
     League l = Make();
-    const LeagueResult r = l.Finish(c.pos, 10, kStart);
+    LeagueResult r = l.Finish(c.pos, 10, kStart);
     EXPECT_EQ(r.direction, c.direction) << c.league << " " << c.pos;
     EXPECT_EQ(record.playerCurrLeague, c.newLeague) << c.league << " " << c.pos;
     EXPECT_EQ(record.coinsToGiveDelayed, c.direction > 0 ? 50 : 0);

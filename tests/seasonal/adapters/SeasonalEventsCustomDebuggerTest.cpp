@@ -40,6 +40,28 @@ class SeasonalDebuggerTest : public ::testing::Test {
   SeasonalEventsCustomDebugger screen;
 };
 
+// The video answers after the panel replaced the screen: the answer is kept, the gone screen left alone.
+TEST_F(SeasonalDebuggerTest, ARecoveryAnsweredAfterTheScreenWentRefreshesNothing) {
+  auto& s = Boot();
+  s.CollectTokens(10, "match_end");
+  screen.ForceStreakLost();
+  ASSERT_TRUE(s.IsStreakLost());
+  struct Counting : support::RecordingScreen {
+    int* refreshes = nullptr;
+    void RefreshWidgets() override { ++*refreshes; }
+  };
+  int refreshes = 0;
+  auto ui = std::make_unique<Counting>();
+  ui->refreshes = &refreshes;
+  screen.SetupScreen(*ui);
+  screen.RecoverStreak();
+  ASSERT_TRUE(rig.ads->pending);
+  ui.reset();  // another tab shown
+  rig.ads->Finish(true);
+  EXPECT_EQ(screen.LastAction(), "Streak recovered");
+  EXPECT_EQ(refreshes, 0);
+}
+
 TEST_F(SeasonalDebuggerTest, BeforeTheEventRunsOnlyTheTwoNoticesShow) {
   support::RecordingScreen ui;
   screen.SetupScreen(ui);

@@ -8,10 +8,14 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
+#include "platform/sdk/Sdk.h"
 #include "seasonal/adapters/SeasonalEventsConfig.h"
 #include "seasonal/core/SeasonalEventCalendar.h"
 #include "support/LogCapture.h"
 #include "support/MemoryPreferences.h"
+
+#include <cstdlib>
+#include <optional>
 
 namespace seasonal::adapters {
 namespace {
@@ -41,6 +45,26 @@ TEST(SeasonalEventsConfig, OneBadListNeverSpoilsTheOthers) {
   EXPECT_EQ(none.streak->dailyTokenGoal, 10);
 }
 
+// "geo_variant": the ads' mediation country once the SDK has started, else the device's region.
+TEST(GeoVariant, TheMediationCountryComesBeforeTheDeviceRegion) {
+  const char* was = std::getenv("LC_ALL");
+  const std::optional<std::string> saved = was ? std::optional<std::string>(was) : std::nullopt;
+  setenv("LC_ALL", "de_DE.UTF-8", 1);
+  auto& sdk = platform::sdk::Sdk::Get();
+  sdk.Start({.initSeconds = 0, .countryCode = "fr"});
+  sdk.Tick(0.1f);
+  ASSERT_TRUE(sdk.IsInitialized());
+  EXPECT_EQ(GeoVariant::Resolve(), "FR");
+  sdk.Start({.initSeconds = 60});  // not started yet: no mediation configuration
+  EXPECT_EQ(GeoVariant::Resolve(), "DE");
+  sdk.Start({.initSeconds = 0});
+  sdk.Tick(0.1f);
+  if (saved)
+    setenv("LC_ALL", saved->c_str(), 1);
+  else
+    unsetenv("LC_ALL");
+}
+
 TEST(SeasonalSaveService, AnUnreadableRecordIsSetAsideAndStartsAfresh) {
   support::MemoryPreferences prefs;
   platform::prefs::Preferences::Set(&prefs);
@@ -56,6 +80,16 @@ TEST(SeasonalSaveService, AnUnreadableRecordIsSetAsideAndStartsAfresh) {
   EXPECT_TRUE(log.Contains("Corrupt save, resetting"));
   EXPECT_FALSE(prefs.HasKey(SeasonalSaveService::Key));
   EXPECT_EQ(prefs.GetText(SeasonalSaveService::UnreadableKey), "{not json");
+  // A second bad record once overwrote the first; the same one again takes no new slot.
+  for (const char* bad : {"[1]", "{not json", R"({"daysCompleted": "two"})"}) {
+    prefs.SetString(SeasonalSaveService::Key, bad);
+    EXPECT_EQ(save.LoadOrCreate()->daysCompleted, 0);
+  }
+  const std::string key = SeasonalSaveService::UnreadableKey;
+  EXPECT_EQ(prefs.GetText(key), "{not json");
+  EXPECT_EQ(prefs.GetText(key + ".2"), "[1]");
+  EXPECT_EQ(prefs.GetText(key + ".3"), R"({"daysCompleted": "two"})");
+  EXPECT_FALSE(prefs.HasKey(key + ".4"));
   platform::prefs::Preferences::Set(nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "core/controller/ControllerFixture.h"
 #include "seasonal/adapters/SeasonalGameAdapters.h"
 #include "seasonal/core/SeasonalEventManager.h"
+#include "support/LogCapture.h"
 
 namespace seasonal::adapters {
 namespace {
@@ -31,7 +32,17 @@ TEST_F(SeasonalInstallerTest, EachRoundPassesOnItsFirstResultOnly) {
   StartGame();
   SeasonalEventsInstaller::AutoBootstrap();
   SeasonalEventsInstaller::AutoBootstrap();  // one installer, whatever the calls
-  Frames(10);
+  // Tests have no network: the packaged time sources fail, and the event starts on the device clock
+  // once the installer has waited 5 s for them.
+  using engine::time::Clock;
+  Clock::SetVirtual(Clock::Now());
+  support::LogCapture log;
+  for (int i = 0; i < 20 && !core::SeasonalEventManager::Service(); ++i) {
+    Frames(1);
+    Clock::Advance(0.5);
+  }
+  Clock::UseReal();
+  EXPECT_TRUE(log.Contains("No server time after 5 s: starting the event on the device clock"));
   auto* service = core::SeasonalEventManager::Service();
   ASSERT_NE(service, nullptr);
   std::vector<bool> results;

@@ -9,6 +9,7 @@
 
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
+#include "seasonal/SeasonalFakes.h"
 #include "support/LogCapture.h"
 
 namespace seasonal::adapters {
@@ -38,6 +39,12 @@ class SeasonalTimeProviderTest : public ::testing::Test {
     server.Get("/epoch", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(R"({"epoch_seconds": 1800000000})", "application/json");
     });
+    // Down until `up` is set; counts what it was asked.
+    server.Get("/flaky", [this](const httplib::Request&, httplib::Response& res) {
+      ++flakyAsked;
+      if (!up) res.status = 503;
+      res.set_header("Date", "Tue, 29 Dec 2026 10:00:00 GMT");
+    });
     port = server.bind_to_any_port("127.0.0.1");
     thread = std::thread([this] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -64,6 +71,8 @@ class SeasonalTimeProviderTest : public ::testing::Test {
   std::thread thread;
   int port = 0;
   std::atomic<bool> release = false;
+  std::atomic<bool> up = false;
+  std::atomic<int> flakyAsked = 0;
 };
 
 const DateTime kMakerTime = DateTime::FromUnixSeconds(1800000000);
@@ -114,6 +123,57 @@ TEST_F(SeasonalTimeProviderTest, AllSourcesDownWarnsAndRetries) {
   }
   EXPECT_TRUE(log.Contains("event runs on the device clock, retrying in 60 s"));
   EXPECT_FALSE(provider.HasServerTime());
+}
+
+// The event's days as the player meets them: over an anchored clock a device clock wound two days on
+// neither completes a day early nor opens the next one; over the device clock alone it does.
+TEST_F(SeasonalTimeProviderTest, AnAnchoredEventIgnoresAWoundDeviceClock) {
+  up = true;
+  auto anchored =
+      std::make_shared<SeasonalTimeProvider>(*host, SeasonalTimeSettings{Url("/flaky"), "", "", 1});
+  ASSERT_TRUE(RunUntilAnchored(*anchored));
+  auto unanchored = std::make_shared<SeasonalTimeProvider>(*host, SeasonalTimeSettings{});
+  for (const bool isAnchored : {true, false}) {
+    SCOPED_TRACE(isAnchored ? "anchored" : "device clock");
+    seasonal::testing::Rig rig;
+    rig.config->config = seasonal::testing::EventConfig(5);
+    auto bundle = rig.Bundle();
+    bundle.Time = isAnchored ? std::static_pointer_cast<core::ITimeProvider>(anchored) : unanchored;
+    core::SeasonalEventService service(bundle);
+    service.Initialise();
+    ASSERT_EQ(service.CurrentEventDay(), 1);
+    const std::string today = service.TodayKey();
+    const DateTime device = Clock::UtcNow();
+    Clock::SetVirtual(device.AddSeconds(2 * 86400.0));  // the player winds the phone's clock
+    service.Refresh();
+    EXPECT_EQ(service.TodayKey() == today, isAnchored);
+    EXPECT_EQ(service.CurrentEventDay(), isAnchored ? 1 : 3);
+    Clock::SetVirtual(device);
+  }
+}
+
+TEST_F(SeasonalTimeProviderTest, AllSourcesDownAreAskedAgainEvery60Seconds) {
+  support::LogCapture log;
+  SeasonalTimeProvider provider(*host, {Url("/flaky"), "", "", 1});
+  int synced = 0;
+  auto sub = provider.Synced.Subscribe([&] { ++synced; });
+  // Frames of a third of a second, the longest the engine counts.
+  auto seconds = [](int n) {
+    for (int i = 0; i < n * 3; ++i) Engine::Get().Frame(1 / 3.0f);
+  };
+  for (int i = 0; i < 500 && !log.Contains("retrying in 60 s"); ++i) {
+    Engine::Get().Frame(1 / 60.0f);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_TRUE(log.Contains("event runs on the device clock, retrying in 60 s"));
+  EXPECT_EQ(flakyAsked, 1);
+  seconds(50);  // 50 s of the wait: nothing is asked
+  EXPECT_EQ(flakyAsked, 1);
+  up = true;
+  seconds(15);  // past 60 s: the next pass
+  ASSERT_TRUE(RunUntilAnchored(provider));
+  EXPECT_EQ(flakyAsked, 2);
+  EXPECT_EQ(synced, 1);
 }
 
 TEST(SeasonalTimeSettings, WithoutSourcesTheDeviceClockServesQuietly) {

@@ -2,14 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/ScrollView.h"
 #include "seasonal/SeasonalFakes.h"
 #include "seasonal/core/SeasonalEventManager.h"
 #include "seasonal/ui/SeasonalEntryButtonView.h"
 #include "seasonal/ui/SeasonalEventIntroView.h"
 #include "seasonal/ui/SeasonalPopupTemplates.h"
+#include "seasonal/ui/SeasonalStreakBoardView.h"
+#include "seasonal/ui/StreakDayRowView.h"
 #include "support/LogCapture.h"
 
 namespace seasonal::testing {
@@ -154,6 +161,106 @@ TEST_F(SeasonalEventsFlowTest, GetInOpensTheBoardWhichIsShownAgainNotRebuilt) {
   flow.ShowBoard();
   EXPECT_EQ(flow.Board().Get(), board.Get());
   EXPECT_TRUE(board->activeSelf());
+}
+
+TEST_F(SeasonalEventsFlowTest, ABlockedAutoPopupNamesThePresentersClass) {
+  auto& stray = presenter->root->CreateChild("Stray");
+  presenter->shown.emplace_back(&stray);  // a pop-up that never closes
+  support::LogCapture log;
+  Boot();
+  Run(3 + SeasonalEventsFlow::AutoPopupBlockedReportSeconds + 1);
+  EXPECT_TRUE(log.Contains("IsAnyPopupOpen is still true (FakePresenter)"));
+  EXPECT_EQ(rig.analytics->Value<std::string>("seasonal_integration_error", "detail"), "FakePresenter");
+}
+
+// The board on a canvas, as the game shows it.
+class StreakBoardTest : public SeasonalEventsFlowTest {
+ protected:
+  void SetUp() override {
+    SeasonalEventsFlowTest::SetUp();
+    presenter->root->Add<engine::ui::Canvas>();
+  }
+  ui::SeasonalStreakBoardView& Open(SeasonalEventsFlow& flow) {
+    flow.ShowBoard();
+    auto* board = flow.Board()->GetInChildren<ui::SeasonalStreakBoardView>(true);
+    return *board;
+  }
+  void Days(int n, int tokens) {
+    auto* s = core::SeasonalEventManager::Service();
+    for (int i = 0; i < n; ++i) {
+      if (tokens) s->CollectTokens(tokens, "test");
+      rig.time->Days(1);
+      s->Refresh();
+    }
+  }
+};
+
+// Inside the viewport from top to bottom (layout units).
+bool Within(const engine::ui::Box& inner, const engine::ui::Box& outer) {
+  return inner.min.y >= outer.min.y - 0.5f && inner.max.y <= outer.max.y + 0.5f;
+}
+
+TEST_F(StreakBoardTest, ALongStreakOpensOnTodaysRowWithTheDaysDoneCelebrated) {
+  auto c = EventConfig(8);
+  c.streak->streakDays = 6;
+  rig.config->config = c;
+  auto& flow = Boot();
+  Days(4, 10);
+  auto& board = Open(flow);
+  const auto& rows = board.Rows();
+  ASSERT_EQ(rows.size(), 6u);
+  const auto& viewport = board.rowsScroll->object().Get<engine::ui::Rect>()->box();
+  EXPECT_TRUE(Within(rows[4]->object().Get<engine::ui::Rect>()->box(), viewport));  // today, day 5
+  EXPECT_FALSE(Within(rows[0]->object().Get<engine::ui::Rect>()->box(), viewport));
+  EXPECT_GT(board.rowsScroll->offset().y, 0);
+  for (int day = 0; day < 6; ++day) {
+    auto* sparks = rows[day]->flameIcon->GetInChildren<engine::render::ParticleSystem>(true);
+    ASSERT_NE(sparks, nullptr);
+    EXPECT_EQ(sparks->IsAlive(), day < 4) << "day " << day + 1;
+  }
+}
+
+TEST_F(StreakBoardTest, TheRecoverButtonSitsOnTheMissedRowsLowerEdge) {
+  auto& flow = Boot();
+  Days(1, 10);
+  Days(2, 0);  // a day missed
+  auto* s = core::SeasonalEventManager::Service();
+  ASSERT_TRUE(s->IsStreakLost());
+  ASSERT_TRUE(s->CanRecoverStreak());
+  auto& board = Open(flow);
+  engine::ui::Layout(engine::ui::EngineScenes(), {1080, 1920});
+  ASSERT_TRUE(board.recoverButton->object().activeSelf());
+  const auto& missed = board.Rows()[1]->object().Get<engine::ui::Rect>()->box();
+  const auto& button = board.recoverButton->object().Get<engine::ui::Rect>()->box();
+  EXPECT_NEAR(button.Center().y, missed.max.y, 0.5f);
+  EXPECT_NEAR(button.Center().x, missed.Center().x, 0.5f);
+}
+
+// A chest animation follows the claim through its "IsOpen" parameter, a bool or a trigger; one without
+// it is reported and the board goes on.
+TEST_F(StreakBoardTest, AChestAnimationOpensWithTheClaim) {
+  auto& flow = Boot();
+  Days(3, 10);  // the whole three-day streak
+  auto& board = Open(flow);
+  auto bools = std::make_shared<engine::anim::Controller>();
+  bools->bools["IsOpen"] = false;
+  auto triggers = std::make_shared<engine::anim::Controller>();
+  triggers->AddTransition({.to = "", .conditions = {{.parameter = "IsOpen"}}});
+  auto& chest = board.chestButton->object();
+  auto& animator = chest.Add<engine::anim::Animator>(bools);
+  board.chestAnimator = &animator;
+  board.grandPrizeReveal = nullptr;  // claimed at the tap
+  board.RefreshView();
+  EXPECT_FALSE(animator.GetBool("IsOpen"));
+  board.OnChestClicked();
+  ASSERT_TRUE(core::SeasonalEventManager::Service()->Save()->grandPrizeClaimed);
+  EXPECT_TRUE(animator.GetBool("IsOpen"));
+  animator.SetController(triggers);
+  board.RefreshView();
+  EXPECT_TRUE(animator.IsTriggerSet("IsOpen"));
+  board.chestOpenParameter = "Opened";
+  board.RefreshView();
+  EXPECT_EQ(rig.analytics->Value<std::string>("seasonal_integration_error", "detail"), "Opened");
 }
 
 }  // namespace
