@@ -267,7 +267,7 @@ void AddRiderEffects(Object& seat, bool enemy) {
   r.spread = 88;  // nearly flat: a ring spreading over the ground
 }
 
-// A flat soft disc under the seat that the cart's BlobProjector keeps on the ground.
+// A flat disc under the seat that the cart's BlobProjector keeps on the ground.
 void AddBlobShadow(Object& seat) {
   auto disc = engine::render::Mesh::Shared("blob shadow disc", [] {
     std::vector<glm::vec2> circle;
@@ -285,6 +285,7 @@ void AddBlobShadow(Object& seat) {
   auto& projector = seat.Add<effects::BlobProjector>();
   projector.blobSprite = blob;
   projector.onGroundProfile = true;
+  blob.SetActive(false);  // seen edge-on from the drawing's view: it shows once the fight starts
 }
 
 void AddOutline(Piece& piece, const PieceDef& def) {
