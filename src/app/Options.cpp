@@ -50,6 +50,9 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, std::ostream& out,
       ->capture_default_str();
   auto* seedOption = cli.add_option("--seed", seed, "Seed of the game's chance");
   cli.add_option("--size", size, "Window size in pixels, WxH (default 540x960)");
+  cli.add_option(
+      "--scene", o.scene,
+      "A developer scene in place of the game: Sandbox, Prototypes, or ArenaPreview[:ARENA[:LOOK]] by index");
   cli.set_version_flag("--version", name + " " + INKCART_VERSION);
   if (tool) {
     cli.add_option("--now", o.now, "Start of the virtual wall clock, ISO 8601");

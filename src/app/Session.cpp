@@ -91,7 +91,14 @@ std::unique_ptr<Session> Session::Start(const Options& given, std::string& error
   auto& engine = engine::scene::Engine::Get();
   scenes::RegisterAll();
   scenes::ApplyStartLanguage();
-  engine.LoadScene(scenes::FirstScene());
+  std::string first = scenes::FirstScene();
+  if (!options.scene.empty()) {
+    if (std::string why = scenes::DeveloperScene(options.scene, first); !why.empty()) {
+      error = why;
+      return nullptr;
+    }
+  }
+  engine.LoadScene(first);
   core::ui::HorizontalSafeAreaInset::Create();
   seasonal::adapters::SeasonalEventsInstaller::AutoBootstrap();
   return session;
@@ -128,7 +135,9 @@ bool Session::StartAdNetwork(std::string& error) {
     return false;
   }
   platform::sdk::Sdk::Get().InstallAdNetwork(adNetwork_.get());
-  core::debug::AddArboDebuggerScreens();
+  // The ad network's two screens of the debug panel.
+  core::services::CustomDebugger::AddOnce<core::debug::ArboDebuggerScreen>();
+  core::services::CustomDebugger::AddOnce<core::debug::ArboContextSDKDebuggerScreen>();
   core::debug::AddOfflineEarningsDebuggerScreen();
   progression::leaderboard::AddLeaderboardDebuggerScreen();
   progression::leagues::AddLeagueDebuggerScreen();

@@ -29,6 +29,7 @@
 #include "progression/base/BaseView.h"
 #include "progression/base/TileManager.h"
 #include "progression/maps/CameraDrag.h"
+#include "progression/maps/CameraOrbit.h"
 #include "progression/maps/CameraZoom.h"
 
 namespace scenes {
@@ -288,7 +289,7 @@ Object& BuildRig(Object& base, TileManager& tiles) {
   auto& drag = rig.Add<progression::maps::CameraDrag>();
   drag.limitX = {kBaseOrigin.x - 30, kBaseOrigin.x + 30};
   drag.limitZ = {kBaseOrigin.z - 30, kBaseOrigin.z + 30};
-  auto& zoom = rig.Add<progression::maps::CameraZoom>();
+  auto& zoom = rig.Add<progression::maps::Zoomable>();
   zoom.minDistance = 10;
   zoom.maxDistance = 70;
   Object& eye = rig.CreateChild("BaseCamera");
@@ -297,6 +298,12 @@ Object& BuildRig(Object& base, TileManager& tiles) {
   auto& camera = eye.Add<engine::render::Camera>();
   camera.fieldOfView = 50;
   drag.camera = Ref<engine::render::Camera>(&camera);
+  zoom.targetCamera = drag.camera;  // the eye is inactive until the base shows
+  // Sideways drags on the turn pad swing the camera round the rig.
+  auto& orbit = rig.Add<progression::maps::CameraOrbit>();
+  orbit.objectA = Ref<Object>(&eye);
+  orbit.objectB = Ref<Object>(&rig);
+  orbit.rotationSpeed = 3;  // degrees a second per pixel of one drag event
   auto& framing = eye.Add<BaseFraming>();
   framing.tiles = Ref<TileManager>(&tiles);
   framing.zoom = Ref<progression::maps::CameraZoom>(&zoom);
@@ -361,6 +368,21 @@ void BuildInventory(Object& layer, TileManager& tiles) {
                             {{120, 120}, 40, "icons/close.svg"});
   close.object().Get<Rect>()->At({1, 0}, {120, 120}, {-24, 24});
   tiles.inv = Ref<Object>(&inv);
+}
+
+
+// A pill with two arrows: dragging along it turns the camera round the base.
+void BuildTurnPad(Object& layer, progression::maps::CameraOrbit& orbit) {
+  Object& pad = Place(layer, "BaseTurnPad", {0, 1}, {300, 130}, {30, -kAboveTabBar - 200});
+  auto& face = Backing(pad, engine::ui::Darker(pal::night, -0.2f), 65, 6);
+  face.raycastTarget = true;
+  for (float side : {-1.0f, 1.0f}) {
+    auto& arrow = Picture(Place(pad, side < 0 ? "Left" : "Right", {0.5f, 0.5f}, {90, 90}, {side * 80, 0}),
+                          "icons/arrow-up.svg");
+    arrow.rotation = side * 90;
+    arrow.raycastTarget = false;
+  }
+  pad.Add<progression::maps::OrbitDragArea>().orbit = Ref<progression::maps::CameraOrbit>(&orbit);
 }
 
 void BuildLayer(Object& layer, TileManager& tiles, GameController& gc) {
@@ -434,6 +456,7 @@ void BuildBase(engine::scene::Scene& scene, GameController& gc, core::ui::UIMana
   Object& canvas = *ui.layers.win->parent();
   Object& layer = kit::Screen(canvas, "BaseLayer");
   BuildLayer(layer, tiles, gc);
+  BuildTurnPad(layer, *eye.parent()->Get<progression::maps::CameraOrbit>());
   layer.SetActive(false);
   auto& view = base.Add<progression::base::BaseView>();
   view.baseCamera = tiles.camera;

@@ -14,6 +14,7 @@
 #include "battle/carts/Cart.h"
 #include "battle/carts/Piece.h"
 #include "battle/carts/SkinCatalog.h"
+#include "battle/effects/Props.h"
 #include "battle/match/LevelManager.h"
 #include "battle/weapons/ScreenPoint.h"
 #include "core/controller/Flags.h"
@@ -38,9 +39,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Motion.h"
+#include "engine/ui/ParticleImages.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/chestroom/ChestroomController.h"
 #include "meta/liveops/UICollectableController.h"
+#include "meta/widgets/Effects.h"
+#include "meta/widgets/MenuWidgets.h"
 #include "meta/widgets/RewardFlights.h"
 #include "scenes/Confetti.h"
 
@@ -92,6 +96,50 @@ engine::render::MeshPtr KeyMesh() {
     add(MeshBuilder::Box({0.2f, 0.1f, 0.12f}), glm::translate(glm::mat4(1), {0.08f, -0.16f, 0}));
     return m;
   });
+}
+
+// A twinkle that keeps facing the camera and pulses while the key turns, and a ring of beads about the
+// key that tumbles about an axis of its own.
+void AddKeyGlints(Object& key) {
+  using engine::render::Mesh;
+  using engine::render::MeshBuilder;
+  auto star = Mesh::Shared("key glint", [] {
+    std::vector<glm::vec2> points;
+    for (int i = 0; i < 8; ++i) {
+      const float a = glm::radians(45.0f * static_cast<float>(i));
+      const float r = i % 2 ? 0.12f : 0.42f;
+      points.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    return MeshBuilder::Extrude(points, 0.02f);
+  });
+  Object& glint = key.CreateChild("Glint");
+  glint.transform.localPosition = {0.35f, 0.85f, -0.25f};
+  glint
+      .Add<engine::render::MeshRenderer>(
+          star,
+          engine::render::Material{.shading = engine::render::Shading::unlit, .color = {1, 0.97f, 0.75f, 1}})
+      .blobShadow = false;
+  glint.Add<meta::widgets::MaintainAbsoluteRotation>();
+  glint.Add<meta::widgets::MaintainRelativePosition>();
+  auto& pulse = glint.Add<battle::effects::ScaleEffector>();
+  pulse.size = 1.35f;
+  pulse.duration = 0.45f;
+  auto ring = Mesh::Shared("key halo", [] {
+    Mesh m;
+    for (int i = 0; i < 10; ++i) {
+      const float a = glm::radians(36.0f * static_cast<float>(i));
+      Mesh bead = MeshBuilder::Sphere(0.07f, 6, 4);
+      m.Append(bead, glm::translate(glm::mat4(1), {0.75f * std::cos(a), 0.75f * std::sin(a), 0}));
+    }
+    m.SetColor({1, 0.86f, 0.35f, 1});
+    return m;
+  });
+  Object& halo = key.CreateChild("Halo");
+  halo.transform.localPosition = {0, 0.35f, 0};
+  halo.Add<engine::render::MeshRenderer>(
+          ring, engine::render::Material{.shading = engine::render::Shading::unlit, .color = glm::vec4(1)})
+      .blobShadow = false;
+  halo.Add<meta::widgets::RandomAxisRotation>().rotationSpeed = 90;
 }
 
 // The key in the arena: spins where the fight start put it until a piece of the player's cart reaches it.
@@ -150,7 +198,8 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
   std::array<Ref<Image>, 3> keys;  // the held keys' icons, over their dim slots
   Ref<Rect> flyKey;                // the key on its way from the arena
   Ref<engine::render::ParticleSystem> pickupFx;
-  engine::base::Watch::Handle watch;  // "chestroom.keysPanel": 1 while the panel shows
+  Ref<meta::widgets::BlockSelector> steps;  // which key comes next, and "k/3"
+  engine::base::Watch::Handle watch;        // "chestroom.keysPanel": 1 while the panel shows
   Ref<Object> drawLayer, settings;
   Ref<Object> canvas;  // where the pickup's screen point is read
   Ref<core::controller::GameController> gc;
@@ -169,6 +218,7 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
     if (!content) return;
     content->SetActive(true);
     const int held = Held();
+    if (steps && held < 3) steps->SelectBlock(held);
     for (size_t i = 0; i < keys.size(); ++i)
       if (keys[i]) {
         keys[i]->object().SetActive(static_cast<int>(i) < held);
@@ -204,6 +254,7 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
       return;
     }
     Show(true);
+    if (steps) steps->SelectBlock(held);  // the third key rings the room's bell
     Image& key = *keys[static_cast<size_t>(held - 1)];
     Rect& keyRect = *key.object().Get<Rect>();
     Tweens().Kill(key);
@@ -287,8 +338,43 @@ struct ChestSlot {
   Ref<Label> amount;
   Ref<engine::ui::Button> button;
   Ref<engine::ui::Rect> keySocket, keyPoint;  // where a spent key lands, and the middle of its flight
+  Ref<Object> xpGo;                           // the glow behind the prize, shown as the chest opens
+  Ref<Object> particle;                       // the sparkles of a skin prize
   bool redeemed = false;
 };
+
+// Interface particles over an object's centre, stopped until asked.
+engine::render::ParticleSystem& RoomSparkles(Object& parent, const std::string& name, glm::vec2 at,
+                                             engine::ui::Color color, bool loop) {
+  Object& o = Place(parent, name, {0.5f, 0.5f}, {10, 10}, at);
+  auto& ps = o.Add<engine::render::ParticleSystem>();
+  o.Add<engine::ui::ParticleImages>();
+  auto& st = ps.settings;  // design units and seconds
+  st.loop = loop;
+  st.rate = loop ? 14.0f : 0.0f;
+  st.burst = loop ? 0 : 30;
+  st.maxParticles = 40;
+  st.lifetime = {0.6f, 1.1f};
+  st.speed = loop ? glm::vec2(60, 180) : glm::vec2(350, 800);
+  st.size = {14, 30};
+  st.endSize = 0.2f;
+  st.startColor = color;
+  st.endColor = {1, 1, 1, 0};
+  st.gravity = loop ? glm::vec3(0, 60, 0) : glm::vec3(0, -900, 0);
+  st.drag = 1.2f;
+  ps.playOnStart = true;
+  return ps;
+}
+
+// Shows an effect object and plays its particles from the start.
+void ShowEffect(const Ref<Object>& o) {
+  if (!o) return;
+  o->SetActive(true);
+  if (auto* ps = o->Get<engine::render::ParticleSystem>()) {
+    ps->Clear();
+    ps->Play();
+  }
+}
 
 // How the room moves, in seconds unless told otherwise.
 namespace timing {
@@ -347,12 +433,16 @@ class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
   Ref<Label> topAmount;
   Ref<Label> balance;
   Ref<meta::widgets::CoinAnimScript> burst;
+  std::vector<Ref<Object>> topPrizeAdditionals;  // switched on when the room opens
+  Ref<Object> keysRewardedParticles;             // the video's three keys
+  Ref<Object> keysRewardedParticles2;            // a skin prize won
 
   void Bind(ChestroomController& room) {
     Listen(room.OnRoomShown, [this] { Open(); });
     Listen(room.OnRoomHidden, [this] { Close(); });
     Listen(room.OnKeysRefilled, [this] {
       Refresh();
+      ShowEffect(keysRewardedParticles);
       RefillKeys();
     });
   }
@@ -361,6 +451,7 @@ class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
     auto* room = ChestroomController::inst.Get();
     if (!room || !layer) return;
     layer->SetActive(true);
+    for (const Ref<Object>& extra : topPrizeAdditionals) ShowEffect(extra);
     auto& tweens = engine::tween::Tweens::Of(scene());
     if (rays) {
       tweens.Kill(rays->object());
@@ -474,6 +565,8 @@ class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
       if (o) tweens.Kill(*o);
     if (slot.amount) tweens.Kill(slot.amount->object());
     if (slot.prize) slot.prize->SetActive(false);
+    if (slot.xpGo) slot.xpGo->SetActive(false);
+    if (slot.particle) slot.particle->SetActive(false);
     auto* rect = RectOf(slot.chest);
     if (!rect || !slot.chestImage) return;
     slot.chest->SetActive(true);
@@ -506,6 +599,7 @@ class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
     core::controller::PlaySound("clickPop");
     slot.redeemed = true;
     if (slot.button) slot.button->interactable = false;
+    if (slot.xpGo) slot.xpGo->SetActive(true);
     if (slot.amount) {
       slot.amount->text = std::to_string(prize.currencyValue);
       slot.amount->object().SetActive(!prize.isSkin);
@@ -524,7 +618,8 @@ class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
         .SetTarget(*cell);
     tweens
         .DelayedCall(timing::kUnlockAt,
-                     [] {
+                     [this, i, isSkin = prize.isSkin] {
+                       if (isSkin) ShowEffect(slots[i].particle);
                        core::controller::PlaySound("unlockChest");
                        core::services::Taptic::Success();
                      })
@@ -589,6 +684,7 @@ class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
   // chest to the balance, which then counts up.
   void RedeemPrize(const ChestSlot& slot, const ChestroomPrize& prize) {
     core::services::Taptic::Success();
+    if (prize.isSkin) ShowEffect(keysRewardedParticles2);
     if (!prize.isSkin) BurstFrom(slot);
   }
   void BurstFrom(const ChestSlot& slot) {
@@ -659,6 +755,17 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
   panel.topIcon = Ref<Image>(&Picture(Place(face, "Icon", {0.5f, 0.5f}, {120, 120}), "icons/coin.svg"));
   panel.topAmount =
       Ref<Label>(&TextBox(topCard, "Amount", "0", 56, {1, 0.5f}, {150, 70}, {-10, 40}, pal::night));
+  // Over the card: sparkles rising from the prize and two stars at its corners, while the room is open.
+  Object& sparkles = RoomSparkles(top, "TopPrizeSparkles", {0, 40}, pal::coin, true).object();
+  sparkles.SetActive(false);
+  panel.topPrizeAdditionals.emplace_back(&sparkles);
+  for (float side : {-1.0f, 1.0f}) {
+    Object& star = Place(top, side < 0 ? "TopPrizeStarLeft" : "TopPrizeStarRight", {0.5f, 0.5f}, {90, 90},
+                         {side * 250, -120});
+    Picture(star, "icons/star.svg");
+    star.SetActive(false);
+    panel.topPrizeAdditionals.emplace_back(&star);
+  }
   // Over the top prize's rays.
   Keyed(kit::Title(Place(layer, "TitleSlot", {0.5f, 0}, {900, 150}, {0, 40}), "CHEST ROOM", {120, 150, 900}),
         "chestroom.title");
@@ -668,6 +775,9 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
     panel.keyIcons[static_cast<size_t>(i)] = Ref<Image>(
         &Picture(Place(keys, "Key" + std::to_string(i), {0, 0.5f}, {100, 100}, {10.0f + 120 * i, 0}),
                  "icons/key.svg"));
+  Object& refill = RoomSparkles(keys, "KeysRewardedParticles", {0, 0}, pal::coin, false).object();
+  refill.SetActive(false);
+  panel.keysRewardedParticles = Ref<Object>(&refill);
   panel.balance = Ref<Label>(&kit::Amount(Place(layer, "CoinsSlot", {0.5f, 0}, {300, 110}, {200, 545}),
                                           "Coins", "icons/coin.svg", "0"));
   // Grows from its centre.
@@ -697,6 +807,11 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
     slot.chest = Ref<Object>(&chest);
     slot.keySocket = Ref<engine::ui::Rect>(
         Place(chest, "KeySocket", {0.5f, 0.5f}, {10, 10}, {0, 10}).Get<engine::ui::Rect>());
+    Object& glow = Place(cell, "PrizeGlow", {0.5f, 0.5f}, kChestCell + glm::vec2(40));
+    Picture(glow, "icons/glow.svg").color = {1, 0.9f, 0.5f, 0.9f};
+    glow.SetActive(false);
+    glow.SetSiblingIndex(0);  // behind the chest
+    slot.xpGo = Ref<Object>(&glow);
     Object& prize = Place(cell, "Prize", {0.5f, 0.5f}, kChestCell);
     Object& prizeFace = Place(prize, "Face", {0.5f, 0}, {130, 130}, {0, 18});
     slot.prizeFace = Ref<Object>(&prizeFace);
@@ -705,6 +820,9 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
     slot.amount = Ref<Label>(&TextBox(prize, "Amount", "", 54, {0.5f, 1}, {260, 70}, {0, -10}));
     prize.SetActive(false);
     slot.prize = Ref<Object>(&prize);
+    Object& skinSparkles = RoomSparkles(cell, "SkinParticle", {0, -10}, pal::white, true).object();
+    skinSparkles.SetActive(false);
+    slot.particle = Ref<Object>(&skinSparkles);
   }
   Object& buttons = Place(layer, "Buttons", {0.5f, 1}, {1000, 200}, {0, -90});
   auto& video = Keyed(kit::Button(buttons, "ChestroomVideoButton", "", kit::Style::video, {},
@@ -734,6 +852,9 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
   auto& coins = burst.Add<meta::widgets::CoinAnimScript>();
   coins.endPos = Ref<engine::ui::Rect>(layer.FindDeep("CoinsSlot")->Get<engine::ui::Rect>());
   panel.burst = Ref<meta::widgets::CoinAnimScript>(&coins);
+  Object& won = RoomSparkles(top, "KeysRewardedParticles2", {0, 40}, pal::white, false).object();
+  won.SetActive(false);
+  panel.keysRewardedParticles2 = Ref<Object>(&won);
   layer.SetActive(false);
   return layer;
 }
@@ -757,6 +878,19 @@ KeysPanel& BuildKeysPanel(Object& canvas, core::ui::UIManager& ui, core::control
   panel.content = Ref<Object>(&content);
   panel.watch = engine::base::Watch::Number(
       "chestroom.keysPanel", [c = panel.content]() -> double { return c && c->activeSelf() ? 1 : 0; });
+  // The next key's slot glows, and the count of the three stands under the panel.
+  auto& steps = content.Add<meta::widgets::BlockSelector>();
+  for (int i = 0; i < 3; ++i) {
+    const glm::vec2 at{0, KeysPanel::kKeyTop + KeysPanel::kKeyStep * static_cast<float>(i)};
+    Object& next = Place(content, "NextKey" + std::to_string(i), {0.5f, 0},
+                         glm::vec2(KeysPanel::kKeySize + 30), at - glm::vec2(0, 15));
+    Picture(next, "icons/glow.svg").color = {1, 0.85f, 0.3f, 0.8f};
+    next.SetActive(false);
+    steps.blocks[static_cast<size_t>(i)] = Ref<Object>(&next);
+  }
+  steps.imageCount = Ref<Label>(&Caption(content, "KeysCount", "0/3", 44, {0.5f, 1}, {130, 56}, {0, 60}));
+  steps.onReward = [] { core::controller::PlaySound("unlockChest"); };
+  panel.steps = Ref<meta::widgets::BlockSelector>(&steps);
   for (int i = 0; i < 3; ++i) {
     const glm::vec2 at{0, KeysPanel::kKeyTop + KeysPanel::kKeyStep * static_cast<float>(i)};
     Object& slot = Place(content, "Slot" + std::to_string(i), {0.5f, 0}, glm::vec2(KeysPanel::kKeySize), at);
@@ -813,6 +947,7 @@ void BindChestroom(engine::scene::Scene& scene, core::controller::GameController
   key.tag = "Key";
   key.Add<engine::render::MeshRenderer>(KeyMesh(), engine::render::Material{.color = glm::vec4(1)})
       .blobShadow = true;
+  AddKeyGlints(key);
   auto& arenaKey = key.Add<ArenaKey>();
   arenaKey.level = Ref<battle::match::LevelManager>(scene.FindComponent<battle::match::LevelManager>(true));
   key.SetActive(false);

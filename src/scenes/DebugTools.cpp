@@ -4,6 +4,7 @@
 
 #include "core/config/ABTestManager.h"
 #include "core/config/ABTestRefReplacer.h"
+#include "core/debug/CPUtime.h"
 #include "core/debug/FeatureDebugView.h"
 #include "core/debug/FeaturesDebugPanelView.h"
 #include "core/debug/PatternButton.h"
@@ -212,6 +213,12 @@ void BuildDebugTools(engine::scene::Scene& scene, Object& canvas) {
   BuildFeaturesPanel(canvas, tools);
   tools.SetActive(true);
   BuildPatternButton(canvas);
+  // The debug panel's "Frame time" shows it: the last frame and the average, in a corner.
+  Object& frameTime = Place(canvas, "FrameTimeOverlay", {0, 1}, {420, 170}, {20, -20});
+  Backing(frameTime, pal::night, 24, 0).color.a = 0.75f;
+  Caption(frameTime, "Text", "CPU Time", 36, {0.5f, 0.5f}, {400, 160});
+  frameTime.Find("Text")->Add<core::debug::CPUtime>();
+  frameTime.SetActive(false);
 }
 
 }  // namespace scenes

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "battle/carts/CartLook.h"
+#include "battle/effects/Props.h"
 #include "battle/match/LevelManager.h"
 #include "core/ui/Tutorial.h"
 #include "core/ui/UIManager.h"
@@ -14,9 +16,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/ParticleImages.h"
 #include "engine/ui/Slider.h"
 #include "scenes/ScreenParts.h"
 
@@ -151,6 +155,30 @@ InkPotWidgets BuildInkPots(Object& drawLayer) {
   auto& second = Pot(root, "InkPot2", 6);
   second.object().SetActive(false);
   out.pots = {Ref<engine::ui::Slider>(&first), Ref<engine::ui::Slider>(&second)};
+  // While a stroke is drawn, drops of ink leave the pot's mouth and fly up to the pen.
+  Object& follow = drawLayer.CreateChild("InkAttractorLayer");
+  follow.Add<Rect>().Fill();
+  Object& attractor = Place(follow, "InkAttractor", {0, 0}, {20, 20});
+  out.attractor = Ref<Rect>(attractor.Get<Rect>());
+  Object& mouth = Place(first.object(), "InkStream", {0, 0.5f}, {10, 10}, {-96, -40});
+  auto& stream = mouth.Add<engine::render::ParticleSystem>();
+  mouth.Add<engine::ui::ParticleImages>();
+  stream.settings = {.lifetime = {0.9f, 1.2f},
+                     .speed = {250, 420},
+                     .size = {16, 30},
+                     .endSize = 0.6f,
+                     .startColor = battle::carts::CartLook::kInk,
+                     .endColor = glm::vec4(glm::vec3(battle::carts::CartLook::kInk), 0.6f),
+                     .gravity = {0, 0, 0},
+                     .spread = 40,
+                     .rate = 18,
+                     .maxParticles = 30};
+  auto& pull = mouth.Add<battle::effects::ParticleMover>();
+  pull.target = attractor;
+  pull.startSpeed = 900;          // design units a second
+  pull.attractionThreshold = 60;  // design units
+  pull.killDistance = 30;
+  out.stream = Ref<engine::render::ParticleSystem>(&stream);
 
   Object& card = SpeechCard(root, "Card", "draw.moreInk", "GET MORE INK IN THE GARAGE!", {0.5f, 0},
                             {760, 130}, {-40, -150}, "icons/inkpot.svg");

@@ -10,6 +10,9 @@
 namespace engine::anim {
 class Animator;
 }
+namespace engine::render {
+class ParticleSystem;
+}
 namespace engine::ui {
 class Slider;
 }
@@ -27,6 +30,8 @@ namespace scenes {
 struct InkPotWidgets {
   std::array<engine::scene::Ref<engine::ui::Slider>, 2> pots;
   engine::scene::Ref<engine::anim::Animator> noInk;  // plays "BuyMoreInk"
+  engine::scene::Ref<engine::ui::Rect> attractor;    // follows the finger; the stream flies to it
+  engine::scene::Ref<engine::render::ParticleSystem> stream;
 };
 // Two bars above the fight row; the drawing sets their widths and values.
 InkPotWidgets BuildInkPots(engine::scene::Object& drawLayer);

@@ -4,6 +4,7 @@
 
 #include "battle/arena/ArenaBuilder.h"
 #include "battle/arena/VisualPresetManager.h"
+#include "battle/cameras/CameraPoint.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 
@@ -21,6 +22,12 @@ battle::arena::VisualPresetManager& BuildLooks(engine::scene::Scene& scene, glm:
 // The fight cameras on the main camera's object: the multiple-target camera and the projection switch
 // with its blender.
 void BuildFightCameras(engine::scene::Object& mainCamera);
+
+// The critical splash that the level manager plays at a rider killed by a weapon, a wall or a rocket.
+engine::scene::Object& BuildCriticalSplash(engine::scene::Scene& scene);
+
+// The older camera rig, inactive: the level manager hands it the carts, and the newer cameras keep the view.
+battle::cameras::CameraPoint& BuildCameraPoint(engine::scene::Scene& scene);
 
 // "ArenaPreview": one arena with two stand-in carts under the fight camera, for looking at the content.
 // The arena and the look are chosen by index (wrapping over the packaged files).

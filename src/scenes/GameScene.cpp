@@ -14,9 +14,11 @@
 #include "battle/drawing/Draw.h"
 #include "battle/match/BattleTimer.h"
 #include "battle/match/DestroyingWalls.h"
+#include "battle/match/EnemyRankManager.h"
 #include "battle/match/LevelManager.h"
 #include "core/config/FeatureManager.h"
 #include "core/controller/GameController.h"
+#include "core/save/SaveManager.h"
 #include "core/save/SessionCounter.h"
 #include "core/services/AudioManager.h"
 #include "core/ui/Tutorial.h"
@@ -29,6 +31,7 @@
 #include "scenes/BattleLink.h"
 #include "scenes/Drawing.h"
 #include "scenes/FightWorld.h"
+#include "scenes/Flourishes.h"
 #include "scenes/IdleScreen.h"
 #include "scenes/Inventory.h"
 #include "scenes/PowerUps.h"
@@ -82,6 +85,9 @@ constexpr float kDrawViewHalfWidth = 4.2f;  // world units
 constexpr float kDrawViewMargin = 0.5f;     // world units kept beside the cart's outermost mesh
 constexpr float kDrawViewRise = 1.2f;       // world units above the cart's origin
 constexpr float kPaperBehind = 6;           // world units behind the cart's origin
+// The very first game shows no tab bar and a lower fight row: the view rises over the cart by 2 units of
+// a view 50 units high from its centre, a share of the view's half-height.
+constexpr float kFirstGameRise = 2.0f / 50;
 
 void FrameDrawing(Scene& scene, battle::carts::Cart& cart) {
   const glm::vec3 at = cart.transform().Position();
@@ -97,7 +103,10 @@ void FrameDrawing(Scene& scene, battle::carts::Cart& cart) {
     if (projection->aspect > 0) projection->Build(projection->aspect);
   }
   glm::vec3 position = camera->object().transform.localPosition;
-  camera->object().transform.localPosition = {at.x, at.y + kDrawViewRise, position.z};
+  const bool firstGame = core::save::SaveManager::Get().Load()->gamesWin == 0;
+  const float halfHeight = halfWidth / battle::cameras::ScreenAspect();
+  const float rise = kDrawViewRise + (firstGame ? kFirstGameRise * halfHeight : 0);
+  camera->object().transform.localPosition = {at.x, at.y + rise, position.z};
 }
 
 // The battle timer is built in every fight scene; the controller arms it only with its feature on.
@@ -125,6 +134,8 @@ void SetInkFromUpgrades(battle::drawing::Draw& draw) {
   if (auto* ui = core::ui::UIManager::inst.Get()) {
     draw.inkpots = ui->draw.inkPots;
     draw.noInkAnim = ui->draw.noInkAnim;
+    draw.inkAttractor = ui->draw.inkAttractor;
+    draw.inkStreamPS = ui->draw.inkStream;
     // Strokes that spent the ink without making a cart that can fight left no way on but a restart.
     draw.Listen(draw.onNoInk, [u = engine::scene::Ref<core::ui::UIManager>(ui)] {
       if (u) u->OfferErase();
@@ -150,6 +161,9 @@ void BuildBattle(Scene& scene, GameController& gc) {
   BuildLooks(scene);
   Object& camera = BuildMainCamera(scene);
   auto& level = scene.Create("LevelManager").Add<battle::match::LevelManager>();
+  level.object().Add<battle::match::EnemyRankManager>();
+  level.criticalSplashPS = BuildCriticalSplash(scene);
+  level.cameraPoint = BuildCameraPoint(scene);
   auto& link = gc.object().Add<BattleLink>();
   link.level = level;
   link.camera = camera.Get<battle::cameras::MultipleTargetCamera>();
@@ -189,6 +203,7 @@ void Build(Scene& scene) {
     BuildInventory(scene, gc, *ui);
     BuildPowerUpCard(scene, *ui);
     BuildEmojiBubble(*ui, gc);
+    BuildFlourishes(scene, *ui);
   }
 }
 

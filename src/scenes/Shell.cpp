@@ -22,6 +22,7 @@
 #include "core/ui/SkipitButton.h"
 #include "core/ui/Tutorial.h"
 #include "core/ui/UIManager.h"
+#include "core/ui/helpers/ForcePreload.h"
 #include "core/ui/helpers/VersionDisplay.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Watch.h"
@@ -294,6 +295,8 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   const InkPotWidgets pots = BuildInkPots(screen);
   ui.draw.inkPots = pots.pots;
   ui.draw.noInkAnim = pots.noInk;
+  ui.draw.inkAttractor = pots.attractor;
+  ui.draw.inkStream = pots.stream;
 
   // Settings from a plain button: it works before any tab unlocks.
   auto& settings =
@@ -1051,6 +1054,7 @@ core::ui::TransitionManager& BuildTransition(Scene& scene) {
 
 void BuildPreloader(Scene& scene, const char* next) {
   Object& canvas = NewCanvas(scene, "PreloaderCanvas", 0);
+  canvas.Add<core::ui::helpers::ForcePreload>();  // a marker of the scene that loads the game
   Object& screen = kit::Screen(canvas, "Preloader");
   auto& bg = screen.Add<Image>();
   bg.color = pal::paper;

@@ -95,7 +95,7 @@ const std::vector<Effect>& Effects() {
       {"NewWheelSmoke", "object BrightSmokeTrailSoft"},
       {"StreakEnabled", "object WinStreak"},
       {"BannerEnabled", "object BannerAd"},
-      {"waterAndSky", "object Look dusk"},  // one of the looks with water and sky
+      {"waterAndSky", "object PrettyWater"},  // the looks' moving water, over the calm one
       {"drawingBackground", "object Paper"},
       {"baseEnabled", "object BaseButton"},
       {"newCamera", "object CameraRig"},

@@ -9,6 +9,7 @@
 #include "engine/render/Window.h"
 #include "engine/scene/Engine.h"
 #include "scenes/FightWorld.h"
+#include "support/FlagScope.h"
 
 using namespace engine::render;
 
@@ -47,6 +48,29 @@ TEST(FightWorldTest, EveryArenaFramesBothCartsInTheirColours) {
     }
   }
   engine.Reset();
+}
+
+// Feature waterAndSky switches the calm old water for the presets' moving water and the sky's clouds; without
+// it the old look stays.
+TEST(FightWorldTest, TheNewerWaterAndSkyFollowTheirFeature) {
+  for (bool on : {true, false}) {
+    support::FlagScope flags;
+    flags.Set<core::config::WorldConfig>([on](auto& c) {
+      c.isEnabled = true;
+      c.waterAndSky = on;
+    });
+    auto& engine = engine::scene::Engine::Get();
+    engine.Reset();
+    engine.RegisterScene("Looks", [](engine::scene::Scene& scene) { scenes::BuildLooks(scene); });
+    engine.LoadScene("Looks");
+    engine.Frame(1 / 60.0f);
+    auto* looks = engine.Active().Find("Looks");
+    ASSERT_NE(looks, nullptr);
+    EXPECT_EQ(looks->Find("OldWater")->activeSelf(), !on) << on;
+    EXPECT_EQ(looks->Find("PrettyWater")->activeSelf(), on) << on;
+    EXPECT_EQ(looks->Find("SkyClouds")->activeSelf(), on) << on;
+  }
+  engine::scene::Engine::Get().Reset();
 }
 
 }  // namespace

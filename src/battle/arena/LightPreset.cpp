@@ -35,7 +35,10 @@ void LightPreset::Start() {
   ApplyPreset();
   if (auto* water = waterObject.Get()) water->SetActive(false);
   if (auto* gc = core::controller::GameController::Inst())
-    Listen(gc->OnFightStart, [this] { EnableWaterObject(); });
+    Listen(gc->OnFightStart, [this] {
+      // The water need not lie under its preset: only the shown preset's comes up.
+      if (object().ActiveInHierarchy()) EnableWaterObject();
+    });
 }
 
 void LightPreset::ApplyPreset() {

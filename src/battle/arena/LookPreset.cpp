@@ -31,6 +31,13 @@ LookPreset LookPreset::Load(std::string_view file) {
   p.waterColor = ReadColor(water, "color", p.waterColor);
   p.waterCrestColor = ReadColor(water, "crest", p.waterCrestColor);
   p.ambientSoundname = r.String("ambientSound", p.ambientSoundname);
+  if (r.Has("randomSky")) {
+    const engine::assets::Reader sky = r.Child("randomSky");
+    p.randomSky.enabled = true;
+    p.randomSky.yOffsetRange = ReadVec2(sky, "yOffset", p.randomSky.yOffsetRange);
+    p.randomSky.sharpnessRange = ReadVec2(sky, "sharpness", p.randomSky.sharpnessRange);
+    p.randomSky.fog = sky.Bool("fog", p.randomSky.fog);
+  }
   return p;
 }
 

@@ -32,6 +32,14 @@ struct LookPreset {
   glm::vec4 waterColor{0.12f, 0.56f, 0.84f, 1};
   glm::vec4 waterCrestColor{0.85f, 0.95f, 1.0f, 1};  // the splash particles' colour
   std::string ambientSoundname = "waterAmbience";
+  // A look may tint its sky at random at each fight ("randomSky"): the horizon's height and sharpness
+  // drawn from these ranges (minimum, maximum), the fog following the tint when asked.
+  struct RandomSky {
+    bool enabled = false;
+    glm::vec2 yOffsetRange{0, 0};
+    glm::vec2 sharpnessRange{1, 1};
+    bool fog = false;
+  } randomSky;
 
   static constexpr std::string_view kFolder = "looks";
   // Throws engine::assets::AssetError naming the file and key of a missing or malformed value.

@@ -2,6 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Object.h"
 
 // Small camera helpers around the fight cameras.
 namespace battle::cameras {
@@ -41,6 +42,29 @@ class CamShakeTest : public engine::scene::Comp<CamShakeTest> {
   int vibratoShakes = 5;
   float randomness = 90;  // degrees
   bool fadeOut = true;
+  void Update(float dt) override;
+};
+
+// At start its camera asks for the frame's depth as a texture.
+class EnableDepthCamera : public engine::scene::Comp<EnableDepthCamera> {
+ public:
+  void Start() override;
+};
+
+// A keyboard tool: space swings its object (a camera rig) to its fight pose while the backdrop and the
+// landscape slide in; the up arrow moves it to the win camera's place.
+class CameraSwap : public engine::scene::Comp<CameraSwap> {
+ public:
+  engine::scene::Ref<engine::scene::Object> bg, landscape, winCam;
+
+  template <class V>
+  void Describe(V& v) {
+    v("bg", bg);
+    v("landscape", landscape);
+    v("winCam", winCam);
+  }
+
+  void Start() override;
   void Update(float dt) override;
 };
 

@@ -1,6 +1,7 @@
 #include "battle/carts/CartBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "battle/carts/SkinCatalog.h"
 #include "battle/carts/SkinLook.h"
 #include "battle/carts/SkinSet.h"
+#include "battle/effects/BlobProjector.h"
 #include "battle/effects/Props.h"
 #include "battle/match/Instantiator.h"
 #include "battle/match/InstantiatorABtest.h"
@@ -29,6 +31,7 @@
 #include "engine/physics/Body2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/World2D.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
@@ -230,6 +233,61 @@ void AddCollideSparks(Object& weapon) {
   }
 }
 
+// The rider's own effects, played by its deaths: the blood of a killing blow and the ring of dust of a
+// fall to the ground, in its side's colour.
+void AddRiderEffects(Object& seat, bool enemy) {
+  Object& blood = seat.CreateChild("BloodSplatCritical_inst");
+  blood.transform.localPosition = {0, 0.9f, -0.4f};
+  auto& b = blood.Add<engine::render::ParticleSystem>().settings;
+  b.loop = false;
+  b.burst = 30;
+  b.maxParticles = 34;
+  b.lifetime = {0.45f, 0.8f};
+  b.speed = {4, 9};
+  b.size = {0.25f, 0.5f};
+  b.endSize = 0.4f;
+  b.startColor = {0.93f, 0.13f, 0.2f, 1};
+  b.endColor = {0.75f, 0.05f, 0.12f, 0};
+  b.gravity = {0, -14, 0};
+  b.spread = 70;
+  Object& ring = seat.CreateChild(enemy ? "FallCircleRed" : "FallCircleBlue_inst");
+  ring.transform.localPosition = {0, -0.3f, 0};
+  auto& r = ring.Add<engine::render::ParticleSystem>().settings;
+  r.loop = false;
+  r.burst = 28;
+  r.maxParticles = 30;
+  r.lifetime = {0.55f, 0.8f};
+  r.speed = {8, 10};
+  r.size = {0.5f, 0.75f};
+  r.endSize = 1.8f;
+  r.startColor = glm::mix(CartLook::SideColor(enemy), glm::vec4(1), 0.45f);
+  r.endColor = glm::vec4(glm::vec3(r.startColor), 0);
+  r.gravity = {0, 0, 0};
+  r.drag = 4;
+  r.spread = 88;  // nearly flat: a ring spreading over the ground
+}
+
+// A flat disc under the seat that the cart's BlobProjector keeps on the ground.
+void AddBlobShadow(Object& seat) {
+  auto disc = engine::render::Mesh::Shared("blob shadow disc", [] {
+    std::vector<glm::vec2> circle;
+    for (int i = 0; i < 20; ++i) {
+      const float a = glm::radians(18.0f * static_cast<float>(i));
+      circle.push_back({std::cos(a), std::sin(a)});
+    }
+    return engine::render::MeshBuilder::Extrude(circle, 0.02f);
+  });
+  Object& blob = seat.CreateChild("BlobShadow");
+  blob.transform.localScale = {1.3f, 0.7f, 1};
+  blob.Add<MeshRenderer>(disc,
+                         Material{.shading = engine::render::Shading::unlit, .color = {0.1f, 0.12f, 0.2f, 1}})
+      .blobShadow = false;
+  auto& projector = seat.Add<effects::BlobProjector>();
+  projector.blobSprite = blob;
+  projector.onGroundProfile = true;
+  blob.SetActive(false);  // seen edge-on from the drawing's view: it shows once the fight starts
+}
+
 void AddOutline(Piece& piece, const PieceDef& def) {
   const bool weapon = def.kind == PieceKind::weapon;
   const float across = weapon                   ? 1.05f
@@ -265,7 +323,12 @@ Piece& CartBuilder::AddPiece(Cart& cart, const PieceDef& def, bool enemy) {
                           .angularDamping = 0.2f,
                           .inertiaMultiplier = engine::physics::kWeldedInertiaMultiplier});
   AddShapes(o, def);
-  if (def.kind == PieceKind::seat) o.Add<Rider>().isEnemy = enemy;
+  if (def.kind == PieceKind::seat) {
+    o.Add<Rider>().isEnemy = enemy;
+    AddRiderEffects(o, enemy);
+    AddBlobShadow(o);
+    look.blobShadow = false;  // the projector's disc stands for the seat's shadow
+  }
   auto& piece = o.Add<Piece>();
   piece.hp = def.hp;
   piece.baseHP = def.hp;

@@ -79,6 +79,10 @@ Object& PieceTemplates::Bead(bool enemy, bool animated) {
   Object& o = Holder().CreateChild("Body");
   o.SetActive(false);
   o.Add<engine::render::MeshRenderer>(CartLook::Bead(enemy), engine::render::Material{});
+  // A bead lies along its stroke, turned about the view axis.
+  auto& along = o.Add<effects::PieceVisual>();
+  along.rotationAxis = effects::PieceVisual::RotationAxis::forward;
+  along.followLine = true;
   if (animated) o.Add<engine::anim::Animator>(engine::anim::Controller::Load("anims/bead.json"));
   slot = Ref<Object>(&o);
   return o;

@@ -6,6 +6,7 @@
 #include "battle/carts/Cart.h"
 #include "battle/carts/Flags.h"
 #include "battle/carts/Piece.h"
+#include "battle/effects/BlobProjector.h"
 #include "battle/weapons/NewRagdollActivator.h"
 #include "battle/weapons/Weapon.h"
 #include "core/services/Taptic.h"
@@ -52,6 +53,8 @@ bool Rider::Deciding() const { return fight().State() == GameState::play && !fig
 void Rider::Start() {}
 
 void Rider::OnGameStarted() {
+  if (auto* blob = object().Get<effects::BlobProjector>(); blob && blob->blobSprite)
+    blob->blobSprite->SetActive(true);
   if (bloodPS) return;
   if (auto* o = object().Find("BloodSplatCritical_inst")) bloodPS = o->Get<engine::render::ParticleSystem>();
 }

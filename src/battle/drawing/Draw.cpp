@@ -121,6 +121,7 @@ void Draw::FingerHeld(glm::vec2 world) {
       if (auto* c = cursor.Get()) c->SetActive(true);
       carts::PlaySound("scribble");
       if (auto* ps = inkDrawPS.Get()) ps->Play();
+      if (auto* ps = inkStreamPS.Get()) ps->Play();
     } else {
       OnNoInk();
     }
@@ -129,6 +130,7 @@ void Draw::FingerHeld(glm::vec2 world) {
   }
   if (ink_ <= 0) return;
   QuickCheck(world);
+  MoveInkAttractor(engine::input::Input::Get().Position());
   const glm::vec2 last(l->Position(l->PositionCount() - 1));
   const float d = glm::distance(last, world);
   if (d <= kDrawStep) return;
@@ -160,8 +162,17 @@ void Draw::FingerUp() {
   waitToStartDrawing = false;
 }
 
+void Draw::MoveInkAttractor(glm::vec2 screenPx) {
+  auto* a = inkAttractor.Get();
+  if (!a) return;
+  const float scale = a->scale() > 0 ? a->scale() : 1;
+  a->anchorMin = a->anchorMax = {0, 0};
+  a->position = screenPx / scale - a->parentBox().min;
+}
+
 void Draw::StopDrawingFeedback() {
   if (auto* ps = inkDrawPS.Get()) ps->Stop();
+  if (auto* ps = inkStreamPS.Get()) ps->Stop();
   carts::StopSound("scribble");
 }
 
@@ -431,6 +442,7 @@ void Draw::OnNoInk() {
   carts::StopSound("scribble");
   if (auto* anim = noInkAnim.Get()) anim->SetTrigger(kNoInkTrigger);
   if (auto* ps = inkDrawPS.Get()) ps->Stop();
+  if (auto* ps = inkStreamPS.Get()) ps->Stop();
   onNoInk.Raise();
 }
 

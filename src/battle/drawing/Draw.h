@@ -54,6 +54,10 @@ class Draw : public engine::scene::Comp<Draw> {
   std::array<engine::scene::Ref<engine::ui::Slider>, 2> inkpots;
   engine::scene::Ref<engine::anim::Animator> noInkAnim;  // takes kNoInkTrigger when the ink runs out
   engine::scene::Ref<engine::render::ParticleSystem> inkDrawPS;
+  // An interface point that follows the finger while ink flows: the pots' ink stream (inkStreamPS, an
+  // interface particle system, played with inkDrawPS) is drawn to it. Its parent fills the canvas.
+  engine::scene::Ref<engine::ui::Rect> inkAttractor;
+  engine::scene::Ref<engine::render::ParticleSystem> inkStreamPS;
   float minDrawDist = 0.5f;
   int inkStep = 10;
   int pxPerInk = 20;
@@ -121,6 +125,8 @@ class Draw : public engine::scene::Comp<Draw> {
   carts::Piece& PlaceOne(glm::vec3 world, std::vector<carts::Piece*>& made);
   void SchedulePopIns(const std::vector<carts::Piece*>& made);
   void StopDrawingFeedback();
+  // Puts the ink attractor under the finger, given in screen pixels.
+  void MoveInkAttractor(glm::vec2 screenPx);
   void ShowInkCaptions(bool hasInk);
   void ShakePot(engine::ui::Slider* pot, float strength, int vibrato, float randomness, float delay = 0);
   void StopPotTweens();

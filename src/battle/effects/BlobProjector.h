@@ -21,6 +21,9 @@ class BlobProjector : public engine::scene::Comp<BlobProjector> {
   glm::vec3 originalScale{1};
   engine::scene::Ref<engine::scene::Object> blobSprite;  // carries a MeshRenderer or a SpriteRenderer
   glm::vec4 defaultMeshBlobColor{0, 0, 0, 1};
+  // The ground under the owner from the scene's GroundProfile, in place of the fixed plane at
+  // GROUND_Y_POSITION, for arenas whose floor is not at that height.
+  bool onGroundProfile = false;
 
   template <class V>
   void Describe(V& v) {
@@ -32,12 +35,17 @@ class BlobProjector : public engine::scene::Comp<BlobProjector> {
   void OnDestroy() override;
   // Places the disc for an owner at this world position (what FixedUpdate does).
   void Project(glm::vec3 ownerPosition);
-  // The level manager unlinks the disc before it replaces a repaired cart, then links it to the copy.
+  // The level manager unlinks the disc before it replaces a repaired cart, then links it to the copy,
+  // which keeps the disc's first scale.
   void Unlink() { blobSprite.Reset(); }
+  void Link(BlobProjector& from);
+  // The height of the ground under a point.
+  float GroundAt(glm::vec3 at) const;
 
  private:
   void SetAlpha(float alpha);
   bool meshDisc_ = false;
+  bool relinked_ = false;
 };
 
 }  // namespace battle::effects

@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/tween/Transforms.h"
 #include "engine/tween/Tweener.h"
+#include "engine/ui/Rect.h"
 
 namespace battle::effects {
 
@@ -22,7 +23,16 @@ void ShaderPincher::Publish() {
 void ParticleMover::LateUpdate(float dt) {
   auto* system = object().Get<engine::render::ParticleSystem>();
   engine::scene::Object* to = target.Get();
-  if (system && to) Attract(system->Particles(), to->transform.Position(), dt);
+  if (system && to) Attract(system->Particles(), TargetPoint(*to), dt);
+}
+
+glm::vec3 ParticleMover::TargetPoint(const engine::scene::Object& to) const {
+  const auto* from = object().Get<engine::ui::Rect>();
+  const auto* rect = to.Get<engine::ui::Rect>();
+  if (!from || !rect) return to.transform.Position();
+  // Interface particles live in design units from their emitter's centre, y up (ParticleImages).
+  const glm::vec2 d = rect->CanvasBox().Center() - from->CanvasBox().Center();
+  return transform().Position() + glm::vec3(d.x, -d.y, 0);
 }
 
 void ParticleMover::Attract(std::vector<engine::render::Particle>& particles, glm::vec3 to, float dt) const {

@@ -31,7 +31,9 @@ class ShaderPincher : public engine::scene::Comp<ShaderPincher> {
   void Publish();
 };
 
-// Draws the particles of its object's ParticleSystem toward a target, and kills those that reach it.
+// Draws the particles of its object's ParticleSystem toward a target, and kills those that reach it. On an
+// interface emitter (ParticleImages) with an interface target, the target's centre is taken in the
+// emitter's design units.
 class ParticleMover : public engine::scene::Comp<ParticleMover> {
  public:
   engine::scene::Ref<engine::scene::Object> target;
@@ -45,6 +47,8 @@ class ParticleMover : public engine::scene::Comp<ParticleMover> {
   }
 
   void LateUpdate(float dt) override;
+  // Where the target stands in the particles' space.
+  glm::vec3 TargetPoint(const engine::scene::Object& to) const;
   // One frame's pull on the particles of a system toward a point.
   void Attract(std::vector<engine::render::Particle>& particles, glm::vec3 to, float dt) const;
 };

@@ -24,8 +24,11 @@ int EnemyRankManager::GetEnemyRank(int playerRank, float noise) const {
 }
 
 void EnemyRankManager::PrintDebugRankPairs() const {
+  // A generator of its own: the log at every scene start must not move the game's shared sequence.
+  engine::base::Random noise(engine::base::Random::DerivedSeed(kCurveLogSalt));
   for (int rank = 1; rank <= 50; ++rank)
-    engine::base::Log::Info("Player Rank: {}, Enemy Rank: {}", rank, GetEnemyRank(rank));
+    engine::base::Log::Info("Player Rank: {}, Enemy Rank: {}", rank,
+                            GetEnemyRank(rank, noise.Range(-randomRange, randomRange)));
 }
 
 }  // namespace battle::match

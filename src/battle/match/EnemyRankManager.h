@@ -5,7 +5,8 @@
 namespace battle::match {
 
 // Maps a player's rank to an enemy rank on a logistic curve: weak players meet somewhat stronger
-// enemies, strong players somewhat weaker ones, with a little noise. Prints its curve when it starts.
+// enemies, strong players somewhat weaker ones, with a little noise. Prints its curve when it starts,
+// with noise of its own, so the game's chance is the same with it or without.
 class EnemyRankManager : public engine::scene::Comp<EnemyRankManager> {
  public:
   float threshold = 50;          // the player rank at the curve's midpoint
@@ -15,6 +16,7 @@ class EnemyRankManager : public engine::scene::Comp<EnemyRankManager> {
   float randomRange = 3;         // half-width of the uniform noise
   int minRank = 1;
   int maxRank = 100;
+  static constexpr uint64_t kCurveLogSalt = 0x52414e4b;  // the curve log's own generator
 
   void Start() override { PrintDebugRankPairs(); }
   int GetEnemyRank(int playerRank) const;

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "battle/arena/VisualPresetManager.h"
+#include "battle/cameras/CameraPoint.h"
 #include "battle/carts/Cart.h"
 #include "battle/carts/CartBuilder.h"
 #include "battle/carts/CartTemplate.h"
 #include "battle/carts/FightContext.h"
 #include "battle/carts/Piece.h"
+#include "battle/effects/BlobProjector.h"
 #include "battle/effects/FightEffects.h"
 #include "battle/effects/PieceEffects.h"
 #include "battle/match/DestroyingWalls.h"
@@ -43,6 +45,9 @@ void LevelManager::Awake() {
   using engine::base::Watch;
   watches_.push_back(Watch::Number("fight.piecesHit", [this] { return piecesHit; }));
   watches_.push_back(Watch::Number("fight.piecesBroken", [this] { return piecesBroken; }));
+  // How the fight ended: 0 not yet, 1 a weapon, 2 the ground, 3 the water, 4 the walls.
+  watches_.push_back(Watch::Number(
+      "fight.goType", [this] { return static_cast<double>(carts::FightContext::Of(scene()).goType); }));
   watches_.push_back(Watch::Number("fight.sequenceReach", [] { return bestSequenceReach; }));
   // How this round's pair was chosen.
   watches_.push_back(Watch::Text("fight.level", [this] {
@@ -104,6 +109,11 @@ void LevelManager::Init(const MatchContent& content, const LevelSettings& settin
   }
   InitThumb();
   if (player && hooks.playerChanged) hooks.playerChanged(*player);
+  if (auto* point = cameraPoint.Get()) {
+    point->player = player;
+    point->enemy = enemy();
+    point->Init();
+  }
   UpdateWaterSplashFromPreset();
 }
 
@@ -276,6 +286,11 @@ void LevelManager::CreatePlayerRepairTemplate() {
   if (!player || repairTemplate) return;
   Object& copy = player->object().Clone();
   copy.SetActive(false);
+  // The copy would share the cart's shadow discs, and destroying it would take them along.
+  for (auto* blob : copy.GetAllInChildren<effects::BlobProjector>(true)) {
+    if (Object* disc = blob->blobSprite.Get(); disc && disc->parent() == &blob->object()) disc->Destroy();
+    blob->Unlink();
+  }
   repairTemplate = copy.Get<Cart>();
 }
 
@@ -292,8 +307,12 @@ void LevelManager::RepairPlayer() {
   // end of the fight never frames a cart that is gone.
   Object* oldSeat = old.seat ? &old.seat->object() : nullptr;
   Object* oldRoot = &old.object();
+  // The shadow discs stay: unlinked from the old cart, which takes linked ones along, then handed on.
+  std::vector<effects::BlobProjector*> blobs = old.object().GetAllInChildren<effects::BlobProjector>(true);
   old.object().Destroy();
   Object& copy = repairTemplate->object().Clone();
+  const auto freshBlobs = copy.GetAllInChildren<effects::BlobProjector>(true);
+  for (size_t i = 0; i < blobs.size() && i < freshBlobs.size(); ++i) freshBlobs[i]->Link(*blobs[i]);
   copy.transform.SetPosition(position);
   copy.transform.SetRotation(glm::quat(1, 0, 0, 0));
   copy.SetActive(true);
@@ -396,6 +415,9 @@ void LevelManager::UpdateWaterSplashFromPreset() {
 }
 
 void MakePicture(Object& copy) {
+  // A shadow disc still under its owner would show as a black patch in the picture.
+  for (auto* blob : copy.GetAllInChildren<effects::BlobProjector>(true))
+    if (Object* disc = blob->blobSprite.Get(); disc && disc->parent() == &blob->object()) disc->Destroy();
   copy.Walk([](Object& o) {
     for (auto& c : o.components()) {
       const bool look = dynamic_cast<engine::render::MeshRenderer*>(c.get()) ||

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/cameras/CameraPoint.h"
 #include "battle/match/Arena.h"
 #include "battle/match/BattleSequence.h"
 #include "battle/match/LevelChoice.h"
@@ -64,6 +65,8 @@ class LevelManager : public engine::scene::Comp<LevelManager>, public core::cont
   engine::scene::Ref<engine::scene::Object> criticalSplashPS;  // carries a ParticleSystem
   // The splash of a drowning rider, a ParticleSystem; the active look preset's own replaces it.
   engine::scene::Ref<engine::scene::Object> waterSplash;
+  // The older camera rig, handed both carts at scene start; it moves the camera only while active.
+  engine::scene::Ref<cameras::CameraPoint> cameraPoint;
 
   engine::scene::Ref<carts::Cart> player;
   engine::scene::Ref<carts::Cart> repairTemplate;
@@ -84,6 +87,7 @@ class LevelManager : public engine::scene::Comp<LevelManager>, public core::cont
     v("editorDecor", editorDecor);
     v("criticalSplashPS", criticalSplashPS);
     v("waterSplash", waterSplash);
+    v("cameraPoint", cameraPoint);
     v("player", player);
     v("repairTemplate", repairTemplate);
   }

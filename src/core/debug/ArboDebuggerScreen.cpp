@@ -78,9 +78,4 @@ void ArboContextSDKDebuggerScreen::SetupScreen(services::Screen& screen) {
   });
 }
 
-void AddArboDebuggerScreens() {
-  services::CustomDebugger::AddOnce<ArboDebuggerScreen>();
-  services::CustomDebugger::AddOnce<ArboContextSDKDebuggerScreen>();
-}
-
 }  // namespace core::debug

@@ -28,7 +28,4 @@ class ArboContextSDKDebuggerScreen : public services::CustomDebugger {
   void SetupScreen(services::Screen& screen) override;
 };
 
-// Adds both screens to the panel once per process.
-void AddArboDebuggerScreens();
-
 }  // namespace core::debug

@@ -1,5 +1,8 @@
 #include "core/debug/CPUtime.h"
 
+#include "engine/scene/Engine.h"
+#include "engine/scene/Scene.h"
+
 #include <fmt/format.h>
 
 #include "engine/base/Log.h"
@@ -17,6 +20,22 @@ void CPUtime::Start() {
   }
   totalFrameTime = 0;
   frameCount = 0;
+}
+
+namespace {
+CPUtime* Overlay() {
+  auto& engine = engine::scene::Engine::Get();
+  return engine.HasActive() ? engine.Active().FindComponent<CPUtime>(true) : nullptr;
+}
+}  // namespace
+
+void CPUtime::ShowOverlay(bool shown) {
+  if (auto* overlay = Overlay()) overlay->object().SetActive(shown);
+}
+
+bool CPUtime::OverlayShown() {
+  const auto* overlay = Overlay();
+  return overlay && overlay->object().ActiveInHierarchy();
 }
 
 void CPUtime::Update(float) { Measure(engine::time::Frame().unscaledDeltaTime); }

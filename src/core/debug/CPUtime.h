@@ -19,6 +19,10 @@ class CPUtime : public engine::scene::Comp<CPUtime> {
   // One frame of `realSeconds`.
   void Measure(float realSeconds);
 
+  // The active scene's overlay (an object carrying this component, hidden until asked), shown or hidden.
+  static void ShowOverlay(bool shown);
+  static bool OverlayShown();
+
  private:
   engine::scene::Ref<engine::ui::Label> textDisplay_;
 };

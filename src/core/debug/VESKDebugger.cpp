@@ -6,6 +6,7 @@
 
 #include "core/controller/GameController.h"
 #include "core/controller/SampleWebView.h"
+#include "core/debug/CPUtime.h"
 #include "core/save/SaveManager.h"
 #include "core/save/SaveText.h"
 #include "engine/base/Log.h"
@@ -77,6 +78,8 @@ void VESKDebugger::SetupScreen(services::Screen& screen) {
 
   screen.Label("Misc");
   screen.Button("Test button", [] { Log::Info("TestButton pressed"); });
+  // The frame-time read-out in the corner of the game's screen.
+  screen.Toggle("Frame time", CPUtime::OverlayShown(), [](bool on) { CPUtime::ShowOverlay(on); });
 
   screen.Label("Inventory Editor");
   screen.ButtonWithInput(

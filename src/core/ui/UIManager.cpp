@@ -95,6 +95,13 @@ void UIManager::Begin() {
                                  &layers.welcome, &layers.upgrades, &layers.settings, &layers.language})
     SetActive(*layer, false);
   ShowTopAndTabs(wins > 0);
+  if (wins == 0) {
+    // The very first game has no tab bar: the fight row sits lower, the redraw button with it so that
+    // the row stays whole (the drawing's camera rises to match, see the game scene).
+    for (const ObjectRef* button : {&draw.fightBtnHasRV, &draw.fightBtnNoRV, &draw.restartBtn})
+      if (auto* rect = *button ? (*button)->Get<engine::ui::Rect>() : nullptr)
+        rect->position.y += kFirstGameDrop;
+  }
   SetActive(layers.draw, true);
   ShowFightButtons(FightButtonsShown::Erased());
   if (services::OrvanePellix::GetPlayerCohortName() == "rv_OnlyCannon")

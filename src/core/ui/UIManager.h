@@ -17,9 +17,13 @@
 namespace engine::anim {
 class Animator;
 }
+namespace engine::render {
+class ParticleSystem;
+}  // namespace engine::render
 namespace engine::ui {
 class Button;
 class Label;
+class Rect;
 class Slider;
 }  // namespace engine::ui
 
@@ -48,6 +52,8 @@ struct DrawWidgets {
   ObjectRef thumb;  // the placeholder the enemy's picture stands on
   std::array<engine::scene::Ref<engine::ui::Slider>, 2> inkPots;
   engine::scene::Ref<engine::anim::Animator> noInkAnim;
+  engine::scene::Ref<engine::ui::Rect> inkAttractor;             // follows the finger while ink flows
+  engine::scene::Ref<engine::render::ParticleSystem> inkStream;  // the pot's ink, drawn to it
   std::vector<ObjectRef> rvButtons;  // the drawing's rewarded-video buttons, the power-up card first
   LabelRef enemyName;
   std::vector<ObjectRef> enemyFlags;  // one icon per flag index
@@ -92,6 +98,7 @@ struct UpgradesWidgets {
 // screens, the fight buttons and the result screens. Rebuilt with the scene; the host outlives it.
 class UIManager : public engine::scene::Comp<UIManager> {
  public:
+  static constexpr float kFirstGameDrop = 200;  // design units the first game's fight row sits lower
   static inline engine::scene::Ref<UIManager> inst;
 
   // The references a scene's A/B variant may swap (the reference replacer).

@@ -26,6 +26,8 @@ class Camera : public scene::Comp<Camera> {
   uint32_t cullingMask = ~0u;  // bit n draws objects on layer n
   // Draws at DynamicResolution's share of its viewport, stretched to fill it.
   bool allowDynamicResolution = false;
+  // Asks for the frame's depth as a texture; the desktop renderer keeps its depth buffer either way.
+  bool depthTexture = false;
 
   // A custom projection replaces the one built from the fields until reset.
   void SetProjectionMatrix(const glm::mat4& projection) { custom_ = projection; }

@@ -6,7 +6,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <numeric>
 
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Transforms.h"
 #include "engine/ui/Button.h"
@@ -100,10 +102,18 @@ bool LayoutChooser::FitsInRow(const std::vector<float>& widths, float containerW
   return std::accumulate(widths.begin(), widths.end(), 0.0f) < containerWidth;
 }
 
+void LayoutChooser::Awake() {
+  if (targetCanvas) canvasRect = targetCanvas->Get<engine::ui::Rect>();
+}
+
 float LayoutChooser::ContainerWidth() const {
   if (auto* r = containerRect.Get()) return r->box().Size().x;
-  if (auto* own = object().Get<engine::ui::Rect>()) return own->box().Size().x;
-  return 0;
+  if (auto* c = canvasRect.Get()) return c->box().Size().x;
+  engine::base::Log::Warning(
+      "LayoutChooser: No container or canvas reference found. Using screen width instead.");
+  const auto* own = object().Get<engine::ui::Rect>();
+  const float scale = own && own->scale() > 0 ? own->scale() : 1;
+  return engine::input::Input::Get().ScreenSize().x / scale;  // in design units, as the elements' widths
 }
 
 void LayoutChooser::UpdateLayout() {

@@ -82,13 +82,18 @@ class QuizCountdown : public engine::scene::Comp<QuizCountdown> {
 };
 
 // Puts a row of interface elements into a horizontal container when their widths sum to less than the
-// container's width, else into a vertical one; checked every frame as the width changes.
+// container's width, else into a vertical one; checked every frame as the width changes. The width is
+// containerRect's, else the canvas rect's (taken from targetCanvas when made), else the screen's, with a
+// warning at every such read.
 class LayoutChooser : public engine::scene::Comp<LayoutChooser> {
  public:
   std::vector<engine::scene::Ref<engine::ui::Rect>> uiElements;
   engine::scene::Ref<engine::scene::Object> horizontalLayout, verticalLayout;
-  engine::scene::Ref<engine::ui::Rect> containerRect;  // the object's own rect when unset
+  engine::scene::Ref<engine::ui::Rect> containerRect;
+  engine::scene::Ref<engine::scene::Object> targetCanvas;
+  engine::scene::Ref<engine::ui::Rect> canvasRect;
   static bool FitsInRow(const std::vector<float>& widths, float containerWidth);
+  void Awake() override;
   void Update(float dt) override;
   void UpdateLayout();
 

@@ -39,7 +39,8 @@ glm::vec3 CameraDrag::Clamped(glm::vec3 p) const {
 void CameraDrag::Update(float dt) {
   clock_ += dt;
   const Input& in = Input::Get();
-  if (in.PressedThisFrame()) {
+  // A press on the interface (a button, the orbit's pad) is no pan.
+  if (in.PressedThisFrame() && !in.overInterface) {
     isDragging = true;
     dragOrigin_ = GetWorldPositionOnPlane(in.PressPosition());
     positionSamples_.clear();

@@ -5,8 +5,6 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/quaternion.hpp>
 
-#include "engine/input/Input.h"
-
 namespace progression::maps {
 
 void CameraOrbit::Start() { LookAtCentre(); }
@@ -24,12 +22,6 @@ void CameraOrbit::OnDrag(glm::vec2 screen) {
   if (dragStart_ == glm::vec3(0)) dragStart_ = at;
   angularVelocity = (at.x - dragStart_.x) * rotationSpeed;
   dragStart_ = at;
-}
-
-void CameraOrbit::Update(float /*dt*/) {
-  const auto& in = engine::input::Input::Get();
-  if (in.Held() && !in.PressedThisFrame()) OnDrag(in.Position());
-  if (in.ReleasedThisFrame()) OnEndDrag();
 }
 
 void CameraOrbit::FixedUpdate(float dt) {

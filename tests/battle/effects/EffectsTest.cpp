@@ -65,6 +65,47 @@ TEST_F(EffectsTest, TheBlobSlidesGrowsAndFadesWithHeight) {
   EXPECT_EQ(Scene().Find("Blob"), nullptr);
 }
 
+// A repaired cart replaces the old one: its disc must outlive the old cart and keep its first size.
+TEST_F(EffectsTest, ARelinkedBlobOutlivesItsOldOwnerAndKeepsItsSize) {
+  Object& old = Scene().Create("OldSeat");
+  Object& disc = Scene().Create("Blob", &old);
+  disc.transform.localScale = {1.5f, 1.5f, 1};
+  disc.Add<engine::render::MeshRenderer>();
+  auto& first = old.Add<BlobProjector>();
+  first.blobSprite = &disc;
+  Run(1 / 60.0f);
+  first.Project({0, 5, 0});  // grown by the height
+  auto& fresh = Scene().Create("NewSeat").Add<BlobProjector>();
+  fresh.Link(first);
+  old.Destroy();
+  Run(1 / 60.0f);
+  Object* container = Scene().Find("BlobShadowContainer");
+  ASSERT_NE(container, nullptr);
+  ASSERT_EQ(container->Find("Blob"), &disc);
+  EXPECT_EQ(fresh.blobSprite.Get(), &disc);
+  fresh.Project({0, -4, 0});  // one unit over the plane
+  EXPECT_NEAR(disc.transform.localScale.x, 1.6f, 1e-4f);
+  fresh.object().Destroy();
+  Run(1 / 60.0f);
+  EXPECT_EQ(container->Find("Blob"), nullptr);
+}
+
+TEST_F(EffectsTest, OnTheGroundProfileTheBlobLiesOnTheFloorUnderItsOwner) {
+  GroundProfile::Of(Scene()).heightAt = [](float x) { return x < 0 ? -2.0f : 1.0f; };
+  Object& owner = Scene().Create("Piece");
+  Object& disc = Scene().Create("Blob", &owner);
+  disc.Add<engine::render::MeshRenderer>();
+  auto& blob = owner.Add<BlobProjector>();
+  blob.blobSprite = &disc;
+  blob.onGroundProfile = true;
+  Run(1 / 60.0f);
+  blob.Project({-3, 0, 0});  // 2 over the floor at -2
+  EXPECT_NEAR(glm::distance(disc.transform.Position(), glm::vec3(-2, -1.985f, 1)), 0, 1e-4f);
+  const glm::vec3 before = disc.transform.Position();
+  blob.Project({3, 0.5f, 0});  // under the floor at 1: left where it was
+  EXPECT_EQ(disc.transform.Position(), before);
+}
+
 TEST_F(EffectsTest, ABlobWithoutADiscSwitchesItselfOff) {
   support::LogCapture log;
   auto& blob = Scene().Create("Piece").Add<BlobProjector>();

@@ -30,5 +30,14 @@ TEST(EnemyRankManagerTest, RoundsHalvesToEvenAndStaysWithinTheRanks) {
   }
 }
 
+// The component prints its curve at every scene start; the fight that follows must draw the same numbers.
+TEST(EnemyRankManagerTest, TheCurveLogLeavesTheGamesChanceAlone) {
+  engine::base::Random::SeedAll(7);
+  const uint32_t untouched = engine::base::Random::Game().Next();
+  engine::base::Random::SeedAll(7);
+  EnemyRankManager{}.PrintDebugRankPairs();
+  EXPECT_EQ(engine::base::Random::Game().Next(), untouched);
+}
+
 }  // namespace
 }  // namespace battle::match

@@ -3,15 +3,18 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/Animator.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "meta/widgets/AnimationRelays.h"
 #include "meta/widgets/Effects.h"
+#include "meta/widgets/MenuWidgets.h"
 #include "meta/widgets/RewardFlights.h"
 #include "meta/widgets/ShowIfABTest.h"
 #include "support/FlagScope.h"
+#include "support/LogCapture.h"
 
 namespace meta::widgets {
 namespace {
@@ -48,6 +51,29 @@ class PresentationWidgetsTest : public ::testing::Test {
     return o;
   }
 };
+
+// With neither a container nor a canvas the row is measured against the screen, and says so each time.
+TEST_F(PresentationWidgetsTest, ALayoutWithoutContainerFallsBackToTheScreenWidth) {
+  support::LogCapture log;
+  Object& screen = Screen();
+  Object& row = Box(screen, "Row", {0, 0}, {1000, 100});
+  Object& column = Box(screen, "Column", {0, 200}, {1000, 400});
+  auto& chooser = Box(screen, "Chooser", {0, 0}).Add<LayoutChooser>();
+  chooser.horizontalLayout = Ref<Object>(&row);
+  chooser.verticalLayout = Ref<Object>(&column);
+  for (const char* name : {"A", "B"})
+    chooser.uiElements.emplace_back(Box(screen, name, {0, 0}, {200, 80}).Get<Rect>());
+  engine::input::Input::Get().SetScreenSize({540, 960});
+  chooser.UpdateLayout();  // 400 < 540
+  EXPECT_EQ(Scene().FindComponent<LayoutChooser>()->uiElements[0]->object().parent(), &row);
+  EXPECT_TRUE(
+      log.Contains("LayoutChooser: No container or canvas reference found. Using screen width instead."));
+  chooser.containerRect = Ref<Rect>(column.Get<Rect>());  // 1000 wide
+  chooser.uiElements[1]->At({0, 0}, {900, 80});
+  chooser.uiElements[1]->Resolve(screen.Get<Rect>()->box(), 1);
+  chooser.UpdateLayout();  // 1100 >= 1000
+  EXPECT_EQ(chooser.uiElements[0]->object().parent(), &column);
+}
 
 TEST_F(PresentationWidgetsTest, CoinsBurstEvenlyFromPlusX) {
   const auto four = CoinAnimScript::Directions(4);
