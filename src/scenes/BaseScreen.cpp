@@ -370,7 +370,6 @@ void BuildInventory(Object& layer, TileManager& tiles) {
   tiles.inv = Ref<Object>(&inv);
 }
 
-
 // A pill with two arrows: dragging along it turns the camera round the base.
 void BuildTurnPad(Object& layer, progression::maps::CameraOrbit& orbit) {
   Object& pad = Place(layer, "BaseTurnPad", {0, 1}, {300, 130}, {30, -kAboveTabBar - 200});
