@@ -36,7 +36,7 @@ PromotionDevice Device() {
       .now = [] { return static_cast<int64_t>(core::services::TimeUtils::NowAsTimeStamp()); },
       .open = [](const std::string& url) { platform::links::UrlOpener::Get().Open(url); },
       .openPrivately = [](const std::string& url) { platform::links::UrlOpener::Get().OpenPrivately(url); },
-      .newGuid = [] { return platform::sdk::RandomId(); }};
+      .newGuid = [] { return platform::sdk::SecureId(); }};
 }
 }  // namespace
 

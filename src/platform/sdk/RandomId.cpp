@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/base/Random.h"
+#include "engine/time/DateTime.h"
 #include "platform/prefs/Preferences.h"
 
 namespace platform::sdk {
@@ -38,6 +40,16 @@ std::string SecureHex(size_t count) {
 }
 
 std::string RandomId() {
+  // Install ids need no secrecy, only to differ between installs; from the engine's clock they repeat
+  // under a virtual clock, so the same seed saves the same record.
+  const auto seed = static_cast<uint64_t>(engine::time::Clock::UtcNow().ticks) ^
+                    static_cast<uint64_t>(engine::time::Clock::Monotonic() * 1e9);
+  engine::base::Random random(seed);
+  return fmt::format("{:08x}-{:04x}-{:04x}-{:08x}", random.Next(), random.Next() & 0xffff,
+                     random.Next() & 0xffff, random.Next());
+}
+
+std::string SecureId() {
   unsigned char b[16];
   SecureBytes(b, sizeof b);
   b[6] = static_cast<unsigned char>((b[6] & 0x0f) | 0x40);  // version 4

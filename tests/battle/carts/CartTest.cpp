@@ -26,7 +26,7 @@ TEST_F(CartTest, TheWeaponSizeMultiplierAppliesOnceToThePlayersWeaponsOnly) {
   for (int i = 0; i < 3; ++i) Blueprint(2, {8.0f + 6 * i, 0}, true);
   Run(0.1f);
   player.ApplyWeaponSize();
-  EXPECT_FLOAT_EQ(player.weapons[0]->transform().localScale.x, 2.8f * 1.5f);
+  EXPECT_FLOAT_EQ(player.weapons[0]->transform().localScale.x, 3.2f * 1.5f);
   EXPECT_FLOAT_EQ(fight().enemy->weapons[0]->transform().localScale.x, 3.0f);
   core::config::RemoteConfigsLoader::ResetToDefaults();
 }

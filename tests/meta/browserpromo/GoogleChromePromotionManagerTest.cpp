@@ -106,7 +106,7 @@ TEST(GoogleChromePromotionManagerTest, TheClaimPageOpensPrivatelyWithASecureGuid
                                   .now = [] { return 0; },
                                   .open = [&](const std::string& url) { f.opened.push_back(url); },
                                   .openPrivately = [&](const std::string& url) { privately.push_back(url); },
-                                  .newGuid = [] { return platform::sdk::RandomId(); }},
+                                  .newGuid = [] { return platform::sdk::SecureId(); }},
                                  {.claimPage = "https://promo.example.com"});
   m.ClaimReward([](bool) {});
   ASSERT_EQ(privately.size(), 1u);
