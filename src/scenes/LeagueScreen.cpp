@@ -245,7 +245,7 @@ void BuildHeader(Object& table, LeagueManager& league) {
   Object& length = Place(boost.object(), "Length", {0, 0.5f}, {180, 76}, {-196, 0});
   Backing(length, pal::night, 38, 5);
   Picture(Place(length, "Clock", {0, 0.5f}, {54, 54}, {12, 0}), "icons/clock.svg");
-  ui.boosterLength = Ref<Label>(&Caption(length, "Time", "15:00", 44, {1, 0.5f}, {110, 64}, {-10, 0}));
+  ui.boosterLength = Ref<Label>(&Caption(length, "Time", "15:00", 44, {1, 0.5f}, {100, 64}, {-10, 0}));
   Object& running = Place(boostSlot, "BoosterRunning", {0.5f, 0.5f}, {620, 120});
   Backing(running, pal::video, 60, 6);
   Picture(Place(running, "Icon", {0, 0.5f}, {96, 96}, {16, 0}), "icons/xp-boost.svg");
@@ -276,11 +276,11 @@ void BuildTable(Object& layer, LeagueManager& league) {
 
 // A dimmed card over the panel.
 Object& Dialog(Object& layer, std::string name, const std::string& title, std::string titleKey,
-               kit::Style style = kit::Style::paper) {
+               kit::Style style = kit::Style::paper, float spacing = 28) {
   Object& screen = layer.CreateChild(name + "Screen");
   screen.Add<Rect>().Fill();
   Dim(screen);
-  Object& card = kit::Card(screen, std::move(name), {.style = style, .spacing = 28});
+  Object& card = kit::Card(screen, std::move(name), {.style = style, .spacing = spacing});
   Keyed(kit::Title(card, title, {120, 150}), std::move(titleKey));
   screen.SetActive(false);
   return card;
@@ -289,28 +289,31 @@ Object& Dialog(Object& layer, std::string name, const std::string& title, std::s
 progression::leagues::ResultCard BuildResult(Object& layer, LeagueManager& league, const std::string& name,
                                              const std::string& title, std::string titleKey, int direction) {
   const bool promotion = direction > 0;
-  Object& card = Dialog(layer, name, title, std::move(titleKey));
+  // The promotion's card carries the top three and the reward too: tighter, so that it stands between
+  // the currency bar and the tab bar.
+  Object& card = Dialog(layer, name, title, std::move(titleKey), kit::Style::paper, promotion ? 16 : 28);
+  const float k = promotion ? 0.75f : 1.0f;  // the icons' scale
   progression::leagues::ResultCard out;
   out.root = Ref<Object>(card.parent());
   out.finishPos = Ref<Label>(&kit::Text(card, "", {70, 100, 0, pal::night, 0, false}));
   Object& icons = card.CreateChild("Icons");
-  icons.Add<Rect>().size = {760, 230};
+  icons.Add<Rect>().size = {760, 230 * k};
   if (direction == 0) {
     out.newIcon = Ref<Image>(&Picture(Place(icons, "Icon", {0.5f, 0.5f}, {230, 230}), ""));
   } else {
-    out.oldIcon = Ref<Image>(&Picture(Place(icons, "Old", {0, 0.5f}, {180, 180}, {40, 0}), ""));
+    out.oldIcon = Ref<Image>(&Picture(Place(icons, "Old", {0, 0.5f}, glm::vec2(180 * k), {40, 0}), ""));
     Object& arrow = Place(icons, "Arrow", {0.5f, 0.5f}, {120, 120});
     Backing(arrow, direction > 0 ? pal::go : pal::enemy, 60, 6);
     Picture(Place(arrow, "Icon", {0.5f, 0.5f}, {80, 80}),
             direction > 0 ? "icons/arrow-up.svg" : "icons/arrow-down.svg");
-    out.newIcon = Ref<Image>(&Picture(Place(icons, "New", {1, 0.5f}, {230, 230}, {-20, 0}), ""));
+    out.newIcon = Ref<Image>(&Picture(Place(icons, "New", {1, 0.5f}, glm::vec2(230 * k), {-20, 0}), ""));
   }
   out.leagueName = Ref<Label>(&kit::Title(card, "", {90, 120, 0, pal::white, 8, false}));
   if (promotion) {
     auto& ui = league.ui;
     for (int i = 0; i < 3; ++i) {
       Object& row = card.CreateChild("Top" + std::to_string(i + 1));
-      row.Add<Rect>().size = {780, 96};
+      row.Add<Rect>().size = {780, 88};
       Backing(row, engine::ui::Darker(pal::paper, 0.06f), 30, 0);
       Object& badge = Place(row, "Badge", {0, 0.5f}, {76, 76}, {12, 0});
       Backing(badge, i == 0 ? kGold : i == 1 ? kSilver : kBronze, 38, 4);
@@ -326,7 +329,7 @@ progression::leagues::ResultCard BuildResult(Object& layer, LeagueManager& leagu
       ui.topRows.emplace_back(&row);
     }
     Object& reward = card.CreateChild("Reward");
-    reward.Add<Rect>().size = {760, 130};
+    reward.Add<Rect>().size = {760, 112};
     Picture(Place(reward, "Coin", {0.5f, 0.5f}, {110, 110}, {-130, 0}), "icons/coin.svg");
     ui.reward = Ref<Label>(&Caption(reward, "Amount", "0", 100, {0.5f, 0.5f}, {260, 120}, {70, 0}));
     auto& twice = Keyed(kit::Button(card, "LeagueDoubleRewardButton", "", kit::Style::video,

@@ -191,7 +191,7 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
   cooling.SetActive(false);
 
   Object& prompt = Place(row, "SkipPrompt", {0, 0.5f}, {720, 280}, {240, 0});
-  Label& question = Caption(prompt, "Question", "", 44, {0, 0.5f}, {440, 200}, {0, 0}, pal::night, true);
+  Label& question = Caption(prompt, "Question", "", 44, {0, 0.5f}, {410, 200}, {0, 0}, pal::night, true);
   question.horizontal = engine::ui::Align::start;
   question.key = "quests.skipQuestion";
   auto& watch =
@@ -203,8 +203,8 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
                         },
                         "skipQuest", {});
                   },
-                  {{230, 120}, 50, "icons/video.svg"});
-  watch.object().Get<Rect>()->At({1, 0}, {230, 120}, {-16, 16});
+                  {{270, 120}, 50, "icons/video.svg"});
+  watch.object().Get<Rect>()->At({1, 0}, {270, 120}, {-16, 16});
   watch.object().GetInChildren<Label>()->key = "quests.skip";
   auto& back =
       kit::Button(prompt, "SkipQuestBackButton_" + NameOf(def.type), Tr("quests.back"), kit::Style::paper,

@@ -310,21 +310,31 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& bottom = Place(screen, "FightRow", {0.5f, 1}, {1040, 200}, {0, -250});
   // The boost button is the drawing's only fight button while the boost is offered, so once paid it
   // starts the boosted fight at once.
+  // The boost is paid (a video or a skip-it), so a plain fight stands beside it: no fight is ever paid.
   auto fight = [&](const char* name, const char* key, kit::Style style, const char* icon, bool boost) {
+    Object& holder = boost ? Place(bottom, std::string(name) + "Row", {0.5f, 0.5f}, {1040, 200}) : bottom;
     std::function<void()> plain;
     if (!boost) plain = [&host] { host.StartFight(false); };
-    auto& b = kit::Button(bottom, name, "", style, plain, {{600, 190}, 80, icon});
-    if (boost) {
-      auto& pay = PayFirst(b, host, "WeaponBoost");
-      pay.Own(pay.OnReward.Subscribe([p = Ref<core::ui::SkipitButton>(&pay)] {
-        if (auto* sprint = battle::weapons::Sprint2Controller::Instance())
-          sprint->StartFightWithRV(p && p->paid == core::ui::PayWith::skipit);
-      }));
-    }
+    auto& b = kit::Button(holder, name, "", style, plain, {{600, 190}, 80, icon});
     b.object().GetInChildren<Label>()->key = key;
-    b.object().Get<Rect>()->At({0.5f, 0.5f}, {600, 190});
-    b.object().SetActive(false);
-    return R(b.object());
+    if (!boost) {
+      b.object().Get<Rect>()->At({0.5f, 0.5f}, {600, 190});
+      b.object().SetActive(false);
+      return R(b.object());
+    }
+    auto& pay = PayFirst(b, host, "WeaponBoost");
+    pay.Own(pay.OnReward.Subscribe([p = Ref<core::ui::SkipitButton>(&pay)] {
+      if (auto* sprint = battle::weapons::Sprint2Controller::Instance())
+        sprint->StartFightWithRV(p && p->paid == core::ui::PayWith::skipit);
+    }));
+    b.object().Get<Rect>()->At({0, 0.5f}, {480, 190}, {250, 0});  // clear of the worded redraw button
+    auto& free = kit::Button(
+        holder, std::string(name) == "FightBoostButton" ? "FightFreeButton" : "FightFreeIntrusiveButton", "",
+        kit::Style::go, [&host] { host.StartFight(false); }, {{280, 190}, 64, ""});
+    free.object().GetInChildren<Label>()->key = "draw.fight";
+    free.object().Get<Rect>()->At({1, 0.5f}, {280, 190}, {-10, 0});
+    holder.SetActive(false);
+    return R(holder);
   };
   ui.draw.fightBtnNoRV = fight("FightButton", "draw.fight", kit::Style::go, "icons/sword.svg", false);
   ui.draw.fightBtnHasRV = fight("FightBoostButton", "draw.boost", kit::Style::video, "icons/video.svg", true);

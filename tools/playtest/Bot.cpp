@@ -181,19 +181,53 @@ struct ArenaClock {
 };
 
 // The controls that lead on from a result or panel, most wanted first.
-const char* const kGoOn[] = {
-    "NextButton", "RankUpNextButton", "TryAgainButton", "GiveUpButton", "ContinueButton", "ClaimButton",
-    "CloseButton", "AdCloseButton", "WebPageCloseButton", "InactivityCloseButton", "PrivacyAcceptButton",
-    "ChestTapArea", "StarterCloseButton", "GunsCloseButton", "RankingContinueButton", "MapWelcomeButton",
-    "MapFinishButton", "SeasonalOfferCloseButton", "SeasonalBoardCloseButton", "SeasonalIntroCloseButton",
-    "Chest0", "Chest1", "Chest2", "Chest3", "Chest4", "Chest5", "Chest6", "Chest7", "Chest8",
-    "ChestroomBackButton", "OfflineClaimButton", "OfferwallCloseButton", "OfferwallNoticeButton",
-    "PromoBannerCloseButton", "PromoCloseButton", "CloseSettingsButton", "CloseLanguageButton",
-    "CloseDebugPanelButton", "GlobalLeaderboardContinueButton", "CloseStatsButton", "CloseSavePanelButton",
-    "SaveNoticeButton", "NoMoneyCloseButton", "BaseInventoryCloseButton", "BaseCancelButton",
-    "BaseBackButton",
-    // the win's video dial, when a configuration holds its plain way on back
-    "MultiplierButton"};
+const char* const kGoOn[] = {"NextButton",
+                             "RankUpNextButton",
+                             "TryAgainButton",
+                             "GiveUpButton",
+                             "ContinueButton",
+                             "ClaimButton",
+                             "CloseButton",
+                             "AdCloseButton",
+                             "WebPageCloseButton",
+                             "InactivityCloseButton",
+                             "PrivacyAcceptButton",
+                             "ChestTapArea",
+                             "StarterCloseButton",
+                             "GunsCloseButton",
+                             "RankingContinueButton",
+                             "MapWelcomeButton",
+                             "MapFinishButton",
+                             "SeasonalOfferCloseButton",
+                             "SeasonalBoardCloseButton",
+                             "SeasonalIntroCloseButton",
+                             "Chest0",
+                             "Chest1",
+                             "Chest2",
+                             "Chest3",
+                             "Chest4",
+                             "Chest5",
+                             "Chest6",
+                             "Chest7",
+                             "Chest8",
+                             "ChestroomBackButton",
+                             "OfflineClaimButton",
+                             "OfferwallCloseButton",
+                             "OfferwallNoticeButton",
+                             "PromoBannerCloseButton",
+                             "PromoCloseButton",
+                             "CloseSettingsButton",
+                             "CloseLanguageButton",
+                             "CloseDebugPanelButton",
+                             "GlobalLeaderboardContinueButton",
+                             "CloseStatsButton",
+                             "CloseSavePanelButton",
+                             "SaveNoticeButton",
+                             "StoreCancelButton",
+                             "NoMoneyCloseButton",
+                             "BaseInventoryCloseButton",
+                             "BaseCancelButton",
+                             "BaseBackButton"};
 
 // Wins and losses of one level, and how its fights ended (indexed by battle::carts::GameoverType).
 struct LevelTally {
@@ -253,7 +287,8 @@ const char* const kPopupCloses[] = {
     "InactivityCloseButton", "NoMoneyCloseButton",
     // and the panels that random play may leave open there
     "CloseSettingsButton", "CloseLanguageButton", "CloseDebugPanelButton", "GlobalLeaderboardContinueButton",
-    "BaseInventoryCloseButton", "CloseStatsButton", "CloseSavePanelButton", "SaveNoticeButton"};
+    "BaseInventoryCloseButton", "CloseStatsButton", "CloseSavePanelButton", "SaveNoticeButton",
+    "StoreCancelButton"};
 
 const char* PopupClose(Driver& d) {
   const auto shown = d.Controls();
@@ -299,6 +334,11 @@ std::string ReachDrawing(Runner& r) {
         tapped = true;
         break;
       }
+    // The win's video dial, when a configuration holds its plain way on back long past any player's wait.
+    if (!tapped && waited > 60 && Has(controls, "MultiplierButton")) {
+      r.Tap("MultiplierButton");
+      tapped = true;
+    }
     // A tab that opened by itself (the league's end, say) is left for home, as a player would.
     if (!tapped && State() == "menu" && Has(controls, "HomeTab")) {
       r.Tap("HomeTab");
@@ -340,7 +380,8 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
   if (State() != "draw") return ReachDrawing(r);  // what was closed moved on; the next round draws again
   if (!Has(d.Controls(), fightButton())) {
     // Random play may have spent the ink on strokes that make no cart: erase them first, as a player would.
-    if (Has(d.Controls(), "EraseButton")) {
+    const auto outOfInk = engine::base::Watch::Read("draw.outOfInk");
+    if (outOfInk && outOfInk->number.value_or(0) > 0 && Has(d.Controls(), "EraseButton")) {
       r.Tap("EraseButton");
       r.Wait(0.5);
     }

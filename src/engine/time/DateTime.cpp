@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace engine::time {
 namespace {
@@ -148,6 +149,15 @@ void Clock::UseReal() { g_virtual = false; }
 double Clock::Monotonic() {
   if (g_virtual) return g_virtualMonotonic;
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double Clock::MonotonicThroughSleep() {
+  if (g_virtual) return g_virtualMonotonic;
+#ifdef CLOCK_BOOTTIME
+  timespec now{};
+  if (clock_gettime(CLOCK_BOOTTIME, &now) == 0) return static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+#endif
+  return Monotonic();
 }
 
 }  // namespace engine::time

@@ -46,6 +46,9 @@ class Clock {
   static void UseReal();
   // Seconds since an unspecified start, monotonic; the real clock, or the virtual one when set.
   static double Monotonic();
+  // As Monotonic, but it also counts the time the machine slept: for a clock anchored to a server's,
+  // which must not fall behind overnight.
+  static double MonotonicThroughSleep();
 };
 
 }  // namespace engine::time

@@ -36,7 +36,8 @@ SeasonalTimeSettings SeasonalTimeSettings::FromAssets() {
 SeasonalTimeProvider::SeasonalTimeProvider(engine::scene::Component& host, SeasonalTimeSettings settings)
     : host_(&host),
       settings_(std::move(settings)),
-      clock_([] { return engine::time::Clock::UtcNow(); }, [] { return engine::time::Clock::Monotonic(); }) {
+      clock_([] { return engine::time::Clock::UtcNow(); },
+             [] { return engine::time::Clock::MonotonicThroughSleep(); }) {
   Sync();
 }
 

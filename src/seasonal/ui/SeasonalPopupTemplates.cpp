@@ -1,6 +1,8 @@
 // The event's three pop-ups, built in code with the widget kit and known by their packaged paths.
 #include "seasonal/ui/SeasonalPopupTemplates.h"
 
+#include <vector>
+
 #include <map>
 
 #include "engine/anim/Animator.h"
@@ -192,22 +194,24 @@ engine::anim::Animator& ChestAnimator(Object& chest) {
   auto& animator =
       chest.Add<engine::anim::Animator>(engine::anim::Controller::Load("anims/seasonal-chest.json"));
   animator.ignoreTimeScale = true;
+  // The clip squeezes and shakes the chest as a whole: both pictures, whichever shows.
+  struct Part {
+    engine::scene::Ref<Rect> rect;
+    glm::vec2 size;
+  };
+  std::vector<Part> parts;
   for (const char* part : {"Closed", "Open"}) {
     Rect* rect = chest.Find(part)->Get<Rect>();
-    const glm::vec2 size = rect->size;
-    animator.Bind(
-        "grow",
-        [r = engine::scene::Ref<Rect>(rect), size](glm::vec4 v) {
-          if (r) r->size = size * v.x;
-        },
-        part);
-    animator.Bind(
-        "shake",
-        [r = engine::scene::Ref<Rect>(rect)](glm::vec4 v) {
-          if (r) r->offset.x = v.x;
-        },
-        part);
+    parts.push_back({engine::scene::Ref<Rect>(rect), rect->size});
   }
+  animator.Bind("grow", [parts](glm::vec4 v) {
+    for (const Part& p : parts)
+      if (p.rect) p.rect->size = p.size * v.x;
+  });
+  animator.Bind("shake", [parts](glm::vec4 v) {
+    for (const Part& p : parts)
+      if (p.rect) p.rect->offset.x = v.x;
+  });
   return animator;
 }
 
