@@ -77,7 +77,7 @@ wait 70
 )";
 
 // Twelve won rounds (and the lost ones among them) reach the menus that open later (the map, leagues, the
-// multiplier, the boss, matchmaking, sudden death, a lost fight) however the first fights go.
+// multiplier, the boss, matchmaking, a lost fight) however the first fights go.
 constexpr const char* kTwelveRounds = R"(wait 2
 tap PrivacyAcceptButton
 wait 3
