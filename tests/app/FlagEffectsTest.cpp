@@ -76,13 +76,13 @@ rounds 3
 wait 70
 )";
 
-// Twelve rounds reach the menus that open later (the map, leagues, the multiplier, the boss, a lost
-// fight).
+// Twelve won rounds (and the lost ones among them) reach the menus that open later (the map, leagues, the
+// multiplier, the boss, matchmaking, a lost fight) however the first fights go.
 constexpr const char* kTwelveRounds = R"(wait 2
 tap PrivacyAcceptButton
 wait 3
 tap SeasonalIntroCloseButton
-rounds 12
+rounds 12 wins
 )";
 
 const std::vector<Effect>& Effects() {

@@ -7,6 +7,7 @@
 #include "battle/carts/Cart.h"
 #include "battle/carts/FightContext.h"
 #include "battle/carts/Piece.h"
+#include "battle/carts/PlayerController.h"
 #include "battle/carts/Rider.h"
 #include "battle/drawing/Draw.h"
 #include "core/controller/GameController.h"
@@ -84,6 +85,20 @@ TEST_F(GameSceneTest, TheControllerStartsFirstSoTheSessionCountsOnceAcrossRounds
   }
   ASSERT_NE(GameController::Inst(), nullptr);  // each round's new controller, on the cached record
   EXPECT_EQ(GameController::Inst()->data().session, 1);
+}
+
+// The scene's A/B switches keep their table's values: the player's cart drives with the doubled top speed
+// and steering gain, the same one that the win-rate table was measured with.
+TEST_F(GameSceneTest, ThePlayersCartDrivesAtTheFullTopSpeed) {
+  engine::scene::Engine::Get().LoadScene(kGameSceneName);
+  Frames(2);
+  auto* cart = battle::carts::FightContext::Of(scene()).player.Get();
+  ASSERT_NE(cart, nullptr);
+  auto* driver = cart->object().Get<battle::carts::PlayerController>();
+  ASSERT_NE(driver, nullptr);
+  EXPECT_TRUE(driver->highSpeed);
+  EXPECT_EQ(driver->maxSpeed, 2);
+  EXPECT_FLOAT_EQ(driver->controlMultiplier, 0.02f);
 }
 
 TEST_F(GameSceneTest, TheBestStreakIsRecordedAfterAWinWhileTheStreakFeatureIsOff) {
