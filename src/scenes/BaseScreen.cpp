@@ -372,7 +372,7 @@ void BuildInventory(Object& layer, TileManager& tiles) {
 
 // A pill with two arrows: dragging along it turns the camera round the base.
 void BuildTurnPad(Object& layer, progression::maps::CameraOrbit& orbit) {
-  Object& pad = Place(layer, "BaseTurnPad", {0, 1}, {300, 130}, {30, -kAboveTabBar - 200});
+  Object& pad = Place(layer, "BaseTurnPad", {0, 0}, {280, 120}, {30, 220});  // clear of the build panel
   auto& face = Backing(pad, engine::ui::Darker(pal::night, -0.2f), 65, 6);
   face.raycastTarget = true;
   for (float side : {-1.0f, 1.0f}) {
