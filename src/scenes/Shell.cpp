@@ -572,7 +572,7 @@ void BuildLinkButtons(Object& card, UIManager& ui, ShellHost& host) {
        [&ui] { ui.OpenEmail(); }},
       {"PrivacyButton", "icons/shield.svg", "settings.privacy", true, [&host] { host.ShowGDPR(); }},
   };
-  constexpr glm::vec2 kCell{200, 196}, kButton{150, 140};
+  constexpr glm::vec2 kCell{196, 196}, kButton{150, 140};  // four cells just fit the 800-unit row
   Object& row = card.CreateChild("LinksRow");
   row.Add<Rect>().size = {800, kCell.y};
   auto& layout = row.Add<engine::ui::Row>();

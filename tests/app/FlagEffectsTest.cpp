@@ -85,11 +85,20 @@ tap SeasonalIntroCloseButton
 rounds 12 wins
 )";
 
+// Thirty won rounds: enough fights that some last into sudden death, and that an interstitial's turn
+// comes round for the web page that may replace it.
+constexpr const char* kThirtyRounds = R"(wait 2
+tap PrivacyAcceptButton
+wait 3
+tap SeasonalIntroCloseButton
+rounds 30 wins
+)";
+
 const std::vector<Effect>& Effects() {
   static const std::vector<Effect> effects{
       {"SetsEnabled", "object Archer"},  // the enemies come from the sets
       {"AlmediaEnabled", "object OfferwallButton"},
-      {"LQEnabled", "object SampleWebView"},
+      {"LQEnabled", "object SampleWebView", kThirtyRounds},
       {"mapWorld", "object MapButton"},
       {"ragdollEnabled", "object RiderRagdoll"},
       {"NewWheelSmoke", "object BrightSmokeTrailSoft"},
@@ -106,7 +115,7 @@ const std::vector<Effect>& Effects() {
       {"ambientSound", "sound waterAmbience"},
       {"newSound", "!sound newSegment"},
       // Off, a stalemate still ends at a minute, which none of these fights reaches.
-      {"BattleTimer", "object SuddenText", kTwelveRounds},
+      {"BattleTimer", "object SuddenText", kThirtyRounds},
       {"RandomRewardBubbleConfig", "object RewardBubble"},
       {"RVBubbleFixedRaycast", "watch bubble.passesTouch 1"},  // the bot's stroke passes over the bubble
       {"Chestroom", "object ChestroomKeys"},
@@ -126,7 +135,7 @@ const std::vector<Effect>& Effects() {
       {"rewardMultiplierEnabled", "object MultiplierButton", kTwelveRounds},
       {"Leagues", "object LeaguePoints", kTwelveRounds},
       {"BossFight", "object Arena boss_crater", kTwelveRounds},
-      {"BattleTimerDesign", "object TimerUI", kTwelveRounds},
+      {"BattleTimerDesign", "object TimerUI", kThirtyRounds},
       {"WeaponBoostButton", "object FightBoostButton", kTwelveRounds},
       {"WeaponBoostIntrusive", "object FightBoostIntrusiveButton", kTwelveRounds},
       {"InactivityScreen", "object RectangleAd", kIdleAfterFirstRounds},
