@@ -222,12 +222,13 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
   element.videoAvailable = [&host] { return host.RewardedVideoAvailable(); };
   // Faded while no video is ready, so an idle button does not look like one to tap.
   auto& fade = watch.object().Add<engine::ui::Group>();
-  element.subscribeVideoLoaded = [fade = Ref<engine::ui::Group>(&fade)](std::function<void(bool)> loaded) {
-    return core::services::OrvanePellix::SubscribeOnRewardedVideoLoaded([loaded, fade](bool ready) {
-      loaded(ready);
-      if (fade) fade->alpha = ready ? 1.0f : 0.5f;
-    });
-  };
+  element.subscribeVideoLoaded =
+      [fade = Ref<engine::ui::Group>(&fade)](const std::function<void(bool)>& loaded) {
+        return core::services::OrvanePellix::SubscribeOnRewardedVideoLoaded([loaded, fade](bool ready) {
+          loaded(ready);
+          if (fade) fade->alpha = ready ? 1.0f : 0.5f;
+        });
+      };
   element.claimedIcon = Ref<Object>(&cooling);
   row.SetActive(false);
   rows.rows.emplace_back(&element);

@@ -44,7 +44,7 @@ FilePreferences::Opened FilePreferences::Open(const fs::path& folder, Files& fil
   return {std::move(store), ""};
 }
 
-FilePreferences::FilePreferences(fs::path folder, Files& files, int lock, Record record)
+FilePreferences::FilePreferences(const fs::path& folder, Files& files, int lock, Record record)
     : path_(ThroughLinks(folder / kFileName)), files_(files), lock_(lock), record_(std::move(record)) {
   // Only a link to a regular file, or to a file yet to be made in a folder that exists, is written
   // through: a link to a device, pipe or folder, or into nowhere, is itself the file to set aside, so

@@ -59,7 +59,7 @@ class FilePreferences final : public Preferences {
   enum class Found { missing, good, bad };
 
   using Values = std::map<std::string, Entry, std::less<>>;
-  FilePreferences(std::filesystem::path folder, Files& files, int lock, Record record);
+  FilePreferences(const std::filesystem::path& folder, Files& files, int lock, Record record);
   void LoadFromDisk();
   bool HoldsRecord(const Values& values) const;
   bool FlushOnce();
