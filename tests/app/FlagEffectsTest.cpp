@@ -85,8 +85,8 @@ tap SeasonalIntroCloseButton
 rounds 12 wins
 )";
 
-// Thirty won rounds: enough fights that some last into sudden death, and that an interstitial's turn
-// comes round for the web page that may replace it.
+// Thirty won rounds: enough that an interstitial's turn comes round for the web page that may replace
+// it, and that the new timer's design shows.
 constexpr const char* kThirtyRounds = R"(wait 2
 tap PrivacyAcceptButton
 wait 3
@@ -98,7 +98,9 @@ const std::vector<Effect>& Effects() {
   static const std::vector<Effect> effects{
       {"SetsEnabled", "object Archer"},  // the enemies come from the sets
       {"AlmediaEnabled", "object OfferwallButton"},
-      {"LQEnabled", "object SampleWebView", kThirtyRounds},
+      // The packaged configuration names no page; with one named, the flag alone decides.
+      {"LQEnabled", "object WebPageLayer", kThirtyRounds,
+       R"({"LQConfig": {"url": "https://between-rounds.inkcart.invalid/"}})"},
       {"mapWorld", "object MapButton"},
       {"ragdollEnabled", "object RiderRagdoll"},
       {"NewWheelSmoke", "object BrightSmokeTrailSoft"},
@@ -114,8 +116,7 @@ const std::vector<Effect>& Effects() {
       {"spatialImpacts", "object Sound_engineLoop"},  // played at the cart, not in the listener's ear
       {"ambientSound", "sound waterAmbience"},
       {"newSound", "!sound newSegment"},
-      // Off, a stalemate still ends at a minute, which none of these fights reaches.
-      {"BattleTimer", "object SuddenText", kThirtyRounds},
+      {"BattleTimer", "watch fight.timeLimit 20"},  // off, only the minute of a stalemate
       {"RandomRewardBubbleConfig", "object RewardBubble"},
       {"RVBubbleFixedRaycast", "watch bubble.passesTouch 1"},  // the bot's stroke passes over the bubble
       {"Chestroom", "object ChestroomKeys"},

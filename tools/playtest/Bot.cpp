@@ -373,10 +373,13 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
   };
   // An ad or pop-up that opened by itself while the cart was drawn (or that was already over the screen, left
   // by random play) is closed first; the drawing stays.
-  for (int i = 0; i < 40 && Covered(d); ++i) {
-    if (const char* close = PopupClose(d)) r.Tap(close);
-    r.Wait(0.5);
-  }
+  auto closeCovers = [&r, &d] {
+    for (int i = 0; i < 40 && Covered(d); ++i) {
+      if (const char* close = PopupClose(d)) r.Tap(close);
+      r.Wait(0.5);
+    }
+  };
+  closeCovers();
   if (State() != "draw") return ReachDrawing(r);  // what was closed moved on; the next round draws again
   if (!Has(d.Controls(), fightButton())) {
     // Random play may have spent the ink on strokes that make no cart: erase them first, as a player would.
@@ -388,6 +391,8 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
     // The stroke did not join; a plain bar under the seat still makes a cart.
     r.Drag({{0.25f, 0.62f}, {0.5f, 0.64f}, {0.75f, 0.62f}}, 0.8);
     r.Wait(0.5);
+    closeCovers();  // what opened meanwhile
+    if (State() != "draw") return ReachDrawing(r);
   }
   const std::string tapped = fightButton();
   if (auto e = r.Tap(tapped); !e.empty()) return "no fight: " + e;

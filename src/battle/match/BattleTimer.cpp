@@ -8,6 +8,8 @@
 #include "battle/match/DestroyingWalls.h"
 #include "battle/match/Sprint1Container.h"
 #include "engine/base/Log.h"
+#include "engine/base/Watch.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Transforms.h"
@@ -29,6 +31,17 @@ void Hide(const engine::scene::Ref<Object>& o) {
 
 std::string BattleTimer::CountdownText(int remaining, bool newDesign) {
   return newDesign ? std::to_string(remaining) : fmt::format("00:{:02}", remaining);
+}
+
+void BattleTimer::Awake() {
+  // One read-out for the process, of the active scene's timer (the scene is rebuilt every round); kept
+  // to the process's end, past the watch table's own destruction.
+  static auto& watch = *new engine::base::Watch::Handle(engine::base::Watch::Number("fight.timeLimit", [] {
+    auto& engine = engine::scene::Engine::Get();
+    const auto* timer = engine.HasActive() ? engine.Active().FindComponent<BattleTimer>() : nullptr;
+    return timer && !timer->isDisabled ? static_cast<double>(timer->totalRoundTime) : 0.0;
+  }));
+  (void)watch;
 }
 
 void BattleTimer::EnableTimer(bool isBoss) {

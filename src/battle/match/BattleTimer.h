@@ -46,6 +46,8 @@ class BattleTimer : public engine::scene::Comp<BattleTimer> {
     v("timerText", timerText);
   }
 
+  // "fight.timeLimit": the limit an armed timer counts to, in seconds; 0 when none is armed.
+  void Awake() override;
   void EnableTimer(bool isBoss);
   // Arms the stalemate limit: the same countdown and walls, at kStalemateSeconds.
   void EnableStalemateLimit();

@@ -158,7 +158,8 @@ Object& AdScreen::BuildFullScreen(Object& slot, const AdView& view) {
   // Which ad the player's privacy choice allows, as of this ad.
   personalisedShown_ = view.personalised ? 1 : 0;
   const char* picked = view.personalised ? "ad.personalised" : "ad.notPersonalised";
-  Named(Keyed(kit::Text(card, Tr(picked), {.size = 44, .height = 70, .color = kit::palette::night, .outline = 0}),
+  Named(Keyed(kit::Text(card, Tr(picked),
+                        {.size = 44, .height = 70, .color = kit::palette::night, .outline = 0}),
               picked),
         "AdPersonalisation");
   Named(kit::Title(card, "", {.size = 260, .height = 300, .color = kit::palette::coin}), "Countdown");
