@@ -6,9 +6,11 @@
 #include "battle/cameras/CameraPoint.h"
 #include "battle/carts/Cart.h"
 #include "battle/carts/CartBuilder.h"
+#include "battle/carts/CartLook.h"
 #include "battle/carts/CartTemplate.h"
 #include "battle/carts/FightContext.h"
 #include "battle/carts/Piece.h"
+#include "battle/carts/Rider.h"
 #include "battle/effects/BlobProjector.h"
 #include "battle/effects/FightEffects.h"
 #include "battle/effects/PieceEffects.h"
@@ -172,6 +174,7 @@ Cart* LevelManager::BuildEnemy(const EnemyPlan& plan) {
       for (auto s : plan.saved.enemySkinTypes) types.push_back(static_cast<carts::SkinType>(s));
       cart.ApplyLookData(plan.saved.enemySkinIndices, types);
     }
+    cart.FlyOwnFlag();  // templates and saved looks may carry another flag than the header's
     if (!enemies.empty()) cart.object().SetActive(false);  // later enemies wait for their turn
     return &cart;
   } catch (const engine::assets::AssetError& e) {
@@ -215,6 +218,9 @@ void LevelManager::BindFight() {
   };
   fight.criticalSplash = [self](Object& target) {
     if (self) self->CriticalSplash(target);
+  };
+  fight.riderFell = [self](Object& rider) {
+    if (self) self->KillEffect(rider);
   };
   fight.waterSplash = [self](glm::vec3 at) {
     if (self) self->WaterSplash(at);
@@ -380,7 +386,15 @@ void LevelManager::FollowWithWalls(Arena& a) {
   if (auto* walls = scene().FindComponent<DestroyingWalls>(true)) walls->FollowArena(a.object());
 }
 
+void LevelManager::KillEffect(Object& rider) {
+  const auto* r = rider.Get<carts::Rider>();
+  glm::vec3 at = rider.transform.Position();
+  at.z += effects::PieceEffects::kInFront;
+  effects::FightEffects::Kill(scene(), at, carts::CartLook::SideColor(!r || r->isEnemy));
+}
+
 void LevelManager::CriticalSplash(Object& target) {
+  KillEffect(target);
   if (!criticalSplashPS) return;
   Object& splash = *criticalSplashPS;
   splash.SetParent(&target);

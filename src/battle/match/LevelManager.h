@@ -116,6 +116,8 @@ class LevelManager : public engine::scene::Comp<LevelManager>, public core::cont
   // The current enemy's rider died. Further deaths count for nothing until the next enemy is current.
   void OnWinFight();
   void CriticalSplash(engine::scene::Object& target);
+  // The glare, burst and shake of a rider's death, in the colour of the rider's side.
+  void KillEffect(engine::scene::Object& rider);
   // A rider went under here: the splash replays at that point.
   void WaterSplash(glm::vec3 at);
   // Takes the active look preset's splash when it has one; at scene start and at fight start.
