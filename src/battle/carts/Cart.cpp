@@ -235,7 +235,7 @@ void Cart::GenerateLook() {
 
 void Cart::FlyOwnFlag() {
   auto* s = seat.Get();
-  if (!s) return;
+  if (!s || FlagSkin(flagID) == 0) return;  // no country (a boss): the template's own flag stays
   for (auto* set : s->object().GetAllInChildren<SkinSet>(true))
     if (set->type == SkinType::flag) set->SetSkin(FlagSkin(flagID));
 }

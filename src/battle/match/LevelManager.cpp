@@ -1,6 +1,7 @@
 #include "battle/match/LevelManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/arena/VisualPresetManager.h"
 #include "battle/cameras/CameraPoint.h"
@@ -20,7 +21,9 @@
 #include "core/ui/UIManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Body2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -47,6 +50,22 @@ void LevelManager::Awake() {
   using engine::base::Watch;
   watches_.push_back(Watch::Number("fight.piecesHit", [this] { return piecesHit; }));
   watches_.push_back(Watch::Number("fight.piecesBroken", [this] { return piecesBroken; }));
+  watches_.push_back(Watch::Number("fight.killEffects", [this] { return killEffects; }));
+  // The share of the screen's width that the two carts' pieces span, as the fight camera frames them.
+  watches_.push_back(Watch::Number("fight.cartsSpan", [this] {
+    const auto* camera = engine::render::Camera::Main();
+    const glm::vec2 screen = engine::input::Input::Get().ScreenSize();
+    if (!camera || screen.x <= 0) return 0.0;
+    float lo = screen.x, hi = 0;
+    for (const Cart* cart : {player.Get(), enemy()})
+      for (const auto& ref : cart ? cart->pieces : std::vector<engine::scene::Ref<carts::Piece>>{})
+        if (const carts::Piece* p = ref.Get(); p && p->alive) {
+          const float x = camera->WorldToScreen(p->transform().Position(), glm::ivec2(screen)).x;
+          lo = std::min(lo, std::max(x, 0.0f));
+          hi = std::max(hi, std::min(x, screen.x));
+        }
+    return hi > lo ? static_cast<double>((hi - lo) / screen.x) : 0.0;
+  }));
   // How the fight ended: 0 not yet, 1 a weapon, 2 the ground, 3 the water, 4 the walls.
   watches_.push_back(Watch::Number(
       "fight.goType", [this] { return static_cast<double>(carts::FightContext::Of(scene()).goType); }));
@@ -391,6 +410,7 @@ void LevelManager::KillEffect(Object& rider) {
   glm::vec3 at = rider.transform.Position();
   at.z += effects::PieceEffects::kInFront;
   effects::FightEffects::Kill(scene(), at, carts::CartLook::SideColor(!r || r->isEnemy));
+  ++killEffects;
 }
 
 void LevelManager::CriticalSplash(Object& target) {

@@ -75,6 +75,7 @@ class LevelManager : public engine::scene::Comp<LevelManager>, public core::cont
   int currEnemy = 0;
   int piecesHit = 0;     // hits that sparked or flashed in this scene ("fight.piecesHit")
   int piecesBroken = 0;  // pieces of either cart broken in this scene ("fight.piecesBroken")
+  int killEffects = 0;   // riders' deaths shown with their burst in this scene ("fight.killEffects")
   bool allowSets = false;
   int setsLength = 3;
   bool isBossLevel = false;

@@ -102,7 +102,8 @@ TEST_F(CartTest, UnjoinedWheelsFallOffAtActivationAndFarWheelsBreakInTheFight) {
 }
 
 // The seat's flag is the country the fight header shows for the enemy's flagID, whatever the rest of
-// the random look draws; an unknown flagID flies the game's own flag.
+// the random look draws; an unknown flagID flies the game's own flag in a random look, and leaves a
+// kept look's flag alone.
 TEST_F(CartTest, AnEnemyFliesTheFlagOfItsOwnCountry) {
   const struct {
     int flagID;
@@ -125,7 +126,7 @@ TEST_F(CartTest, AnEnemyFliesTheFlagOfItsOwnCountry) {
     saved.flagID = c.flagID;
     saved.ApplyLookData({60}, {SkinType::flag});  // a look kept from before
     saved.FlyOwnFlag();
-    EXPECT_EQ(flagOf(saved), c.skin) << c.flagID;
+    EXPECT_EQ(flagOf(saved), c.skin == 0 ? 60 : c.skin) << c.flagID;
   }
 }
 
