@@ -215,6 +215,18 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
     wasOnDraw = onDraw;
   }
 
+  // Under the drawing screen's left column, however many of its buttons show, as the column lays out.
+  void LateUpdate(float) override {
+    auto* rect = content ? content->Get<Rect>() : nullptr;
+    const auto* column = leftColumn.Get();
+    if (!rect || !column || !column->object().ActiveInHierarchy()) return;
+    inY_ = kIn.y;
+    for (const auto& slot : column->object().children())
+      if (const auto* r = slot->Get<Rect>(); r && slot->activeSelf() && r->size.y > 0)
+        inY_ = std::max(inY_, r->box().max.y);
+    rect->position.y = inY_;
+  }
+
   void Show(bool animate) {
     if (!content) return;
     content->SetActive(true);
@@ -228,12 +240,6 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
       }
     Rect* rect = content->Get<Rect>();
     Tweens().Kill(*rect);
-    // Under the drawing screen's left column, however many of its buttons show.
-    inY_ = kIn.y;
-    if (const auto* column = leftColumn.Get())
-      for (const auto& slot : column->object().children())
-        if (const auto* r = slot->Get<Rect>(); r && r->size.y > 0) inY_ = std::max(inY_, r->box().max.y);
-    rect->position.y = inY_;
     rect->position.x = animate ? kOutX : kIn.x;
     if (animate) MoveX(*rect, kIn.x).SetEase(engine::tween::Ease::outBack);
   }
