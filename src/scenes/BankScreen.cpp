@@ -96,7 +96,7 @@ std::string Clock(double seconds) {
 struct BankPanel : engine::scene::Comp<BankPanel> {
   core::ui::ShellHost* host = nullptr;
   Ref<Object> starterRow, gunsRow;
-  Ref<Label> starterDetail, giftDetail, gunsDetail;
+  Ref<Label> starterDetail, giftDetail, gunsDetail, giftWait;
   Ref<core::ui::SkipitButton> gift;
   Ref<meta::offers::CooldownElement> giftCooldown;
   bool bound = false;
@@ -127,6 +127,16 @@ struct BankPanel : engine::scene::Comp<BankPanel> {
     if (giftDetail) giftDetail->text = "+" + std::to_string(offers->CoinsRV());
     if (gift) gift->UpdateMode();
   }
+  void Update(float) override {
+    if (!giftWait) return;
+    const bool cooling = giftCooldown && giftCooldown->Cooling();
+    Object& wait = *giftWait->object().parent();
+    if (wait.activeSelf() != cooling) wait.SetActive(cooling);
+    if (!cooling) return;
+    using engine::time::DateTime;
+    const int64_t intoDay = engine::time::Clock::Now().ticks % DateTime::kTicksPerDay;
+    giftWait->text = Clock(static_cast<double>(DateTime::kTicksPerDay - intoDay) / DateTime::kTicksPerSecond);
+  }
 };
 
 }  // namespace
@@ -140,8 +150,9 @@ Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
   panel.host = &host;
 
   auto* offers = OfferService::inst.Get();
-  BankRow starter = Row(card, "StarterRow", "icons/gift.svg", "STARTER PACK", "BankStarterButton",
-                        offers ? offers->starterOffer.price : "", kit::Style::go);
+  BankRow starter =
+      Row(card, "StarterRow", offers ? offers->starterOffer.icon : "icons/starter-pack.svg", "STARTER PACK",
+          "BankStarterButton", offers ? offers->starterOffer.price : "", kit::Style::go);
   Keyed(*starter.title, "bank.starter");
   panel.starterRow = Ref<Object>(starter.row);
   panel.starterDetail = Ref<Label>(starter.detail);
@@ -161,9 +172,16 @@ Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
                 .rewardId = core::services::AnalyticsController::Placement(
                     core::services::AnalyticsController::RVType::extraCoinsBank)};
   panel.gift = Ref<core::ui::SkipitButton>(&reward);
+  // Once taken, the gift's row stays and says when the next one comes: the button gives way to a clock
+  // that counts down to midnight, when the daily cooldown ends.
+  Object& wait = Place(*gift.row, "GiftWait", {1, 0.5f}, {300, 140}, {-16, -4});
+  Backing(wait, engine::ui::Darker(pal::paper, 0.16f), 40);
+  Picture(Place(wait, "Clock", {0, 0.5f}, {84, 84}, {18, 0}), "icons/clock.svg");
+  panel.giftWait = Ref<Label>(&TextBox(wait, "Time", "", 52, {1, 0.5f}, {180, 80}, {-14, 0}, pal::night));
+  wait.SetActive(false);
   auto& cooldown = screen.Add<meta::offers::CooldownElement>();
   cooldown.timerId = kGiftTimer;
-  cooldown.target = Ref<Object>(gift.row);
+  cooldown.target = Ref<Object>(&gift.button->object());
   panel.giftCooldown = Ref<meta::offers::CooldownElement>(&cooldown);
   panel.readyWatch = engine::base::Watch::Number(
       "bank.giftEnabled", [g = panel.gift]() -> double { return g && g->Enabled() ? 1 : 0; });

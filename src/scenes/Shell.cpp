@@ -535,13 +535,18 @@ void BuildGameOverScreen(Object& canvas, UIManager& ui) {
   Keyed(kit::Title(card, "DEFEAT", {150, 190, 0, pal::enemy, 9, true}), "lose.title");
   Keyed(kit::Text(card, "YOUR RIDER WAS KNOCKED OUT", {56, 150, 0, pal::night, 0, true}), "lose.knockedOut");
   auto& revenge = kit::Button(card, "RevengeButton", "REVENGE", kit::Style::coin, [&ui] { ui.OnRevenge(); },
-                              {{620, 180}, 72, "icons/coin.svg"});
+                              {{620, 180}, 72});
   Keyed(revenge, "lose.revenge");
   ui.over.revancheBtn = R(revenge.object());
-  // The price as a tag standing on the button's top edge at its right end, so it never covers the caption.
-  Object& tag = Place(revenge.object(), "PriceTag", {1, 0}, {180, 76}, {16, -70});
-  Pill(tag, pal::night, 42);
-  ui.over.revanchePrice = R(Caption(tag, "Price", "", 50, {0.5f, 0.5f}, {170, 70}));
+  // The price as a badge astride the button's top edge at its right end, clear of the caption: a coin and
+  // the coins it costs, or FREE alone.
+  Object& tag = Place(revenge.object(), "PriceTag", {1, 0}, {200, 76}, {16, -38});
+  tag.Get<Rect>()->overlay = true;
+  Pill(tag, pal::night, 38);
+  Object& coin = Place(tag, "Coin", {0, 0.5f}, {56, 56}, {8, 0});
+  Picture(coin, "icons/coin.svg");
+  ui.over.revancheCoin = R(coin);
+  ui.over.revanchePrice = R(Caption(tag, "Price", "", 50, {1, 0.5f}, {130, 70}, {-8, 0}));
   ui.over.giveupBtn =
       R(Keyed(kit::Button(card, "GiveUpButton", "NO, THANKS", kit::Style::paper, [&ui] { ui.OnGiveUp(); }),
               "common.noThanks")
