@@ -100,7 +100,7 @@ struct BankPanel : engine::scene::Comp<BankPanel> {
   Ref<core::ui::SkipitButton> gift;
   Ref<meta::offers::CooldownElement> giftCooldown;
   bool bound = false;
-  engine::base::Watch::Handle watch, readyWatch;
+  engine::base::Watch::Handle watch, readyWatch, waitWatch;
 
   void OnEnable() override {
     if (auto* offers = OfferService::inst.Get()) {
@@ -179,6 +179,10 @@ Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
   Picture(Place(wait, "Clock", {0, 0.5f}, {84, 84}, {18, 0}), "icons/clock.svg");
   panel.giftWait = Ref<Label>(&TextBox(wait, "Time", "", 52, {1, 0.5f}, {180, 80}, {-14, 0}, pal::night));
   wait.SetActive(false);
+  // The countdown as the row shows it, empty while the gift's button stands there instead.
+  panel.waitWatch = engine::base::Watch::Text("bank.giftWait", [w = panel.giftWait]() -> std::string {
+    return w && w->object().ActiveInHierarchy() ? w->text : "";
+  });
   auto& cooldown = screen.Add<meta::offers::CooldownElement>();
   cooldown.timerId = kGiftTimer;
   cooldown.target = Ref<Object>(&gift.button->object());

@@ -511,13 +511,14 @@ void BuildWinScreens(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& up = kit::Screen(canvas, "RankUpLayer");
   Dim(up);
   // Tighter and a little lower than the others: the tallest card keeps clear of the streak above it.
-  Object& upCard = kit::Card(up, "RankUpCard", {.position = {0, 110}, .spacing = 28});
-  Keyed(kit::Title(upCard, "RANK UP!", {150, 190}), "win.rankUp");
+  Object& upCard = kit::Card(up, "RankUpCard", {.position = {0, 165}, .spacing = 20});
+  Keyed(kit::Title(upCard, "RANK UP!", {140, 165}), "win.rankUp");
+  // As wide as the card's content: the rank left behind stands at its left, beside the new one.
   Object& badge = upCard.CreateChild("Badge");
-  badge.Add<Rect>().size = {340, 340};
-  ui.rankUp.rank = &RankBadge(badge, "Rank", ui, 320, {0.5f, 0.5f}, {0, -20});
+  badge.Add<Rect>().size = {800, 310};
+  ui.rankUp.rank = &RankBadge(badge, "Rank", ui, 290, {0.5f, 0.5f}, {0, -15});
   Object& upCoins = upCard.CreateChild("Reward");
-  upCoins.Add<Rect>().size = {800, 150};
+  upCoins.Add<Rect>().size = {800, 140};
   Picture(Place(upCoins, "Coin", {0.5f, 0.5f}, {130, 130}, {-150, 0}), "icons/coin.svg");
   ui.rankUp.extraMoneyCaption = R(Caption(upCoins, "Amount", "0", 110, {0.5f, 0.5f}, {300, 140}, {90, 0}));
   LeaguePointsRow(upCard, ui.rankUp, "rankUp.leaguePoints");

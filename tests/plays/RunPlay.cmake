@@ -2,6 +2,7 @@
 #   PLAYTEST  the playtest program        CONFIG  the packaged remote configuration
 #   WORK      a folder of its own         SCRIPTS one script, or two separated by ';'
 #   NOW       the clock at every start
+#   SIZE      the window in pixels, WxH
 #   MODE      once:    the scripts in turn on one folder (a second script sees a restarted game)
 #             twice:   the scripts twice on two fresh folders; the saved records must match, less dates
 #             apart:   each script on a fresh folder of its own (two devices); files the scripts write
@@ -10,7 +11,7 @@ cmake_minimum_required(VERSION 3.20)
 
 function(play_one folder script)
   execute_process(
-    COMMAND ${PLAYTEST} --data-dir ${folder} --remote-config ${CONFIG} --seed 3 --now ${NOW}
+    COMMAND ${PLAYTEST} --data-dir ${folder} --remote-config ${CONFIG} --seed 3 --now ${NOW} --size ${SIZE}
             ${script}
     WORKING_DIRECTORY ${WORK}  # screenshots and files that a script writes stay with its test
     RESULT_VARIABLE result)
