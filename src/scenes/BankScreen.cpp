@@ -97,6 +97,7 @@ struct BankPanel : engine::scene::Comp<BankPanel> {
   core::ui::ShellHost* host = nullptr;
   Ref<Object> starterRow, gunsRow;
   Ref<Label> starterDetail, giftDetail, gunsDetail, giftWait;
+  Ref<Label> starterSkipits, starterCoins;  // the pack's contents by their icons, in any language
   Ref<core::ui::SkipitButton> gift;
   Ref<meta::offers::CooldownElement> giftCooldown;
   bool bound = false;
@@ -117,8 +118,12 @@ struct BankPanel : engine::scene::Comp<BankPanel> {
     if (!offers || !host || !host->Ready()) return;
     const bool starter = offers->starter && offers->starter->Offered();
     if (starterRow) starterRow->SetActive(starter);
-    if (starter && starterDetail)
-      starterDetail->text = Amounts(offers->starter->Period(offers->starter->ShowIndex()));
+    if (starter) {
+      const auto period = offers->starter->Period(offers->starter->ShowIndex());
+      if (starterDetail) starterDetail->text = Amounts(period);
+      if (starterSkipits) starterSkipits->text = std::to_string(period.skipits);
+      if (starterCoins) starterCoins->text = std::to_string(period.coins);
+    }
     const auto& f = core::controller::Flags();
     if (gunsRow)
       gunsRow->SetActive(meta::offers::guns_bundle::ButtonShown(
@@ -156,6 +161,14 @@ Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
   Keyed(*starter.title, "bank.starter");
   panel.starterRow = Ref<Object>(starter.row);
   panel.starterDetail = Ref<Label>(starter.detail);
+  // Under the title, what the pack holds: a skipit and a coin, each with its count.
+  starter.detail->object().SetActive(false);
+  Object& goods = Place(*starter.row, "Contents", {0, 0.5f}, {340, 64}, {160, 36});
+  Picture(Place(goods, "Skipit", {0, 0.5f}, {60, 60}), "icons/skipit.svg");
+  panel.starterSkipits =
+      Ref<Label>(&TextBox(goods, "Skipits", "", 46, {0, 0.5f}, {80, 60}, {66, 0}, pal::ink));
+  Picture(Place(goods, "Coin", {0, 0.5f}, {60, 60}, {156, 0}), "icons/coin.svg");
+  panel.starterCoins = Ref<Label>(&TextBox(goods, "Coins", "", 46, {0, 0.5f}, {118, 60}, {222, 0}, pal::ink));
   OnClick(*starter.button, [] {
     if (auto* offers = OfferService::inst.Get()) offers->Buy(offers->starterOffer);
   });

@@ -13,6 +13,7 @@
 #include "core/ui/helpers/TextSync.h"
 #include "core/ui/helpers/UpgradeScreenAnimation.h"
 #include "engine/anim/Animator.h"
+#include "engine/base/Watch.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Motion.h"
@@ -126,6 +127,7 @@ struct RankReveal : engine::scene::Comp<RankReveal> {
   Ref<core::ui::RankWidget> rank;
   Ref<Image> previous, rays;
   Ref<Object> layer;
+  engine::base::Watch::Handle watch;
   int shownWins_ = -1;
 
   static constexpr float kPop = 0.45f;           // seconds from small to full size
@@ -191,6 +193,9 @@ void BuildRankUpFlourish(core::ui::UIManager& ui) {
     reveal.previous = Ref<Image>(&wasImage);
     reveal.rays = Ref<Image>(rays.Get<Image>());
     reveal.layer = Ref<Object>(up);
+    // The rank left behind as the reveal drew it: "icons/rank-0.svg".
+    reveal.watch = engine::base::Watch::Text(
+        "rankUp.previousRank", [p = Ref<Image>(&wasImage)] { return p ? p->texture : std::string(); });
     auto& cues = badge->Add<meta::widgets::ParticleTrigger>();
     cues.bgStar =
         Ref<ParticleSystem>(&UiBurst(*badge, "BgStar", {0, -20}, pal::coin, 18, {500, 900}, {40, 70}));

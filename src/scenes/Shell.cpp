@@ -544,10 +544,13 @@ void BuildGameOverScreen(Object& canvas, UIManager& ui) {
   Object& tag = Place(revenge.object(), "PriceTag", {1, 0}, {200, 76}, {16, -38});
   tag.Get<Rect>()->overlay = true;
   Pill(tag, pal::night, 38);
-  Object& coin = Place(tag, "Coin", {0, 0.5f}, {56, 56}, {8, 0});
+  auto& tagRow = tag.Add<engine::ui::Row>();  // the coin and the price, or FREE alone, in the middle
+  tagRow.spacing = 6;
+  tagRow.along = engine::ui::Align::center;
+  Object& coin = Place(tag, "Coin", {0, 0.5f}, {56, 56});
   Picture(coin, "icons/coin.svg");
   ui.over.revancheCoin = R(coin);
-  ui.over.revanchePrice = R(Caption(tag, "Price", "", 50, {1, 0.5f}, {130, 70}, {-8, 0}));
+  ui.over.revanchePrice = R(Caption(tag, "Price", "", 50, {0, 0.5f}, {124, 70}));
   ui.over.giveupBtn =
       R(Keyed(kit::Button(card, "GiveUpButton", "NO, THANKS", kit::Style::paper, [&ui] { ui.OnGiveUp(); }),
               "common.noThanks")

@@ -68,7 +68,7 @@ constexpr float kPreviewMargin = 0.6f;   // world units around the cart
 // name and the card's top.
 constexpr glm::vec2 kCardSize{1040, 1090};
 constexpr float kFocusSeconds = 1;  // the list's glide to the worn look when a tab opens
-constexpr float kCardLift = 190, kPreviewTop = 290;
+constexpr float kCardLift = 210, kPreviewTop = 290;
 
 Image& Icon(Object& o, const std::string& icon) {
   auto& image = o.Add<Image>();
@@ -108,6 +108,14 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
       watch_ = engine::base::Watch::Text("shop.chosen.picture", [self = Ref<ShopPanel>(this)] {
         return self.Get() ? self->ChosenPicture() : std::string();
       });
+      // The beads that join the kit in the preview; 0 when the cart was drawn or the shop is closed.
+      beadsWatch_ =
+          engine::base::Watch::Number("shop.previewBeads", [self = Ref<ShopPanel>(this)]() -> double {
+            if (!self) return 0;
+            return static_cast<double>(
+                std::count_if(self->previewBeads_.begin(), self->previewBeads_.end(),
+                              [](const Ref<Object>& b) { return b && !b->IsDestroyed(); }));
+          });
       Listen(shop->OnChanged, [this] { Refresh(); });
       Listen(shop->OnItemsUpdated, [this] { React(); });
     }
@@ -368,7 +376,7 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
   bool bound_ = false;
   bool coinsLook_ = false;
   int shownPrice_ = -1;  // the random button's look as last shown; -1 writes it again
-  engine::base::Watch::Handle watch_;
+  engine::base::Watch::Handle watch_, beadsWatch_;
   bool framed_ = false;
   glm::vec3 saved_{0};
   float savedSize_ = 14;
