@@ -320,6 +320,15 @@ Object& BuildStarterPopup(Object& canvas, StarterWidgets& widgets) {
   Dim(layer);
   Object& card = kit::Card(layer, "StarterCard", {.spacing = 30});
   Keyed(kit::Title(card, "STARTER PACK", {120, 160}), "bank.starter");
+  // The pack itself, in a glow.
+  Object& art = card.CreateChild("Art");
+  art.Add<engine::ui::Rect>().size = {800, 230};
+  Object& glow = Place(art, "Glow", {0.5f, 0.5f}, {330, 330});
+  glow.Get<engine::ui::Rect>()->overlay = true;  // a halo that may reach the lines around it
+  Picture(glow, "icons/glow.svg");
+  auto* offers = OfferService::inst.Get();
+  Picture(Place(art, "Pack", {0.5f, 0.5f}, {230, 230}),
+          offers ? offers->starterOffer.icon : "icons/starter-pack.svg");
   widgets.promo = Ref<Label>(&kit::Title(card, "BEST SELLER!", {80, 110, 0, pal::coin, 8, false}));
   Object& goods = card.CreateChild("Goods");
   goods.Add<engine::ui::Rect>().size = {800, 130};
@@ -328,7 +337,6 @@ Object& BuildStarterPopup(Object& canvas, StarterWidgets& widgets) {
   widgets.coins = Ref<Label>(&kit::Amount(Place(goods, "CoinsSlot", {1, 0.5f}, {360, 120}, {-20, 0}), "Coins",
                                           "icons/coin.svg", "0", {{360, 120}, 70}));
   widgets.popupTimer = Ref<Label>(&kit::Text(card, "", {50, 80, 0, pal::night, 0, false}));
-  auto* offers = OfferService::inst.Get();
   auto& buy =
       kit::Button(card, "StarterBuyButton", offers ? offers->starterOffer.price : "", kit::Style::go, [] {
         if (auto* o = OfferService::inst.Get()) o->Buy(o->starterOffer);
@@ -444,17 +452,19 @@ void BindOffers(engine::scene::Scene& scene, core::controller::GameController& g
         g->SetActive(true);
       });
   if (ui.layers.draw) {
+    const auto* offers = OfferService::inst.Get();
     // Top left, beside the enemy preview and above the ink pots; the countdown sits on the button's foot.
     Object& slot = Place(*ui.layers.draw, "StarterSlot", {0, 0}, {170, 170}, {24, 182});
     // Pops in and shrinks away about its middle.
     auto& slotRect = *slot.Get<engine::ui::Rect>();
     slotRect.pivot = {0.5f, 0.5f};
     slotRect.position += slotRect.size * 0.5f;
-    auto& button = kit::Button(slot, "StarterOfferButton", "", kit::Style::coin,
-                               [w = Ref<StarterWidgets>(&widgets)] {
-                                 if (w) w->Open();
-                               },
-                               {{170, 170}, 40, "icons/gift.svg"});
+    auto& button =
+        kit::Button(slot, "StarterOfferButton", "", kit::Style::coin,
+                    [w = Ref<StarterWidgets>(&widgets)] {
+                      if (w) w->Open();
+                    },
+                    {{170, 170}, 40, offers ? offers->starterOffer.icon : "icons/starter-pack.svg"});
     button.object().Get<engine::ui::Rect>()->At({0.5f, 0}, {170, 170});
     widgets.buttonTimer =
         Ref<Label>(&TextBox(slot, "Timer", "", 36, {0.5f, 1}, {160, 44}, {0, -6}, pal::white));
