@@ -2,9 +2,15 @@
 # Plays rounds in the real window under a virtual X display, with the mouse, and saves what it shows:
 # the drawing, the fight, a win, a loss and a rank-up (a second run from a record one win short of it).
 #   tools/window-shots.sh [OUT_DIR]      (default docs/screenshots)
-# Needs Xvfb, xdotool, xwd and ImageMagick's convert; builds nothing: run ./play or tools/build.sh first.
+# Needs Xvfb, xdotool and ImageMagick's import; builds nothing: run ./play or tools/build.sh first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+for tool in Xvfb xdotool import; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "window-shots: '$tool' is missing (Xvfb, xdotool and ImageMagick are needed)" >&2
+    exit 1
+  fi
+done
 out=${1:-docs/screenshots}
 mkdir -p "$out"
 width=540 height=960
@@ -44,7 +50,7 @@ start_game() {
 at() { echo "$(awk "BEGIN{print int($1*$width)}") $(awk "BEGIN{print int($2*$height)}")"; }
 move() { xdotool mousemove $(at "$1" "$2"); }
 click() { move "$1" "$2"; xdotool click 1; }
-shot() { xwd -root -silent | convert xwd:- -crop ${width}x${height}+0+0 -colors 200 "PNG8:$out/$1.png"; }
+shot() { import -window root -crop ${width}x${height}+0+0 -colors 200 "PNG8:$out/$1.png"; }
 # A stroke through fraction points, a little at a time as a finger moves.
 stroke() {
   move "$1" "$2"

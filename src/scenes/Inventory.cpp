@@ -96,6 +96,7 @@ InvButton& BuildPartButton(Object& row, const CartPart& part) {
   Object& icon = Place(o, "Icon", {0.5f, 0.5f}, {128, 128}, {0, -8});
   auto& picture = Picture(icon, part.icon);
   Label& amount = Caption(o, "Amount", "x0", 50, {1, 1}, {110, 64}, {-4, -2});
+  amount.object().Get<Rect>()->overlay = true;  // the count stands on the icon's corner
   auto& button = o.Add<InvButton>();
   button.icon = Ref<Object>(&icon);
   button.selected = Ref<Object>(&mark);
