@@ -2,9 +2,15 @@
 # Plays rounds in the real window under a virtual X display, with the mouse, and saves what it shows:
 # the drawing, the fight, a win, a loss and a rank-up (a second run from a record one win short of it).
 #   tools/window-shots.sh [OUT_DIR]      (default docs/screenshots)
-# Needs Xvfb, xdotool, xwd and ImageMagick's convert; builds nothing: run ./play or tools/build.sh first.
+# Needs Xvfb, xdotool and ImageMagick's import; builds nothing: run ./play or tools/build.sh first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+for tool in Xvfb xdotool import; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "window-shots: '$tool' is missing (Xvfb, xdotool and ImageMagick are needed)" >&2
+    exit 1
+  fi
+done
 out=${1:-docs/screenshots}
 mkdir -p "$out"
 width=540 height=960
@@ -44,7 +50,7 @@ start_game() {
 at() { echo "$(awk "BEGIN{print int($1*$width)}") $(awk "BEGIN{print int($2*$height)}")"; }
 move() { xdotool mousemove $(at "$1" "$2"); }
 click() { move "$1" "$2"; xdotool click 1; }
-shot() { xwd -root -silent | convert xwd:- -crop ${width}x${height}+0+0 -colors 200 "PNG8:$out/$1.png"; }
+shot() { import -window root -crop ${width}x${height}+0+0 -colors 200 "PNG8:$out/$1.png"; }
 # A stroke through fraction points, a little at a time as a finger moves.
 stroke() {
   move "$1" "$2"
@@ -77,6 +83,7 @@ sweep() {
 # the carts lock together; gives up after $3 sweeps.
 drive_until() {
   for n in $(seq 1 "$3"); do
+    grep -qE "$2" "$log" && return 0
     if [ $((n % 5)) = 0 ]; then sweep $((-$1)) 12; else sweep "$1" 40; fi
     grep -qE "$2" "$log" && return 0
   done
@@ -84,11 +91,14 @@ drive_until() {
   return 1
 }
 # Drives until the round is won; a lost fight is taken again as the free revenge, a stalled one restarted,
-# as a player would. The log is emptied for each try (the game appends to it).
+# as a player would. The first try reads the fight under way (it may be won already); the log is emptied
+# for each further try (the game appends to it).
 win_round() {
   for attempt in 1 2 3 4 5; do
-    [ "$attempt" = 1 ] || draw_and_fight
-    : >"$log"
+    [ "$attempt" = 1 ] || {
+      draw_and_fight
+      : >"$log"
+    }
     drive_until 1 "The whole battle won|LOSE" 50 || true
     grep -q "The whole battle won" "$log" && return 0
     if grep -q "LOSE" "$log"; then
@@ -104,15 +114,18 @@ win_round() {
   return 1
 }
 # The seasonal event's intro opens by itself in a player's first session while the event runs.
+# The log says when it shows; a slow start may bring it late.
 close_event_intro() {
-  click 0.855 0.156 # its close button; an empty spot of the drawing screen otherwise
+  for _ in $(seq 1 20); do grep -q "auto popup shown" "$log" && break; sleep 0.5; done
+  sleep 1
+  click 0.84 0.167 # its close button; an empty spot of the drawing screen otherwise
   sleep 1.5
 }
 draw_and_fight() {
   stroke 0.2 0.62 0.35 0.5 0.65 0.5 0.8 0.62
   sleep 1.5
   [ "${1:-}" = shots ] && shot 2-drawn
-  click 0.5 0.81 # FIGHT!
+  click 0.537 0.917 # FIGHT!
   sleep 0.5
 }
 
@@ -124,20 +137,21 @@ close_event_intro
 shot 1-drawing
 draw_and_fight shots
 shot 3-fight-start
-sweep 1 30
-sweep 1 30
+sweep 1 20
 shot 4-fight
 win_round
 sleep 2.5
 shot 5-win
-click 0.5 0.68 # NEXT
+click 0.55 0.72 # NEXT
 sleep 4
 click 0.5 0.735 # close the test ad between rounds
 sleep 3
-# A stroke that touches nothing of the cart: its wheels fall off and the rider hits the ground.
-stroke 0.55 0.3 0.85 0.3
+click 0.84 0.167 # the event's offer opens by itself on the second drawing screen: its close button
 sleep 1.5
-click 0.5 0.81 # FIGHT!
+# A stroke that touches nothing of the cart: its wheels fall off and the rider hits the ground.
+stroke 0.58 0.4 0.84 0.4
+sleep 1.5
+click 0.537 0.917 # FIGHT!
 for _ in $(seq 1 20); do grep -q "LOSE" "$log" && break; sleep 0.5; done
 sleep 3
 shot 6-game-over

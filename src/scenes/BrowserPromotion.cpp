@@ -4,12 +4,14 @@
 #include "core/controller/GameController.h"
 #include "core/ui/UIManager.h"
 #include "engine/base/Watch.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/browserpromo/GoogleChromePromotionBehaviour.h"
+#include "seasonal/ui/SeasonalEventsFlow.h"
 
 namespace scenes {
 
@@ -71,6 +73,22 @@ Object& Screen(Object& canvas, const char* name) {
 
 void BuildBrowserPromotion(engine::scene::Scene& scene);
 
+// Whether one of the seasonal event's dialogs stands open: the banner waits for it to close, so that two
+// dialogs never show at once. The flow is looked up once and kept.
+bool SeasonalDialogOpen(Ref<seasonal::ui::SeasonalEventsFlow>& flow) {
+  if (!flow) {
+    auto& engine = engine::scene::Engine::Get();
+    auto* found = engine.Persistent().FindComponent<seasonal::ui::SeasonalEventsFlow>();
+    if (!found && engine.HasActive())
+      found = engine.Active().FindComponent<seasonal::ui::SeasonalEventsFlow>();
+    if (!found) return false;
+    flow = Ref<seasonal::ui::SeasonalEventsFlow>(found);
+  }
+  for (const auto& popup : {flow->Intro(), flow->Board(), flow->Offer()})
+    if (popup && popup->ActiveInHierarchy()) return true;
+  return false;
+}
+
 }  // namespace
 
 void BindBrowserPromotion(engine::scene::Scene& scene, core::controller::GameController& gc,
@@ -78,9 +96,11 @@ void BindBrowserPromotion(engine::scene::Scene& scene, core::controller::GameCon
   BuildBrowserPromotion(scene);
   auto* b = Behaviour::Instance();
   if (!b) return;
-  b->bannerAllowed = [g = Ref<core::controller::GameController>(&gc), u = Ref<core::ui::UIManager>(&ui)] {
+  b->bannerAllowed = [g = Ref<core::controller::GameController>(&gc), u = Ref<core::ui::UIManager>(&ui),
+                      flow = Ref<seasonal::ui::SeasonalEventsFlow>()]() mutable {
     return g && u && g->State() == core::controller::States::draw && u->layers.draw &&
-           u->layers.draw->activeSelf() && !(u->layers.settings && u->layers.settings->activeSelf());
+           u->layers.draw->activeSelf() && !(u->layers.settings && u->layers.settings->activeSelf()) &&
+           !SeasonalDialogOpen(flow);
   };
 }
 

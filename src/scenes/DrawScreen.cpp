@@ -351,12 +351,12 @@ void BuildLessonHints(core::ui::UIManager& ui, core::ui::Tutorial& tutorial) {
   }
 
   if (Object* garage = ui.layers.upgrades.Get()) {
-    // Each of the first three openings says what a level is for, for a few seconds, on the garage
-    // card's lower edge.
+    // Each of the first three openings says what a level is for, for a few seconds, just under the
+    // garage card, clear of its edge.
     Object* garageCard = garage->FindDeep("UpgradesCard");
     Object& card = SpeechCard(garageCard ? *garageCard : *garage, "UpgradesHint", "tutor.upgrades",
                               "EVERY LEVEL MAKES YOUR CART STRONGER!", {0.5f, 1}, {860, 130},
-                              {0, garageCard ? 65.0f : -250.0f}, "icons/upgrade.svg");
+                              {0, garageCard ? 150.0f : -250.0f}, "icons/upgrade.svg");
     card.Add<engine::ui::LayoutElement>();
     hint(card, "ShowUpgrades()").hideAfter = 4;
     tutorial.lessons.push_back({.lessonID = "ShowUpgrades()",

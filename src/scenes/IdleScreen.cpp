@@ -44,7 +44,7 @@ struct NativeAdView : engine::scene::Comp<NativeAdView> {
 };
 
 struct IdleWatch : engine::scene::Comp<IdleWatch> {
-  engine::base::Watch::Handle showing;
+  engine::base::Watch::Handle showing, covered;
 };
 
 struct NativeWatch : engine::scene::Comp<NativeWatch> {
@@ -75,6 +75,9 @@ void BuildInactivity(Object& canvas) {
   watch.showing = engine::base::Watch::Number(
       "idle.showing",
       [c = Ref<InactivityScreenController>(&controller)] { return c && c->IsShowing() ? 1.0 : 0.0; });
+  watch.covered = engine::base::Watch::Number(
+      "idle.covered",
+      [c = Ref<InactivityScreenController>(&controller)] { return c && c->IsCovered() ? 1.0 : 0.0; });
 }
 
 void BuildNativeSquare(Object& canvas) {

@@ -42,7 +42,11 @@ using engine::ui::Rect;
 using progression::leaderboard::LeaderboardItemView;
 using progression::leaderboard::LeaderboardView;
 
-constexpr float kRowHeight = 150, kRowSpacing = 10, kListHeight = 960;  // design units
+// Five whole rows show, the player's in the middle: an odd count centres a row with no row cut at the ends.
+constexpr float kRowHeight = 150, kRowSpacing = 10;  // design units
+constexpr float kListHeight = 5 * (kRowHeight + kRowSpacing) - kRowSpacing;
+// Title, list, stars and buttons stand in one block in the screen's middle, at either aspect.
+constexpr float kBlockHeight = 1500;
 constexpr float kStarsPerLevel = 3;
 
 // Bands of twenty rows, gold at the top.
@@ -60,8 +64,8 @@ LeaderboardItemView& BuildRow(Object& row, engine::ui::Color text) {
   view.rank = Ref<Label>(&TextBox(body, "Rank", "#1", 54, {0, 0.5f}, {200, 100}, {20, 0}, text));
   view.flag = Ref<Label>(&TextBox(body, "Flag", "", 76, {0, 0.5f}, {110, 110}, {230, 0}, text));
   view.flag->outlineWidth = 0;
-  view.playerName = Ref<Label>(&TextBox(body, "Name", "", 50, {0, 0.5f}, {360, 100}, {350, 0}, text));
-  Picture(Place(body, "Star", {1, 0.5f}, {70, 70}, {-200, 0}), "icons/star.svg");
+  view.playerName = Ref<Label>(&TextBox(body, "Name", "", 50, {0, 0.5f}, {330, 100}, {350, 0}, text));
+  Picture(Place(body, "Star", {1, 0.5f}, {70, 70}, {-195, 0}), "icons/star.svg");
   view.score = Ref<Label>(&TextBox(body, "Score", "0", 54, {1, 0.5f}, {170, 100}, {-20, 0}, text));
   return view;
 }
@@ -116,7 +120,7 @@ void DressPlayerRow(LeaderboardView& view) {
 }
 
 void BuildButtons(Object& layer, LeaderboardView& view) {
-  auto& stars = Place(layer, "GlobalLeaderboardStars", {0.5f, 1}, {320, 110}, {0, -560});
+  auto& stars = Place(layer, "GlobalLeaderboardStars", {0.5f, 1}, {320, 110}, {0, -370});
   Backing(stars, pal::night, 55, 6);  // the level's stars on a pill of their own, over whatever lies behind
   Picture(Place(stars, "Star", {0, 0.5f}, {90, 90}, {20, 0}), "icons/star.svg");
   view.rvStarCountText = Ref<Label>(&TextBox(stars, "Count", "0", 80, {0, 0.5f}, {180, 110}, {130, 0}));
@@ -125,14 +129,14 @@ void BuildButtons(Object& layer, LeaderboardView& view) {
                               if (v) v->OnRvClicked();
                             },
                             {{640, 170}, 64, "icons/video.svg"});
-  video.object().Get<Rect>()->At({0.5f, 1}, {640, 170}, {0, -360});
+  video.object().Get<Rect>()->At({0.5f, 1}, {640, 170}, {0, -180});
   view.rvButton = Ref<Object>(&video.object());
   auto& next = kit::Button(layer, "GlobalLeaderboardContinueButton", "CONTINUE", kit::Style::go,
                            [v = Ref<LeaderboardView>(&view)] {
                              if (v) v->OnContinueClicked();
                            },
                            {{560, 160}, 64, {}});
-  next.object().Get<Rect>()->At({0.5f, 1}, {560, 160}, {0, -170});
+  next.object().Get<Rect>()->At({0.5f, 1}, {560, 160}, {0, 0});
   view.continueButton = Ref<Object>(&next.object());
 }
 
@@ -163,11 +167,12 @@ void BuildLeaderboard(core::controller::GameController& gc, core::ui::UIManager&
   auto& screens = layer.Add<progression::leaderboard::GameOverScreenController>();
   view.gameOverScreenController = Ref<progression::leaderboard::GameOverScreenController>(&screens);
   layer.Add<progression::leaderboard::LeaderboardController>().leaderboardView = Ref<LeaderboardView>(&view);
-  TextBox(layer, "Title", "WORLD STARS", 110, {0.5f, 0}, {900, 150}, {0, 60});
-  Object& card = Place(layer, "Card", {0.5f, 0}, {1040, kListHeight + 40}, {0, 230});
+  Object& block = Place(layer, "Block", {0.5f, 0.5f}, {1080, kBlockHeight});
+  TextBox(block, "Title", "WORLD STARS", 110, {0.5f, 0}, {900, 140});
+  Object& card = Place(block, "Card", {0.5f, 0}, {1040, kListHeight + 40}, {0, 160});
   Backing(card, pal::night, 48, 6);
   BuildList(card, view);
-  BuildButtons(layer, view);
+  BuildButtons(block, view);
   Decorate(view);
   static progression::leaderboard::LeaderboardRankConfigModel ranks;  // generated once a run
   ranks.rankPerLevelDistribution = [](float t) { return 0.6f + 0.4f * (1 - t); };

@@ -185,7 +185,8 @@ void BuildHeader(Object& table, LeagueManager& league) {
   auto& ui = league.ui;
   Object& header = Place(table, "Header", {0.5f, 0}, {1040, 560}, {0, 150});
   Backing(header, pal::night, 48, 6);
-  // The strip of every league, the player's one large.
+  // The strip of every league, the player's one large in the middle. The pitch shows two whole leagues on
+  // each side of it and the next ones wholly outside the view, so none is cut by the strip's ends.
   Object& stripView = Place(header, "LeagueStrip", {0.5f, 0}, {1000, 190}, {0, 14});
   auto& strip = stripView.Add<engine::ui::ScrollView>();
   strip.vertical = false;
@@ -193,7 +194,7 @@ void BuildHeader(Object& table, LeagueManager& league) {
   Object& content = stripView.CreateChild("Content");
   auto& contentRect = content.Add<Rect>();
   const auto& leagues = progression::leagues::LeagueTable::Packaged().leagues;
-  constexpr float kPitch = 170;
+  constexpr float kPitch = 200;  // design units, for icons of 176 (the player's) and 112 across
   contentRect.anchorMin = contentRect.anchorMax = {0, 0};
   contentRect.pivot = {0, 0};
   contentRect.size = {kPitch * static_cast<float>(leagues.size() - 1) + 1000, 190};
@@ -209,11 +210,10 @@ void BuildHeader(Object& table, LeagueManager& league) {
   }
   ui.strip = Ref<engine::ui::ScrollView>(&strip);
 
-  Object& icon = Place(header, "LeagueIcon", {0, 0}, {190, 190}, {30, 220});
-  ui.leagueIcon = Ref<Image>(&Picture(icon, ""));
-  ui.leagueName = Ref<Label>(&Caption(header, "LeagueName", "", 96, {0, 0}, {620, 110}, {240, 224}));
+  // The league's name and time left under the strip, whose large icon is the league's own.
+  ui.leagueName = Ref<Label>(&Caption(header, "LeagueName", "", 96, {0, 0}, {760, 110}, {40, 224}));
   ui.leagueName->horizontal = engine::ui::Align::start;
-  Object& timer = Place(header, "Timer", {0, 0}, {440, 76}, {240, 334});
+  Object& timer = Place(header, "Timer", {0, 0}, {440, 76}, {40, 334});
   Backing(timer, engine::ui::Darker(pal::night, 0.35f), 38, 0);
   ui.timerRemaining = Ref<Label>(&Caption(timer, "Text", "", 44, {0.5f, 0.5f}, {410, 64}));
   auto& info = kit::Button(Place(header, "InfoSlot", {1, 0}, {130, 130}, {-24, 226}), "LeagueInfoButton", "?",

@@ -72,9 +72,9 @@ engine::ui::Slider& Bar(Object& parent, glm::vec2 anchor, glm::vec2 size, glm::v
 std::string NameOf(QuestKind kind) { return boost::describe::enum_to_string(kind, "unknown"); }
 
 // Refreshes the rows when the screen opens: cooldowns that ended while it was closed replace their quests.
-// While a banner shortens the screen, the missions card zooms down to stay whole between the coin row
-// and the tab bar, centred in that room; otherwise it keeps its size and place. The card's height is the
-// one its column fitted in the last layout pass.
+// When the missions card is taller than the room between the coin row and the tab bar (a banner shortens
+// the screen, or the phone is short), it zooms down to stay whole, centred in that room; otherwise it
+// keeps its size and place. The card's height is the one its column fitted in the last layout pass.
 struct QuestsCardFit : engine::scene::Comp<QuestsCardFit>, engine::ui::Layouter {
   static constexpr float kCoinRow = 140, kTabBar = 210;  // design units
   static constexpr float kAnchorY = 0.45f;               // where the card sits when it fits
@@ -85,7 +85,7 @@ struct QuestsCardFit : engine::scene::Comp<QuestsCardFit>, engine::ui::Layouter 
     if (!r) return;
     const float height = self.box().Size().y;
     const float room = height - kCoinRow - kTabBar;
-    const bool tight = engine::ui::SafeArea::ReservedBottom() > 0 && room > 0 && r->size.y > room;
+    const bool tight = room > 0 && r->size.y > room;
     r->zoom = tight ? room / r->size.y : 1;
     r->anchorMin.y = r->anchorMax.y = tight ? (kCoinRow + room / 2) / height : kAnchorY;
     r->pivot.y = tight ? 0.5f : kAnchorY;
@@ -140,6 +140,7 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
   Backing(badge, engine::ui::Darker(pal::paper, 0.04f), 95, 5);
   Picture(Place(badge, "Icon", {0.5f, 0.5f}, {140, 140}), def.icon);
   Object& tick = Place(badge, "Checkmark", {1, 0}, {80, 80}, {10, -10});
+  tick.Get<Rect>()->overlay = true;  // stands on the badge's corner
   Backing(tick, pal::go, 40, 5);
   Caption(tick, "Tick", "✓", 60, {0.5f, 0.5f}, {70, 70});
   element.checkmark = Ref<Object>(&tick);

@@ -760,10 +760,11 @@ meta::upgrades::UpgradeButton& BuildUpgradeButton(Object& row, int t, Label& lev
   return upgrade;
 }
 
-// The garage's own rider, peeking over the card: it reacts to every level bought as the cart's riders do.
+// The garage's own rider, in the card's top corner beside the title: it reacts to every level bought as
+// the cart's riders do.
 engine::anim::Animator& BuildGarageRider(Object& card) {
-  Object& rider = Place(card, "GarageRider", {1, 0}, {190, 190}, {-150, 18});
-  rider.Add<engine::ui::LayoutElement>();  // stands on the card's top edge, out of its column
+  Object& rider = Place(card, "GarageRider", {1, 0}, {170, 170}, {-110, 200});
+  rider.Add<engine::ui::LayoutElement>();  // out of the card's column
   rider.Get<Rect>()->pivot = {0.5f, 1};    // squashes and stretches on its feet
   Picture(rider, "icons/character.svg");
   auto& animator =
@@ -834,6 +835,7 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
 void BuildTabPopups(Object& overlay, Object& tabObject, core::ui::TabButton& tab) {
   Object& locked = Place(overlay, tabObject.name + "LockedPopup", {0.5f, 1}, {820, 130}, {0, -430});
   Pill(locked, pal::night, 65);
+  locked.Get<Rect>()->overlay = true;  // a toast for a second, over whatever the screen shows there
   Picture(Place(locked, "Lock", {0, 0.5f}, {90, 90}, {30, 0}), "icons/lock.svg");
   tab.lockedPopupText = R(Caption(locked, "Text", "", 52, {0.5f, 0.5f}, {640, 100}, {50, 0}));
   locked.Add<PopToast>();
@@ -895,7 +897,8 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
     Picture(lock, "icons/lock.svg");
     lock.SetActive(false);
     tab.lockedPanel = R(lock);
-    // Over the tab's own caption while locked, which it would otherwise overlap.
+    // In the place of the tab's own caption, which hides while the tab is locked.
+    tab.caption = R(*tabObject.Find("Caption"));
     Object& tag = Place(lock, "LockTag", {0.5f, 1}, {186, 70}, {0, 24});
     Pill(tag, engine::ui::Darker(pal::ink, 0.35f), 30).outlineWidth = 0;
     tab.lockedText = R(Caption(tag, "LockText", "", 36, {0.5f, 0.5f}, {180, 50}));
@@ -936,9 +939,10 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
   BuildQuestBadge(*bar.children()[2]);
   AddShopTicker(*bar.children()[3]);
 
-  // A splash over the top panel when a reward lands: coins, skip-its or stars, each on its own pill.
-  auto splasher = [&screen](const char* name, engine::ui::Color color, const char* icon) {
-    Object& splash = Place(screen, name, {0.5f, 0}, {340, 120}, {0, 170});
+  // A splash under the top panel when a reward lands: coins, skip-its or stars, each on its own pill and
+  // row, so that two landing together (a pack of coins and skip-its) stand one under the other.
+  auto splasher = [&screen](const char* name, engine::ui::Color color, const char* icon, float y) {
+    Object& splash = Place(screen, name, {0.5f, 0}, {340, 120}, {0, y});
     Pill(splash, color, 60);
     Picture(Place(splash, "Icon", {0, 0.5f}, {90, 90}, {16, 0}), icon);
     Label& amount = Caption(splash, "Amount", "", 70, {1, 0.5f}, {220, 100}, {-16, 0});
@@ -946,9 +950,9 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
     splash.SetActive(false);
     return core::ui::Splasher{R(splash), R(amount)};
   };
-  ui.overlay.coinSplasher = splasher("CoinSplash", pal::coin, "icons/coin.svg");
-  ui.overlay.skipitSplasher = splasher("SkipitSplash", pal::video, "icons/skipit.svg");
-  ui.overlay.starsSplasher = splasher("StarsSplash", pal::ink, "icons/star.svg");
+  ui.overlay.coinSplasher = splasher("CoinSplash", pal::coin, "icons/coin.svg", 170);
+  ui.overlay.skipitSplasher = splasher("SkipitSplash", pal::video, "icons/skipit.svg", 310);
+  ui.overlay.starsSplasher = splasher("StarsSplash", pal::ink, "icons/star.svg", 450);
   auto notEnough = [&screen](const char* name, const char* text, const char* key) {
     Object& pop = Place(screen, name, {0.5f, 0.4f}, {760, 150});
     Pill(pop, pal::enemy, 50);

@@ -15,7 +15,8 @@ using engine::scene::Object;
 namespace {
 
 // A button with a hint crossing it, a card with a text on it and one across its edge, a badge that stands
-// on the button by design, a text past the right edge, a tiny text, and a sheet that covers the left part.
+// on the button by design, a text past the right edge, a tiny text, a bar whose count crosses its fill's
+// edge (as a bar's count does) and whose second text spills out of it, and a sheet that covers the left part.
 class LayoutChecksTest : public UiTest {
  protected:
   Label& Text(Object& parent, const std::string& name, const std::string& text, glm::vec2 topLeft,
@@ -47,14 +48,19 @@ TEST_F(LayoutChecksTest, NamesWhatAPlayerWouldSeeWrongAndOnlyWhatIsOnTop) {
   Object& badge = Panel(play, "Badge", {260, -20}, {80, 80});
   badge.Get<Rect>()->overlay = true;
   Text(badge, "Count", "3", {0, 0}, {80, 80});
+  Object& bar = Panel(*canvasObject, "Bar", {100, 1600}, {600, 80});
+  Panel(bar, "Fill", {0, 0}, {300, 80});
+  Text(bar, "Count", "6 / 15", {0, 0}, {600, 80});
+  Text(bar, "Spill", "MORE", {0, 40}, {200, 100});
 
-  EXPECT_EQ(Faults(), (std::vector<std::string>{
-                          "edge Canvas/Far(EDGE)", "overlap Canvas/Card / Canvas/Across(CROSSING)",
-                          "overlap Canvas/Play / Canvas/Hint(TAP)", "small Canvas/Tiny(tiny)"}));
+  EXPECT_EQ(Faults(),
+            (std::vector<std::string>{"edge Canvas/Far(EDGE)", "overlap Bar/Fill / Bar/Spill(MORE)",
+                                      "overlap Canvas/Card / Canvas/Across(CROSSING)",
+                                      "overlap Canvas/Play / Canvas/Hint(TAP)", "small Canvas/Tiny(tiny)"}));
 
   Object& sheet = Panel(*canvasObject, "Sheet", {0, 0}, {1080, 500});  // a dialog over the button and hint
   Text(sheet, "Title", "DIALOG", {100, 100}, {800, 200});
-  EXPECT_EQ(Faults(), (std::vector<std::string>{"edge Canvas/Far(EDGE)",
+  EXPECT_EQ(Faults(), (std::vector<std::string>{"edge Canvas/Far(EDGE)", "overlap Bar/Fill / Bar/Spill(MORE)",
                                                 "overlap Canvas/Card / Canvas/Across(CROSSING)",
                                                 "small Canvas/Tiny(tiny)"}));
   sheet.SetActive(false);

@@ -135,13 +135,21 @@ bool Inside(const Box& inner, const Box& outer) {
          inner.max.x <= outer.max.x + kSlack && inner.max.y <= outer.max.y + kSlack;
 }
 
+// A bar's fill and the count written across it: both stand on one drawn parent, the text wholly on it.
+bool OnOneBacking(const Item& picture, const Item& other) {
+  const Object* parent = picture.object->parent();
+  if (!parent || parent != other.object->parent() || !Drawn(*parent)) return false;
+  const Rect* rect = parent->Get<Rect>();
+  return rect && Inside(other.box, rect->CanvasBox().Scaled(rect->scale()));
+}
+
 // Two pictures may lie on each other, and a text or control wholly on a picture stands on it; one that
 // crosses a picture's edge, or any two texts or controls that cross, collide.
 bool Collide(const Item& x, const Item& y) {
   if (x.picture && y.picture) return false;
   if (!Crosses(x.box, y.box)) return false;
-  if (x.picture) return !Inside(y.box, x.box);
-  if (y.picture) return !Inside(x.box, y.box);
+  if (x.picture) return !Inside(y.box, x.box) && !OnOneBacking(x, y);
+  if (y.picture) return !Inside(x.box, y.box) && !OnOneBacking(y, x);
   return true;
 }
 }  // namespace

@@ -46,6 +46,7 @@ std::string TabButton::LockedPopupCaption(int level) {
 void TabButton::Lock(int level) {
   isLocked = true;
   if (lockedPanel) lockedPanel->SetActive(true);
+  if (caption) caption->SetActive(false);
   if (lockedText) lockedText->text = LockCaption(level);
   if (lockedPopupText) lockedPopupText->text = LockedPopupCaption(level);
 }
@@ -53,6 +54,7 @@ void TabButton::Lock(int level) {
 void TabButton::Unlock() {
   isLocked = false;
   if (lockedPanel) lockedPanel->SetActive(false);
+  if (caption) caption->SetActive(true);
 }
 
 void TabButton::CheckLock(int wins, int level) {

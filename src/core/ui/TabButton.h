@@ -25,6 +25,8 @@ class TabButton : public engine::scene::Comp<TabButton> {
   engine::scene::Ref<engine::scene::Object> panel;
   engine::scene::Ref<engine::scene::Object> lockedPanel, lockedPopup, unlockedPopup;
   engine::scene::Ref<engine::ui::Label> lockedText;
+  engine::scene::Ref<engine::scene::Object>
+      caption;  // the tab's name: hidden while the lock's tag says the level
   engine::scene::Ref<engine::ui::Label> lockedPopupText;  // "Unlocks at level 10" on the locked pop-up
   std::string analyticsId;                                // "shop", "quests", ...; empty: none
   std::function<void(TabButton&)> onActivate;
@@ -60,6 +62,7 @@ class TabButton : public engine::scene::Comp<TabButton> {
     v("lockedPopup", lockedPopup);
     v("unlockedPopup", unlockedPopup);
     v("lockedText", lockedText);
+    v("caption", caption);
     v("face", face);
   }
 };

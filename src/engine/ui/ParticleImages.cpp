@@ -21,7 +21,7 @@ void ParticleImages::Update(float dt) {
   const glm::vec3 origin = transform().Position();
   while (dots_.size() < particles.size()) {
     scene::Object& dot = object().CreateChild("Particle" + std::to_string(dots_.size()));
-    dot.Add<Rect>();
+    dot.Add<Rect>().overlay = true;  // a spark flies over whatever it passes
     dot.Add<Image>().raycastTarget = false;
     dots_.emplace_back(&dot);
   }

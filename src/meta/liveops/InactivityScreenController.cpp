@@ -11,6 +11,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Motion.h"
 #include "engine/ui/Rect.h"
+#include "meta/offers/OfflineGate.h"
 
 namespace meta::liveops {
 
@@ -36,8 +37,14 @@ void InactivityScreenController::Initialize(const core::config::InactivityScreen
   idle_ = IdleTimer(active, Now(), active ? IdleTimer::AcceptedDelay(config.ShowDelay) : 0);
 }
 
+// The network pop-up stands alone: an idle screen keeps its place under it, unseen and untouchable, and
+// shows again when the pop-up goes (the pop-up stops the game's clock, so this is not a fade).
 void InactivityScreenController::Update(float) {
   if (idle_.Tick(Now(), Fighting(), HasAnyInput()) && IsMrecAvailable()) Show();
+  const bool covered = showing_ && meta::offers::OfflineGate::Get().popupShown();
+  if (covered == covered_) return;
+  covered_ = covered;
+  if (showing_) SetRoot(covered ? 0 : 1, !covered, !covered);
 }
 
 // The rectangle ad is the SDK's, above every scene: it must not outlive the screen that showed it.
@@ -68,7 +75,7 @@ void InactivityScreenController::Show() {
       .SetEase(engine::tween::Ease::outBack)
       .SetTarget(*this)
       .OnComplete([self = engine::scene::Ref(this)] {
-        if (self && self->showing_) self->SetRoot(1, true, true);
+        if (self && self->showing_ && !self->covered_) self->SetRoot(1, true, true);
       });
 }
 

@@ -32,6 +32,8 @@ class InactivityScreenController : public core::save::SingletonMB<InactivityScre
 
   bool IsActive() const { return idle_.Active(); }
   bool IsShowing() const { return IsActive() && showing_; }
+  // Showing, but hidden under the network pop-up until it goes.
+  bool IsCovered() const { return covered_; }
 
  private:
   void SetRoot(float alpha, bool interactable, bool blocks);
@@ -39,6 +41,7 @@ class InactivityScreenController : public core::save::SingletonMB<InactivityScre
 
   IdleTimer idle_;
   bool showing_ = false;
+  bool covered_ = false;  // showing under the network pop-up, and hidden for it
 };
 
 }  // namespace meta::liveops

@@ -77,8 +77,9 @@ engine::ui::Button& Button(Object& parent, std::string name, kit::Style style, g
   return b;
 }
 
+// Inside the header's right end, clear of its rounded corner and of the title left of it.
 engine::ui::Button& CloseButton(Object& panel, std::string name) {
-  auto& b = Button(panel, std::move(name), kit::Style::enemy, {1, 0}, {130, 130}, {-10, 10});
+  auto& b = Button(panel, std::move(name), kit::Style::enemy, {1, 0}, {120, 120}, {-34, 34});
   b.object().GetInChildren<Label>(true)->text = "×";
   return b;
 }
@@ -125,7 +126,7 @@ void BuildIntro(Object& root) {
   auto& panel = Frame(root, {940, 1480});
   auto& view = root.Add<SeasonalEventIntroView>();
   auto& header = Header(panel, 260);
-  view.titleLabel = &Text(header, "Title", 96, {0.5f, 0.5f}, {720, 200}, {-20, 0});
+  view.titleLabel = &Text(header, "Title", 96, {0.5f, 0.5f}, {680, 200}, {-50, 0});
   view.titleLabel->text = "SEASONAL EVENT";
   auto& art = Place(panel, "EventImage", {0.5f, 0}, {760, 520}, {0, 300});
   view.eventImage = &Picture(art, "seasonal/art/event-frost.svg", Role::EventImage);
@@ -241,7 +242,7 @@ void BuildBoard(Object& root) {
   auto& panel = Frame(root, {1000, 1720});
   auto& view = root.Add<SeasonalStreakBoardView>();
   auto& header = Header(panel, 250);
-  view.titleLabel = &Text(header, "Title", 86, {0.5f, 0}, {720, 130}, {-20, 16});
+  view.titleLabel = &Text(header, "Title", 86, {0.5f, 0}, {680, 130}, {-50, 16});
   view.subtitleLabel = &Text(header, "Subtitle", 46, {0.5f, 1}, {760, 70}, {0, -20});
   view.subtitleLabel->text = "";
   view.timeLeftLabel = &Text(panel, "TimeLeft", 46, {0.5f, 0}, {700, 70}, {0, 285}, pal::ink, false);
@@ -264,9 +265,10 @@ void BuildBoard(Object& root) {
   view.rowSpacing = 18;
   view.rowTemplate = BuildRowTemplate(content).Get<StreakDayRowView>();
   // Placed by the view on the missed row's lower edge.
-  auto& recover = Button(active, "SeasonalRecoverButton", kit::Style::video, {0.5f, 0}, {440, 120}, {0, 900},
+  auto& recover = Button(active, "SeasonalRecoverButton", kit::Style::video, {0.5f, 0}, {560, 120}, {0, 900},
                          "icons/video.svg");
   recover.object().Add<ThemedElement>(Role::RecoverButton);
+  recover.object().Get<Rect>()->overlay = true;  // stands across the missed row's edge on purpose
   view.recoverButton = &recover;
   auto& chest = Button(active, "SeasonalChestButton", kit::Style::coin, {0.5f, 0}, {260, 230}, {0, 960});
   chest.object().Get<Image>()->color = {0, 0, 0, 0};
@@ -294,7 +296,7 @@ void BuildOffer(Object& root) {
   auto& panel = Frame(root, {940, 1480});
   auto& view = root.Add<SeasonalOfferPopupView>();
   auto& header = Header(panel, 220);
-  view.titleLabel = &Text(header, "Title", 90, {0.5f, 0.5f}, {720, 180}, {-20, 0});
+  view.titleLabel = &Text(header, "Title", 90, {0.5f, 0.5f}, {680, 180}, {-50, 0});
   view.titleLabel->text = "EVENT BUNDLE";
   auto& art = Place(panel, "BundleArt", {0.5f, 0}, {640, 520}, {0, 260});
   Picture(art, "seasonal/art/bundle-frost.svg", Role::BundleArt);

@@ -18,6 +18,7 @@ struct TabFixture {
   Object& panel = scene.Create("Panel");
   Object& popup = scene.Create("LockedPopup");
   Object& unlocked = scene.Create("UnlockedPopup");
+  Object& caption = scene.Create("Caption");
   TabButton& tab = Make();
   int switches = 0;
 
@@ -28,6 +29,7 @@ struct TabFixture {
     t.panel = Ref<Object>(&panel);
     t.lockedPopup = Ref<Object>(&popup);
     t.unlockedPopup = Ref<Object>(&unlocked);
+    t.caption = Ref<Object>(&caption);
     t.lockedPopupText = Ref<engine::ui::Label>(&popup.Add<engine::ui::Label>());
     t.onActivate = [this](TabButton&) { ++switches; };
     t.face = Ref<engine::ui::Image>(&o.Add<engine::ui::Image>());
@@ -57,6 +59,7 @@ TEST(TabButtonTest, TheUnlockPopupShowsOnlyAtTheExactUnlockLevelAboveOne) {
     TabFixture f;
     f.tab.CheckLock(c.wins, c.level);
     EXPECT_EQ(f.tab.isLocked, c.locked) << c.wins << "/" << c.level;
+    EXPECT_EQ(f.caption.activeSelf(), !c.locked) << "the lock's tag stands in the caption's place";
     EXPECT_EQ(f.unlocked.activeSelf(), c.popup) << c.wins << "/" << c.level;
   }
 }
