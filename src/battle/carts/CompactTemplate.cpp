@@ -105,12 +105,13 @@ Value PieceLine(const PieceDef& p) {
   return out;
 }
 
-// "S0_12" → {"S0_", 12}; nothing without a number at the end, or with one written with a leading zero.
+// "S0_12" → {"S0_", 12}; nothing for a name that is a number alone, ends in none, or writes its
+// number with a leading zero.
 std::optional<std::pair<std::string, int>> Numbered(const std::string& name) {
   size_t digits = name.size();
   while (digits > 0 && name[digits - 1] >= '0' && name[digits - 1] <= '9') --digits;
   const size_t length = name.size() - digits;
-  if (length == 0 || length > 6 || (length > 1 && name[digits] == '0')) return std::nullopt;
+  if (digits == 0 || length == 0 || length > 6 || (length > 1 && name[digits] == '0')) return std::nullopt;
   return std::pair{name.substr(0, digits), std::stoi(name.substr(digits))};
 }
 

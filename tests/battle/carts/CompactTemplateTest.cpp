@@ -75,19 +75,20 @@ TEST_F(CompactTemplateTest, EveryPackagedTemplateBuildsTheSameCartCompacted) {
   EXPECT_NE(compact.find(R"(["S0_0", "...", "S0_7"])"), std::string::npos) << compact;
 }
 
-// Two pieces that a chain cannot stand for stay pieces: a link off the straight line, and one whose mass
-// differs. The welds that skip a piece stay pairs.
+// What a chain cannot stand for stays pieces: a link off the straight line, one whose mass differs, and
+// pieces named by a number alone (a chain's name is never empty). The welds that skip a piece stay pairs.
 TEST(CompactTemplate, KeepsAsPiecesWhatAChainWouldMove) {
   const auto full = engine::json::Parse(R"({"name": "T", "pieces": [
       {"name": "A1", "position": [0, 0]}, {"name": "A2", "position": [1, 0]}, {"name": "A3", "position": [2, 0]},
       {"name": "A4", "position": [3, 0.5]}, {"name": "A5", "position": [4, 0]},
-      {"name": "A6", "position": [5, 0], "mass": 0.3}, {"name": "Seat", "kind": "seat"}],
+      {"name": "A6", "position": [5, 0], "mass": 0.3}, {"name": "Seat", "kind": "seat"},
+      {"name": "7", "position": [0, 1]}, {"name": "8", "position": [0, 2]}, {"name": "9", "position": [0, 3]}],
     "joints": [["A1", "A2"], ["A2", "A3"], ["A3", "A5"], ["A5", "A6"], ["Seat", "A1"]]})");
   const std::string compact = carts::CompactTemplate(full, "t.json");
   EXPECT_NE(compact.find(R"({"chain": "A", "first": 1, "count": 3, "from": [0, 0], "to": [2, 0],)"),
             std::string::npos)
       << compact;
-  for (const char* kept : {R"("A4", "kind": "segment", "position": [3, 0.5])", R"("A6")",
+  for (const char* kept : {R"("A4", "kind": "segment", "position": [3, 0.5])", R"("A6")", R"({"name": "8")",
                            R"(["A1", "...", "A3"])", R"(["A3", "A5"])", R"(["A5", "A6"])"})
     EXPECT_NE(compact.find(kept), std::string::npos) << kept << "\n" << compact;
   EXPECT_EQ(carts::TemplateDifference(CartTemplate::FromJson(full, "t.json"),
