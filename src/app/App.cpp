@@ -4,13 +4,16 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "app/HostTimers.h"
 #include "app/Options.h"
 #include "app/Session.h"
+#include "engine/assets/Assets.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -23,6 +26,7 @@
 #include "platform/links/DeepLinks.h"
 #include "platform/links/LinkInbox.h"
 #include "platform/webview/HelperWebView.h"
+#include "scenes/ContentCheck.h"
 
 namespace app {
 
@@ -74,7 +78,21 @@ void Loop(Session& session, engine::render::Window& window, engine::render::Rend
 int Main(int argc, char** argv) {
   const ParsedOptions parsed = ParseOptions(argc, argv, std::cout, std::cerr);
   if (parsed.exitCode) return *parsed.exitCode;
+  if (parsed.options.checkContent) return CheckContent(std::cout, std::cerr);
   return Run(parsed.options);
+}
+
+int CheckContent(std::ostream& out, std::ostream& err) {
+  const std::string folder = engine::assets::Assets::Root().string();
+  const std::vector<std::string> faults = scenes::ContentFaults();
+  for (const std::string& fault : faults) err << "inkcart: " << fault << "\n";
+  if (faults.empty()) {
+    out << "inkcart: every packaged data file in " << folder << " reads\n";
+    return 0;
+  }
+  err << "inkcart: " << faults.size() << (faults.size() == 1 ? " fault" : " faults") << " in " << folder
+      << "\n";
+  return 1;
 }
 
 std::optional<int> HandedToRunningGame(const Options& options, std::ostream& out, std::ostream& err) {

@@ -10,6 +10,10 @@ struct Options;
 // 0 after a quit, 1 when it cannot run (no display, no data folder, no GL), 2 after a bad command line.
 int Main(int argc, char** argv);
 
+// The content check from the command line: each fault on `err`, then the exit code, 0 when there is
+// none, 1 otherwise.
+int CheckContent(std::ostream& out, std::ostream& err);
+
 // Runs the game with parsed options.
 int Run(const Options& options);
 

@@ -63,6 +63,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv, std::ostream& out,
                        "numbers at their extremes), written to drawn-config.json in the data folder");
     cli.add_option("script", o.script, "The script to play, or - for standard input")->required();
   } else {
+    cli.add_flag("--check-content", o.checkContent,
+                 "Read every packaged data file, name each fault and exit: 0 when there is none, else 1");
     cli.add_option("deep-link", o.deepLink, "A link to open at start");
   }
   try {

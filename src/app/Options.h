@@ -11,14 +11,15 @@ namespace app {
 
 // What the command line asked for:
 //   inkcart [--data-dir DIR] [--remote-config NAME|FILE] [--seed N] [--size WxH] [--help] [--version]
-//   [--scene NAME] [DEEP-LINK]
+//   [--scene NAME] [--check-content] [DEEP-LINK]
 struct Options {
   std::filesystem::path dataDir;  // empty until resolved: then DefaultDataDir()
   std::string remoteConfig = "standard";
   std::optional<uint64_t> seed;  // none: seeded from the clock
   glm::ivec2 size{540, 960};
   std::string deepLink;
-  std::string scene;  // a developer scene in place of the game; empty: the game
+  std::string scene;          // a developer scene in place of the game; empty: the game
+  bool checkContent = false;  // read the packaged data, report each fault and leave, without a window
   // playtest only
   std::string now;     // ISO 8601 start of the virtual wall clock; empty: the real time at start
   std::string script;  // a file, or "-" for standard input

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/controller/Flags.h"
-#include "core/controller/GameController.h"
 #include "core/services/AnalyticsController.h"
 #include "core/ui/SkipitButton.h"
 #include "core/ui/UIManager.h"

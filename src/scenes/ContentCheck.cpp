@@ -1,7 +1,10 @@
 #include "scenes/ContentCheck.h"
 
+#include <exception>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "battle/arena/ArenaShape.h"
 #include "battle/arena/LookPreset.h"
@@ -48,35 +51,57 @@ void CheckNames(std::string_view file) {
 
 }  // namespace
 
-void CheckContent() {
-  for (const char* folder : {"Prefabs/Blueprints", "Prefabs/Enemies", "Prefabs/FirstLevels",
-                             "Prefabs/StrongEnemies", "Prefabs/StrongEnemiesNew", "Prefabs/Bosses"})
-    for (const auto& file : Assets::List(folder, ".json"))
-      battle::carts::CartTemplate::Load(WithoutExtension(file));
-  for (const auto& file : Assets::List("arenas", ".json")) battle::arena::ArenaShape::Load(file);
-  for (const auto& file : Assets::List("looks", ".json")) battle::arena::LookPreset::Load(file);
-  for (const auto& file : Assets::List("anims", ".json")) engine::anim::Controller::Load(file);
-  for (const auto& file : Assets::List("sounds", ".json"))
+std::vector<std::string> ContentFaults() {
+  std::vector<std::string> faults;
+  const auto check = [&faults](const auto& read) {
+    try {
+      read();
+    } catch (const std::exception& e) {
+      faults.emplace_back(e.what());
+    }
+  };
+  const auto each = [&check](std::string_view folder, const auto& read) {
+    check([&] {
+      for (const auto& file : Assets::List(folder, ".json")) check([&] { read(file); });
+    });
+  };
+  for (std::string_view folder : battle::carts::kTemplateFolders)
+    each(folder, [](const std::string& file) { battle::carts::CartTemplate::Load(WithoutExtension(file)); });
+  each("arenas", [](const std::string& file) { battle::arena::ArenaShape::Load(file); });
+  each("looks", [](const std::string& file) { battle::arena::LookPreset::Load(file); });
+  each("anims", [](const std::string& file) { engine::anim::Controller::Load(file); });
+  each("sounds", [](const std::string& file) {
     engine::audio::LoadRecipe(std::filesystem::path(file).stem().string());
-  std::string group;
-  core::services::LoadSoundBank("sounds/banks/game.json", group);
-  battle::match::MatchContent::Load();
-  if (Assets::Exists(battle::match::MatchMaker::kPath))
-    battle::match::MatchMaker::Parse(Assets::ReadText(battle::match::MatchMaker::kPath));
-  battle::effects::FightEffectLooks::Load();
-  meta::inventory::CartPartCatalog::Load();
-  battle::weapons::WeaponContent::Load();
-  meta::offers::OfferService::LoadOffers();
-  meta::offerwall::AlmediaContent::Load();
-  core::ui::SettingsLinks::FromSettings();
-  CheckNames("nicknames.json");
-  progression::leagues::LeagueTable::Load();
-  progression::quests::QuestCatalogue::Load();
-  progression::ranking::CountryCodes::Load();
-  progression::maps::EventMapContent::Load();
-  progression::maps::WorldMapContent::Load();
-  progression::base::BuildingsDatabase::Load();
-  seasonal::adapters::CheckSeasonalContent();
+  });
+  check([] {
+    std::string group;
+    core::services::LoadSoundBank("sounds/banks/game.json", group);
+  });
+  check([] { battle::match::MatchContent::Load(); });
+  check([] {
+    if (Assets::Exists(battle::match::MatchMaker::kPath))
+      battle::match::MatchMaker::Parse(Assets::ReadText(battle::match::MatchMaker::kPath));
+  });
+  check([] { battle::effects::FightEffectLooks::Load(); });
+  check([] { meta::inventory::CartPartCatalog::Load(); });
+  check([] { battle::weapons::WeaponContent::Load(); });
+  check([] { meta::offers::OfferService::LoadOffers(); });
+  check([] { meta::offerwall::AlmediaContent::Load(); });
+  check([] { core::ui::SettingsLinks::FromSettings(); });
+  check([] { CheckNames("nicknames.json"); });
+  check([] { progression::leagues::LeagueTable::Load(); });
+  check([] { progression::quests::QuestCatalogue::Load(); });
+  check([] { progression::ranking::CountryCodes::Load(); });
+  check([] { progression::maps::EventMapContent::Load(); });
+  check([] { progression::maps::WorldMapContent::Load(); });
+  check([] { progression::base::BuildingsDatabase::Load(); });
+  check([] { seasonal::adapters::CheckSeasonalContent(); });
+  return faults;
+}
+
+void CheckContent() {
+  const std::vector<std::string> faults = ContentFaults();
+  if (!faults.empty()) throw AssetError(faults.front());
 }
 
 }  // namespace scenes

@@ -3,7 +3,6 @@
 #include "scenes/SideColumn.h"
 
 #include "battle/carts/SkinCatalog.h"
-#include "core/controller/GameController.h"
 #include "core/services/HyperLinkOpener.h"
 #include "core/ui/UIManager.h"
 #include "engine/base/Watch.h"

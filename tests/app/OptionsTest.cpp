@@ -28,7 +28,7 @@ Parsed Parse(std::vector<const char*> args) {
 
 TEST(OptionsTest, EveryOptionLandsInItsField) {
   const Parsed p = Parse({"--data-dir", "saves/here", "--remote-config", "everything", "--seed", "42",
-                          "--size", "720x1280", "inkcart://shop"});
+                          "--size", "720x1280", "--check-content", "inkcart://shop"});
   ASSERT_FALSE(p.result.exitCode) << p.err;
   const app::Options& o = p.result.options;
   EXPECT_EQ(o.dataDir, "saves/here");
@@ -36,6 +36,7 @@ TEST(OptionsTest, EveryOptionLandsInItsField) {
   EXPECT_EQ(o.seed, 42u);
   EXPECT_EQ(o.size, glm::ivec2(720, 1280));
   EXPECT_EQ(o.deepLink, "inkcart://shop");
+  EXPECT_TRUE(o.checkContent);
 }
 
 TEST(OptionsTest, DefaultsWithoutOptions) {
@@ -45,6 +46,7 @@ TEST(OptionsTest, DefaultsWithoutOptions) {
   EXPECT_EQ(p.result.options.size, glm::ivec2(540, 960));
   EXPECT_FALSE(p.result.options.seed);
   EXPECT_TRUE(p.result.options.dataDir.empty());
+  EXPECT_FALSE(p.result.options.checkContent);
 }
 
 TEST(OptionsTest, HelpAndVersionExitZeroAndBadLinesExitTwoWithOneLine) {

@@ -3,7 +3,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "app/App.h"
 #include "battle/carts/SkinCatalog.h"
 #include "engine/assets/Assets.h"
 #include "engine/json/Json.h"
@@ -52,7 +56,9 @@ TEST(ContentCheck, EveryLookCountryAndContinentHasAnEnglishName) {
   for (size_t b = 1; b < buildings.size(); ++b) expectText(buildings[b].TextKey(), buildings[b].name);
 }
 
-TEST(ContentCheck, ABrokenFileIsNamedWithItsKey) {
+// Each broken file is its own fault, named with its key; the start stops at the first, the command line
+// lists them all and exits 1.
+TEST(ContentCheck, EachBrokenFileIsNamedWithItsKey) {
   namespace fs = std::filesystem;
   const fs::path packaged = Assets::Root();
   // Its own folder per run: other checkouts may run this test at the same time.
@@ -60,15 +66,31 @@ TEST(ContentCheck, ABrokenFileIsNamedWithItsKey) {
   fs::remove_all(copy);
   fs::copy(packaged, copy, fs::copy_options::recursive);
   std::ofstream(copy / "arenas" / "flat.json") << R"({"ground": 3})";
+  std::ofstream(copy / "Prefabs" / "ExtraBlueprints" / "Extra Cart 1.json")
+      << R"({"name": "E", "pieces": [{"chain": "S", "count": 1, "from": [0, 0], "to": [1, 0]}]})";
   Assets::SetRoot(copy);
+  const std::vector<std::string> faults = scenes::ContentFaults();
+  ASSERT_EQ(faults.size(), 2u);
+  EXPECT_NE(faults[0].find("Prefabs/ExtraBlueprints/Extra Cart 1.json, key pieces[0].count"),
+            std::string::npos)
+      << faults[0];
+  EXPECT_NE(faults[1].find("arenas/flat.json"), std::string::npos) << faults[1];
   try {
     scenes::CheckContent();
     ADD_FAILURE() << "a broken arena passed";
   } catch (const AssetError& e) {
-    EXPECT_NE(std::string(e.what()).find("arenas/flat.json"), std::string::npos) << e.what();
+    EXPECT_EQ(e.what(), faults[0]);
   }
+  std::ostringstream out, err;
+  EXPECT_EQ(app::CheckContent(out, err), 1);
+  EXPECT_EQ(err.str(), "inkcart: " + faults[0] + "\ninkcart: " + faults[1] + "\ninkcart: 2 faults in " +
+                           copy.string() + "\n");
   Assets::SetRoot(packaged);
   fs::remove_all(copy);
+  std::ostringstream cleanOut, cleanErr;
+  EXPECT_EQ(app::CheckContent(cleanOut, cleanErr), 0);
+  EXPECT_EQ(cleanErr.str(), "");
+  EXPECT_NE(cleanOut.str().find("every packaged data file"), std::string::npos);
 }
 
 }  // namespace

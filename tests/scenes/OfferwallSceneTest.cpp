@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/controller/GameController.h"
 #include "core/save/SaveManager.h"
 #include "core/save/SessionCounter.h"
 #include "engine/scene/Engine.h"

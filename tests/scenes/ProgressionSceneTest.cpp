@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "core/controller/GameController.h"
 #include "core/save/SaveManager.h"
 #include "core/save/SessionCounter.h"
 #include "engine/scene/Engine.h"

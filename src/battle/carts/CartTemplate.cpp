@@ -1,6 +1,7 @@
 #include "battle/carts/CartTemplate.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -44,14 +45,17 @@ constexpr std::array<std::pair<const char*, SkinType>, 6> kSkinTypes{{{"none", S
                                                                       {"ball", SkinType::ball},
                                                                       {"flag", SkinType::flag}}};
 
-glm::vec2 Vec2(const Reader& r, std::string_view key, glm::vec2 fallback) {
-  if (!r.Has(key)) return fallback;
+glm::dvec2 Pair(const Reader& r, std::string_view key) {
+  if (!r.Has(key)) r.Fail(key, "missing");
   Reader v = r.Child(key);
   if (!v.value().IsArray() || v.Size() != 2) r.Fail(key, "expected [x, y]");
   for (size_t i = 0; i < 2; ++i)
     if (!v.value().AsArray()[i].IsNumber()) r.Fail(key, "expected [x, y] of numbers");
-  return {static_cast<float>(v.value().AsArray()[0].AsDouble()),
-          static_cast<float>(v.value().AsArray()[1].AsDouble())};
+  return {v.value().AsArray()[0].AsDouble(), v.value().AsArray()[1].AsDouble()};
+}
+
+glm::vec2 Vec2(const Reader& r, std::string_view key, glm::vec2 fallback) {
+  return r.Has(key) ? glm::vec2(Pair(r, key)) : fallback;
 }
 
 float Positive(const Reader& r, std::string_view key, float fallback) {
@@ -102,18 +106,55 @@ PieceDef ReadPiece(const Reader& r, PieceDef p) {
   return p;
 }
 
-JointDef ReadJoint(const CartTemplate& t, const Reader& r) {
-  if (!r.value().IsArray() || r.Size() != 2) r.Fail("", "expected [\"piece\", \"piece\"]");
-  JointDef j;
-  int* ends[2] = {&j.from, &j.to};
-  for (size_t i = 0; i < 2; ++i) {
-    const auto& v = r.value().AsArray()[i];
-    if (!v.IsString()) r.Fail("[" + std::to_string(i) + "]", "expected a piece name");
-    *ends[i] = t.IndexOf(v.AsString());
-    if (*ends[i] < 0) r.Fail("[" + std::to_string(i) + "]", "no piece named \"" + v.AsString() + "\"");
+int JointEnd(const CartTemplate& t, const Reader& r, size_t i) {
+  const auto& v = r.value().AsArray()[i];
+  if (!v.IsString()) r.Fail("[" + std::to_string(i) + "]", "expected a piece name");
+  const int index = t.IndexOf(v.AsString());
+  if (index < 0) r.Fail("[" + std::to_string(i) + "]", "no piece named \"" + v.AsString() + "\"");
+  return index;
+}
+
+// ["A", "B"] welds A to B; ["A", "...", "B"] welds each piece from A to B to the one listed after it.
+void ReadJoints(const CartTemplate& t, const Reader& r, std::vector<JointDef>& out) {
+  const bool run = r.value().IsArray() && r.Size() == 3;
+  if (!r.value().IsArray() || (r.Size() != 2 && !run))
+    r.Fail("", "expected [\"piece\", \"piece\"] or [\"first\", \"...\", \"last\"]");
+  const JointDef j{.from = JointEnd(t, r, 0), .to = JointEnd(t, r, run ? 2 : 1)};
+  if (!run) {
+    if (j.from == j.to) r.Fail("", "a piece cannot be joined to itself");
+    out.push_back(j);
+    return;
   }
-  if (j.from == j.to) r.Fail("", "a piece cannot be joined to itself");
-  return j;
+  const auto& middle = r.value().AsArray()[1];
+  if (!middle.IsString() || middle.AsString() != kJointRun)
+    r.Fail("[1]", "expected \"...\" between the ends of a run");
+  if (j.from >= j.to) r.Fail("", "a run goes from a piece to one listed after it");
+  for (int k = j.from; k < j.to; ++k) out.push_back({.from = k, .to = k + 1});
+}
+
+void AddPiece(CartTemplate& t, PieceDef p, const Reader& r, std::string_view nameKey) {
+  if (t.IndexOf(p.name) >= 0) r.Fail(nameKey, "\"" + p.name + "\" is used twice");
+  t.pieces.push_back(std::move(p));
+}
+
+void ReadChain(const Reader& r, CartTemplate& t) {
+  for (std::string_view key : {"name", "position"})
+    if (r.Has(key)) r.Fail(key, "a chain names and places its links by chain, first, from and to");
+  const std::string prefix = r.String("chain");
+  if (prefix.empty()) r.Fail("chain", "must not be empty");
+  const int count = r.Int("count");
+  if (count < 2 || count > kMaxChainLinks)
+    r.Fail("count", "must be from 2 to " + std::to_string(kMaxChainLinks));
+  const int first = r.Int("first", 0);
+  if (first < 0) r.Fail("first", "must not be negative");
+  const glm::dvec2 from = Pair(r, "from"), to = Pair(r, "to");
+  const PieceDef link = ReadPiece(r, PieceDef{});
+  for (int i = 0; i < count; ++i) {
+    PieceDef p = link;
+    p.name = prefix + std::to_string(static_cast<int64_t>(first) + i);
+    p.position = ChainLink(from, to, count, i);
+    AddPiece(t, std::move(p), r, "chain");
+  }
 }
 
 }  // namespace
@@ -123,6 +164,14 @@ std::optional<WeaponKind> WeaponKindNamed(std::string_view name) { return Named(
 std::optional<SkinType> SkinTypeNamed(std::string_view name) { return Named(kSkinTypes, name); }
 const char* NameOf(PieceKind kind) { return NameIn(kPieceKinds, kind); }
 const char* NameOf(WeaponKind kind) { return NameIn(kWeaponKinds, kind); }
+const char* NameOf(SkinType type) { return NameIn(kSkinTypes, type); }
+
+glm::vec2 ChainLink(glm::dvec2 from, glm::dvec2 to, int count, int index) {
+  if (index <= 0) return glm::vec2(from);
+  if (index >= count - 1) return glm::vec2(to);
+  const glm::dvec2 at = from + (to - from) * (static_cast<double>(index) / (count - 1));
+  return glm::vec2(glm::round(at * 100.0) / 100.0 + 0.0);  // + 0.0: a link at -0 sits at 0
+}
 
 CartTemplate CartTemplate::Load(std::string_view path) {
   const std::string file = std::string(path) + ".json";
@@ -144,9 +193,11 @@ CartTemplate CartTemplate::FromJson(const engine::json::Value& value, std::strin
   Reader pieces = r.Child("pieces");
   if (!pieces.value().IsArray()) r.Fail("pieces", "expected a list");
   for (size_t i = 0; i < pieces.Size(); ++i) {
-    PieceDef p = ReadPiece(pieces.At(i), PieceDef{.name = "Piece" + std::to_string(i)});
-    if (t.IndexOf(p.name) >= 0) pieces.At(i).Fail("name", "\"" + p.name + "\" is used twice");
-    t.pieces.push_back(std::move(p));
+    const Reader entry = pieces.At(i);
+    if (entry.Has("chain"))
+      ReadChain(entry, t);
+    else
+      AddPiece(t, ReadPiece(entry, PieceDef{.name = "Piece" + std::to_string(i)}), entry, "name");
   }
   int seats = 0;
   for (auto& p : t.pieces) seats += p.kind == PieceKind::seat;
@@ -154,7 +205,7 @@ CartTemplate CartTemplate::FromJson(const engine::json::Value& value, std::strin
   if (r.Has("joints")) {
     Reader joints = r.Child("joints");
     if (!joints.value().IsArray()) r.Fail("joints", "expected a list");
-    for (size_t i = 0; i < joints.Size(); ++i) t.joints.push_back(ReadJoint(t, joints.At(i)));
+    for (size_t i = 0; i < joints.Size(); ++i) ReadJoints(t, joints.At(i), t.joints);
   }
   return t;
 }

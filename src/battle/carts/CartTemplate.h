@@ -20,6 +20,7 @@ std::optional<WeaponKind> WeaponKindNamed(std::string_view name);
 std::optional<SkinType> SkinTypeNamed(std::string_view name);
 const char* NameOf(PieceKind kind);
 const char* NameOf(WeaponKind kind);
+const char* NameOf(SkinType type);
 
 struct SkinSetDef {
   SkinType type = SkinType::none;
@@ -50,9 +51,22 @@ struct JointDef {
   int to = 0;
 };
 
+// The place of link `index` of a chain of `count` from `from` to `to` (world units): the ends exactly,
+// the links between on the hundredth of a unit, the grid templates are laid out on.
+glm::vec2 ChainLink(glm::dvec2 from, glm::dvec2 to, int count, int index);
+inline constexpr int kMaxChainLinks = 500;
+// The folders of the packaged templates.
+inline constexpr std::string_view kTemplateFolders[] = {
+    "Prefabs/Blueprints",    "Prefabs/ExtraBlueprints",  "Prefabs/Enemies", "Prefabs/FirstLevels",
+    "Prefabs/StrongEnemies", "Prefabs/StrongEnemiesNew", "Prefabs/Bosses"};
+// The middle of a joints entry ["A", "...", "B"]: every piece from A to B welded to the next.
+inline constexpr std::string_view kJointRun = "...";
+
 // The data of a cart: its pieces, which of them are welded, and the segment that the player's stroke
 // is made of. Read from "assets/<path>.json"; a path is written without the extension, as in
-// "Prefabs/Enemies/EnemyCart_3".
+// "Prefabs/Enemies/EnemyCart_3". Besides pieces, the list of pieces may hold chains, a straight run of
+// like pieces: {"chain": "S0_", "first": 0, "count": 8, "from": [x, y], "to": [x, y], ...} gives the
+// pieces S0_0 … S0_7, evenly spaced (see ChainLink), each with the chain's other keys.
 struct CartTemplate {
   std::string name;
   std::string path;

@@ -6,715 +6,363 @@
 #include <string_view>
 #include <vector>
 
+// An item's fields, written once as F(type, name, default...): each gives the member
+// `type name{default...};` and, in the same order, its v("name", name) in Describe.
+#define INKCART_ITEM_FIELD(type, name, ...) type name{__VA_ARGS__};
+#define INKCART_ITEM_VISIT(type, name, ...) v(#name, name);
+// clang-format off
+#define INKCART_REMOTE_ITEM(Item)                    \
+  struct Item {                                      \
+    static constexpr std::string_view kName = #Item; \
+    INKCART_FIELDS_##Item(INKCART_ITEM_FIELD)        \
+    template <class V>                               \
+    void Describe(V& v) {                            \
+      INKCART_FIELDS_##Item(INKCART_ITEM_VISIT)      \
+    }                                                \
+  };
+// clang-format on
+
 namespace core::config {
 
-struct GeneralConfig {
-  static constexpr std::string_view kName = "GeneralConfig";
-  bool BattleTimer = false;
-  bool EnableSoundFXByDefault = true;
-  bool BattleTimerDesign = false;  // nothing reads it: the flag of that name reads the item BattleTimerDesign
-  bool ExtendBattleTimerForBoss = false;
-  bool RedrawButton = false;
-  bool DestroyAllPiecesOnWin = false;
-  bool BossFight = true;
-  template <class V>
-  void Describe(V& v) {
-    v("BattleTimer", BattleTimer);
-    v("EnableSoundFXByDefault", EnableSoundFXByDefault);
-    v("BattleTimerDesign", BattleTimerDesign);
-    v("ExtendBattleTimerForBoss", ExtendBattleTimerForBoss);
-    v("RedrawButton", RedrawButton);
-    v("DestroyAllPiecesOnWin", DestroyAllPiecesOnWin);
-    v("BossFight", BossFight);
-  }
-};
+// clang-format off
+#define INKCART_FIELDS_GeneralConfig(F) \
+  F(bool, BattleTimer, false) \
+  F(bool, EnableSoundFXByDefault, true) \
+  F(bool, BattleTimerDesign, false) /* nothing reads it: the flag of that name reads the item BattleTimerDesign */ \
+  F(bool, ExtendBattleTimerForBoss, false) \
+  F(bool, RedrawButton, false) \
+  F(bool, DestroyAllPiecesOnWin, false) \
+  F(bool, BossFight, true)
+INKCART_REMOTE_ITEM(GeneralConfig)
 
-struct BubbleRewardConfig {
-  static constexpr std::string_view kName = "BubbleRewardConfig";
-  bool isEnabled = false;
-  int FirstTimeAppearance = 2;
-  int AppearanceInterval = 10;
-  bool fixedRaycast = false;
-  int minReward = 100;
-  int rewardPercent = 0;
-  bool resetIntervalOnAppear = false;
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-    v("FirstTimeAppearance", FirstTimeAppearance);
-    v("AppearanceInterval", AppearanceInterval);
-    v("fixedRaycast", fixedRaycast);
-    v("minReward", minReward);
-    v("rewardPercent", rewardPercent);
-    v("resetIntervalOnAppear", resetIntervalOnAppear);
-  }
-};
+#define INKCART_FIELDS_BubbleRewardConfig(F) \
+  F(bool, isEnabled, false) \
+  F(int, FirstTimeAppearance, 2) \
+  F(int, AppearanceInterval, 10) \
+  F(bool, fixedRaycast, false) \
+  F(int, minReward, 100) \
+  F(int, rewardPercent, 0) \
+  F(bool, resetIntervalOnAppear, false)
+INKCART_REMOTE_ITEM(BubbleRewardConfig)
 
-struct ChestroomConfig {
-  static constexpr std::string_view kName = "ChestroomConfig";
-  bool isEnabled = false;
-  int KeySpawnInterval = 2;
-  int KeyFirstSpawn = 2;
-  int SmallTier = 20;
-  int MediumTier = 50;
-  int BigTier = 100;
-  int GrandTier = 200;
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-    v("KeySpawnInterval", KeySpawnInterval);
-    v("KeyFirstSpawn", KeyFirstSpawn);
-    v("SmallTier", SmallTier);
-    v("MediumTier", MediumTier);
-    v("BigTier", BigTier);
-    v("GrandTier", GrandTier);
-  }
-};
+#define INKCART_FIELDS_ChestroomConfig(F) \
+  F(bool, isEnabled, false) \
+  F(int, KeySpawnInterval, 2) \
+  F(int, KeyFirstSpawn, 2) \
+  F(int, SmallTier, 20) \
+  F(int, MediumTier, 50) \
+  F(int, BigTier, 100) \
+  F(int, GrandTier, 200)
+INKCART_REMOTE_ITEM(ChestroomConfig)
 
-struct LeaderboardConfig {
-  static constexpr std::string_view kName = "LeaderboardConfig";
-  bool isEnabled = false;
-  int gamesToReachFirstRank = 0;
-  int gamesToReachFirstRankAfter = 0;
-  int enableAfterLevels = 0;
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-    v("gamesToReachFirstRank", gamesToReachFirstRank);
-    v("gamesToReachFirstRankAfter", gamesToReachFirstRankAfter);
-    v("enableAfterLevels", enableAfterLevels);
-  }
-};
+#define INKCART_FIELDS_LeaderboardConfig(F) \
+  F(bool, isEnabled, false) \
+  F(int, gamesToReachFirstRank, 0) \
+  F(int, gamesToReachFirstRankAfter, 0) \
+  F(int, enableAfterLevels, 0)
+INKCART_REMOTE_ITEM(LeaderboardConfig)
 
-struct RemoveAdsConfig {
-  static constexpr std::string_view kName = "RemoveAdsConfig";
-  bool isEnabled = false;
-  std::vector<int> levels{3, 25, 47, 69};
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-    v("levels", levels);
-  }
-};
+#define INKCART_FIELDS_RemoveAdsConfig(F) \
+  F(bool, isEnabled, false) \
+  F(std::vector<int>, levels, 3, 25, 47, 69)
+INKCART_REMOTE_ITEM(RemoveAdsConfig)
 
-struct WeaponBoostConfig {
-  static constexpr std::string_view kName = "WeaponBoostConfig";
-  bool isEnabled = false;
-  int EnableAfterLevel = 3;
-  bool intrusiveBoost = false;
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-    v("EnableAfterLevel", EnableAfterLevel);
-    v("intrusiveBoost", intrusiveBoost);
-  }
-};
+#define INKCART_FIELDS_WeaponBoostConfig(F) \
+  F(bool, isEnabled, false) \
+  F(int, EnableAfterLevel, 3) \
+  F(bool, intrusiveBoost, false)
+INKCART_REMOTE_ITEM(WeaponBoostConfig)
 
-struct BattleTimerDesign {
-  static constexpr std::string_view kName = "BattleTimerDesign";
-  bool isEnabled = false;
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-  }
-};
+#define INKCART_FIELDS_BattleTimerDesign(F) \
+  F(bool, isEnabled, false)
+INKCART_REMOTE_ITEM(BattleTimerDesign)
 
-struct InactivityScreenConfig {
-  static constexpr std::string_view kName = "InactivityScreenConfig";
-  bool IsEnabled = false;
-  float ShowDelay = 6.0f;  // seconds
-  template <class V>
-  void Describe(V& v) {
-    v("IsEnabled", IsEnabled);
-    v("ShowDelay", ShowDelay);
-  }
-};
+#define INKCART_FIELDS_InactivityScreenConfig(F) \
+  F(bool, IsEnabled, false) \
+  F(float, ShowDelay, 6.0f) /* seconds */
+INKCART_REMOTE_ITEM(InactivityScreenConfig)
 
-struct NativeSquareConfig {
-  static constexpr std::string_view kName = "NativeSquareConfig";
-  bool IsEnabled = false;
-  template <class V>
-  void Describe(V& v) {
-    v("IsEnabled", IsEnabled);
-  }
-};
+#define INKCART_FIELDS_NativeSquareConfig(F) \
+  F(bool, IsEnabled, false)
+INKCART_REMOTE_ITEM(NativeSquareConfig)
 
-struct PlaneModeConfig {
-  static constexpr std::string_view kName = "PlaneModeConfig";
-  bool PlaneModeEnabled = true;
-  int AllowedGames = 1;
-  bool InGamePopupEnabled = true;
-  bool ShowNoAdsButton = true;
-  float CheckConnectionInterval = 3.0f;  // seconds
-  float AutoReconnectInterval = 1.0f;    // seconds
-  template <class V>
-  void Describe(V& v) {
-    v("PlaneModeEnabled", PlaneModeEnabled);
-    v("AllowedGames", AllowedGames);
-    v("InGamePopupEnabled", InGamePopupEnabled);
-    v("ShowNoAdsButton", ShowNoAdsButton);
-    v("CheckConnectionInterval", CheckConnectionInterval);
-    v("AutoReconnectInterval", AutoReconnectInterval);
-  }
-};
+#define INKCART_FIELDS_PlaneModeConfig(F) \
+  F(bool, PlaneModeEnabled, true) \
+  F(int, AllowedGames, 1) \
+  F(bool, InGamePopupEnabled, true) \
+  F(bool, ShowNoAdsButton, true) \
+  F(float, CheckConnectionInterval, 3.0f) /* seconds */ \
+  F(float, AutoReconnectInterval, 1.0f) /* seconds */
+INKCART_REMOTE_ITEM(PlaneModeConfig)
 
-struct VESKConfig {
-  static constexpr std::string_view kName = "VESKConfig";
-  bool isEnabled = false;
-  int FirstTimeAppearance = 0;
-  int AppearanceInterval = 0;
-  int ShowInterAfterDraw = 1;
-  int ShowInterAfterXWins = 0;
-  bool EnemiesAggroEdge = false;
-  bool DelayedReward = false;
-  bool AnimatedTransition = true;
-  bool TablessUI = false;
-  bool noadsOnDrawScreen = false;
-  int noadsOnDrawScreenFirstSession = 2;
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-    v("FirstTimeAppearance", FirstTimeAppearance);
-    v("AppearanceInterval", AppearanceInterval);
-    v("ShowInterAfterDraw", ShowInterAfterDraw);
-    v("ShowInterAfterXWins", ShowInterAfterXWins);
-    v("EnemiesAggroEdge", EnemiesAggroEdge);
-    v("DelayedReward", DelayedReward);
-    v("AnimatedTransition", AnimatedTransition);
-    v("TablessUI", TablessUI);
-    v("noadsOnDrawScreen", noadsOnDrawScreen);
-    v("noadsOnDrawScreenFirstSession", noadsOnDrawScreenFirstSession);
-  }
-};
+#define INKCART_FIELDS_VESKConfig(F) \
+  F(bool, isEnabled, false) \
+  F(int, FirstTimeAppearance, 0) \
+  F(int, AppearanceInterval, 0) \
+  F(int, ShowInterAfterDraw, 1) \
+  F(int, ShowInterAfterXWins, 0) \
+  F(bool, EnemiesAggroEdge, false) \
+  F(bool, DelayedReward, false) \
+  F(bool, AnimatedTransition, true) \
+  F(bool, TablessUI, false) \
+  F(bool, noadsOnDrawScreen, false) \
+  F(int, noadsOnDrawScreenFirstSession, 2)
+INKCART_REMOTE_ITEM(VESKConfig)
 
-struct LeaguesConfig {
-  static constexpr std::string_view kName = "LeaguesConfig";
-  bool isEnabled = true;
-  int unlockAtLevel = 5;
-  int daysLong = 3;
-  int playersAmount = 20;
-  int scoresPerWin = 1;
-  std::vector<int> targetScores{30, 30, 30, 30, 30, 30, 30, 30, 30, 30};
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-    v("unlockAtLevel", unlockAtLevel);
-    v("daysLong", daysLong);
-    v("playersAmount", playersAmount);
-    v("scoresPerWin", scoresPerWin);
-    v("targetScores", targetScores);
-  }
-};
+#define INKCART_FIELDS_LeaguesConfig(F) \
+  F(bool, isEnabled, true) \
+  F(int, unlockAtLevel, 5) \
+  F(int, daysLong, 3) \
+  F(int, playersAmount, 20) \
+  F(int, scoresPerWin, 1) \
+  F(std::vector<int>, targetScores, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30)
+INKCART_REMOTE_ITEM(LeaguesConfig)
 
-struct UpgradesConfig {
-  static constexpr std::string_view kName = "UpgradesConfig";
-  bool isEnabled = false;
-  int FirstTimeAppearance = 0;
-  int AppearanceInterval = 0;
-  float realUpgrades = 0.0f;
-  float realUpgradesMaxDiff = 2.0f;
-  bool followProgressivePrice = false;
-  float diffMultiplier = 1.0f;
-  int InkStart = 20;
-  float InkStep = 2.0f;
-  std::vector<int> inkPrices{20, 250, 1000, 2500, 7500, 20000, 40000, 80000, 150000, 300000, 500000, 1000000};
-  int upgradesPriceBase = 100;
-  int upgradesPriceDelta = 100;
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-    v("FirstTimeAppearance", FirstTimeAppearance);
-    v("AppearanceInterval", AppearanceInterval);
-    v("realUpgrades", realUpgrades);
-    v("realUpgradesMaxDiff", realUpgradesMaxDiff);
-    v("followProgressivePrice", followProgressivePrice);
-    v("diffMultiplier", diffMultiplier);
-    v("InkStart", InkStart);
-    v("InkStep", InkStep);
-    v("inkPrices", inkPrices);
-    v("upgradesPriceBase", upgradesPriceBase);
-    v("upgradesPriceDelta", upgradesPriceDelta);
-  }
-};
+#define INKCART_FIELDS_UpgradesConfig(F) \
+  F(bool, isEnabled, false) \
+  F(int, FirstTimeAppearance, 0) \
+  F(int, AppearanceInterval, 0) \
+  F(float, realUpgrades, 0.0f) \
+  F(float, realUpgradesMaxDiff, 2.0f) \
+  F(bool, followProgressivePrice, false) \
+  F(float, diffMultiplier, 1.0f) \
+  F(int, InkStart, 20) \
+  F(float, InkStep, 2.0f) \
+  F(std::vector<int>, inkPrices, 20, 250, 1000, 2500, 7500, 20000, 40000, 80000, 150000, 300000, 500000, 1000000) \
+  F(int, upgradesPriceBase, 100) \
+  F(int, upgradesPriceDelta, 100)
+INKCART_REMOTE_ITEM(UpgradesConfig)
 
-struct CameraConfig {
-  static constexpr std::string_view kName = "CameraConfig";
-  bool isEnabled = false;
-  bool noZoomCamera = false;
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-    v("noZoomCamera", noZoomCamera);
-  }
-};
+#define INKCART_FIELDS_CameraConfig(F) \
+  F(bool, isEnabled, false) \
+  F(bool, noZoomCamera, false)
+INKCART_REMOTE_ITEM(CameraConfig)
 
-struct MonetizationConfig {
-  static constexpr std::string_view kName = "MonetizationConfig";
-  bool isEnabled = false;
-  bool upgrade10 = false;
-  bool fixedReward = false;
-  int basicReward = 50;
-  int deltaReward = 50;
-  bool randomShopEnabled = false;
-  std::vector<int> randomShopFixPrice{0, 100, 200, 300, 400, 500};
-  int chromopromoVariant = 0;
-  int chromopromoMinLevel = 0;
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-    v("upgrade10", upgrade10);
-    v("fixedReward", fixedReward);
-    v("basicReward", basicReward);
-    v("deltaReward", deltaReward);
-    v("randomShopEnabled", randomShopEnabled);
-    v("randomShopFixPrice", randomShopFixPrice);
-    v("chromopromoVariant", chromopromoVariant);
-    v("chromopromoMinLevel", chromopromoMinLevel);
-  }
-};
+#define INKCART_FIELDS_MonetizationConfig(F) \
+  F(bool, isEnabled, false) \
+  F(bool, upgrade10, false) \
+  F(bool, fixedReward, false) \
+  F(int, basicReward, 50) \
+  F(int, deltaReward, 50) \
+  F(bool, randomShopEnabled, false) \
+  F(std::vector<int>, randomShopFixPrice, 0, 100, 200, 300, 400, 500) \
+  F(int, chromopromoVariant, 0) \
+  F(int, chromopromoMinLevel, 0)
+INKCART_REMOTE_ITEM(MonetizationConfig)
 
-struct WorldConfig {
-  static constexpr std::string_view kName = "WorldConfig";
-  bool isEnabled = true;
-  bool waterAndSky = false;
-  int arenaSet = 0;
-  int startingPairsSet = 0;
-  int blueprintsSet = 0;
-  float overrideProbability = 0.0f;
-  float extraBlueprintsProbability = 0.0f;
-  bool drawingBackground = true;
-  float wheelsGravity = 1.0f;
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-    v("waterAndSky", waterAndSky);
-    v("arenaSet", arenaSet);
-    v("startingPairsSet", startingPairsSet);
-    v("blueprintsSet", blueprintsSet);
-    v("overrideProbability", overrideProbability);
-    v("extraBlueprintsProbability", extraBlueprintsProbability);
-    v("drawingBackground", drawingBackground);
-    v("wheelsGravity", wheelsGravity);
-  }
-};
+#define INKCART_FIELDS_WorldConfig(F) \
+  F(bool, isEnabled, true) \
+  F(bool, waterAndSky, false) \
+  F(int, arenaSet, 0) \
+  F(int, startingPairsSet, 0) \
+  F(int, blueprintsSet, 0) \
+  F(float, overrideProbability, 0.0f) \
+  F(float, extraBlueprintsProbability, 0.0f) \
+  F(bool, drawingBackground, true) \
+  F(float, wheelsGravity, 1.0f)
+INKCART_REMOTE_ITEM(WorldConfig)
 
-struct BaseConfig {
-  static constexpr std::string_view kName = "BaseConfig";
-  bool isEnabled = false;
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-  }
-};
+#define INKCART_FIELDS_BaseConfig(F) \
+  F(bool, isEnabled, false)
+INKCART_REMOTE_ITEM(BaseConfig)
 
-struct StarterConfig {
-  static constexpr std::string_view kName = "StarterConfig";
-  bool isEnabled = false;
-  bool bannerEnabled = false;
-  int bannerFirstSession = 2;
-  int buttonFirstSession = 2;
-  int duration = 3600;  // seconds
-  std::vector<int> reward1{10, 20, 30};
-  std::vector<int> reward2{10, 20, 30};
-  std::vector<int> reward3{10, 20, 30};
-  std::vector<int> reward4{10, 20, 30};
-  std::vector<std::string> promoString{"Best seller!", "+100% more!", "+200% more!"};
-  int showAfter3Periods = 3;
-  int offerButtonShowDelay = 0;
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-    v("bannerEnabled", bannerEnabled);
-    v("bannerFirstSession", bannerFirstSession);
-    v("buttonFirstSession", buttonFirstSession);
-    v("duration", duration);
-    v("reward1", reward1);
-    v("reward2", reward2);
-    v("reward3", reward3);
-    v("reward4", reward4);
-    v("promoString", promoString);
-    v("showAfter3Periods", showAfter3Periods);
-    v("offerButtonShowDelay", offerButtonShowDelay);
-  }
-};
+#define INKCART_FIELDS_StarterConfig(F) \
+  F(bool, isEnabled, false) \
+  F(bool, bannerEnabled, false) \
+  F(int, bannerFirstSession, 2) \
+  F(int, buttonFirstSession, 2) \
+  F(int, duration, 3600) /* seconds */ \
+  F(std::vector<int>, reward1, 10, 20, 30) \
+  F(std::vector<int>, reward2, 10, 20, 30) \
+  F(std::vector<int>, reward3, 10, 20, 30) \
+  F(std::vector<int>, reward4, 10, 20, 30) \
+  F(std::vector<std::string>, promoString, "Best seller!", "+100% more!", "+200% more!") \
+  F(int, showAfter3Periods, 3) \
+  F(int, offerButtonShowDelay, 0)
+INKCART_REMOTE_ITEM(StarterConfig)
 
-struct RewardMultiplierConfig {
-  static constexpr std::string_view kName = "RewardMultiplierConfig";
-  bool isEnabled = false;
-  std::vector<float> multipliers{1.0f, 2.0f, 3.0f};
-  float duration = 1.0f;
-  float skipTimer = 3.0f;
-  int showAfterXWins = 5;
-  float bossRewardMultiplier = 1.0f;
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-    v("multipliers", multipliers);
-    v("duration", duration);
-    v("skipTimer", skipTimer);
-    v("showAfterXWins", showAfterXWins);
-    v("bossRewardMultiplier", bossRewardMultiplier);
-  }
-};
+#define INKCART_FIELDS_RewardMultiplierConfig(F) \
+  F(bool, isEnabled, false) \
+  F(std::vector<float>, multipliers, 1.0f, 2.0f, 3.0f) \
+  F(float, duration, 1.0f) \
+  F(float, skipTimer, 3.0f) \
+  F(int, showAfterXWins, 5) \
+  F(float, bossRewardMultiplier, 1.0f)
+INKCART_REMOTE_ITEM(RewardMultiplierConfig)
 
-struct TabsConfig {
-  static constexpr std::string_view kName = "TabsConfig";
-  int unlockBankTabAtLevelX = 0;
-  int unlockShopTabAtLevelX = 0;
-  int unlockQuestTabAtLevelX = 10;
-  int unlockUpgradesTabAtLevelX = 0;
-  int unlockLeagueTabAtLevelX = 30;
-  template <class V>
-  void Describe(V& v) {
-    v("unlockBankTabAtLevelX", unlockBankTabAtLevelX);
-    v("unlockShopTabAtLevelX", unlockShopTabAtLevelX);
-    v("unlockQuestTabAtLevelX", unlockQuestTabAtLevelX);
-    v("unlockUpgradesTabAtLevelX", unlockUpgradesTabAtLevelX);
-    v("unlockLeagueTabAtLevelX", unlockLeagueTabAtLevelX);
-  }
-};
+#define INKCART_FIELDS_TabsConfig(F) \
+  F(int, unlockBankTabAtLevelX, 0) \
+  F(int, unlockShopTabAtLevelX, 0) \
+  F(int, unlockQuestTabAtLevelX, 10) \
+  F(int, unlockUpgradesTabAtLevelX, 0) \
+  F(int, unlockLeagueTabAtLevelX, 30)
+INKCART_REMOTE_ITEM(TabsConfig)
 
-struct BannerConfig {
-  static constexpr std::string_view kName = "BannerConfig";
-  bool isEnabled = true;
-  int FirstTimeAppearance = 0;
-  int AppearanceInterval = 0;
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-    v("FirstTimeAppearance", FirstTimeAppearance);
-    v("AppearanceInterval", AppearanceInterval);
-  }
-};
+#define INKCART_FIELDS_BannerConfig(F) \
+  F(bool, isEnabled, true) \
+  F(int, FirstTimeAppearance, 0) \
+  F(int, AppearanceInterval, 0)
+INKCART_REMOTE_ITEM(BannerConfig)
 
-struct StreakConfig {
-  static constexpr std::string_view kName = "StreakConfig";
-  bool isEnabled = false;
-  int maxStreak = 10;
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-    v("maxStreak", maxStreak);
-  }
-};
+#define INKCART_FIELDS_StreakConfig(F) \
+  F(bool, isEnabled, false) \
+  F(int, maxStreak, 10)
+INKCART_REMOTE_ITEM(StreakConfig)
 
-struct CartCustomizerConfig {
-  static constexpr std::string_view kName = "CartCustomizerConfig";
-  bool isEnabled = false;
-  int levelsBetweenChests = 5;
-  int firstChestShowLevel = 5;
-  int firstBundleShowLevel = 10;
-  std::vector<int> promoBundleShowLevels{20, 30};
-  bool promoBundleShowOnce = true;
-  // Ids of cart-part catalogue entries.
-  std::vector<std::string> bundleGuns{"Railgun",  "Sword7",         "Propeller",
-                                      "Shield01", "RocketLauncher", "Machinegun"};
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-    v("levelsBetweenChests", levelsBetweenChests);
-    v("firstChestShowLevel", firstChestShowLevel);
-    v("firstBundleShowLevel", firstBundleShowLevel);
-    v("promoBundleShowLevels", promoBundleShowLevels);
-    v("promoBundleShowOnce", promoBundleShowOnce);
-    v("bundleGuns", bundleGuns);
-  }
-};
+#define INKCART_FIELDS_CartCustomizerConfig(F) \
+  F(bool, isEnabled, false) \
+  F(int, levelsBetweenChests, 5) \
+  F(int, firstChestShowLevel, 5) \
+  F(int, firstBundleShowLevel, 10) \
+  F(std::vector<int>, promoBundleShowLevels, 20, 30) \
+  F(bool, promoBundleShowOnce, true) \
+  /* Ids of cart-part catalogue entries. */ \
+  F(std::vector<std::string>, bundleGuns, "Railgun", "Sword7", "Propeller", "Shield01", "RocketLauncher", "Machinegun")
+INKCART_REMOTE_ITEM(CartCustomizerConfig)
 
-struct RevancheConfig {
-  static constexpr std::string_view kName = "RevancheConfig";
-  bool isEnabled = false;
-  bool revancheSaveStreak = true;
-  float revanchePriceMultiplier = 1.0f;
-  int freeRevanches = 1;
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-    v("revancheSaveStreak", revancheSaveStreak);
-    v("revanchePriceMultiplier", revanchePriceMultiplier);
-    v("freeRevanches", freeRevanches);
-  }
-};
+#define INKCART_FIELDS_RevancheConfig(F) \
+  F(bool, isEnabled, false) \
+  F(bool, revancheSaveStreak, true) \
+  F(float, revanchePriceMultiplier, 1.0f) \
+  F(int, freeRevanches, 1)
+INKCART_REMOTE_ITEM(RevancheConfig)
 
-struct HardEnemiesConfig {
-  static constexpr std::string_view kName = "HardEnemiesConfig";
-  bool isEnabled = false;
-  int startFromXWins = 10;
-  std::vector<int> everyXlevel{5, 9};
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-    v("startFromXWins", startFromXWins);
-    v("everyXlevel", everyXlevel);
-  }
-};
+#define INKCART_FIELDS_HardEnemiesConfig(F) \
+  F(bool, isEnabled, false) \
+  F(int, startFromXWins, 10) \
+  F(std::vector<int>, everyXlevel, 5, 9)
+INKCART_REMOTE_ITEM(HardEnemiesConfig)
 
-struct FightConfig {
-  static constexpr std::string_view kName = "FightConfig";
-  bool killByOwnWeapon = true;
-  float damagePlayerMult = 1.0f;
-  float damageIncomingPlayerMult = 1.0f;
-  float weaponSizeMult = 1.0f;
-  bool slowmoFinish = false;
-  bool slowmoProximity = false;
-  bool ragdollEnabled = false;
-  bool triggerCannons = false;
-  bool cameraShake = false;
-  bool NewWheelSmoke = false;
-  bool quadWheels = false;
-  float quadWheelsChance = 1.0f;
-  template <class V>
-  void Describe(V& v) {
-    v("killByOwnWeapon", killByOwnWeapon);
-    v("damagePlayerMult", damagePlayerMult);
-    v("damageIncomingPlayerMult", damageIncomingPlayerMult);
-    v("weaponSizeMult", weaponSizeMult);
-    v("slowmoFinish", slowmoFinish);
-    v("slowmoProximity", slowmoProximity);
-    v("ragdollEnabled", ragdollEnabled);
-    v("triggerCannons", triggerCannons);
-    v("cameraShake", cameraShake);
-    v("NewWheelSmoke", NewWheelSmoke);
-    v("quadWheels", quadWheels);
-    v("quadWheelsChance", quadWheelsChance);
-  }
-};
+#define INKCART_FIELDS_FightConfig(F) \
+  F(bool, killByOwnWeapon, true) \
+  F(float, damagePlayerMult, 1.0f) \
+  F(float, damageIncomingPlayerMult, 1.0f) \
+  F(float, weaponSizeMult, 1.0f) \
+  F(bool, slowmoFinish, false) \
+  F(bool, slowmoProximity, false) \
+  F(bool, ragdollEnabled, false) \
+  F(bool, triggerCannons, false) \
+  F(bool, cameraShake, false) \
+  F(bool, NewWheelSmoke, false) \
+  F(bool, quadWheels, false) \
+  F(float, quadWheelsChance, 1.0f)
+INKCART_REMOTE_ITEM(FightConfig)
 
-struct InkConfig {
-  static constexpr std::string_view kName = "InkConfig";
-  bool spawnInk = false;
-  bool fixedInkSpending = false;
-  template <class V>
-  void Describe(V& v) {
-    v("spawnInk", spawnInk);
-    v("fixedInkSpending", fixedInkSpending);
-  }
-};
+#define INKCART_FIELDS_InkConfig(F) \
+  F(bool, spawnInk, false) \
+  F(bool, fixedInkSpending, false)
+INKCART_REMOTE_ITEM(InkConfig)
 
-struct MapConfig {
-  static constexpr std::string_view kName = "MapConfig";
-  bool isEnabled = false;
-  int showStartingFromLevel = 11;
-  bool worldMap = false;
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-    v("showStartingFromLevel", showStartingFromLevel);
-    v("worldMap", worldMap);
-  }
-};
+#define INKCART_FIELDS_MapConfig(F) \
+  F(bool, isEnabled, false) \
+  F(int, showStartingFromLevel, 11) \
+  F(bool, worldMap, false)
+INKCART_REMOTE_ITEM(MapConfig)
 
-struct SoundConfig {
-  static constexpr std::string_view kName = "SoundConfig";
-  bool newWinLoseRank = false;
-  bool newCollisions = false;
-  bool newPierce = false;
-  bool newStoneDrops = false;
-  bool spatialImpacts = false;
-  bool ambientSound = false;
-  template <class V>
-  void Describe(V& v) {
-    v("newWinLoseRank", newWinLoseRank);
-    v("newCollisions", newCollisions);
-    v("newPierce", newPierce);
-    v("newStoneDrops", newStoneDrops);
-    v("spatialImpacts", spatialImpacts);
-    v("ambientSound", ambientSound);
-  }
-};
+#define INKCART_FIELDS_SoundConfig(F) \
+  F(bool, newWinLoseRank, false) \
+  F(bool, newCollisions, false) \
+  F(bool, newPierce, false) \
+  F(bool, newStoneDrops, false) \
+  F(bool, spatialImpacts, false) \
+  F(bool, ambientSound, false)
+INKCART_REMOTE_ITEM(SoundConfig)
 
-struct DrawConfig {
-  static constexpr std::string_view kName = "DrawConfig";
-  bool newSound = false;
-  bool animation = false;
-  bool textTutorial = false;
-  template <class V>
-  void Describe(V& v) {
-    v("newSound", newSound);
-    v("animation", animation);
-    v("textTutorial", textTutorial);
-  }
-};
+#define INKCART_FIELDS_DrawConfig(F) \
+  F(bool, newSound, false) \
+  F(bool, animation, false) \
+  F(bool, textTutorial, false)
+INKCART_REMOTE_ITEM(DrawConfig)
 
-struct MatchConfig {
-  static constexpr std::string_view kName = "MatchConfig";
-  bool isEnabled = false;
-  float targetWinRate = 0.7f;
-  int basedOnLastXFights = 10;
-  float randomSpread = 0.025f;
-  float firstLevelsTargetWinrate = 0.0f;
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-    v("targetWinRate", targetWinRate);
-    v("basedOnLastXFights", basedOnLastXFights);
-    v("randomSpread", randomSpread);
-    v("firstLevelsTargetWinrate", firstLevelsTargetWinrate);
-  }
-};
+#define INKCART_FIELDS_MatchConfig(F) \
+  F(bool, isEnabled, false) \
+  F(float, targetWinRate, 0.7f) \
+  F(int, basedOnLastXFights, 10) \
+  F(float, randomSpread, 0.025f) \
+  F(float, firstLevelsTargetWinrate, 0.0f)
+INKCART_REMOTE_ITEM(MatchConfig)
 
-struct NotificationsConfig {
-  static constexpr std::string_view kName = "NotificationsConfig";
-  bool isEnabled = false;
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-  }
-};
+#define INKCART_FIELDS_NotificationsConfig(F) \
+  F(bool, isEnabled, false)
+INKCART_REMOTE_ITEM(NotificationsConfig)
 
-struct PhysicsConfig {
-  static constexpr std::string_view kName = "PhysicsConfig";
-  bool moddedPhysics = false;
-  float gravityY = -9.81f;  // m/s²
-  int VelocityIterations = 15;
-  int PositionIterations = 15;
-  float VelocityThreshold = 1.0f;
-  float defaultContactOffset = 0.01f;
-  float LinearSleepTolerance = 0.01f;
-  float MaxTranslationSpeed = 100.0f;
-  float MaxRotationSpeed = 360.0f;
-  float baumgarteScale = 0.2f;
-  float baumgarteTOIS = 0.75f;
-  float fixedTimestep = 0.02f;  // seconds
-  template <class V>
-  void Describe(V& v) {
-    v("moddedPhysics", moddedPhysics);
-    v("gravityY", gravityY);
-    v("VelocityIterations", VelocityIterations);
-    v("PositionIterations", PositionIterations);
-    v("VelocityThreshold", VelocityThreshold);
-    v("defaultContactOffset", defaultContactOffset);
-    v("LinearSleepTolerance", LinearSleepTolerance);
-    v("MaxTranslationSpeed", MaxTranslationSpeed);
-    v("MaxRotationSpeed", MaxRotationSpeed);
-    v("baumgarteScale", baumgarteScale);
-    v("baumgarteTOIS", baumgarteTOIS);
-    v("fixedTimestep", fixedTimestep);
-  }
-};
+#define INKCART_FIELDS_PhysicsConfig(F) \
+  F(bool, moddedPhysics, false) \
+  F(float, gravityY, -9.81f) /* m/s² */ \
+  F(int, VelocityIterations, 15) \
+  F(int, PositionIterations, 15) \
+  F(float, VelocityThreshold, 1.0f) \
+  F(float, defaultContactOffset, 0.01f) \
+  F(float, LinearSleepTolerance, 0.01f) \
+  F(float, MaxTranslationSpeed, 100.0f) \
+  F(float, MaxRotationSpeed, 360.0f) \
+  F(float, baumgarteScale, 0.2f) \
+  F(float, baumgarteTOIS, 0.75f) \
+  F(float, fixedTimestep, 0.02f) /* seconds */
+INKCART_REMOTE_ITEM(PhysicsConfig)
 
-struct LQConfig {
-  static constexpr std::string_view kName = "LQConfig";
-  bool isEnabled = false;
-  // The page shown in place of an interstitial. A reserved host: nothing is fetched unless a
-  // configuration names a real page.
-  std::string url = "https://between-rounds.inkcart.invalid/";
-  int firstShowLevel = 5;
-  int minGamesBetween = 3;
-  int minSecondsBetween = 60;
-  float lqFrequency = 0.4f;  // share of eligible opportunities that show the page
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-    v("url", url);
-    v("firstShowLevel", firstShowLevel);
-    v("minGamesBetween", minGamesBetween);
-    v("minSecondsBetween", minSecondsBetween);
-    v("lqFrequency", lqFrequency);
-  }
-};
+#define INKCART_FIELDS_LQConfig(F) \
+  F(bool, isEnabled, false) \
+  /* The page shown in place of an interstitial. A reserved host: nothing is fetched unless a */ \
+  /* configuration names a real page. */ \
+  F(std::string, url, "https://between-rounds.inkcart.invalid/") \
+  F(int, firstShowLevel, 5) \
+  F(int, minGamesBetween, 3) \
+  F(int, minSecondsBetween, 60) \
+  F(float, lqFrequency, 0.4f) /* share of eligible opportunities that show the page */
+INKCART_REMOTE_ITEM(LQConfig)
 
-struct SetsConfig {
-  static constexpr std::string_view kName = "SetsConfig";
-  bool isEnabled = false;
-  int setsLength = 3;
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-    v("setsLength", setsLength);
-  }
-};
+#define INKCART_FIELDS_SetsConfig(F) \
+  F(bool, isEnabled, false) \
+  F(int, setsLength, 3)
+INKCART_REMOTE_ITEM(SetsConfig)
 
-struct AlmediaConfig {
-  static constexpr std::string_view kName = "AlmediaConfig";
-  bool isEnabled = false;
-  int buttonShowMinLevel = 0;
-  int windowShowMinLevel = 0;
-  int windowShowEveryXGames = 0;
-  template <class V>
-  void Describe(V& v) {
-    v("isEnabled", isEnabled);
-    v("buttonShowMinLevel", buttonShowMinLevel);
-    v("windowShowMinLevel", windowShowMinLevel);
-    v("windowShowEveryXGames", windowShowEveryXGames);
-  }
-};
+#define INKCART_FIELDS_AlmediaConfig(F) \
+  F(bool, isEnabled, false) \
+  F(int, buttonShowMinLevel, 0) \
+  F(int, windowShowMinLevel, 0) \
+  F(int, windowShowEveryXGames, 0)
+INKCART_REMOTE_ITEM(AlmediaConfig)
 
 // The seasonal event, flat: every list is carried as JSON text whose objects use the seasonal
 // package's field names; seasonal::adapters::ToPackageConfig reads them. The pop-up cadence is not
 // carried and keeps the package's defaults. Read straight from the SDK, not held by the loader.
-struct SeasonalEventsConfig {
-  static constexpr std::string_view kName = "SeasonalEventsConfig";
-  bool enabled = false;
-  std::string eventId;
-  int tier = 1;
-  std::string eventStartDate, eventEndDate, iconLiveDate;
-  bool useLocalTime = false;
-  std::string themeId;
-  bool useAlternateIcon = true;
-  std::string eventRemoveDate;
-  bool entryButtonEnabled = true;
-  int comingSoonLeadDays = 3;
-  float autoPopupDelaySeconds = 2.0f;
-  int streakDays = 3;
-  int dailyTokenGoal = 10;
-  std::string dailyTokenGoals = "[]";
-  int tokensPerObjectives = 1;
-  int winBonusTokens = 0;
-  int maxRecoveries = 1;
-  bool recoveryByRv = true;
-  std::string dailyRewards = "[]";
-  std::string grandPrizeRewards = "[]";
-  bool bundleOfferEnabled = true;
-  std::string offers = "[]";
-  std::string eventTexts = "[]";
+#define INKCART_FIELDS_SeasonalEventsConfig(F) \
+  F(bool, enabled, false) \
+  F(std::string, eventId) \
+  F(int, tier, 1) \
+  F(std::string, eventStartDate) \
+  F(std::string, eventEndDate) \
+  F(std::string, iconLiveDate) \
+  F(bool, useLocalTime, false) \
+  F(std::string, themeId) \
+  F(bool, useAlternateIcon, true) \
+  F(std::string, eventRemoveDate) \
+  F(bool, entryButtonEnabled, true) \
+  F(int, comingSoonLeadDays, 3) \
+  F(float, autoPopupDelaySeconds, 2.0f) \
+  F(int, streakDays, 3) \
+  F(int, dailyTokenGoal, 10) \
+  F(std::string, dailyTokenGoals, "[]") \
+  F(int, tokensPerObjectives, 1) \
+  F(int, winBonusTokens, 0) \
+  F(int, maxRecoveries, 1) \
+  F(bool, recoveryByRv, true) \
+  F(std::string, dailyRewards, "[]") \
+  F(std::string, grandPrizeRewards, "[]") \
+  F(bool, bundleOfferEnabled, true) \
+  F(std::string, offers, "[]") \
+  F(std::string, eventTexts, "[]")
+INKCART_REMOTE_ITEM(SeasonalEventsConfig)
 
-  template <class V>
-  void Describe(V& v) {
-    v("enabled", enabled);
-    v("eventId", eventId);
-    v("tier", tier);
-    v("eventStartDate", eventStartDate);
-    v("eventEndDate", eventEndDate);
-    v("iconLiveDate", iconLiveDate);
-    v("useLocalTime", useLocalTime);
-    v("themeId", themeId);
-    v("useAlternateIcon", useAlternateIcon);
-    v("eventRemoveDate", eventRemoveDate);
-    v("entryButtonEnabled", entryButtonEnabled);
-    v("comingSoonLeadDays", comingSoonLeadDays);
-    v("autoPopupDelaySeconds", autoPopupDelaySeconds);
-    v("streakDays", streakDays);
-    v("dailyTokenGoal", dailyTokenGoal);
-    v("dailyTokenGoals", dailyTokenGoals);
-    v("tokensPerObjectives", tokensPerObjectives);
-    v("winBonusTokens", winBonusTokens);
-    v("maxRecoveries", maxRecoveries);
-    v("recoveryByRv", recoveryByRv);
-    v("dailyRewards", dailyRewards);
-    v("grandPrizeRewards", grandPrizeRewards);
-    v("bundleOfferEnabled", bundleOfferEnabled);
-    v("offers", offers);
-    v("eventTexts", eventTexts);
-  }
-};
-
-struct GoogleChromePromotionConfig {
-  static constexpr std::string_view kName = "GoogleChromePromotionConfig";
-  bool enabled = false;
-  int displayFrequency = 0;         // whole days since the last display
-  int maximumDisplay = 0;           // displays after which it stops
-  std::string downloadLink;         // the browser's store page
-  std::string countriesPricesJson;  // {"US": 5.0, ...}: overrides the revenue table
-  template <class V>
-  void Describe(V& v) {
-    v("enabled", enabled);
-    v("displayFrequency", displayFrequency);
-    v("maximumDisplay", maximumDisplay);
-    v("downloadLink", downloadLink);
-    v("countriesPricesJson", countriesPricesJson);
-  }
-};
+#define INKCART_FIELDS_GoogleChromePromotionConfig(F) \
+  F(bool, enabled, false) \
+  F(int, displayFrequency, 0) /* whole days since the last display */ \
+  F(int, maximumDisplay, 0) /* displays after which it stops */ \
+  F(std::string, downloadLink) /* the browser's store page */ \
+  F(std::string, countriesPricesJson) /* {"US": 5.0, ...}: overrides the revenue table */
+INKCART_REMOTE_ITEM(GoogleChromePromotionConfig)
+// clang-format on
 
 // Every item type, in the order in which the loader fetches them.
 // clang-format off

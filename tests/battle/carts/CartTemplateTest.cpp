@@ -55,8 +55,41 @@ TEST(CartTemplateTest, ReadsKindsSizesSkinsAndJointsByName) {
   EXPECT_EQ(t.joints[0].to, 0);
 }
 
+// A chain spells out a straight run of like pieces, its links between the ends on the hundredth; a run of
+// joints welds each piece of it to the next. Pieces and joints around them keep their places in the lists.
+TEST(CartTemplateTest, ChainsAndJointRunsStandForTheirPiecesAndWelds) {
+  const auto t = CartTemplate::FromJson(engine::json::Parse(R"({"name": "T",
+    "pieces": [
+      {"name": "Seat", "kind": "seat"},
+      {"chain": "S", "first": 9, "count": 8, "from": [-2, 0.6], "to": [2, 0.6], "hp": 25, "mass": 0.05},
+      {"name": "W", "kind": "wheel", "position": [2, 0.6]}],
+    "joints": [["Seat", "S12"], ["S9", "...", "S16"], ["W", "S16"]]})"),
+                                        "t.json");
+  ASSERT_EQ(t.pieces.size(), 10u);
+  const float xs[] = {-2, -1.43f, -0.86f, -0.29f, 0.29f, 0.86f, 1.43f, 2};
+  for (int i = 0; i < 8; ++i) {
+    const PieceDef& link = t.pieces[1 + i];
+    EXPECT_EQ(link.name, "S" + std::to_string(9 + i));
+    EXPECT_EQ(link.kind, PieceKind::segment);
+    EXPECT_EQ(link.position, glm::vec2(xs[i], 0.6f)) << link.name;
+    EXPECT_FLOAT_EQ(link.hp, 25);
+    EXPECT_FLOAT_EQ(link.mass, 0.05f);
+  }
+  EXPECT_EQ(t.pieces[9].name, "W");
+  ASSERT_EQ(t.joints.size(), 9u);
+  EXPECT_EQ(t.joints[0].from, 0);
+  EXPECT_EQ(t.joints[0].to, 4);
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(t.joints[1 + i].from, 1 + i);
+    EXPECT_EQ(t.joints[1 + i].to, 2 + i);
+  }
+  EXPECT_EQ(t.joints[8].from, 9);
+  EXPECT_EQ(t.joints[8].to, 8);
+}
+
 TEST(CartTemplateTest, BadTemplatesNameTheFileAndKey) {
   const std::string seat = R"({"name": "S", "kind": "seat"})";
+  const std::string chain = R"({"chain": "L", "from": [0, 0], "to": [1, 0])";
   struct Case {
     std::string json;
     std::string key;
@@ -73,6 +106,19 @@ TEST(CartTemplateTest, BadTemplatesNameTheFileAndKey) {
       {R"({"name": "x", "pieces": [)" + seat + R"(], "joints": [["S", "Q"]]})",
        "key joints[0].[1]: no piece named"},
       {R"({"name": "x", "pieces": [)" + seat + "," + seat + "]}", "key pieces[1].name"},
+      {R"({"name": "x", "pieces": [)" + seat + "," + chain + R"(, "count": 1}]})", "key pieces[1].count"},
+      {R"({"name": "x", "pieces": [)" + seat + "," + chain + R"(, "count": 2, "position": [0, 0]}]})",
+       "key pieces[1].position: a chain names and places its links"},
+      {R"({"name": "x", "pieces": [)" + seat + R"(, {"chain": "L", "count": 2, "from": [0, 0]}]})",
+       "key pieces[1].to: missing"},
+      {R"({"name": "x", "pieces": [)" + seat + R"(, {"name": "L1"},)" + chain + R"(, "count": 2}]})",
+       "key pieces[2].chain: \"L1\" is used twice"},
+      {R"({"name": "x", "pieces": [)" + seat + "," + chain +
+           R"(, "count": 3}], "joints": [["L2", "...", "L0"]]})",
+       "key joints[0].: a run goes from a piece to one listed after it"},
+      {R"({"name": "x", "pieces": [)" + seat + "," + chain +
+           R"(, "count": 3}], "joints": [["L0", "..", "L2"]]})",
+       "key joints[0].[1]: expected \"...\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
