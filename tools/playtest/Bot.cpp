@@ -418,6 +418,25 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
     // A fight that has stalled this long is restarted, as a player would, with the fight screen's button.
     if (arena.seconds > kStalledFight && frame % 30 == 0 && Has(d.Controls(), "FightRestartButton")) {
       wheel.Lift(d);
+      // Which fight stalled, and how: where both seats stand and how many wheels each cart has left.
+      const Cart* stalled = EnemyCart();
+      const Cart* mine = PlayerCart();
+      const auto seatX = [](const Cart* c) {
+        return c && c->seat ? c->seat->transform().Position().x : 0.0f;
+      };
+      const auto wheelsLeft = [](const Cart* c) {
+        int n = 0;
+        if (c)
+          for (auto& w : c->wheels) n += w && w->alive;
+        return n;
+      };
+      std::printf("  level %d stalled against %s (seats at x %.1f and %.1f, wheels %d and %d)\n", level,
+                  stalled ? stalled->id.c_str() : "no enemy", seatX(mine), seatX(stalled), wheelsLeft(mine),
+                  wheelsLeft(stalled));
+      if (const char* shots = std::getenv("INKCART_STALL_SHOTS")) {
+        std::string error;
+        d.Screenshot(std::string(shots) + "/stall-" + std::to_string(tally.restarted) + ".png", error);
+      }
       r.Tap("FightRestartButton");
       tally.restarted++;
       if (level % 10 != 0) tally.restartedOrdinary++;
