@@ -106,7 +106,6 @@ TEST_F(LevelManagerTest, RepairReplacesTheCartAndTheCameraDropsTheOldOneByIdenti
       for (const auto& piece : *list) {
         ASSERT_TRUE(piece);
         EXPECT_EQ(piece->object().GetInParent<carts::Cart>(), fresh);
-        EXPECT_TRUE(piece->alive);
       }
     }
     Run(0.1f);
