@@ -164,6 +164,14 @@ struct Wheelman {
   float last_ = 0;
 };
 
+// A wheel of the cart has broken off.
+bool LostWheel(const Cart* cart) {
+  if (!cart) return false;
+  for (auto& w : cart->wheels)
+    if (!w || !w->alive) return true;
+  return false;
+}
+
 // The time spent on the current enemy. In a battle sequence each arena is a fight of its own: when the next
 // enemy takes the field the clock starts again and the wheelman forgets how close it came to the last one.
 struct ArenaClock {
@@ -243,6 +251,7 @@ struct Tally {
   int undecided = 0;          // rounds whose result came before any fight frame; not counted above
   int restarted = 0;          // stalled fights the bot restarted; not counted above
   int restartedOrdinary = 0;  // those of them on levels that are not boss levels (every tenth)
+  int repaired = 0;           // fights in which the bot rebuilt its broken cart with the repair
 };
 
 int Level() {
@@ -263,8 +272,9 @@ double Median(std::vector<double> fights) {
 
 void Print(const Tally& tally) {
   std::printf(
-      "rounds: %d won, %d lost, median fight %.1f s; %d ended before a fight, %d stalled and restarted\n",
-      tally.wins, tally.losses, Median(tally.fights), tally.undecided, tally.restarted);
+      "rounds: %d won, %d lost, median fight %.1f s; %d ended before a fight, %d stalled and restarted, "
+      "%d repaired\n",
+      tally.wins, tally.losses, Median(tally.fights), tally.undecided, tally.restarted, tally.repaired);
   for (const auto& [level, t] : tally.levels)
     std::printf(
         "  level %d: %d won, %d lost, median %.1f s; by weapon %d, ground %d, water %d, walls %d, other %d\n",
@@ -304,6 +314,9 @@ bool Covered(Driver& d) { return d.Controls().empty() || PopupClose(d) != nullpt
 // Game time after which a fight counts as stalled and is restarted with the fight screen's button, as a
 // player would, and after which it counts as hung.
 constexpr double kStalledFight = 170, kHungFight = 180;
+// Game time on one enemy after which a cart that has lost a wheel is rebuilt with the fight screen's repair,
+// once per enemy, as a player stuck on a broken cart would; later than any battle timer's walls.
+constexpr double kRepairBroken = 90;
 // Real seconds a rewarded video runs before closing it earns its reward.
 constexpr double kRewardedVideoSeconds = 5;
 
@@ -413,11 +426,43 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
   ArenaClock arena;
   double t = 0;
   int frame = 0;
+  const Cart* repairedOn = nullptr;  // the enemy against which the cart was last repaired
   while (State() != "win" && State() != "gameover") {
     if (arena.seconds > kHungFight) return "the fight did not end in 180 s";
+    if (arena.seconds > kRepairBroken && frame % 30 == 0 && arena.enemy != repairedOn &&
+        LostWheel(PlayerCart()) && Has(d.Controls(), "RepairButton")) {
+      wheel.Lift(d);
+      repairedOn = arena.enemy;
+      r.Tap("RepairButton");
+      // Paid with a skip-it at once, else with a video watched to its end; the fight waits meanwhile.
+      r.Wait(kRewardedVideoSeconds);
+      if (Has(d.Controls(), "AdCloseButton")) r.Tap("AdCloseButton");
+      tally.repaired++;
+      wheel.Retarget();
+      continue;
+    }
     // A fight that has stalled this long is restarted, as a player would, with the fight screen's button.
     if (arena.seconds > kStalledFight && frame % 30 == 0 && Has(d.Controls(), "FightRestartButton")) {
       wheel.Lift(d);
+      // Which fight stalled, and how: where both seats stand and how many wheels each cart has left.
+      const Cart* stalled = EnemyCart();
+      const Cart* mine = PlayerCart();
+      const auto seatX = [](const Cart* c) {
+        return c && c->seat ? c->seat->transform().Position().x : 0.0f;
+      };
+      const auto wheelsLeft = [](const Cart* c) {
+        int n = 0;
+        if (c)
+          for (auto& w : c->wheels) n += w && w->alive;
+        return n;
+      };
+      std::printf("  level %d stalled against %s (seats at x %.1f and %.1f, wheels %d and %d)\n", level,
+                  stalled ? stalled->id.c_str() : "no enemy", seatX(mine), seatX(stalled), wheelsLeft(mine),
+                  wheelsLeft(stalled));
+      if (const char* shots = std::getenv("INKCART_STALL_SHOTS")) {
+        std::string error;
+        d.Screenshot(std::string(shots) + "/stall-" + std::to_string(tally.restarted) + ".png", error);
+      }
       r.Tap("FightRestartButton");
       tally.restarted++;
       if (level % 10 != 0) tally.restartedOrdinary++;
@@ -484,6 +529,7 @@ struct Readouts {
     Add("lost", [](const Tally& t) { return t.losses; });
     Add("restarted", [](const Tally& t) { return t.restarted; });
     Add("restarted.ordinary", [](const Tally& t) { return t.restartedOrdinary; });
+    Add("repaired", [](const Tally& t) { return t.repaired; });
     Add("medianFight", [](const Tally& t) { return Median(t.fights); });
     Add("winRate.first", [](const Tally& t) { return WinRate(t, 1, 3); });
     Add("winRate.later", [](const Tally& t) { return WinRate(t, 4, 1 << 30); });

@@ -70,6 +70,9 @@ class Cart : public engine::scene::Comp<Cart> {
 
   template <class V>
   void Describe(V& v) {
+    v("wheels", wheels);
+    v("weapons", weapons);
+    v("pieces", pieces);
     v("seat", seat);
     v("frontWheel", frontWheel);
     v("backWheel", backWheel);

@@ -111,6 +111,10 @@ struct RefVisitor {
     visit(f);
   }
   template <class T>
+  void operator()(const char* name, std::vector<Ref<T>>& refs) {
+    for (Ref<T>& ref : refs) (*this)(name, ref);
+  }
+  template <class T>
   void operator()(const char*, T&) {}
 };
 

@@ -100,6 +100,14 @@ TEST_F(LevelManagerTest, RepairReplacesTheCartAndTheCameraDropsTheOldOneByIdenti
     // Where the old cart stood, not where it was built: its seat over the old seat, at the built height.
     EXPECT_NEAR(fresh->seat->transform().Position().x, seatX, 1e-3f);
     EXPECT_NEAR(fresh->transform().Position().y, root.y, 1e-4f);
+    // Its lists hold its own pieces, so that its wheels drive and its weapons and pieces count.
+    for (const auto* list : {&fresh->wheels, &fresh->weapons, &fresh->pieces}) {
+      ASSERT_FALSE(list->empty());
+      for (const auto& piece : *list) {
+        ASSERT_TRUE(piece);
+        EXPECT_EQ(piece->object().GetInParent<carts::Cart>(), fresh);
+      }
+    }
     Run(0.1f);
   }
   EXPECT_TRUE(level.repairTemplate) << "the template serves every repair";

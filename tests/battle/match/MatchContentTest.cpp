@@ -37,11 +37,12 @@ TEST(MatchContentTest, PackagedLevelsLoadWithEveryReference) {
   EXPECT_EQ(c.enemyPrefabCount, 24);
   ASSERT_EQ(c.predefinedPairsSets.size(), 1u);
   EXPECT_EQ(c.predefinedPairsSets[0].size(), 9u);
-  // The sets, their levels' arenas and the bosses' together meet every arena.
+  // The sets, their levels' arenas, the sequences' and the bosses' together meet every arena.
   std::set<std::string> arenas;
   for (const auto& set : c.arenaSets) arenas.insert(set.begin(), set.end());
   for (const auto& list : c.levelArenaOverrides)
     for (const auto& o : list) arenas.insert(o.arena);
+  for (const auto& a : c.battleArenas) arenas.insert(a);
   for (const auto& a : c.bossArenas) EXPECT_TRUE(arenas.insert(a).second) << a << " is no ordinary arena";
   EXPECT_GE(c.bossArenas.size(), 4u);
   EXPECT_EQ(arenas.size(), battle::arena::ArenaShape::List().size()) << "every arena is met";
