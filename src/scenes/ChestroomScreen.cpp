@@ -440,7 +440,7 @@ void Hide(const Ref<Object>& button) {
 // so the opening, which takes a few seconds, is only a show and leaving during it loses nothing.
 class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
  public:
-  Ref<Object> layer, back, video, topPrize, grid;
+  Ref<Object> layer, back, video, topPrize, grid, hint;
   Ref<Image> background, rays;
   std::array<ChestSlot, ChestroomController::kChests> slots;
   std::array<Ref<Image>, 3> keyIcons;
@@ -526,6 +526,8 @@ class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
     const bool offerVideo = keys == 0 && room->ClosedChests() > 2 && OrvanePellix::IsRewardedVideoAvailable();
     const bool wasOffered = video && video->activeSelf();
     const bool backWasShown = back && back->activeSelf();
+    // While keys are held the buttons' place below the chests says what a key does.
+    if (hint) hint->SetActive(keys > 0);
     if (keys > 0) {
       Hide(back);
       Hide(video);
@@ -753,6 +755,23 @@ class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
   uint64_t shaking_ = 0;  // the idle shake's routine
 };
 
+// The room is laid out for a 1920-unit screen from its top; on a taller screen the prize, the keys and the
+// chests move down by half the extra height, so the room stands in the middle, not in its upper part.
+struct TallRoom : engine::scene::Comp<TallRoom> {
+  static constexpr float kDesignHeight = 1920, kShare = 0.5f;
+  std::vector<std::pair<Ref<engine::ui::Rect>, float>> parts;  // each with its own top position
+
+  void Add(Object& o) {
+    if (auto* r = o.Get<engine::ui::Rect>()) parts.emplace_back(r, r->position.y);
+  }
+  void OnEnable() override {
+    const auto* canvas = object().GetInParent<engine::ui::Canvas>();
+    const float extra = canvas ? std::max(0.0f, canvas->designSize().y - kDesignHeight) : 0;
+    for (auto& [rect, y] : parts)
+      if (rect) rect->position.y = y + extra * kShare;
+  }
+};
+
 Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& host) {
   Object& layer = kit::Screen(canvas, "ChestroomLayer");
   Dim(layer);
@@ -760,16 +779,24 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
   panel.background->color.a = 1;  // a room of its own: nothing of the round shows through
   Object& top = Place(layer, "TopPrize", {0.5f, 0}, {520, 280}, {0, 230});
   panel.topPrize = Ref<Object>(&top);
-  panel.rays = Ref<Image>(&Picture(Place(top, "Rays", {0.5f, 0.5f}, {600, 600}, {0, 10}), "icons/rays.svg"));
+  Object& rays = Place(top, "Rays", {0.5f, 0.5f}, {600, 600}, {0, 10});
+  rays.Get<engine::ui::Rect>()->overlay = true;  // a backdrop that turns behind the title and the chests
+  panel.rays = Ref<Image>(&Picture(rays, "icons/rays.svg"));
+  // A gold frame round a dark well where the prize sits in its glow, under a red ribbon with its name.
   Object& topCard = Place(top, "Card", {0.5f, 0.5f}, {520, 280});
-  Backing(topCard, pal::paper, 44, 8);
-  Keyed(TextBox(topCard, "Caption", "TOP PRIZE", 52, {0.5f, 0}, {480, 70}, {0, 14}, pal::night),
-        "chestroom.topPrize");
-  Object& face = Place(topCard, "Face", {0.5f, 0}, {170, 170}, {0, 90});
+  Backing(topCard, pal::coin, 44, 8).edgeDepth = 12;
+  Object& well = Place(topCard, "Well", {0.5f, 0.5f}, {470, 206}, {0, 20});
+  Backing(well, engine::ui::Darker(pal::night, -0.15f), 34, 0);
+  Object& glow = Place(well, "Glow", {0.5f, 0.5f}, {300, 300}, {0, 0});
+  glow.Get<engine::ui::Rect>()->overlay = true;  // spills over the well's edge
+  Picture(glow, "icons/glow.svg");
+  Object& ribbon = Place(topCard, "Ribbon", {0.5f, 0}, {400, 76}, {0, -30});
+  Backing(ribbon, pal::enemy, 22, 6);
+  Keyed(TextBox(ribbon, "Caption", "TOP PRIZE", 48, {0.5f, 0.5f}, {370, 66}), "chestroom.topPrize");
+  Object& face = Place(topCard, "Face", {0.5f, 0}, {170, 170}, {0, 70});
   panel.topFace = Ref<Image>(&Backing(face, pal::coin, 40, 6));
   panel.topIcon = Ref<Image>(&Picture(Place(face, "Icon", {0.5f, 0.5f}, {120, 120}), "icons/coin.svg"));
-  panel.topAmount =
-      Ref<Label>(&TextBox(topCard, "Amount", "0", 56, {1, 0.5f}, {150, 70}, {-10, 40}, pal::night));
+  panel.topAmount = Ref<Label>(&TextBox(topCard, "Amount", "0", 56, {1, 0.5f}, {130, 70}, {-30, 30}));
   // Over the card: sparkles rising from the prize and two stars at its corners, while the room is open.
   Object& sparkles = RoomSparkles(top, "TopPrizeSparkles", {0, 40}, pal::coin, true).object();
   sparkles.SetActive(false);
@@ -800,6 +827,10 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
   Object& grid = Place(layer, "Chests", {0.5f, 0}, gridSize, {0, 680 + gridSize.y / 2});
   grid.Get<engine::ui::Rect>()->pivot = {0.5f, 0.5f};
   panel.grid = Ref<Object>(&grid);
+  auto& tall = layer.Add<TallRoom>();
+  for (const char* name : {"TopPrize", "Keys", "CoinsSlot"})
+    if (Object* o = layer.Find(name)) tall.Add(*o);
+  tall.Add(grid);
   auto& g = grid.Add<engine::ui::Grid>();
   g.cellSize = kChestCell;
   g.spacing = {20, 20};
@@ -840,6 +871,14 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
     slot.particle = Ref<Object>(&skinSparkles);
   }
   Object& buttons = Place(layer, "Buttons", {0.5f, 1}, {1000, 200}, {0, -90});
+  Object& hint = Place(layer, "KeysHint", {0.5f, 1}, {940, 150}, {0, -115});
+  Backing(hint, engine::ui::Darker(pal::night, -0.2f), 75, 0);
+  Picture(Place(hint, "Key", {0, 0.5f}, {110, 110}, {30, 0}), "icons/key.svg");
+  Keyed(Caption(hint, "Text", "EACH KEY OPENS ONE CHEST", 54, {1, 0.5f}, {760, 130}, {-30, 0}, pal::white,
+                true),
+        "chestroom.hint");
+  hint.SetActive(false);
+  panel.hint = Ref<Object>(&hint);
   auto& video = Keyed(kit::Button(buttons, "ChestroomVideoButton", "", kit::Style::video, {},
                                   {{520, 180}, 70, "icons/video.svg"}),
                       "chestroom.moreKeys");

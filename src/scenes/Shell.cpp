@@ -511,13 +511,14 @@ void BuildWinScreens(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& up = kit::Screen(canvas, "RankUpLayer");
   Dim(up);
   // Tighter and a little lower than the others: the tallest card keeps clear of the streak above it.
-  Object& upCard = kit::Card(up, "RankUpCard", {.position = {0, 110}, .spacing = 28});
-  Keyed(kit::Title(upCard, "RANK UP!", {150, 190}), "win.rankUp");
+  Object& upCard = kit::Card(up, "RankUpCard", {.position = {0, 165}, .spacing = 20});
+  Keyed(kit::Title(upCard, "RANK UP!", {140, 165}), "win.rankUp");
+  // As wide as the card's content: the rank left behind stands at its left, beside the new one.
   Object& badge = upCard.CreateChild("Badge");
-  badge.Add<Rect>().size = {340, 340};
-  ui.rankUp.rank = &RankBadge(badge, "Rank", ui, 320, {0.5f, 0.5f}, {0, -20});
+  badge.Add<Rect>().size = {800, 310};
+  ui.rankUp.rank = &RankBadge(badge, "Rank", ui, 290, {0.5f, 0.5f}, {0, -15});
   Object& upCoins = upCard.CreateChild("Reward");
-  upCoins.Add<Rect>().size = {800, 150};
+  upCoins.Add<Rect>().size = {800, 140};
   Picture(Place(upCoins, "Coin", {0.5f, 0.5f}, {130, 130}, {-150, 0}), "icons/coin.svg");
   ui.rankUp.extraMoneyCaption = R(Caption(upCoins, "Amount", "0", 110, {0.5f, 0.5f}, {300, 140}, {90, 0}));
   LeaguePointsRow(upCard, ui.rankUp, "rankUp.leaguePoints");
@@ -535,13 +536,21 @@ void BuildGameOverScreen(Object& canvas, UIManager& ui) {
   Keyed(kit::Title(card, "DEFEAT", {150, 190, 0, pal::enemy, 9, true}), "lose.title");
   Keyed(kit::Text(card, "YOUR RIDER WAS KNOCKED OUT", {56, 150, 0, pal::night, 0, true}), "lose.knockedOut");
   auto& revenge = kit::Button(card, "RevengeButton", "REVENGE", kit::Style::coin, [&ui] { ui.OnRevenge(); },
-                              {{620, 180}, 72, "icons/coin.svg"});
+                              {{620, 180}, 72});
   Keyed(revenge, "lose.revenge");
   ui.over.revancheBtn = R(revenge.object());
-  // The price as a tag standing on the button's top edge at its right end, so it never covers the caption.
-  Object& tag = Place(revenge.object(), "PriceTag", {1, 0}, {180, 76}, {16, -70});
-  Pill(tag, pal::night, 42);
-  ui.over.revanchePrice = R(Caption(tag, "Price", "", 50, {0.5f, 0.5f}, {170, 70}));
+  // The price as a badge astride the button's top edge at its right end, clear of the caption: a coin and
+  // the coins it costs, or FREE alone.
+  Object& tag = Place(revenge.object(), "PriceTag", {1, 0}, {200, 76}, {16, -38});
+  tag.Get<Rect>()->overlay = true;
+  Pill(tag, pal::night, 38);
+  auto& tagRow = tag.Add<engine::ui::Row>();  // the coin and the price, or FREE alone, in the middle
+  tagRow.spacing = 6;
+  tagRow.along = engine::ui::Align::center;
+  Object& coin = Place(tag, "Coin", {0, 0.5f}, {56, 56});
+  Picture(coin, "icons/coin.svg");
+  ui.over.revancheCoin = R(coin);
+  ui.over.revanchePrice = R(Caption(tag, "Price", "", 50, {0, 0.5f}, {124, 70}));
   ui.over.giveupBtn =
       R(Keyed(kit::Button(card, "GiveUpButton", "NO, THANKS", kit::Style::paper, [&ui] { ui.OnGiveUp(); }),
               "common.noThanks")
