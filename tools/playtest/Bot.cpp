@@ -401,8 +401,9 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
       r.Tap("EraseButton");
       r.Wait(0.5);
     }
-    // The stroke did not join; a plain bar under the seat still makes a cart.
-    r.Drag({{0.25f, 0.62f}, {0.5f, 0.64f}, {0.75f, 0.62f}}, 0.8);
+    // The stroke did not join; a plain bar under the seat, across the wheels, still makes a cart (above
+    // the parts tray at every screen height).
+    r.Drag({{0.25f, 0.56f}, {0.5f, 0.58f}, {0.75f, 0.56f}}, 0.8);
     r.Wait(0.5);
     closeCovers();  // what opened meanwhile
     if (State() != "draw") return ReachDrawing(r);

@@ -107,8 +107,6 @@ glm::vec2 StepAside(glm::vec2 p, glm::vec2 half, const std::vector<engine::ui::B
 
 }  // namespace
 
-// Where the player sees the cart's own pieces (where lines are joined), in design units; none without a
-// cart under the point.
 std::optional<engine::ui::Box> PowerUpCard::CartBox(const engine::ui::Canvas& canvas) const {
   const auto* point = anchor.Get();
   const auto* owner = point && point->parent() ? point->parent()->Get<carts::Cart>() : nullptr;
@@ -133,7 +131,7 @@ void PowerUpCard::Follow() {
   std::vector<engine::ui::Box> boxes;
   for (const auto& ref : keepClearOf)
     if (const auto* other = ref.Get(); other && other->object().ActiveInHierarchy())
-      boxes.push_back(other->box());
+      boxes.push_back(other->CanvasBox());
   const auto cart = CartBox(*canvas);
   if (cart) boxes.push_back(*cart);
   const glm::vec2 room = canvas->designSize();

@@ -49,6 +49,9 @@ class PowerUpCard : public engine::scene::Comp<PowerUpCard> {
   // Buttons and panels of the screen that the floating card steps aside from.
   std::vector<engine::scene::Ref<engine::ui::Rect>> keepClearOf;
 
+  // Where the player sees the cart's own pieces, in the canvas' design units; none without a cart under
+  // the point or a camera.
+  std::optional<engine::ui::Box> CartBox(const engine::ui::Canvas& canvas) const;
   void Start() override;
   void Update(float dt) override;
   void LateUpdate(float dt) override;
@@ -74,7 +77,6 @@ class PowerUpCard : public engine::scene::Comp<PowerUpCard> {
  private:
   bool Drawing() const;
   void Follow();
-  std::optional<engine::ui::Box> CartBox(const engine::ui::Canvas& canvas) const;
   float bob_ = 0;  // seconds, for the float up and down
 };
 

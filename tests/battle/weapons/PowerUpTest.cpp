@@ -4,7 +4,10 @@
 #include "battle/carts/Piece.h"
 #include "battle/weapons/PowerUpCard.h"
 #include "battle/weapons/RewardedPowerUp.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "meta/inventory/PartBuilder.h"
 
@@ -82,6 +85,64 @@ TEST_F(PowerUpTest, AWatchedVideoPutsThePartOnTheCartOnce) {
   EXPECT_FALSE(Shown());  // never again this round
   card->OnVideo(true);
   EXPECT_EQ(cart->pieces.size(), pieces + 1);
+}
+
+// On a 9:16 screen with the drawing view over the cart, the card stands where it covers none of the
+// screen's panels nor the cart's pieces, however much of the screen the panels take: its own place, above
+// the cart, smaller, or beside the cart.
+TEST_F(PowerUpTest, TheCardCoversNoPanelAndNoneOfTheCartsPieces) {
+  engine::input::Input::Get().SetScreenSize({540, 960});
+  auto& eye = scene().Create("Main Camera");
+  eye.tag = "MainCamera";
+  auto& camera = eye.Add<engine::render::Camera>();
+  camera.orthographic = true;
+  camera.orthographicSize = 7.5f;
+  const glm::vec3 seat = cart->transform().Position();
+  eye.transform.localPosition = {seat.x, seat.y + 1.2f, -50};
+  auto& canvasObject = scene().Create("Canvas");
+  auto& canvas = canvasObject.Add<engine::ui::Canvas>();
+  card->object().SetParent(&canvasObject, false);
+  card->object().Get<engine::ui::Rect>()->At({0, 0}, {190, 240});
+  card->object().Get<engine::ui::Rect>()->pivot = {0.5f, 0.5f};
+  card->lift = {0, -150};
+  const std::vector<engine::scene::Scene*> scenes{&scene()};
+  auto layout = [&] { engine::ui::Layout(scenes, {540, 960}); };
+  layout();
+  const auto cartBox = card->CartBox(canvas);
+  ASSERT_TRUE(cartBox);
+  // Panels as boxes in design units (1080 x 1920), with the card's size each leaves it: none; the whole
+  // width over the cart (the card goes beside it, where Cart 1's long weapon leaves room on the left
+  // only); that and a strip at the left edge, which leaves room for the smaller card only.
+  using Boxes = std::vector<engine::ui::Box>;
+  const Boxes over{{{0, 0}, {1080, cartBox->min.y}}};
+  const Boxes overAndStrip{over[0], {{0, cartBox->min.y}, {cartBox->min.x - 180, 1920}}};
+  const std::vector<std::pair<Boxes, float>> cases{
+      {{}, 1.0f}, {over, 1.0f}, {overAndStrip, PowerUpCard::kSmallZoom}};
+  for (const auto& [panels, zoom] : cases) {
+    card->keepClearOf.clear();
+    std::vector<engine::scene::Object*> made;
+    for (const auto& b : panels) {
+      auto& o = canvasObject.CreateChild("Panel");
+      o.Add<engine::ui::Rect>().At({0, 0}, b.Size(), b.min);
+      card->keepClearOf.emplace_back(o.Get<engine::ui::Rect>());
+      made.push_back(&o);
+    }
+    layout();
+    Run(0.05f);
+    layout();
+    ASSERT_TRUE(Shown());
+    const engine::ui::Box at = card->object().Get<engine::ui::Rect>()->CanvasBox();
+    auto crosses = [&at](const engine::ui::Box& b) {
+      const engine::ui::Box both = at.Intersect(b);
+      return both.Size().x > 1 && both.Size().y > 1;
+    };
+    EXPECT_FALSE(crosses(*cartBox)) << panels.size() << " panels";
+    for (const auto& b : panels) EXPECT_FALSE(crosses(b)) << panels.size() << " panels";
+    EXPECT_GE(at.min.x, 0);
+    EXPECT_LE(at.max.x, 1080);
+    EXPECT_FLOAT_EQ(card->object().Get<engine::ui::Rect>()->zoom, zoom) << panels.size() << " panels";
+    for (auto* o : made) o->Destroy();
+  }
 }
 
 TEST(PowerUpLocationDataTest, ABlueprintWithoutItsOwnEntryGetsEntryZero) {
