@@ -23,6 +23,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FitGroup.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -56,7 +57,7 @@ constexpr std::array<const char*, kTabs + 1> kKindIcons{
     "", "icons/hat.svg", "icons/character.svg", "icons/wheel.svg", "icons/ball.svg", "icons/flag.svg"};
 constexpr std::array<const char*, kTabs + 1> kNewTitles{
     "", "shop.newHat", "shop.newRider", "shop.newWheels", "shop.newBalls", "shop.newFlag"};
-constexpr glm::vec2 kCell{180, 224};  // design units: five to a row, two and a half rows in view
+constexpr glm::vec2 kCell{180, 254};  // design units: five to a row, over two rows in view
 constexpr float kCellGap = 16;
 constexpr int kColumns = 5;
 // The preview: the player's cart framed in the top of the screen, in world units of the drawing view.
@@ -183,12 +184,16 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
       const ShopItem* item = m.FindItemByIndex(tile.type, tile.index);
       if (!item) continue;
       const bool special = shop->ShowsSpecial(*item);
+      const bool coinShown = !randomOnly && !special;
       if (auto* l = tile.lock.Get()) {
         l->SetActive(!item->unlocked);
-        if (auto* coin = l->Find("Coin")) coin->SetActive(!randomOnly && !special);
+        if (auto* coin = l->Find("Coin")) coin->SetActive(coinShown);
       }
       if (auto* c = tile.check.Get()) c->SetActive(m.IsSelected(*item));
       if (auto* p = tile.price.Get()) {
+        // A word in place of a price takes the whole pill, the coin's room too.
+        if (auto* r = p->object().Get<Rect>())
+          coinShown ? r->At({1, 0.5f}, {110, 44}, {-8, 0}) : r->At({0.5f, 0.5f}, {156, 44});
         p->text = item->unlocked ? ""
                   : special      ? Tr("shop.special")
                   : randomOnly   ? Tr("shop.locked")
@@ -477,6 +482,7 @@ void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
   rect.anchorMax = {1, 0};
   rect.pivot = {0.5f, 0};
   auto& grid = content.Add<engine::ui::Grid>();
+  content.Add<engine::ui::FitGroup>("itemName");
   grid.cellSize = kCell;
   grid.spacing = {kCellGap, kCellGap};
   grid.columns = kColumns;
@@ -498,15 +504,19 @@ void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
     button.Own(button.onClick.Subscribe([p = Ref<ShopPanel>(&panel), i] {
       if (p) p->Choose(i);
     }));
-    Object& face = Place(cell, "Face", {0.5f, 0}, {124, 124}, {0, 10});
+    Object& face = Place(cell, "Face", {0.5f, 0}, {112, 112}, {0, 8});
     if (Image* picture = LookFace(face, type, i)) tile.picture = Ref<Image>(picture);
     const auto* def = SkinCatalog::Get().Find(type, i);
-    Label& name = TextBox(cell, "Name", "", 28, {0.5f, 1}, {170, 36}, {0, -56}, pal::night);
+    // Two lines for a name of two words, so that the page's names share one readable size.
+    Label& name = TextBox(cell, "Name", "", 36, {0.5f, 1}, {184, 74}, {0, -54}, pal::night, 30.0f / 36);
+    name.wrap = true;
+    name.fitGroup = "itemName";
     if (def) Keyed(name, SkinCatalog::TextKeyOf(type, *def));
-    Object& lock = Place(cell, "Lock", {0.5f, 1}, {164, 48}, {0, -6});
+    Object& lock = Place(cell, "Lock", {0.5f, 1}, {164, 48}, {0, -4});
     Backing(lock, pal::night, 24);
     Icon(Place(lock, "Coin", {0, 0.5f}, {40, 40}, {6, 0}), "icons/coin.svg");
-    tile.price = Ref<Label>(&TextBox(lock, "Price", "", 34, {1, 0.5f}, {110, 44}, {-8, 0}));
+    tile.price =
+        Ref<Label>(&TextBox(lock, "Price", "", 34, {1, 0.5f}, {110, 44}, {-8, 0}, pal::white, 30.0f / 34));
     tile.lock = Ref<Object>(&lock);
     Object& check = Place(cell, "Check", {1, 0}, {64, 64}, {-2, 2});
     Icon(check, "icons/check.svg");
