@@ -65,9 +65,10 @@ BankRow Row(Object& card, const std::string& name, const std::string& icon, cons
   r.row->Add<engine::ui::Rect>().size = kRow;
   Backing(*r.row, engine::ui::Darker(pal::paper, 0.06f), 40);
   Picture(Place(*r.row, "Icon", {0, 0.5f}, {120, 120}, {20, 0}), icon);
-  r.title = &TextBox(*r.row, "Title", title, 52, {0, 0.5f}, {340, 70}, {156, -36}, pal::night, 30.0f / 52);
+  r.title = &TextBox(*r.row, "Title", title, 52, {0, 0.5f}, {340, 72}, {156, -36}, pal::night, 30.0f / 52);
   r.title->fitGroup = kRowTitles;
-  // A long amount takes a second line rather than shrinking past reading.
+  // A long title or amount takes a second line rather than shrinking past reading.
+  r.title->wrap = true;
   r.detail = &TextBox(*r.row, "Detail", "", 46, {0, 0.5f}, {340, 78}, {156, 38}, pal::ink, 30.0f / 46);
   r.detail->wrap = true;
   r.button = &kit::Button(*r.row, buttonName, buttonText, style, {}, {{300, 140}, 56, buttonIcon});

@@ -892,6 +892,7 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
     Picture(lock, "icons/lock.svg");
     lock.SetActive(false);
     tab.lockedPanel = R(lock);
+    if (Object* caption = tabObject.Find("Caption")) tab.caption = R(*caption);
     // Over the tab's own caption while locked, which it would otherwise overlap.
     Object& tag = Place(lock, "LockTag", {0.5f, 1}, {186, 70}, {0, 24});
     Pill(tag, engine::ui::Darker(pal::ink, 0.35f), 30).outlineWidth = 0;

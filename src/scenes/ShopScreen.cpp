@@ -57,7 +57,7 @@ constexpr std::array<const char*, kTabs + 1> kKindIcons{
     "", "icons/hat.svg", "icons/character.svg", "icons/wheel.svg", "icons/ball.svg", "icons/flag.svg"};
 constexpr std::array<const char*, kTabs + 1> kNewTitles{
     "", "shop.newHat", "shop.newRider", "shop.newWheels", "shop.newBalls", "shop.newFlag"};
-constexpr glm::vec2 kCell{180, 254};  // design units: five to a row, over two rows in view
+constexpr glm::vec2 kCell{180, 224};  // design units: five to a row, two and a half rows in view
 constexpr float kCellGap = 16;
 constexpr int kColumns = 5;
 // The preview: the player's cart framed in the top of the screen, in world units of the drawing view.
@@ -65,9 +65,9 @@ constexpr float kPreviewHalfHeight = 8;  // world units: the least zoom of the p
 constexpr float kPreviewMargin = 0.6f;   // world units around the cart
 // Design units: the shop's card stands on the tab bar, and the preview shows the cart between the look's
 // name and the card's top.
-constexpr glm::vec2 kCardSize{1040, 1000};
+constexpr glm::vec2 kCardSize{1040, 1090};
 constexpr float kFocusSeconds = 1;  // the list's glide to the worn look when a tab opens
-constexpr float kCardLift = 190, kPreviewTop = 290;
+constexpr float kCardLift = 210, kPreviewTop = 290;
 
 Image& Icon(Object& o, const std::string& icon) {
   auto& image = o.Add<Image>();
@@ -504,15 +504,14 @@ void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
     button.Own(button.onClick.Subscribe([p = Ref<ShopPanel>(&panel), i] {
       if (p) p->Choose(i);
     }));
-    Object& face = Place(cell, "Face", {0.5f, 0}, {112, 112}, {0, 8});
+    Object& face = Place(cell, "Face", {0.5f, 0}, {124, 124}, {0, 10});
     if (Image* picture = LookFace(face, type, i)) tile.picture = Ref<Image>(picture);
     const auto* def = SkinCatalog::Get().Find(type, i);
-    // Two lines for a name of two words, so that the page's names share one readable size.
-    Label& name = TextBox(cell, "Name", "", 36, {0.5f, 1}, {184, 74}, {0, -54}, pal::night, 30.0f / 36);
-    name.wrap = true;
+    // The page's names share one size, which the strings keep readable.
+    Label& name = TextBox(cell, "Name", "", 36, {0.5f, 1}, {kCell.x, 36}, {0, -56}, pal::night, 30.0f / 36);
     name.fitGroup = "itemName";
     if (def) Keyed(name, SkinCatalog::TextKeyOf(type, *def));
-    Object& lock = Place(cell, "Lock", {0.5f, 1}, {164, 48}, {0, -4});
+    Object& lock = Place(cell, "Lock", {0.5f, 1}, {164, 48}, {0, -6});
     Backing(lock, pal::night, 24);
     Icon(Place(lock, "Coin", {0, 0.5f}, {40, 40}, {6, 0}), "icons/coin.svg");
     tile.price =

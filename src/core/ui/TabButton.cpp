@@ -46,13 +46,22 @@ std::string TabButton::LockedPopupCaption(int level) {
 void TabButton::Lock(int level) {
   isLocked = true;
   if (lockedPanel) lockedPanel->SetActive(true);
+  if (caption) caption->SetActive(false);
+  lockedLevel_ = level;
+  captionLanguage_ = engine::ui::Localization::Get().language();
   if (lockedText) lockedText->text = LockCaption(level);
   if (lockedPopupText) lockedPopupText->text = LockedPopupCaption(level);
+}
+
+void TabButton::Update(float) {
+  if (!isLocked || captionLanguage_ == engine::ui::Localization::Get().language()) return;
+  Lock(lockedLevel_);
 }
 
 void TabButton::Unlock() {
   isLocked = false;
   if (lockedPanel) lockedPanel->SetActive(false);
+  if (caption) caption->SetActive(true);
 }
 
 void TabButton::CheckLock(int wins, int level) {
