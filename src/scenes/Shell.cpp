@@ -117,10 +117,13 @@ core::ui::RankWidget& RankBadge(Object& parent, std::string name, UIManager& ui,
   badge.ui = Ref<UIManager>(&ui);
   badge.isEnemy = isEnemy;
   badge.img = Ref<Image>(&Picture(o, ui.rankSprites.front()));
-  Object& tag = Place(o, "Tag", {0.5f, 1}, {size * 0.56f, size * 0.3f}, {0, size * 0.1f});
-  Pill(tag, pal::night, size * 0.15f).outlineWidth = std::max(3.0f, size * 0.03f);
-  badge.caption =
-      LabelRef(&Caption(tag, "Wins", "0", size * 0.22f, {0.5f, 0.5f}, {size * 0.5f, size * 0.26f}));
+  // The rank's number stays readable on a small badge: 30 design units at least.
+  const float digits = std::max(30.0f, size * 0.22f);
+  Object& tag = Place(o, "Tag", {0.5f, 1}, {digits * 2.3f, digits * 1.3f}, {0, size * 0.1f});
+  Pill(tag, pal::night, digits * 0.65f).outlineWidth = std::max(3.0f, size * 0.03f);
+  Label& wins = Caption(tag, "Wins", "0", digits, {0.5f, 0.5f}, {digits * 2.1f, digits * 1.22f});
+  wins.minFontSize = 30;
+  badge.caption = LabelRef(&wins);
   return badge;
 }
 
