@@ -119,9 +119,10 @@ VisualPresetManager& BuildLooks(Scene& scene, glm::vec3 origin) {
   return manager;
 }
 
-// The fight camera of this scene stands close enough that two carts fill a phone's width, and narrows
-// its views to match; keeping every rider in view widens it again as the carts part. The victory
-// zoom's height still frames the winner from this depth.
+// The fight camera of this scene stands close, and its views are set so that the view's width at the
+// carts follows their spread: about 12 world units with the seats together, 40 with them 30 apart, on a
+// 9:16 screen (taller screens widen further, XZoom, to keep the width). The end zooms' height looks down
+// on the winner from here, so their view is wider than the default.
 void BuildFightCameras(Object& mainCamera) {
   if (!mainCamera.Get<engine::render::Camera>()) mainCamera.Add<engine::render::Camera>();
   // The world may drop to the device's render scale when frames run long; the interface never does.
@@ -129,11 +130,13 @@ void BuildFightCameras(Object& mainCamera) {
   mainCamera.Add<battle::cameras::MatrixBlender>();
   mainCamera.Add<battle::cameras::PerspectiveSwitcher>();
   auto& fight = mainCamera.Add<battle::cameras::MultipleTargetCamera>();
-  fight.offset = {0, 16, -38};  // world units: height, and depth in front of the carts
-  fight.maxZoom = 28;           // degrees
-  fight.minZoom = 40;
-  fight.XZoom = 46;
-  fight.fitMargin = 3.5f;  // world units beside the outermost seats: a cart reaches past its seat
+  fight.offset = {0, 14, -40};  // world units: height, and depth in front of the carts
+  fight.maxZoom = 30;           // degrees
+  fight.minZoom = 83;
+  fight.XZoom = 105;
+  fight.zoomLimiter = 30;       // world units
+  fight.victoryZoom = 36;       // degrees
+  fight.keepAllInView = false;  // the spread's zoom alone frames the fight
 }
 
 Object& BuildCriticalSplash(Scene& scene) {

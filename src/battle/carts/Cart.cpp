@@ -216,22 +216,28 @@ void Cart::GenerateLook() {
   if (!s) return;
   for (auto* set : s->object().GetAllInChildren<SkinSet>(true)) {
     if (set->type == SkinType::flag) {
+      // The header names the enemy's country, so the pole flies it too. The draws stay, so the
+      // game's chance runs on as before.
       const float v = Random::Game().Value();
       if (v < 0.3f) {
-        set->SetSkin(Random::Game().Range(53, 66));
+        (void)Random::Game().Range(53, 66);
       } else if (v < 0.4f) {
-        set->SetSkin(RandomSkin(*set));
-      } else if (v < 0.65f) {
-        set->SetSkin(0);
-      } else {
-        set->SetSkin(FlagSkin(flagID));
+        (void)RandomSkin(*set);
       }
+      set->SetSkin(FlagSkin(flagID));
     } else if (set->type == SkinType::character) {
       if (Random::Game().Value() > 0.75f) set->SetSkin(RandomSkin(*set));
     } else if (set->type == SkinType::hat) {
       if (Random::Game().Value() > 0.4f) set->SetSkin(RandomSkin(*set));
     }
   }
+}
+
+void Cart::FlyOwnFlag() {
+  auto* s = seat.Get();
+  if (!s || FlagSkin(flagID) == 0) return;  // no country (a boss): the template's own flag stays
+  for (auto* set : s->object().GetAllInChildren<SkinSet>(true))
+    if (set->type == SkinType::flag) set->SetSkin(FlagSkin(flagID));
 }
 
 void Cart::SaveLookData(std::vector<int>& skinIndices, std::vector<SkinType>& skinTypes) const {

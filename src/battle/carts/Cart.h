@@ -59,6 +59,9 @@ class Cart : public engine::scene::Comp<Cart> {
   // kBoostGrowStagger after; on game time.
   void ApplyBoostedWeapon();
   void GenerateLook();
+  // The seat's flag shows the country of flagID, the one the fight header names; a flagID of no country
+  // leaves the flag as it is.
+  void FlyOwnFlag();
   void SaveLookData(std::vector<int>& skinIndices, std::vector<SkinType>& skinTypes) const;
   void ApplyLookData(const std::vector<int>& skinIndices, const std::vector<SkinType>& skinTypes);
   std::vector<SkinSet*> SkinSets() const;

@@ -34,6 +34,7 @@ class FightContext : public engine::scene::SceneService {
   std::function<float()> killingHeight;  // the arena's killing plane y; default -9
   std::function<void(engine::scene::Object&)> criticalSplash;  // at a rider killed outright
   std::function<void(glm::vec3)> waterSplash;                  // a rider went under at this point
+  std::function<void(engine::scene::Object&)> riderFell;       // a rider's fall to the ground, at the rider
   std::function<void(Piece&)> pieceBroken;                     // debris, splats and coins of a broken piece
   std::function<void(Piece&, float)> pieceHit;                 // impact effects, with the impact factor c
   // The enemy's level gaps {attack, armour} for the RealUpgrades factor: that factor × 0.5 × the

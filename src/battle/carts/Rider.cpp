@@ -91,6 +91,7 @@ void Rider::GroundDeath() {
   cooldown = kCooldown;
   if (auto* s = seat()) s->alive = false;
   PlayFall();
+  if (fight().riderFell) fight().riderFell(object());
   PlaySound("dropFail");
   if (!Flag(&FeatureConfiguration::ragdollEnabled)) DestroyJoints();
   const bool first = !fight().decided;

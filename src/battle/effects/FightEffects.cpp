@@ -5,11 +5,14 @@
 #include "battle/arena/AssetValues.h"
 #include "battle/effects/Debris.h"
 #include "battle/effects/ShardImpactSound.h"
+#include "core/config/FeatureManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Color.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/tween/Transforms.h"
 
 namespace battle::effects {
 
@@ -68,10 +71,13 @@ EffectLook EffectLook::Read(const Reader& r) {
 
 namespace {
 
+// Chunks share a few rock shapes, so that every chunk in the air is drawn by one of a few calls.
+constexpr int kChunkShapes = 3;
+
 void AddDebris(Scene& scene, Object& burst, const EffectLook& look, glm::vec4 color, glm::vec3 inherited) {
   auto& random = engine::base::Random::Cosmetic();
   for (int i = 0; i < look.debris; ++i) {
-    const uint64_t seed = 200 + static_cast<uint64_t>(i % 6);
+    const uint64_t seed = 200 + static_cast<uint64_t>(i % kChunkShapes);
     auto mesh = engine::render::Mesh::Shared("debris chunk " + std::to_string(seed), [seed] {
       return engine::render::MeshBuilder::Rock(seed, 0.5f);
     });
@@ -103,6 +109,8 @@ FightEffectLooks FightEffectLooks::Load(std::string_view file) {
   looks.splash = EffectLook::Read(r.Child("splash"));
   looks.win = EffectLook::Read(r.Child("win"));
   looks.inkSplat = EffectLook::Read(r.Child("inkSplat"));
+  looks.flash = EffectLook::Read(r.Child("flash"));
+  looks.kill = EffectLook::Read(r.Child("kill"));
   return looks;
 }
 
@@ -123,8 +131,19 @@ Object& FightEffects::Burst(Scene& scene, std::string_view name, glm::vec3 at, c
   return burst;
 }
 
+namespace {
+
+// The glare is a burst of its own beside the one it opens: the chunks stay the burst's only children.
+Object& WithFlash(Scene& scene, Object& burst) {
+  FightEffects::Burst(scene, "Flash", burst.transform.localPosition, FightEffectLooks::Shared().flash,
+                      glm::vec4(1));
+  return burst;
+}
+
+}  // namespace
+
 Object& FightEffects::Hit(Scene& scene, glm::vec3 at, glm::vec4 color) {
-  return Burst(scene, "HitEffect", at, FightEffectLooks::Shared().hit, color);
+  return WithFlash(scene, Burst(scene, "HitEffect", at, FightEffectLooks::Shared().hit, color));
 }
 
 Object& FightEffects::Spark(Scene& scene, glm::vec3 at) {
@@ -132,7 +151,18 @@ Object& FightEffects::Spark(Scene& scene, glm::vec3 at) {
 }
 
 Object& FightEffects::Break(Scene& scene, glm::vec3 at, glm::vec4 color, glm::vec3 velocity) {
-  return Burst(scene, "BreakEffect", at, FightEffectLooks::Shared().breakUp, color, velocity);
+  return WithFlash(scene,
+                   Burst(scene, "BreakEffect", at, FightEffectLooks::Shared().breakUp, color, velocity));
+}
+
+Object& FightEffects::Kill(Scene& scene, glm::vec3 at, glm::vec4 color) {
+  Object& o = WithFlash(scene, Burst(scene, "KillEffect", at, FightEffectLooks::Shared().kill, color));
+  const auto* config = core::config::FeatureManager::Config();
+  auto* camera = engine::render::Camera::Main();
+  if (camera && config && static_cast<bool>(config->cameraShake))
+    engine::tween::ShakePosition(camera->object().transform, kKillShakeSeconds, {kKillShakeStrength, 0, 0},
+                                 {.vibrato = 30, .randomness = 0});
+  return o;
 }
 
 Object& FightEffects::InkSplat(Scene& scene, glm::vec3 at, glm::vec4 ink) {

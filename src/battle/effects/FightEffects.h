@@ -30,6 +30,8 @@ struct FightEffectLooks {
   EffectLook splash;    // something falls into the water
   EffectLook win;       // confetti over the winner
   EffectLook inkSplat;  // a piece bursts into ink (feature SpawnInk), tinted with the piece's ink
+  EffectLook flash;     // the white glare that opens a break, a hard hit and a kill
+  EffectLook kill;      // a rider killed or fallen: sparks and chunks in the loser's colour
 
   static constexpr std::string_view kFile = "effects/fight.json";
   // Throws engine::assets::AssetError naming the file and key of a bad value.
@@ -50,10 +52,16 @@ class FightEffects {
   static engine::scene::Object& InkSplat(engine::scene::Scene& scene, glm::vec3 at, glm::vec4 ink);
   static engine::scene::Object& Splash(engine::scene::Scene& scene, glm::vec3 at, glm::vec4 waterColor);
   static engine::scene::Object& Win(engine::scene::Scene& scene, glm::vec3 at);
+  // The deciding moment, readable from arm's length: a glare, a wide burst, chunks and the camera's
+  // shake (feature cameraShake).
+  static engine::scene::Object& Kill(engine::scene::Scene& scene, glm::vec3 at, glm::vec4 color);
 
   static engine::scene::Object& Burst(engine::scene::Scene& scene, std::string_view name, glm::vec3 at,
                                       const EffectLook& look, glm::vec4 color,
                                       glm::vec3 velocity = glm::vec3(0));
+
+  static constexpr float kKillShakeSeconds = 0.35f;
+  static constexpr float kKillShakeStrength = 1.2f;  // world units, sideways
 };
 
 }  // namespace battle::effects

@@ -1,14 +1,17 @@
 #include "battle/match/LevelManager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/arena/VisualPresetManager.h"
 #include "battle/cameras/CameraPoint.h"
 #include "battle/carts/Cart.h"
 #include "battle/carts/CartBuilder.h"
+#include "battle/carts/CartLook.h"
 #include "battle/carts/CartTemplate.h"
 #include "battle/carts/FightContext.h"
 #include "battle/carts/Piece.h"
+#include "battle/carts/Rider.h"
 #include "battle/effects/BlobProjector.h"
 #include "battle/effects/FightEffects.h"
 #include "battle/effects/PieceEffects.h"
@@ -18,7 +21,9 @@
 #include "core/ui/UIManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Body2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -45,6 +50,22 @@ void LevelManager::Awake() {
   using engine::base::Watch;
   watches_.push_back(Watch::Number("fight.piecesHit", [this] { return piecesHit; }));
   watches_.push_back(Watch::Number("fight.piecesBroken", [this] { return piecesBroken; }));
+  watches_.push_back(Watch::Number("fight.killEffects", [this] { return killEffects; }));
+  // The share of the screen's width that the two carts' pieces span, as the fight camera frames them.
+  watches_.push_back(Watch::Number("fight.cartsSpan", [this] {
+    const auto* camera = engine::render::Camera::Main();
+    const glm::vec2 screen = engine::input::Input::Get().ScreenSize();
+    if (!camera || screen.x <= 0) return 0.0;
+    float lo = screen.x, hi = 0;
+    for (const Cart* cart : {player.Get(), enemy()})
+      for (const auto& ref : cart ? cart->pieces : std::vector<engine::scene::Ref<carts::Piece>>{})
+        if (const carts::Piece* p = ref.Get(); p && p->alive) {
+          const float x = camera->WorldToScreen(p->transform().Position(), glm::ivec2(screen)).x;
+          lo = std::min(lo, std::max(x, 0.0f));
+          hi = std::max(hi, std::min(x, screen.x));
+        }
+    return hi > lo ? static_cast<double>((hi - lo) / screen.x) : 0.0;
+  }));
   // How the fight ended: 0 not yet, 1 a weapon, 2 the ground, 3 the water, 4 the walls.
   watches_.push_back(Watch::Number(
       "fight.goType", [this] { return static_cast<double>(carts::FightContext::Of(scene()).goType); }));
@@ -172,6 +193,7 @@ Cart* LevelManager::BuildEnemy(const EnemyPlan& plan) {
       for (auto s : plan.saved.enemySkinTypes) types.push_back(static_cast<carts::SkinType>(s));
       cart.ApplyLookData(plan.saved.enemySkinIndices, types);
     }
+    cart.FlyOwnFlag();  // templates and saved looks may carry another flag than the header's
     if (!enemies.empty()) cart.object().SetActive(false);  // later enemies wait for their turn
     return &cart;
   } catch (const engine::assets::AssetError& e) {
@@ -215,6 +237,9 @@ void LevelManager::BindFight() {
   };
   fight.criticalSplash = [self](Object& target) {
     if (self) self->CriticalSplash(target);
+  };
+  fight.riderFell = [self](Object& rider) {
+    if (self) self->KillEffect(rider);
   };
   fight.waterSplash = [self](glm::vec3 at) {
     if (self) self->WaterSplash(at);
@@ -380,7 +405,16 @@ void LevelManager::FollowWithWalls(Arena& a) {
   if (auto* walls = scene().FindComponent<DestroyingWalls>(true)) walls->FollowArena(a.object());
 }
 
+void LevelManager::KillEffect(Object& rider) {
+  const auto* r = rider.Get<carts::Rider>();
+  glm::vec3 at = rider.transform.Position();
+  at.z += effects::PieceEffects::kInFront;
+  effects::FightEffects::Kill(scene(), at, carts::CartLook::SideColor(!r || r->isEnemy));
+  ++killEffects;
+}
+
 void LevelManager::CriticalSplash(Object& target) {
+  KillEffect(target);
   if (!criticalSplashPS) return;
   Object& splash = *criticalSplashPS;
   splash.SetParent(&target);

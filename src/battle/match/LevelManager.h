@@ -75,6 +75,7 @@ class LevelManager : public engine::scene::Comp<LevelManager>, public core::cont
   int currEnemy = 0;
   int piecesHit = 0;     // hits that sparked or flashed in this scene ("fight.piecesHit")
   int piecesBroken = 0;  // pieces of either cart broken in this scene ("fight.piecesBroken")
+  int killEffects = 0;   // riders' deaths shown with their burst in this scene ("fight.killEffects")
   bool allowSets = false;
   int setsLength = 3;
   bool isBossLevel = false;
@@ -116,6 +117,8 @@ class LevelManager : public engine::scene::Comp<LevelManager>, public core::cont
   // The current enemy's rider died. Further deaths count for nothing until the next enemy is current.
   void OnWinFight();
   void CriticalSplash(engine::scene::Object& target);
+  // The glare, burst and shake of a rider's death, in the colour of the rider's side.
+  void KillEffect(engine::scene::Object& rider);
   // A rider went under here: the splash replays at that point.
   void WaterSplash(glm::vec3 at);
   // Takes the active look preset's splash when it has one; at scene start and at fight start.

@@ -20,7 +20,7 @@ struct Box {
 };
 
 Box WorldBox(const Mesh& mesh, const glm::mat4& model) {
-  const glm::vec3 lo = mesh.BoundsMin(), hi = mesh.BoundsMax();
+  const glm::vec3 lo = mesh.DrawnBounds().min, hi = mesh.DrawnBounds().max;
   Box box{glm::vec3(1e30f), glm::vec3(-1e30f)};
   for (int i = 0; i < 8; ++i) {
     const glm::vec3 corner(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z);
@@ -46,8 +46,9 @@ void GatherMeshes(const std::vector<scene::Scene*>& scenes, DrawList& list) {
       const Material& m = r->material;
       const MeshInstance data{model, m.color, glm::vec4(m.emission, m.GetFloat("_Flash")),
                               glm::vec4(m.GetFloat("_Cracks"), 0, 0, 0)};
+      const Box box = WorldBox(*r->mesh, model);
       list.meshes.push_back({r, LayerBit(r->object()), m.color.a < 0.999f, m.shading,
-                             glm::determinant(glm::mat3(model)) < 0, r->mesh->id(), data});
+                             glm::determinant(glm::mat3(model)) < 0, r->mesh->id(), data, box.min, box.max});
     }
   std::stable_sort(list.meshes.begin(), list.meshes.end(),
                    [](const MeshDraw& a, const MeshDraw& b) { return a.Key() < b.Key(); });
@@ -57,12 +58,12 @@ void GatherMeshes(const std::vector<scene::Scene*>& scenes, DrawList& list) {
 void GatherShadows(DrawList& list) {
   std::vector<Box> receivers;
   for (const MeshDraw& draw : list.meshes)
-    if (draw.renderer->receivesShadows) receivers.push_back(WorldBox(*draw.renderer->mesh, draw.data.model));
+    if (draw.renderer->receivesShadows) receivers.push_back({draw.worldMin, draw.worldMax});
   if (receivers.empty()) return;
   const float strength = list.Look().shadowStrength;
   for (const MeshDraw& draw : list.meshes) {
     if (!draw.renderer->blobShadow) continue;
-    const Box box = WorldBox(*draw.renderer->mesh, draw.data.model);
+    const Box box{draw.worldMin, draw.worldMax};
     const glm::vec3 centre = (box.min + box.max) * 0.5f;
     float top = -1e30f;
     for (const Box& r : receivers)

@@ -36,6 +36,7 @@ struct MeshDraw {
   bool mirrored;
   uint64_t meshId;
   MeshInstance data;
+  glm::vec3 worldMin, worldMax;  // the mesh's box in world space, axis-aligned
   // Solid before blended, then shading, winding and mesh: equal keys share one instanced call.
   auto Key() const { return std::tuple(transparent, shading, mirrored, meshId); }
 };

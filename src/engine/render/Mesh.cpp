@@ -17,6 +17,7 @@ Mesh& Mesh::operator=(const Mesh& other) {
   vertices = other.vertices;
   indices = other.indices;
   id_ = NextId();
+  drawnBounds_.reset();
   return *this;
 }
 
@@ -32,6 +33,11 @@ glm::vec3 Mesh::BoundsMax() const {
   glm::vec3 m = vertices[0].position;
   for (const Vertex& v : vertices) m = glm::max(m, v.position);
   return m;
+}
+
+const Mesh::Bounds& Mesh::DrawnBounds() const {
+  if (!drawnBounds_) drawnBounds_ = Bounds{BoundsMin(), BoundsMax()};
+  return *drawnBounds_;
 }
 
 void Mesh::Append(const Mesh& other, const glm::mat4& transform) {

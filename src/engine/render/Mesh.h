@@ -3,6 +3,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,12 @@ class Mesh {
   size_t TriangleCount() const { return indices.size() / 3; }
   glm::vec3 BoundsMin() const;
   glm::vec3 BoundsMax() const;
+  struct Bounds {
+    glm::vec3 min{0}, max{0};
+  };
+  // BoundsMin and BoundsMax kept from the first call: as with the renderer's upload, a mesh is not edited
+  // once it is drawn.
+  const Bounds& DrawnBounds() const;
 
   // Appends another mesh, transformed (normals by the inverse transpose).
   void Append(const Mesh& other, const glm::mat4& transform = glm::mat4(1));
@@ -43,6 +50,7 @@ class Mesh {
 
  private:
   uint64_t id_;
+  mutable std::optional<Bounds> drawnBounds_;
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

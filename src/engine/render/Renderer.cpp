@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
 #include <string>
@@ -376,24 +377,76 @@ void Renderer::Pass::SetMeshUniforms(GLuint program, const View& view, int crack
   SetFog(program, view);
 }
 
+namespace {
+
+// The six planes of a view's frustum, each (n, d) with n·p + d >= 0 on the inner side.
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& viewProjection) {
+  const glm::mat4 rows = glm::transpose(viewProjection);
+  return {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+          rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+}
+
+// A box wholly beyond one plane cannot reach the screen. The margin, in world units, leaves room for
+// what a vertex program moves (waves, sway).
+bool OutsideView(const std::array<glm::vec4, 6>& planes, glm::vec3 lo, glm::vec3 hi) {
+  constexpr float kMargin = 1;
+  lo -= kMargin;
+  hi += kMargin;
+  for (const glm::vec4& p : planes) {
+    const glm::vec3 far{p.x > 0 ? hi.x : lo.x, p.y > 0 ? hi.y : lo.y, p.z > 0 ? hi.z : lo.z};
+    if (glm::dot(glm::vec3(p), far) + p.w < 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void Renderer::Pass::DrawMeshes(const View& view, bool transparent) {
-  std::vector<MeshInstance> instances;
+  struct Item {
+    const MeshDraw* draw;
+    float depth;  // world units along the view, to the box's centre
+  };
+  std::vector<Item> items;
+  const auto planes = FrustumPlanes(view.viewProjection);
+  for (const MeshDraw& item : g.meshes) {
+    if (item.transparent != transparent || !(item.layerBit & view.camera->cullingMask)) continue;
+    if (OutsideView(planes, item.worldMin, item.worldMax)) continue;
+    const glm::vec3 centre = (item.worldMin + item.worldMax) * 0.5f;
+    items.push_back({&item, glm::dot(centre - view.basis.position, view.basis.forward)});
+  }
   struct Run {
     const MeshDraw* first;
     size_t offset, count;
-    bool cracked;  // some instance shows cracks
+    bool cracked;   // some instance shows cracks
+    float nearest;  // the depth of its nearest instance
   };
   std::vector<Run> runs;
   const int cracksOn = ShaderGlobals::GetGlobalInt("_cracksON");
-  for (const MeshDraw& item : g.meshes) {
-    if (item.transparent != transparent || !(item.layerBit & view.camera->cullingMask)) continue;
-    if (runs.empty() || runs.back().first->Key() != item.Key())
-      runs.push_back({&item, instances.size(), 0, false});
-    instances.push_back(item.data);
+  for (size_t i = 0; i < items.size(); ++i) {
+    const MeshDraw& item = *items[i].draw;
+    if (runs.empty() || runs.back().first->Key() != item.Key()) runs.push_back({&item, i, 0, false, 0});
     ++runs.back().count;
     runs.back().cracked |= cracksOn == 1 && item.data.params.x > 0;
   }
   if (runs.empty()) return;
+  if (!transparent) {
+    // Near first, so the depth test spares the pixels that nearer solids already cover.
+    for (Run& run : runs) {
+      const auto from = items.begin() + static_cast<long>(run.offset);
+      std::sort(from, from + static_cast<long>(run.count),
+                [](const Item& a, const Item& b) { return a.depth < b.depth; });
+      run.nearest = from->depth;
+    }
+    std::stable_sort(runs.begin(), runs.end(),
+                     [](const Run& a, const Run& b) { return a.nearest < b.nearest; });
+  }
+  std::vector<MeshInstance> instances;
+  instances.reserve(items.size());
+  for (Run& run : runs) {
+    const size_t from = run.offset;
+    run.offset = instances.size();
+    for (size_t i = from; i < from + run.count; ++i) instances.push_back(items[i].draw->data);
+  }
   std::vector<GLuint> ready;  // programs whose uniforms this pass has set
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -472,12 +525,16 @@ void Renderer::Pass::DrawQuads(const View& view) {
     QuadGeometry::AddSprite(vertices, *sprite, view.basis);
     end();
   }
-  for (const ParticleSystem* system : g.particles) {
-    if (!(LayerBit(system->object()) & view.camera->cullingMask) || system->Particles().empty()) continue;
-    begin(gpu.whiteTexture, system->settings.additive, 2);
-    QuadGeometry::AddParticles(vertices, *system, view.basis);
-    end();
-  }
+  // Blended systems, then additive ones, whose sum does not depend on order: two calls for all of them.
+  for (const bool additive : {false, true})
+    for (const ParticleSystem* system : g.particles) {
+      if (system->settings.additive != additive || !(LayerBit(system->object()) & view.camera->cullingMask) ||
+          system->Particles().empty())
+        continue;
+      begin(gpu.whiteTexture, additive, 2);
+      QuadGeometry::AddParticles(vertices, *system, view.basis);
+      end();
+    }
   std::erase_if(batches, [](const QuadBatch& b) { return b.count == 0; });
   if (batches.empty()) return;
   const GLuint program = gpu.quadProgram;

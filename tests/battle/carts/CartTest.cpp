@@ -101,6 +101,35 @@ TEST_F(CartTest, UnjoinedWheelsFallOffAtActivationAndFarWheelsBreakInTheFight) {
   EXPECT_FALSE(far.wheels[0]->alive);
 }
 
+// The seat's flag is the country the fight header shows for the enemy's flagID, whatever the rest of
+// the random look draws; an unknown flagID flies the game's own flag in a random look, and leaves a
+// kept look's flag alone.
+TEST_F(CartTest, AnEnemyFliesTheFlagOfItsOwnCountry) {
+  const struct {
+    int flagID;
+    int skin;
+  } cases[] = {{0, 50}, {1, 8}, {2, 17}, {3, 11}, {4, 43}, {5, 18}, {7, 0}, {-1, 0}};
+  auto flagOf = [](const Cart& cart) {
+    for (auto* set : cart.SkinSets())
+      if (set->type == SkinType::flag) return set->currIndex;
+    return -100;
+  };
+  float x = 0;
+  for (const auto& c : cases) {
+    for (int draw = 0; draw < 6; ++draw) {
+      Cart& cart = Blueprint(1, {x += 8, 0}, true);
+      cart.flagID = c.flagID;
+      cart.GenerateLook();
+      EXPECT_EQ(flagOf(cart), c.skin) << c.flagID;
+    }
+    Cart& saved = Blueprint(1, {x += 8, 0}, true);
+    saved.flagID = c.flagID;
+    saved.ApplyLookData({60}, {SkinType::flag});  // a look kept from before
+    saved.FlyOwnFlag();
+    EXPECT_EQ(flagOf(saved), c.skin == 0 ? 60 : c.skin) << c.flagID;
+  }
+}
+
 TEST_F(CartTest, ALookIsRecordedAndRestoredByKind) {
   Cart& a = Blueprint(1, {0, 0}, true);
   a.GenerateLook();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "battle/effects/Props.h"
 #include "battle/effects/ShardImpactSound.h"
 #include "core/services/AudioManager.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Engine.h"
 #include "support/FlagScope.h"
@@ -229,12 +232,40 @@ TEST_F(EffectsTest, EveryBurstCleansUpAfterItself) {
   Object& broken = FightEffects::Break(Scene(), {0, 0, 0}, {0, 0, 1, 1});
   FightEffects::Splash(Scene(), {0, -9, 0}, {0, 0.5f, 1, 1});
   FightEffects::Win(Scene(), {0, 5, 0});
+  FightEffects::Kill(Scene(), {0, 1, 0}, {1, 0, 0, 1});
   EXPECT_EQ(broken.children().size(), static_cast<size_t>(FightEffectLooks::Shared().breakUp.debris));
+  EXPECT_NE(Scene().Find("Flash"), nullptr) << "a glare opens the break";
   Run(0.2f);
   EXPECT_NE(Scene().Find("WinEffect"), nullptr);
   Run(5);
-  for (const char* name : {"HitEffect", "SparkEffect", "BreakEffect", "SplashEffect", "WinEffect"})
+  for (const char* name : {"HitEffect", "SparkEffect", "BreakEffect", "SplashEffect", "WinEffect",
+                           "KillEffect", "Flash", "Chunk"})
     EXPECT_EQ(Scene().Find(name), nullptr) << name;
+}
+
+// A death reads from afar: the glare outshines a break's, the burst and the chunks outnumber a break's,
+// and the camera shakes only with the feature on, then settles where it stood.
+TEST_F(EffectsTest, AKillOutdoesABreakAndShakesTheCameraWithTheFeatureOn) {
+  const FightEffectLooks& looks = FightEffectLooks::Shared();
+  EXPECT_GT(looks.kill.particles.burst, looks.breakUp.particles.burst);
+  EXPECT_GT(looks.kill.debris, looks.breakUp.debris);
+  EXPECT_GT(looks.flash.particles.size.x, looks.breakUp.particles.size.y);
+  Object& eye = Scene().Create("Main Camera");
+  eye.tag = "MainCamera";
+  eye.Add<engine::render::Camera>();
+  support::FlagScope flags;
+  for (const bool shake : {false, true}) {
+    flags.Set<core::config::FightConfig>([shake](auto& c) { c.cameraShake = shake; });
+    FightEffects::Kill(Scene(), {0, 1, 0}, {1, 0, 0, 1});
+    float moved = 0;
+    for (int i = 0; i < 12; ++i) {
+      Run(1 / 60.0f);
+      moved = std::max(moved, std::abs(eye.transform.localPosition.x));
+    }
+    EXPECT_EQ(moved > 0.1f, shake) << shake;
+    Run(1);
+    EXPECT_NEAR(eye.transform.localPosition.x, 0, 1e-3f) << shake;
+  }
 }
 
 }  // namespace

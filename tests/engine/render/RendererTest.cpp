@@ -14,6 +14,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Window.h"
@@ -110,6 +111,42 @@ TEST_F(RendererTest, RenderersSharingAMeshDrawInOneCall) {
   for (int i = 0; i < 10; ++i) AddBox({i, 0, 0}, Rgb(0x4CC93F, 0.5f));
   Render();
   EXPECT_EQ(renderer_->Stats().drawCalls, 2) << "solid and blended boxes draw apart";
+}
+
+// What no camera can see costs no call: a mesh wholly outside the view is left out of its run, and a
+// run left empty draws nothing. A box at the view's edge still draws.
+TEST_F(RendererTest, MeshesOutsideTheViewAreLeftOut) {
+  Camera& camera = AddCamera(false);
+  camera.fieldOfView = 60;
+  AddBox({0, 0, 0}, Rgb(0x4CC93F));
+  AddBox({3.5f, 0, 0}, Rgb(0x4CC93F));  // half of it inside the right edge
+  AddBox({40, 0, 0}, Rgb(0x4CC93F));    // far to the right
+  AddBox({0, 0, -20}, Rgb(0x4CC93F));   // behind the camera
+  Object& far = scene_.Create("Far");
+  far.transform.localPosition = {0, 60, 0};  // high above, another mesh
+  far.Add<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::Sphere(1, 8, 6)), Material{});
+  Render();
+  EXPECT_EQ(renderer_->Stats().drawCalls, 1);
+  EXPECT_EQ(renderer_->Stats().meshInstances, 2);
+  far.transform.localPosition = {0, 0, 5};  // now behind the first box, in view
+  Render();
+  EXPECT_EQ(renderer_->Stats().drawCalls, 2);
+  EXPECT_EQ(renderer_->Stats().meshInstances, 3);
+}
+
+// Particle systems draw in two calls, the blended ones and the additive ones, however they alternate.
+TEST_F(RendererTest, ParticleSystemsDrawInOneCallPerBlend) {
+  AddCamera(true);
+  for (int i = 0; i < 6; ++i) {
+    Object& o = scene_.Create("Puff");
+    o.transform.localPosition = {i - 3.0f, 0, 0};
+    auto& ps = o.Add<ParticleSystem>();
+    ps.settings.burst = 5;
+    ps.settings.additive = i % 2 == 1;
+    ps.Play();
+  }
+  Render();
+  EXPECT_EQ(renderer_->Stats().drawCalls, 2);
 }
 
 // Each shading has a program of its own, and the sky is drawn after the solid meshes: every box keeps its
