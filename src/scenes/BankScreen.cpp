@@ -15,6 +15,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FitGroup.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -45,7 +46,8 @@ using meta::offers::OfferService;
 
 constexpr const char* kGiftTimer = "bank_gift";
 constexpr glm::vec2 kRow{840, 170};
-constexpr float kGunsHomeDelay = 0.25f;  // seconds from the bundle's grant to the home screen
+constexpr const char* kRowTitles = "bankRowTitle";  // the rows' titles share one size
+constexpr float kGunsHomeDelay = 0.25f;             // seconds from the bundle's grant to the home screen
 
 // One offer of the bank: its icon, its title and what it holds, and a button on the right.
 struct BankRow {
@@ -63,8 +65,12 @@ BankRow Row(Object& card, const std::string& name, const std::string& icon, cons
   r.row->Add<engine::ui::Rect>().size = kRow;
   Backing(*r.row, engine::ui::Darker(pal::paper, 0.06f), 40);
   Picture(Place(*r.row, "Icon", {0, 0.5f}, {120, 120}, {20, 0}), icon);
-  r.title = &TextBox(*r.row, "Title", title, 52, {0, 0.5f}, {330, 70}, {160, -34}, pal::night);
-  r.detail = &TextBox(*r.row, "Detail", "", 46, {0, 0.5f}, {330, 64}, {160, 36}, pal::ink);
+  r.title = &TextBox(*r.row, "Title", title, 52, {0, 0.5f}, {340, 72}, {156, -36}, pal::night, 30.0f / 52);
+  r.title->fitGroup = kRowTitles;
+  // A long title or amount takes a second line rather than shrinking past reading.
+  r.title->wrap = true;
+  r.detail = &TextBox(*r.row, "Detail", "", 46, {0, 0.5f}, {340, 78}, {156, 38}, pal::ink, 30.0f / 46);
+  r.detail->wrap = true;
   r.button = &kit::Button(*r.row, buttonName, buttonText, style, {}, {{300, 140}, 56, buttonIcon});
   r.button->object().Get<engine::ui::Rect>()->At({1, 0.5f}, {300, 140}, {-16, -4});
   return r;
@@ -150,6 +156,7 @@ Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
   Object& screen = kit::Screen(canvas, "BankLayer");
   screen.Add<Image>().color = pal::paper;
   Object& card = kit::Card(screen, "BankCard", {.size = {960, 0}, .anchor = {0.5f, 0.47f}, .spacing = 22});
+  card.Add<engine::ui::FitGroup>(kRowTitles);
   Keyed(kit::Title(card, "BANK", {120, 150}), "tabs.bank");
   auto& panel = screen.Add<BankPanel>();
   panel.host = &host;
@@ -360,6 +367,7 @@ Object& BuildGunsPanel(Object& canvas, core::ui::UIManager& ui) {
   Object& grid = card.CreateChild("Tiles");
   grid.Add<engine::ui::Rect>().size = {800, 620};
   auto& g = grid.Add<engine::ui::Grid>();
+  grid.Add<engine::ui::FitGroup>("gunName");
   g.cellSize = {240, 300};
   g.spacing = {40, 20};
   auto* offers = OfferService::inst.Get();
@@ -373,6 +381,7 @@ Object& BuildGunsPanel(Object& canvas, core::ui::UIManager& ui) {
     }
     auto& tile = BuildRewardItem(grid, *part);
     tile.object().name = "Tile_" + id;
+    if (auto* name = tile.text.Get()) name->fitGroup = "gunName";
     tile.SetNew(false);
     if (auto* amount = tile.amountText.Get(); amount && count > 1) {
       amount->text = "x" + std::to_string(count);

@@ -14,6 +14,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FitGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
@@ -80,6 +81,7 @@ void BuildSavePanel(Object& canvas, Object& tools) {
   buttons.Add<Rect>().size = {840, 150};
   auto& row = buttons.Add<engine::ui::Row>();
   row.spacing = 30;
+  buttons.Add<engine::ui::FitGroup>("saveButton");
   Keyed(kit::Button(buttons, "SaveExportButton", "", kit::Style::ink,
                     [self] { self ? self->OnExportClicked() : void(); }, {{260, 140}, 54, {}}),
         "save.export");
@@ -98,6 +100,8 @@ void BuildSavePanel(Object& canvas, Object& tools) {
     label.object().SetActive(false);
     return Ref<Object>(&label.object());
   };
+  for (auto& b : buttons.children())
+    if (auto* caption = b->GetInChildren<Label>()) caption->fitGroup = "saveButton";
   view.txtCopied = status("SaveCopiedText", "save.copied", pal::ink);
   view.txtImportFailed = status("SaveImportFailedText", "save.failed", pal::enemy);
   view.txtImportSuccess = status("SaveImportSuccessText", "save.imported", pal::go);

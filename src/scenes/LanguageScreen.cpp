@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FitGroup.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -46,6 +47,25 @@ bool Known(const std::string& code) {
   const auto& all = GameLanguages();
   return std::any_of(all.begin(), all.end(), [&](const GameLanguage& l) { return l.code == code; });
 }
+
+// The language being played stands out of the list each time the list opens: the coin colour of a chosen
+// tab and a tick on its corner.
+struct CurrentLanguageMark : engine::scene::Comp<CurrentLanguageMark> {
+  struct Choice {
+    std::string code;
+    Ref<engine::ui::Image> face;
+    Ref<Object> tick;
+  };
+  std::vector<Choice> choices;
+
+  void OnEnable() override {
+    const std::string& current = engine::ui::Localization::Get().language();
+    for (const Choice& c : choices) {
+      if (c.face) c.face->color = c.code == current ? pal::coin : pal::ink;
+      if (c.tick) c.tick->SetActive(c.code == current);
+    }
+  }
+};
 }  // namespace
 
 const std::vector<GameLanguage>& GameLanguages() {
@@ -83,6 +103,8 @@ Object& BuildLanguageScreen(Object& canvas) {
   g.cellSize = {410, 130};
   g.spacing = {20, 20};
   g.columns = 2;
+  grid.Add<engine::ui::FitGroup>("languageName");
+  auto& mark = layer.Add<CurrentLanguageMark>();
   const Ref<Object> self(&layer);
   for (const auto& lang : GameLanguages()) {
     auto& b = kit::Button(grid, "Language_" + lang.code, lang.name, kit::Style::ink,
@@ -91,7 +113,13 @@ Object& BuildLanguageScreen(Object& canvas) {
                             if (self) self->SetActive(false);
                           },
                           {{410, 130}, 54, {}});
-    (void)b;
+    b.object().GetInChildren<engine::ui::Label>()->fitGroup = "languageName";
+    Object& tick = Place(b.object(), "CurrentTick", {1, 0}, {64, 64}, {14, -14});
+    tick.Get<engine::ui::Rect>()->overlay = true;  // a badge on the button's corner
+    Picture(tick, "icons/check.svg");
+    tick.SetActive(false);
+    mark.choices.push_back(
+        {lang.code, Ref<engine::ui::Image>(b.object().Get<engine::ui::Image>()), Ref<Object>(&tick)});
   }
   auto& close = kit::Button(card, "CloseLanguageButton", "", kit::Style::go, [self] {
     if (self) self->SetActive(false);

@@ -33,6 +33,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FitGroup.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -116,10 +117,13 @@ core::ui::RankWidget& RankBadge(Object& parent, std::string name, UIManager& ui,
   badge.ui = Ref<UIManager>(&ui);
   badge.isEnemy = isEnemy;
   badge.img = Ref<Image>(&Picture(o, ui.rankSprites.front()));
-  Object& tag = Place(o, "Tag", {0.5f, 1}, {size * 0.56f, size * 0.3f}, {0, size * 0.1f});
-  Pill(tag, pal::night, size * 0.15f).outlineWidth = std::max(3.0f, size * 0.03f);
-  badge.caption =
-      LabelRef(&Caption(tag, "Wins", "0", size * 0.22f, {0.5f, 0.5f}, {size * 0.5f, size * 0.26f}));
+  // The rank's number stays readable on a small badge: 30 design units at least.
+  const float digits = std::max(30.0f, size * 0.22f);
+  Object& tag = Place(o, "Tag", {0.5f, 1}, {digits * 2.3f, digits * 1.3f}, {0, size * 0.1f});
+  Pill(tag, pal::night, digits * 0.65f).outlineWidth = std::max(3.0f, size * 0.03f);
+  Label& wins = Caption(tag, "Wins", "0", digits, {0.5f, 0.5f}, {digits * 2.1f, digits * 1.22f});
+  wins.minFontSize = 30;
+  badge.caption = LabelRef(&wins);
   return badge;
 }
 
@@ -403,20 +407,26 @@ void BuildFightScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& screen = kit::Screen(canvas, "GameplayLayer");
   ui.layers.gameplay = R(screen);
   Object& names = Place(screen, "Names", {0.5f, 0}, {1040, 150}, {0, 30});
+  // Both riders' names at one size, though the rival's pill leaves room for a flag.
+  names.Add<engine::ui::FitGroup>("riderName");
   // Each rider's pill: its rank badge, then the name, which takes two lines when it is long.
   Object& me = Place(names, "Player", {0, 0.5f}, {440, 120});
   Pill(me, pal::ink, 60);
   RankBadge(me, "PlayerRank", ui, 110, {0, 0.5f}, {8, -6});
-  ui.play.playerName =
-      R(Caption(me, "Name", Tr("common.you"), 56, {0, 0.5f}, {296, 104}, {126, 0}, pal::white, true));
+  Label& myName =
+      Caption(me, "Name", Tr("common.you"), 56, {0, 0.5f}, {296, 104}, {126, 0}, pal::white, true);
+  myName.fitGroup = "riderName";
+  ui.play.playerName = R(myName);
   Object& vs = Place(names, "Vs", {0.5f, 0.5f}, {140, 140});
   Pill(vs, pal::coin, 70);
   Keyed(Caption(vs, "Text", "VS", 60, {0.5f, 0.5f}, {120, 100}), "fight.vs");
   Object& them = Place(names, "Enemy", {1, 0.5f}, {440, 120});
   Pill(them, pal::enemy, 60);
   ui.play.enemyRank = &RankBadge(them, "EnemyRank", ui, 110, {0, 0.5f}, {8, -6}, true);
-  ui.play.enemyName =
-      R(Caption(them, "Name", Tr("fight.rival"), 56, {0, 0.5f}, {192, 104}, {126, 0}, pal::white, true));
+  Label& rivalName =
+      Caption(them, "Name", Tr("fight.rival"), 56, {0, 0.5f}, {192, 104}, {126, 0}, pal::white, true);
+  rivalName.fitGroup = "riderName";
+  ui.play.enemyName = R(rivalName);
   for (int i = 0; i < kFlagCount; ++i) {
     Object& flag = Place(them, "Flag" + std::to_string(i), {1, 0.5f}, {100, 76}, {-18, 0});
     Picture(flag, FlagIcon(i));
@@ -581,19 +591,24 @@ void BuildLinkButtons(Object& card, UIManager& ui, ShellHost& host) {
        [&ui] { ui.OpenEmail(); }},
       {"PrivacyButton", "icons/shield.svg", "settings.privacy", true, [&host] { host.ShowGDPR(); }},
   };
-  constexpr glm::vec2 kCell{196, 196}, kButton{150, 140};  // four cells just fit the 800-unit row
+  // Four cells reach 40 units into the card's side padding, so that each language's longest caption
+  // still reads at the row's one size.
+  constexpr glm::vec2 kCell{228, 196}, kButton{150, 140};
   Object& row = card.CreateChild("LinksRow");
-  row.Add<Rect>().size = {800, kCell.y};
+  row.Add<Rect>().size = {920, kCell.y};
   auto& layout = row.Add<engine::ui::Row>();
   layout.spacing = 0;
   layout.along = engine::ui::Align::center;
+  row.Add<engine::ui::FitGroup>("linkCaption");
   for (const Link& link : links) {
     Object& cell = row.CreateChild(std::string(link.name) + "Cell");
     cell.Add<Rect>().size = kCell;
     auto& b = kit::Button(cell, link.name, "", kit::Style::ink, link.open, {kButton, 40, {}});
     b.object().Get<Rect>()->At({0.5f, 0}, kButton);
     Picture(Place(b.object(), "Icon", {0.5f, 0.5f}, {84, 84}, {0, -8}), link.icon);
-    Keyed(Caption(cell, "Caption", "", 36, {0.5f, 1}, {kCell.x, 50}, {}, pal::night), link.key);
+    Label& caption =
+        Keyed(Caption(cell, "Caption", "", 36, {0.5f, 1}, {kCell.x, 50}, {}, pal::night), link.key);
+    caption.fitGroup = "linkCaption";
     cell.SetActive(link.shown);
   }
 }
@@ -601,7 +616,8 @@ void BuildLinkButtons(Object& card, UIManager& ui, ShellHost& host) {
 void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& settings = kit::Screen(canvas, "SettingsLayer");
   Dim(settings);
-  Object& card = kit::Card(settings, "SettingsCard", {.spacing = 24, .padding = {60, 40, 60, 60}});
+  Object& card =
+      kit::Card(settings, "SettingsCard", {.size = {960, 0}, .spacing = 24, .padding = {60, 40, 60, 60}});
   kit::Title(card, "SETTINGS", {130, 150}).key = "settings.title";
   auto& rows = settings.Add<RefreshOnEnable>();
   auto toggle = [&](const char* name, const std::string& key, const std::function<bool()>& on,
@@ -642,20 +658,13 @@ void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
                                },
                                {{620, 150}, 68, {}});
   language.object().GetInChildren<Label>()->key = "settings.language";
-  const ObjectRef debugPanel = R(BuildDebugPanel(canvas));
-  kit::Button(card, "DebugPanelButton", "", kit::Style::night,
-              [debugPanel] {
-                if (debugPanel) debugPanel->SetActive(true);
-              },
-              {{620, 130}, 48, {}})
-      .object()
-      .GetInChildren<Label>()
-      ->key = "settings.debug";
-  kit::Button(card, "SavePanelButton", "", kit::Style::night,
+  // The testers' panel opens from the drawing screen's hidden spot, never from the player's settings.
+  BuildDebugPanel(canvas);
+  kit::Button(card, "SavePanelButton", "", kit::Style::ink,
               [c = R(canvas)] {
                 if (auto* view = c ? c->GetInChildren<core::debug::SaveView>(true) : nullptr) view->Show();
               },
-              {{620, 130}, 48, {}})
+              {{620, 150}, 60, {}})
       .object()
       .GetInChildren<Label>()
       ->key = "settings.transferSave";
@@ -897,8 +906,8 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
     Picture(lock, "icons/lock.svg");
     lock.SetActive(false);
     tab.lockedPanel = R(lock);
-    // In the place of the tab's own caption, which hides while the tab is locked.
-    tab.caption = R(*tabObject.Find("Caption"));
+    if (Object* caption = tabObject.Find("Caption")) tab.caption = R(*caption);
+    // Over the tab's own caption while locked, which it would otherwise overlap.
     Object& tag = Place(lock, "LockTag", {0.5f, 1}, {186, 70}, {0, 24});
     Pill(tag, engine::ui::Darker(pal::ink, 0.35f), 30).outlineWidth = 0;
     tab.lockedText = R(Caption(tag, "LockText", "", 36, {0.5f, 0.5f}, {180, 50}));

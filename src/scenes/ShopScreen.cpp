@@ -25,6 +25,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FitGroup.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -193,12 +194,16 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
       const ShopItem* item = m.FindItemByIndex(tile.type, tile.index);
       if (!item) continue;
       const bool special = shop->ShowsSpecial(*item);
+      const bool coinShown = !randomOnly && !special;
       if (auto* l = tile.lock.Get()) {
         l->SetActive(!item->unlocked);
-        if (auto* coin = l->Find("Coin")) coin->SetActive(!randomOnly && !special);
+        if (auto* coin = l->Find("Coin")) coin->SetActive(coinShown);
       }
       if (auto* c = tile.check.Get()) c->SetActive(m.IsSelected(*item));
       if (auto* p = tile.price.Get()) {
+        // A word in place of a price takes the whole pill, the coin's room too.
+        if (auto* r = p->object().Get<Rect>())
+          coinShown ? r->At({1, 0.5f}, {110, 44}, {-8, 0}) : r->At({0.5f, 0.5f}, {156, 44});
         p->text = item->unlocked ? ""
                   : special      ? Tr("shop.special")
                   : randomOnly   ? Tr("shop.locked")
@@ -533,6 +538,7 @@ void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
   rect.anchorMax = {1, 0};
   rect.pivot = {0.5f, 0};
   auto& grid = content.Add<engine::ui::Grid>();
+  content.Add<engine::ui::FitGroup>("itemName");
   grid.cellSize = kCell;
   grid.spacing = {kCellGap, kCellGap};
   grid.columns = kColumns;
@@ -557,12 +563,15 @@ void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
     Object& face = Place(cell, "Face", {0.5f, 0}, {124, 124}, {0, 10});
     if (Image* picture = LookFace(face, type, i)) tile.picture = Ref<Image>(picture);
     const auto* def = SkinCatalog::Get().Find(type, i);
-    Label& name = TextBox(cell, "Name", "", 28, {0.5f, 1}, {170, 36}, {0, -56}, pal::night);
+    // The page's names share one size, which the strings keep readable.
+    Label& name = TextBox(cell, "Name", "", 36, {0.5f, 1}, {kCell.x, 36}, {0, -56}, pal::night, 30.0f / 36);
+    name.fitGroup = "itemName";
     if (def) Keyed(name, SkinCatalog::TextKeyOf(type, *def));
     Object& lock = Place(cell, "Lock", {0.5f, 1}, {164, 48}, {0, -6});
     Backing(lock, pal::night, 24);
     Icon(Place(lock, "Coin", {0, 0.5f}, {40, 40}, {6, 0}), "icons/coin.svg");
-    tile.price = Ref<Label>(&TextBox(lock, "Price", "", 34, {1, 0.5f}, {110, 44}, {-8, 0}));
+    tile.price =
+        Ref<Label>(&TextBox(lock, "Price", "", 34, {1, 0.5f}, {110, 44}, {-8, 0}, pal::white, 30.0f / 34));
     tile.lock = Ref<Object>(&lock);
     Object& check = Place(cell, "Check", {1, 0}, {64, 64}, {-2, 2});
     Icon(check, "icons/check.svg");

@@ -18,8 +18,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawInterface.h"
+#include "engine/ui/FitGroup.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/upgrades/UpgradeService.h"
@@ -122,6 +124,8 @@ TEST_P(ShellScreensTest, EveryScreenHasAWayOnThatFitsAndCanBeTapped) {
   ui->ShowSettings();
   Check("settings", {"SoundButton", "VibrationButton", "CommunityButton", "TermsButton", "SupportButton",
                      "CloseSettingsButton"});
+  // The testers' panel is not among the player's settings.
+  EXPECT_EQ(Engine::Get().Active().Find("ShellCanvas")->FindDeep("DebugPanelButton"), nullptr);
   ui->HideSettings();
   host.SetVideo(true);
   ui->NotEnoughMoneyDialog();
@@ -143,6 +147,40 @@ TEST_P(ShellScreensTest, EveryScreenHasAWayOnThatFitsAndCanBeTapped) {
   host.OnLose.Raise();
   Frames(25);
   Check("gameover", {"TryAgainButton"});
+}
+
+// In every language each row of labels (the tabs, the languages, the settings' links, the riders' names)
+// reads at one size, and that size is one a phone shows legibly; the list marks the language in use.
+TEST_P(ShellScreensTest, RowsOfLabelsShareOneReadableSizeInEveryLanguage) {
+  auto& strings = engine::ui::Localization::Get();
+  const std::string before = strings.language();
+  ui->SetEnemyWidget("Player9167", 3, false);
+  ui->layers.gameplay->SetActive(true);
+  ui->ShowSettings();
+  auto* canvas = Engine::Get().Active().Find("ShellCanvas");
+  for (const std::string& language : strings.Languages()) {
+    strings.SetLanguage(language);
+    ui->layers.language->SetActive(false);
+    ui->layers.language->SetActive(true);
+    Frames(1);
+    int groups = 0;
+    for (auto* group : Engine::Get().Active().FindComponents<engine::ui::FitGroup>()) {
+      if (!group->object().ActiveInHierarchy() || group->size() == 0) continue;
+      ++groups;
+      EXPECT_GE(group->size(), 30) << language << ": " << group->tag;
+      for (auto* l : Engine::Get().Active().FindComponents<engine::ui::Label>())
+        if (l->fitGroup == group->tag && l->object().ActiveInHierarchy() && !l->text.empty()) {
+          EXPECT_FLOAT_EQ(l->fittedSize(), group->size()) << language << ": " << l->text;
+          EXPECT_TRUE(l->Fits()) << language << ": " << l->text;
+        }
+    }
+    EXPECT_GE(groups, 4) << language;  // tabs, languages, links, riders' names
+    for (const char* code : {"en", "de", "ja"}) {
+      auto* tick = canvas->FindDeep(std::string("Language_") + code)->FindDeep("CurrentTick");
+      EXPECT_EQ(tick->activeSelf(), language == code) << language << " " << code;
+    }
+  }
+  strings.SetLanguage(before);
 }
 
 // A link without an address has no button; with none, the row is gone too.

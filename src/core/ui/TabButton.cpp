@@ -47,8 +47,15 @@ void TabButton::Lock(int level) {
   isLocked = true;
   if (lockedPanel) lockedPanel->SetActive(true);
   if (caption) caption->SetActive(false);
+  lockedLevel_ = level;
+  captionLanguage_ = engine::ui::Localization::Get().language();
   if (lockedText) lockedText->text = LockCaption(level);
   if (lockedPopupText) lockedPopupText->text = LockedPopupCaption(level);
+}
+
+void TabButton::Update(float) {
+  if (!isLocked || captionLanguage_ == engine::ui::Localization::Get().language()) return;
+  Lock(lockedLevel_);
 }
 
 void TabButton::Unlock() {

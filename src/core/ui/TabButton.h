@@ -25,8 +25,7 @@ class TabButton : public engine::scene::Comp<TabButton> {
   engine::scene::Ref<engine::scene::Object> panel;
   engine::scene::Ref<engine::scene::Object> lockedPanel, lockedPopup, unlockedPopup;
   engine::scene::Ref<engine::ui::Label> lockedText;
-  engine::scene::Ref<engine::scene::Object>
-      caption;  // the tab's name: hidden while the lock's tag says the level
+  engine::scene::Ref<engine::scene::Object> caption;      // hidden while the lock's tag stands in its place
   engine::scene::Ref<engine::ui::Label> lockedPopupText;  // "Unlocks at level 10" on the locked pop-up
   std::string analyticsId;                                // "shop", "quests", ...; empty: none
   std::function<void(TabButton&)> onActivate;
@@ -48,8 +47,12 @@ class TabButton : public engine::scene::Comp<TabButton> {
   void CheckLock(int wins, int level);
   void Activate();
   void Deactivate();
+  // A change of language shows on the lock's caption at once.
+  void Update(float dt) override;
 
  private:
+  int lockedLevel_ = 0;
+  std::string captionLanguage_;  // the language the lock's caption was written in
   void GrowTo(glm::vec2 size);
   void ShowFace(bool activeLook);
 

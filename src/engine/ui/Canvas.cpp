@@ -19,8 +19,10 @@ void LayoutObject(scene::Object& object, const Box& parent, const Frame& frame,
     // Indexed: a layouter may add components elsewhere, never here.
     for (size_t i = 0; i < object.components().size(); ++i) {
       scene::Component& c = *object.components()[i];
-      if (auto* layouter = dynamic_cast<Layouter*>(&c); layouter && c.enabled() && !c.IsDestroyed())
-        layouter->Arrange(*rect, context);
+      if (!c.enabled() || c.IsDestroyed()) continue;
+      if (auto* layouter = dynamic_cast<Layouter*>(&c)) layouter->Arrange(*rect, context);
+      if (auto* settler = dynamic_cast<Settler*>(&c); settler && context.settlers)
+        context.settlers->emplace_back(settler, rect);
     }
     box = rect->box();
     inner = rect->frame();
@@ -42,12 +44,16 @@ void Canvas::Layout(glm::vec2 screenPixels) {
   }
   // A box that fits its content is measured by its parent before it fits itself; such a change is laid
   // out again, a few times at most for fits nested that deep.
+  std::vector<std::pair<Settler*, Rect*>> settlers;
   for (int pass = 0; pass < 4; ++pass) {
     bool resized = false;
-    const LayoutContext context{scale_, &resized};
+    settlers.clear();
+    const LayoutContext context{scale_, &resized, &settlers};
     for (size_t i = 0; i < root.children().size(); ++i) LayoutObject(*root.children()[i], box(), {}, context);
     if (!resized) break;
   }
+  const LayoutContext settled{scale_};
+  for (auto [settler, rect] : settlers) settler->Settle(*rect, settled);
 }
 
 std::vector<scene::Scene*> EngineScenes() {

@@ -82,6 +82,8 @@ float AlignedStart(Align a, float room) {
   return a == Align::start ? 0 : a == Align::center ? room / 2 : room;
 }
 
+constexpr float kCjkOutline = 1.4f;  // times the outline's width
+
 // Offsets (pixels) at which copies of a glyph make its outline: more of them as it gets thicker, and an
 // inner ring for thick ones, so that corners stay round and no gap shows.
 std::vector<glm::vec2> OutlineRing(float width) {
@@ -143,6 +145,9 @@ void DrawText(Painter& p, const Label& label, const Box& px, float scale, float 
   const float outline = label.outlineWidth * scale * shrunk;
   float top = px.min.y + AlignedStart(label.vertical, px.Size().y - b.extent.y * scale);
   const int passes = outline > 0 ? 2 : 1;
+  // The CJK face's strokes are lighter than the Latin face's and its glyphs fill their em, so the same
+  // outline reads thinner on them: they take a wider one, and titles look alike in every script.
+  const float cjkOutline = outline * kCjkOutline;
   const TurnedText turn{px.Center(), glm::radians(label.rotation)};
   for (int pass = 0; pass < passes; ++pass) {
     const bool ringPass = passes == 2 && pass == 0;
@@ -156,7 +161,8 @@ void DrawText(Painter& p, const Label& label, const Box& px, float scale, float 
         if (g.drawn && !(ringPass && g.colour)) {
           const glm::vec2 pen{x, lineTop};
           if (ringPass) {
-            DrawGlyphOutline(p, turn, c, g, pen, k, outline, Faded(label.outlineColor, alpha));
+            DrawGlyphOutline(p, turn, c, g, pen, k, fonts.FaceOf(c) == Fonts::cjk ? cjkOutline : outline,
+                             Faded(label.outlineColor, alpha));
           } else {
             const glm::vec2 at = pen + glm::vec2(0, g.top * k);
             p.batch.SetGlyphs(p.glyphs.texture(g.page));

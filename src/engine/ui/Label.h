@@ -34,21 +34,27 @@ class Label : public scene::Comp<Label, Graphic>, public Layouter {
   float outlineWidth = 0;
   float rotation = 0;  // degrees clockwise about the box's centre, outline and all
   Color outlineColor{0, 0, 0, 1};
+  // The FitGroup this label shares its size with (its tag); empty for none.
+  std::string fitGroup;
+  // Set by the group: the size no member of the row exceeds; 0 for no cap.
+  float sizeCap = 0;
 
   // From the last layout.
   const TextBlock& block() const { return block_; }
   float fittedSize() const { return block_.size; }
+  // The size the label fits at on its own, before any cap.
+  float ownSize() const { return own_.size; }
   bool Fits() const { return fits_; }
 
   void Arrange(Rect& self, const LayoutContext& context) override;
 
  private:
-  TextBlock block_;
+  TextBlock own_, block_;
   bool fits_ = true;
   // What the last block was made from, so that an unchanged label is not broken again.
   std::string madeText_;
   glm::vec2 madeBox_{-1};
-  float madeSize_ = -1, madeMin_ = -1;
+  float madeSize_ = -1, madeMin_ = -1, madeCap_ = -1;
   bool madeWrap_ = false, madeShrink_ = false;
 };
 

@@ -72,7 +72,9 @@ void Wrap(const std::u32string& para, float size, float maxWidth, TextBlock& blo
       lastBreak = line.size();
     line.push_back(c);
     width += advance;
-    if (c == U' ' || (BreaksAnywhere(c) && !Katakana(c))) lastBreak = line.size();
+    // A hyphen stays at the end of its line, as a compound breaks in print ("Haut-de-/forme").
+    if (c == U' ' || (c == U'-' && line.size() > 1) || (BreaksAnywhere(c) && !Katakana(c)))
+      lastBreak = line.size();
   }
   while (!line.empty() && line.back() == U' ') line.pop_back();
   // One ideograph or kana left alone on the last line ("受け取/る") reads as a broken word too.

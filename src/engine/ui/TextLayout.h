@@ -23,8 +23,8 @@ struct TextBlock {
   bool brokeWord = false;  // a word too wide for a line was broken inside
 };
 
-// Breaks at newlines, and with wrap also where a line would pass maxWidth: at spaces, between CJK
-// characters, and inside a word only when the word alone is too wide.
+// Breaks at newlines, and with wrap also where a line would pass maxWidth: at spaces, after hyphens,
+// between CJK characters, and inside a word only when the word alone is too wide.
 TextBlock LayoutText(std::string_view text, float size, float maxWidth, bool wrap);
 
 }  // namespace engine::ui

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "engine/ui/FitGroup.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextLayout.h"
@@ -32,6 +33,7 @@ TEST(TextLayoutTest, WrapsAtSpacesBetweenCjkAndInsideOverlongWords) {
       {"one two three", 8, {U"one two", U"three"}},
       {"one\ntwo", 40, {U"one", U"two"}},
       {"nnnnnnnnnn", 4, {U"nnnn", U"nnnn", U"nn"}},
+      {"nnn-nnnn", 5, {U"nnn-", U"nnnn"}},
   };
   const float n = Fonts::Get().Advance(U'n', size);
   for (const Case& c : cases) {
@@ -134,6 +136,62 @@ TEST_F(UiTest, WrappedLabelShrinksBeforeItBreaksAWord) {
   EXPECT_FALSE(label.block().brokeWord);
   EXPECT_EQ(label.block().lines.size(), 1u);
   EXPECT_LT(label.fittedSize(), 100);
+}
+
+// A row of captions takes the smallest size any of them fits at; a hidden or empty one takes no part,
+// the row grows again when its longest text gets shorter (a change of language), and one that leaves
+// the row is capped no more.
+TEST_F(UiTest, FitGroupGivesARowTheSmallestFitOfItsMembers) {
+  auto& row = canvasObject->CreateChild("Tabs");
+  row.Add<Rect>().At({0, 0}, {900, 100});
+  row.Add<FitGroup>("tab");
+  std::vector<Label*> labels;
+  for (const char* text : {"HOME", "SHOP", "AUFGABEN", "", "BANKBANKBANKBANK"}) {
+    auto& cell = row.CreateChild(std::string("Cell") + std::to_string(labels.size()));
+    cell.Add<Rect>().At({0, 0}, {150, 60}, {160.0f * static_cast<float>(labels.size()), 0});
+    auto& caption = cell.CreateChild("Caption");
+    caption.Add<Rect>().Fill();
+    auto& label = caption.Add<Label>(text, 40);
+    label.shrinkToFit = true;
+    label.minFontSize = 10;
+    label.fitGroup = "tab";
+    labels.push_back(&label);
+  }
+  // Under the row but not of its group: keeps its own size.
+  auto& badge = labels[0]->object().CreateChild("Badge").Add<Label>("12", 40);
+  badge.object().Add<Rect>().At({0, 0}, {150, 60});
+  labels[4]->object().parent()->SetActive(false);
+  Layout();
+  EXPECT_LT(labels[2]->ownSize(), 40);
+  EXPECT_FLOAT_EQ(labels[0]->ownSize(), 40);
+  for (const Label* l : {labels[0], labels[1], labels[2]}) {
+    EXPECT_FLOAT_EQ(l->fittedSize(), labels[2]->ownSize()) << l->text;
+    EXPECT_TRUE(l->Fits()) << l->text;
+  }
+  EXPECT_FLOAT_EQ(row.Get<FitGroup>()->size(), labels[2]->ownSize());
+  EXPECT_FLOAT_EQ(badge.fittedSize(), 40);
+
+  labels[4]->object().parent()->SetActive(true);
+  Layout();
+  EXPECT_LT(labels[4]->ownSize(), labels[2]->ownSize());
+  EXPECT_FLOAT_EQ(labels[0]->fittedSize(), labels[4]->ownSize());
+
+  const float before = labels[0]->fittedSize();
+  labels[4]->text = "LIGA";
+  labels[2]->text = "QUESTS";
+  Layout();
+  const float shared = labels[2]->ownSize();
+  EXPECT_GT(shared, before);
+  for (const Label* l : {labels[0], labels[1], labels[2], labels[4]})
+    EXPECT_FLOAT_EQ(l->fittedSize(), shared) << l->text;
+
+  // One moved out of the row (a row that turns into a column) has its own size again.
+  labels[2]->text = "AUFGABEN";
+  Layout();
+  labels[1]->object().parent()->SetParent(canvasObject);
+  Layout();
+  EXPECT_FLOAT_EQ(labels[1]->fittedSize(), 40);
+  EXPECT_LT(labels[0]->fittedSize(), 40);
 }
 
 }  // namespace

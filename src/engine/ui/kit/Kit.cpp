@@ -4,6 +4,7 @@
 
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FitGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
@@ -127,7 +128,12 @@ ui::Button& Button(scene::Object& parent, std::string name, std::string text, St
   // The caption sits on the face, above the edge; an icon takes a square at its left.
   auto& caption = o.CreateChild("Caption");
   const float iconSide = def.icon.empty() ? 0 : size.y * 0.62f;
-  caption.Add<Rect>().Fill(40 + iconSide * 1.2f, 10, 40, kEdge + 10);
+  // Beside an icon the caption starts just past it and keeps a narrower right margin, so that a small
+  // button's caption still reads.
+  if (def.icon.empty())
+    caption.Add<Rect>().Fill(40, 10, 40, kEdge + 10);
+  else
+    caption.Add<Rect>().Fill(36 + iconSide + 10, 10, 24, kEdge + 10);
   const Color ink = style == Style::paper || style == Style::coin ? palette::night : palette::white;
   // A long word of another language takes a second line before it shrinks past reading.
   Caption(caption, std::move(text), def.fontSize, ink, ink == palette::white ? 7 : 0).wrap = true;
@@ -175,14 +181,15 @@ scene::Object& TabBar(scene::Object& screen, std::vector<Tab> tabs, size_t selec
   rect.size = {0, 210};
   auto& bar = Shape(o, palette::night, 0, 0);
   bar.outlineWidth = 0;
+  o.Add<FitGroup>(kTabCaptions);
   auto& row = o.Add<Row>();
   row.padding = {20, 20, 20, 20};
-  row.spacing = 16;
+  row.spacing = 10;
   row.along = Align::center;
   // Each tab keeps its own height, so the active one can stand taller than the rest.
   row.across = Align::center;
   const float width =
-      (1080 - 40 - 16 * (std::max<size_t>(tabs.size(), 1) - 1)) / std::max<size_t>(tabs.size(), 1);
+      (1080 - 40 - 10 * (std::max<size_t>(tabs.size(), 1) - 1)) / std::max<size_t>(tabs.size(), 1);
   for (Tab& tab : tabs) {
     auto& t = o.CreateChild(std::move(tab.name));
     t.Add<Rect>().size = {std::max(width, kMinTap), 170};
@@ -196,9 +203,11 @@ scene::Object& TabBar(scene::Object& screen, std::vector<Tab> tabs, size_t selec
     cr.anchorMin = {0, 1};
     cr.anchorMax = {1, 1};
     cr.pivot = {0.5f, 1};
-    cr.size = {-12, 56};
+    cr.size = {-4, 56};
     cr.position = {0, -16};
-    Caption(caption, std::move(tab.text), 40, palette::white, 5).key = std::move(tab.key);
+    Label& label = Caption(caption, std::move(tab.text), 40, palette::white, 5);
+    label.key = std::move(tab.key);
+    label.fitGroup = kTabCaptions;
   }
   SelectTab(o, selected);
   return o;

@@ -103,6 +103,8 @@ struct Tab {
   std::function<void()> onSelect;
   std::string key;  // the caption's text key; `text` shows without one
 };
+// The captions share one size (a FitGroup of this tag on the bar).
+inline constexpr const char* kTabCaptions = "tabCaption";
 scene::Object& TabBar(scene::Object& screen, std::vector<Tab> tabs, size_t selected = 0);
 
 // Marks a tab bar's tab as the shown one: the coin colour on its face, the others this one.
