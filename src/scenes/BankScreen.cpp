@@ -1,5 +1,6 @@
 #include "scenes/BankScreen.h"
 #include "scenes/ScreenParts.h"
+#include "scenes/SideColumn.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -96,11 +97,12 @@ std::string Clock(double seconds) {
 struct BankPanel : engine::scene::Comp<BankPanel> {
   core::ui::ShellHost* host = nullptr;
   Ref<Object> starterRow, gunsRow;
-  Ref<Label> starterDetail, giftDetail, gunsDetail;
+  Ref<Label> starterDetail, giftDetail, gunsDetail, giftWait;
+  Ref<Label> starterSkipits, starterCoins;  // the pack's contents by their icons, in any language
   Ref<core::ui::SkipitButton> gift;
   Ref<meta::offers::CooldownElement> giftCooldown;
   bool bound = false;
-  engine::base::Watch::Handle watch, readyWatch;
+  engine::base::Watch::Handle watch, readyWatch, waitWatch;
 
   void OnEnable() override {
     if (auto* offers = OfferService::inst.Get()) {
@@ -117,8 +119,12 @@ struct BankPanel : engine::scene::Comp<BankPanel> {
     if (!offers || !host || !host->Ready()) return;
     const bool starter = offers->starter && offers->starter->Offered();
     if (starterRow) starterRow->SetActive(starter);
-    if (starter && starterDetail)
-      starterDetail->text = Amounts(offers->starter->Period(offers->starter->ShowIndex()));
+    if (starter) {
+      const auto period = offers->starter->Period(offers->starter->ShowIndex());
+      if (starterDetail) starterDetail->text = Amounts(period);
+      if (starterSkipits) starterSkipits->text = std::to_string(period.skipits);
+      if (starterCoins) starterCoins->text = std::to_string(period.coins);
+    }
     const auto& f = core::controller::Flags();
     if (gunsRow)
       gunsRow->SetActive(meta::offers::guns_bundle::ButtonShown(
@@ -126,6 +132,16 @@ struct BankPanel : engine::scene::Comp<BankPanel> {
     if (gunsDetail) gunsDetail->text = Tr("bank.parts", {{"count", std::to_string(offers->Guns().size())}});
     if (giftDetail) giftDetail->text = "+" + std::to_string(offers->CoinsRV());
     if (gift) gift->UpdateMode();
+  }
+  void Update(float) override {
+    if (!giftWait) return;
+    const bool cooling = giftCooldown && giftCooldown->Cooling();
+    Object& wait = *giftWait->object().parent();
+    if (wait.activeSelf() != cooling) wait.SetActive(cooling);
+    if (!cooling) return;
+    using engine::time::DateTime;
+    const int64_t intoDay = engine::time::Clock::Now().ticks % DateTime::kTicksPerDay;
+    giftWait->text = Clock(static_cast<double>(DateTime::kTicksPerDay - intoDay) / DateTime::kTicksPerSecond);
   }
 };
 
@@ -140,11 +156,20 @@ Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
   panel.host = &host;
 
   auto* offers = OfferService::inst.Get();
-  BankRow starter = Row(card, "StarterRow", "icons/gift.svg", "STARTER PACK", "BankStarterButton",
-                        offers ? offers->starterOffer.price : "", kit::Style::go);
+  BankRow starter =
+      Row(card, "StarterRow", offers ? offers->starterOffer.icon : "icons/starter-pack.svg", "STARTER PACK",
+          "BankStarterButton", offers ? offers->starterOffer.price : "", kit::Style::go);
   Keyed(*starter.title, "bank.starter");
   panel.starterRow = Ref<Object>(starter.row);
   panel.starterDetail = Ref<Label>(starter.detail);
+  // Under the title, what the pack holds: a skipit and a coin, each with its count.
+  starter.detail->object().SetActive(false);
+  Object& goods = Place(*starter.row, "Contents", {0, 0.5f}, {340, 64}, {160, 36});
+  Picture(Place(goods, "Skipit", {0, 0.5f}, {60, 60}), "icons/skipit.svg");
+  panel.starterSkipits =
+      Ref<Label>(&TextBox(goods, "Skipits", "", 46, {0, 0.5f}, {80, 60}, {66, 0}, pal::ink));
+  Picture(Place(goods, "Coin", {0, 0.5f}, {60, 60}, {156, 0}), "icons/coin.svg");
+  panel.starterCoins = Ref<Label>(&TextBox(goods, "Coins", "", 46, {0, 0.5f}, {118, 60}, {222, 0}, pal::ink));
   OnClick(*starter.button, [] {
     if (auto* offers = OfferService::inst.Get()) offers->Buy(offers->starterOffer);
   });
@@ -161,9 +186,20 @@ Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
                 .rewardId = core::services::AnalyticsController::Placement(
                     core::services::AnalyticsController::RVType::extraCoinsBank)};
   panel.gift = Ref<core::ui::SkipitButton>(&reward);
+  // Once taken, the gift's row stays and says when the next one comes: the button gives way to a clock
+  // that counts down to midnight, when the daily cooldown ends.
+  Object& wait = Place(*gift.row, "GiftWait", {1, 0.5f}, {300, 140}, {-16, -4});
+  Backing(wait, engine::ui::Darker(pal::paper, 0.16f), 40);
+  Picture(Place(wait, "Clock", {0, 0.5f}, {84, 84}, {18, 0}), "icons/clock.svg");
+  panel.giftWait = Ref<Label>(&TextBox(wait, "Time", "", 52, {1, 0.5f}, {180, 80}, {-14, 0}, pal::night));
+  wait.SetActive(false);
+  // The countdown as the row shows it, empty while the gift's button stands there instead.
+  panel.waitWatch = engine::base::Watch::Text("bank.giftWait", [w = panel.giftWait]() -> std::string {
+    return w && w->object().ActiveInHierarchy() ? w->text : "";
+  });
   auto& cooldown = screen.Add<meta::offers::CooldownElement>();
   cooldown.timerId = kGiftTimer;
-  cooldown.target = Ref<Object>(gift.row);
+  cooldown.target = Ref<Object>(&gift.button->object());
   panel.giftCooldown = Ref<meta::offers::CooldownElement>(&cooldown);
   panel.readyWatch = engine::base::Watch::Number(
       "bank.giftEnabled", [g = panel.gift]() -> double { return g && g->Enabled() ? 1 : 0; });
@@ -285,6 +321,15 @@ Object& BuildStarterPopup(Object& canvas, StarterWidgets& widgets) {
   Dim(layer);
   Object& card = kit::Card(layer, "StarterCard", {.spacing = 30});
   Keyed(kit::Title(card, "STARTER PACK", {120, 160}), "bank.starter");
+  // The pack itself, in a glow.
+  Object& art = card.CreateChild("Art");
+  art.Add<engine::ui::Rect>().size = {800, 230};
+  Object& glow = Place(art, "Glow", {0.5f, 0.5f}, {330, 330});
+  glow.Get<engine::ui::Rect>()->overlay = true;  // a halo that may reach the lines around it
+  Picture(glow, "icons/glow.svg");
+  auto* offers = OfferService::inst.Get();
+  Picture(Place(art, "Pack", {0.5f, 0.5f}, {230, 230}),
+          offers ? offers->starterOffer.icon : "icons/starter-pack.svg");
   widgets.promo = Ref<Label>(&kit::Title(card, "BEST SELLER!", {80, 110, 0, pal::coin, 8, false}));
   Object& goods = card.CreateChild("Goods");
   goods.Add<engine::ui::Rect>().size = {800, 130};
@@ -293,7 +338,6 @@ Object& BuildStarterPopup(Object& canvas, StarterWidgets& widgets) {
   widgets.coins = Ref<Label>(&kit::Amount(Place(goods, "CoinsSlot", {1, 0.5f}, {360, 120}, {-20, 0}), "Coins",
                                           "icons/coin.svg", "0", {{360, 120}, 70}));
   widgets.popupTimer = Ref<Label>(&kit::Text(card, "", {50, 80, 0, pal::night, 0, false}));
-  auto* offers = OfferService::inst.Get();
   auto& buy =
       kit::Button(card, "StarterBuyButton", offers ? offers->starterOffer.price : "", kit::Style::go, [] {
         if (auto* o = OfferService::inst.Get()) o->Buy(o->starterOffer);
@@ -409,17 +453,20 @@ void BindOffers(engine::scene::Scene& scene, core::controller::GameController& g
         g->SetActive(true);
       });
   if (ui.layers.draw) {
-    // Top left, beside the enemy preview and above the ink pots; the countdown sits on the button's foot.
-    Object& slot = Place(*ui.layers.draw, "StarterSlot", {0, 0}, {170, 170}, {24, 182});
+    const auto* offers = OfferService::inst.Get();
+    // At the head of the left column under the enemy preview; the countdown sits on the button's foot.
+    Object& slot =
+        Place(LeftSlot(*ui.layers.draw, "StarterHolder", {170, 200}), "StarterSlot", {0, 0}, {170, 170});
     // Pops in and shrinks away about its middle.
     auto& slotRect = *slot.Get<engine::ui::Rect>();
     slotRect.pivot = {0.5f, 0.5f};
     slotRect.position += slotRect.size * 0.5f;
-    auto& button = kit::Button(slot, "StarterOfferButton", "", kit::Style::coin,
-                               [w = Ref<StarterWidgets>(&widgets)] {
-                                 if (w) w->Open();
-                               },
-                               {{170, 170}, 40, "icons/gift.svg"});
+    auto& button =
+        kit::Button(slot, "StarterOfferButton", "", kit::Style::coin,
+                    [w = Ref<StarterWidgets>(&widgets)] {
+                      if (w) w->Open();
+                    },
+                    {{170, 170}, 40, offers ? offers->starterOffer.icon : "icons/starter-pack.svg"});
     button.object().Get<engine::ui::Rect>()->At({0.5f, 0}, {170, 170});
     widgets.buttonTimer =
         Ref<Label>(&TextBox(slot, "Timer", "", 36, {0.5f, 1}, {160, 44}, {0, -6}, pal::white));

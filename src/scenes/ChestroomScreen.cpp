@@ -189,7 +189,7 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
   static constexpr float kHideAfter = 2.85f;  // seconds from a new key to the panel leaving
   static constexpr float kFly = 0.8f;         // seconds from the arena to the panel
   static constexpr float kNewKeyZoom = 4;     // a new key starts at this size
-  static constexpr glm::vec2 kIn{34, 880}, kSize{130, 310};
+  static constexpr glm::vec2 kIn{34, 780}, kSize{130, 310};
   static constexpr float kOutX = -kSize.x - 40;  // off the left edge
   static constexpr float kKeySize = 80, kKeyTop = 20, kKeyStep = 95;
   static constexpr float kFlySize = 110;
@@ -201,7 +201,8 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
   Ref<meta::widgets::BlockSelector> steps;  // which key comes next, and "k/3"
   engine::base::Watch::Handle watch;        // "chestroom.keysPanel": 1 while the panel shows
   Ref<Object> drawLayer, settings;
-  Ref<Object> canvas;  // where the pickup's screen point is read
+  Ref<Rect> leftColumn;  // the drawing screen's buttons that stand above the panel
+  Ref<Object> canvas;    // where the pickup's screen point is read
   Ref<core::controller::GameController> gc;
   bool wasOnDraw = false;
 
@@ -212,6 +213,18 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
     if (onDraw && !wasOnDraw) Show(false);
     if (!onDraw && wasOnDraw) Hide(0);
     wasOnDraw = onDraw;
+  }
+
+  // Under the drawing screen's left column, however many of its buttons show, as the column lays out.
+  void LateUpdate(float) override {
+    auto* rect = content ? content->Get<Rect>() : nullptr;
+    const auto* column = leftColumn.Get();
+    if (!rect || !column || !column->object().ActiveInHierarchy()) return;
+    inY_ = kIn.y;
+    for (const auto& slot : column->object().children())
+      if (const auto* r = slot->Get<Rect>(); r && slot->activeSelf() && r->size.y > 0)
+        inY_ = std::max(inY_, r->box().max.y);
+    rect->position.y = inY_;
   }
 
   void Show(bool animate) {
@@ -273,7 +286,7 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
         .SetTarget(key);
     engine::ui::Zoom(keyRect, 1, kLand).SetDelay(kMove).SetEase(engine::tween::Ease::outElastic);
     Tweens().DelayedCall(*this, kMove + kBurstAfter, [self = Ref<KeysPanel>(this), held] {
-      if (self) Confetti(self->object(), KeyCentre(held - 1));
+      if (self) Confetti(self->object(), self->KeyCentre(held - 1));
     });
     Hide(kHideAfter);
   }
@@ -306,12 +319,14 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
   }
 
   // Where key i sits once the panel is in.
-  static glm::vec2 KeyCentre(int i) {
-    return kIn + glm::vec2(kSize.x / 2, kKeyTop + kKeyStep * static_cast<float>(i) + kKeySize / 2);
+  glm::vec2 KeyCentre(int i) const {
+    return glm::vec2(kIn.x, inY_) +
+           glm::vec2(kSize.x / 2, kKeyTop + kKeyStep * static_cast<float>(i) + kKeySize / 2);
   }
 
  private:
   engine::tween::Tween hiding_;
+  float inY_ = kIn.y;  // design units from the canvas' top, where the panel stands this time
   static int Held() {
     auto* room = ChestroomController::inst.Get();
     return room ? room->KeysCount() : 0;
@@ -425,7 +440,7 @@ void Hide(const Ref<Object>& button) {
 // so the opening, which takes a few seconds, is only a show and leaving during it loses nothing.
 class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
  public:
-  Ref<Object> layer, back, video, topPrize, grid;
+  Ref<Object> layer, back, video, topPrize, grid, hint;
   Ref<Image> background, rays;
   std::array<ChestSlot, ChestroomController::kChests> slots;
   std::array<Ref<Image>, 3> keyIcons;
@@ -511,6 +526,8 @@ class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
     const bool offerVideo = keys == 0 && room->ClosedChests() > 2 && OrvanePellix::IsRewardedVideoAvailable();
     const bool wasOffered = video && video->activeSelf();
     const bool backWasShown = back && back->activeSelf();
+    // While keys are held the buttons' place below the chests says what a key does.
+    if (hint) hint->SetActive(keys > 0);
     if (keys > 0) {
       Hide(back);
       Hide(video);
@@ -738,6 +755,23 @@ class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
   uint64_t shaking_ = 0;  // the idle shake's routine
 };
 
+// The room is laid out for a 1920-unit screen from its top; on a taller screen the prize, the keys and the
+// chests move down by half the extra height, so the room stands in the middle, not in its upper part.
+struct TallRoom : engine::scene::Comp<TallRoom> {
+  static constexpr float kDesignHeight = 1920, kShare = 0.5f;
+  std::vector<std::pair<Ref<engine::ui::Rect>, float>> parts;  // each with its own top position
+
+  void Add(Object& o) {
+    if (auto* r = o.Get<engine::ui::Rect>()) parts.emplace_back(r, r->position.y);
+  }
+  void OnEnable() override {
+    const auto* canvas = object().GetInParent<engine::ui::Canvas>();
+    const float extra = canvas ? std::max(0.0f, canvas->designSize().y - kDesignHeight) : 0;
+    for (auto& [rect, y] : parts)
+      if (rect) rect->position.y = y + extra * kShare;
+  }
+};
+
 Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& host) {
   Object& layer = kit::Screen(canvas, "ChestroomLayer");
   Dim(layer);
@@ -745,16 +779,24 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
   panel.background->color.a = 1;  // a room of its own: nothing of the round shows through
   Object& top = Place(layer, "TopPrize", {0.5f, 0}, {520, 280}, {0, 230});
   panel.topPrize = Ref<Object>(&top);
-  panel.rays = Ref<Image>(&Picture(Place(top, "Rays", {0.5f, 0.5f}, {600, 600}, {0, 10}), "icons/rays.svg"));
+  Object& rays = Place(top, "Rays", {0.5f, 0.5f}, {600, 600}, {0, 10});
+  rays.Get<engine::ui::Rect>()->overlay = true;  // a backdrop that turns behind the title and the chests
+  panel.rays = Ref<Image>(&Picture(rays, "icons/rays.svg"));
+  // A gold frame round a dark well where the prize sits in its glow, under a red ribbon with its name.
   Object& topCard = Place(top, "Card", {0.5f, 0.5f}, {520, 280});
-  Backing(topCard, pal::paper, 44, 8);
-  Keyed(TextBox(topCard, "Caption", "TOP PRIZE", 52, {0.5f, 0}, {480, 70}, {0, 14}, pal::night),
-        "chestroom.topPrize");
-  Object& face = Place(topCard, "Face", {0.5f, 0}, {170, 170}, {0, 90});
+  Backing(topCard, pal::coin, 44, 8).edgeDepth = 12;
+  Object& well = Place(topCard, "Well", {0.5f, 0.5f}, {470, 206}, {0, 20});
+  Backing(well, engine::ui::Darker(pal::night, -0.15f), 34, 0);
+  Object& glow = Place(well, "Glow", {0.5f, 0.5f}, {300, 300}, {0, 0});
+  glow.Get<engine::ui::Rect>()->overlay = true;  // spills over the well's edge
+  Picture(glow, "icons/glow.svg");
+  Object& ribbon = Place(topCard, "Ribbon", {0.5f, 0}, {400, 76}, {0, -30});
+  Backing(ribbon, pal::enemy, 22, 6);
+  Keyed(TextBox(ribbon, "Caption", "TOP PRIZE", 48, {0.5f, 0.5f}, {370, 66}), "chestroom.topPrize");
+  Object& face = Place(topCard, "Face", {0.5f, 0}, {170, 170}, {0, 70});
   panel.topFace = Ref<Image>(&Backing(face, pal::coin, 40, 6));
   panel.topIcon = Ref<Image>(&Picture(Place(face, "Icon", {0.5f, 0.5f}, {120, 120}), "icons/coin.svg"));
-  panel.topAmount =
-      Ref<Label>(&TextBox(topCard, "Amount", "0", 56, {1, 0.5f}, {150, 70}, {-10, 40}, pal::night));
+  panel.topAmount = Ref<Label>(&TextBox(topCard, "Amount", "0", 56, {1, 0.5f}, {130, 70}, {-30, 30}));
   // Over the card: sparkles rising from the prize and two stars at its corners, while the room is open.
   Object& sparkles = RoomSparkles(top, "TopPrizeSparkles", {0, 40}, pal::coin, true).object();
   sparkles.SetActive(false);
@@ -785,6 +827,10 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
   Object& grid = Place(layer, "Chests", {0.5f, 0}, gridSize, {0, 680 + gridSize.y / 2});
   grid.Get<engine::ui::Rect>()->pivot = {0.5f, 0.5f};
   panel.grid = Ref<Object>(&grid);
+  auto& tall = layer.Add<TallRoom>();
+  for (const char* name : {"TopPrize", "Keys", "CoinsSlot"})
+    if (Object* o = layer.Find(name)) tall.Add(*o);
+  tall.Add(grid);
   auto& g = grid.Add<engine::ui::Grid>();
   g.cellSize = kChestCell;
   g.spacing = {20, 20};
@@ -825,6 +871,14 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
     slot.particle = Ref<Object>(&skinSparkles);
   }
   Object& buttons = Place(layer, "Buttons", {0.5f, 1}, {1000, 200}, {0, -90});
+  Object& hint = Place(layer, "KeysHint", {0.5f, 1}, {940, 150}, {0, -115});
+  Backing(hint, engine::ui::Darker(pal::night, -0.2f), 75, 0);
+  Picture(Place(hint, "Key", {0, 0.5f}, {110, 110}, {30, 0}), "icons/key.svg");
+  Keyed(Caption(hint, "Text", "EACH KEY OPENS ONE CHEST", 54, {1, 0.5f}, {760, 130}, {-30, 0}, pal::white,
+                true),
+        "chestroom.hint");
+  hint.SetActive(false);
+  panel.hint = Ref<Object>(&hint);
   auto& video = Keyed(kit::Button(buttons, "ChestroomVideoButton", "", kit::Style::video, {},
                                   {{520, 180}, 70, "icons/video.svg"}),
                       "chestroom.moreKeys");
@@ -870,6 +924,8 @@ KeysPanel& BuildKeysPanel(Object& canvas, core::ui::UIManager& ui, core::control
   if (above >= 0) holder.SetSiblingIndex(above + 1);
   auto& panel = holder.Add<KeysPanel>();
   panel.drawLayer = ui.layers.draw;
+  if (Object* column = ui.layers.draw ? ui.layers.draw->Find("LeftColumn") : nullptr)
+    panel.leftColumn = Ref<Rect>(column->Get<Rect>());
   panel.settings = ui.layers.settings;
   panel.canvas = Ref<Object>(&canvas);
   panel.gc = Ref<core::controller::GameController>(&gc);

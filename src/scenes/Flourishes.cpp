@@ -7,12 +7,16 @@
 #include "battle/cameras/CameraUtilities.h"
 #include "core/config/TurnOffOnAbTest.h"
 #include "core/debug/CustomAudioCall.h"
+#include "core/ui/RankWidget.h"
+#include "core/ui/ShellHost.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/helpers/TextSync.h"
 #include "core/ui/helpers/UpgradeScreenAnimation.h"
 #include "engine/anim/Animator.h"
+#include "engine/base/Watch.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Motion.h"
 #include "engine/ui/ParticleImages.h"
 #include "engine/ui/Stack.h"
 #include "meta/widgets/AnimationRelays.h"
@@ -20,6 +24,7 @@
 #include "meta/widgets/MenuWidgets.h"
 #include "meta/widgets/RewardFlights.h"
 #include "meta/widgets/ShowIfABTest.h"
+#include "scenes/Confetti.h"
 #include "scenes/ScreenParts.h"
 
 namespace scenes {
@@ -49,6 +54,7 @@ void Relay(engine::anim::Animator& animator, std::map<std::string, std::function
 ParticleSystem& UiBurst(Object& parent, const std::string& name, glm::vec2 at, glm::vec4 color, int count,
                         glm::vec2 speed, glm::vec2 size) {
   Object& o = Place(parent, name, {0.5f, 0.5f}, {10, 10}, at);
+  o.Get<Rect>()->overlay = true;  // sparks fly over whatever stands near
   auto& ps = o.Add<ParticleSystem>();
   o.Add<engine::ui::ParticleImages>();
   auto& s = ps.settings;
@@ -78,6 +84,7 @@ void FlyCoins(Object& layer, const Object& from) {
   for (int i = 0; i < kFlyingCoins; ++i) {
     Object& coin = Place(layer, "FlyCoin", {0, 0}, {90, 90}, start);
     coin.Get<Rect>()->pivot = {0.5f, 0.5f};
+    coin.Get<Rect>()->overlay = true;  // flies over the card on its way
     Picture(coin, "icons/coin.svg").raycastTarget = false;
     coin.Add<meta::widgets::FlyCoin>().SetParent(*layer.Get<Rect>());
   }
@@ -114,14 +121,82 @@ void BuildWinFlourish(core::ui::UIManager& ui) {
   }
 }
 
-// The rank-up: a white flash that fades as stars and sparks burst behind the badge, the balance beside
-// it counting with the win screen's.
+// The rank-up's reveal, once the shell has set the badge to the new wins: the rank left behind shows small
+// beside an arrow, the new badge pops up from small in its glow, and confetti bursts from it.
+struct RankReveal : engine::scene::Comp<RankReveal> {
+  Ref<core::ui::UIManager> ui;
+  Ref<core::ui::RankWidget> rank;
+  Ref<Image> previous, rays;
+  Ref<Object> layer;
+  engine::base::Watch::Handle watch;
+  int shownWins_ = -1;
+
+  static constexpr float kPop = 0.45f;           // seconds from small to full size
+  static constexpr float kRaysTurn = 16;         // seconds a turn of the rays takes
+  static constexpr float kConfettiDelay = 0.3f;  // seconds: as the badge reaches its full size
+
+  void OnEnable() override { shownWins_ = -1; }
+  void Update(float) override {
+    if (!rank || !rank->alreadySet || rank->wins() == shownWins_) return;
+    shownWins_ = rank->wins();
+    const int perRank = ui && ui->host ? ui->host->GamesToBoss() : 0;
+    if (previous && ui && !ui->rankSprites.empty()) {
+      const int count = static_cast<int>(ui->rankSprites.size());
+      const int was = core::ui::RankSpriteIndex(std::max(0, shownWins_ - perRank), perRank, count);
+      previous->texture = ui->rankSprites[static_cast<size_t>(was)];
+    }
+    auto& tweens = engine::tween::Tweens::Of(scene());
+    if (rays) {
+      tweens.Kill(rays->object());
+      rays->rotation = 0;
+      engine::ui::Turn(*rays, 360, kRaysTurn)
+          .SetEase(engine::tween::Ease::linear)
+          .SetLoops(engine::tween::Tweener::kInfinite);
+    }
+    if (auto* r = rank->object().Get<Rect>()) {
+      tweens.Kill(rank->object());
+      r->zoom = 0.3f;
+      engine::ui::Zoom(*r, 1, kPop).SetEase(engine::tween::Ease::outBack);
+    }
+    tweens.DelayedCall(*this, kConfettiDelay, [self = Ref<RankReveal>(this)] {
+      if (!self || !self->layer || !self->rank || !self->object().ActiveInHierarchy()) return;
+      Confetti(*self->layer, CentreIn(self->rank->object(), *self->layer));
+    });
+  }
+};
+
+// The rank-up: a white flash that fades as stars and sparks burst behind the badge, turning rays and a
+// glow behind the new rank, the rank left behind beside it, and the balance counting with the win
+// screen's.
 void BuildRankUpFlourish(core::ui::UIManager& ui) {
   Object* up = ui.layers.rankUp.Get();
   if (!up) return;
   OnShow(*up, ui.rankUp.nextButton.Get(), nullptr);
   Object* badge = up->FindDeep("Badge");
   if (badge) {
+    // Behind the badge: a slowly turning sunburst and a warm glow, decoration that may cross the card.
+    const auto behind = [badge](const char* name, const char* icon, float size) -> Object& {
+      Object& o = Place(*badge, name, {0.5f, 0.5f}, {size, size}, {0, -15});
+      o.Get<Rect>()->overlay = true;
+      Picture(o, icon);
+      o.SetSiblingIndex(0);
+      return o;
+    };
+    behind("Glow", "icons/glow.svg", 520);
+    Object& rays = behind("Rays", "icons/rays.svg", 640);
+    Object& was = Place(*badge, "PreviousRank", {0.5f, 0.5f}, {150, 150}, {-300, -25});
+    auto& wasImage = Picture(was, ui.rankSprites.empty() ? "" : ui.rankSprites.front());
+    wasImage.color.a = 0.8f;
+    Picture(Place(*badge, "RankArrow", {0.5f, 0.5f}, {70, 70}, {-190, -25}), "icons/arrow-up.svg");
+    auto& reveal = badge->Add<RankReveal>();
+    reveal.ui = Ref<core::ui::UIManager>(&ui);
+    reveal.rank = Ref<core::ui::RankWidget>(ui.rankUp.rank.Get());
+    reveal.previous = Ref<Image>(&wasImage);
+    reveal.rays = Ref<Image>(rays.Get<Image>());
+    reveal.layer = Ref<Object>(up);
+    // The rank left behind as the reveal drew it: "icons/rank-0.svg".
+    reveal.watch = engine::base::Watch::Text(
+        "rankUp.previousRank", [p = Ref<Image>(&wasImage)] { return p ? p->texture : std::string(); });
     auto& cues = badge->Add<meta::widgets::ParticleTrigger>();
     cues.bgStar =
         Ref<ParticleSystem>(&UiBurst(*badge, "BgStar", {0, -20}, pal::coin, 18, {500, 900}, {40, 70}));

@@ -265,10 +265,10 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
 
   BuildEnemyPreview(screen, ui);
   if (Object* pill = ui.draw.enemyPreview.Get())
-    ui.draw.enemyRank = &RankBadge(*pill, "EnemyRank", ui, 110, {1, 0.5f}, {-114, -6}, true);
+    ui.draw.enemyRank = &RankBadge(*pill, "EnemyRank", ui, 140, {0, 1}, {150, -16}, true);
   // Under the preview, between the left edge and the side column: the boss banner, the held rewards and
   // the quest widget stack in that order, whichever of them shows.
-  Object& centre = Place(screen, "CentreColumn", {0.5f, 0}, {640, 700}, {-10, 366});
+  Object& centre = Place(screen, "CentreColumn", {0.5f, 0}, {640, 700}, {-10, kPreviewBottom + 16});
   auto& stack = centre.Add<engine::ui::Column>();
   stack.spacing = 16;
   Object& boss = Place(centre, "BossBanner", {0.5f, 0}, {420, 100});
@@ -323,7 +323,7 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
     auto& b = kit::Button(holder, name, "", style, plain, {{600, 190}, 80, icon});
     b.object().GetInChildren<Label>()->key = key;
     if (!boost) {
-      b.object().Get<Rect>()->At({0.5f, 0.5f}, {600, 190});
+      b.object().Get<Rect>()->At({0.5f, 0.5f}, {600, 190}, {40, 0});  // clear of the redraw button
       b.object().SetActive(false);
       return R(b.object());
     }
@@ -332,7 +332,7 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
       if (auto* sprint = battle::weapons::Sprint2Controller::Instance())
         sprint->StartFightWithRV(p && p->paid == core::ui::PayWith::skipit);
     }));
-    b.object().Get<Rect>()->At({0, 0.5f}, {480, 190}, {250, 0});  // clear of the worded redraw button
+    b.object().Get<Rect>()->At({0, 0.5f}, {480, 190}, {260, 0});  // clear of the worded redraw button
     auto& free = kit::Button(
         holder, std::string(name) == "FightBoostButton" ? "FightFreeButton" : "FightFreeIntrusiveButton", "",
         kit::Style::go, [&host] { host.StartFight(false); }, {{280, 190}, 64, ""});
@@ -354,9 +354,9 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   // With the remote switch RedrawButton on, the worded button stands in for the erase icon: the replacer
   // points the shell's reference at it when the scene is made.
   auto& redraw = Keyed(kit::Button(bottom, "RedrawButton", "REDRAW", kit::Style::paper,
-                                   [&host] { host.EraseDrawing(); }, {{200, 150}, 44, {}}),
+                                   [&host] { host.EraseDrawing(); }, {{240, 150}, 44, {}}),
                        "draw.redraw");
-  redraw.object().Get<Rect>()->At({0, 0.5f}, {200, 150}, {10, 0});
+  redraw.object().Get<Rect>()->At({0, 0.5f}, {240, 150}, {10, 0});
   redraw.object().SetActive(false);
   Object& variants = screen.CreateChild("Variants");
   variants.SetActive(false);
@@ -486,7 +486,7 @@ void LeaguePointsRow(Object& card, core::ui::LeaguePointsWidgets& widgets, const
 void BuildWinScreens(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& win = kit::Screen(canvas, "WinLayer");
   Dim(win);
-  Object& card = kit::Card(win, "WinCard");
+  Object& card = kit::Card(win, "WinCard", {.position = {0, 50}});  // under the streak pill and its tag
   Keyed(kit::Title(card, "VICTORY!", {150, 190}), "win.title");
   Object& coins = card.CreateChild("Reward");
   coins.Add<Rect>().size = {800, 150};
@@ -512,13 +512,14 @@ void BuildWinScreens(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& up = kit::Screen(canvas, "RankUpLayer");
   Dim(up);
   // Tighter and a little lower than the others: the tallest card keeps clear of the streak above it.
-  Object& upCard = kit::Card(up, "RankUpCard", {.position = {0, 110}, .spacing = 28});
-  Keyed(kit::Title(upCard, "RANK UP!", {150, 190}), "win.rankUp");
+  Object& upCard = kit::Card(up, "RankUpCard", {.position = {0, 165}, .spacing = 20});
+  Keyed(kit::Title(upCard, "RANK UP!", {140, 165}), "win.rankUp");
+  // As wide as the card's content: the rank left behind stands at its left, beside the new one.
   Object& badge = upCard.CreateChild("Badge");
-  badge.Add<Rect>().size = {340, 340};
-  ui.rankUp.rank = &RankBadge(badge, "Rank", ui, 320, {0.5f, 0.5f}, {0, -20});
+  badge.Add<Rect>().size = {800, 310};
+  ui.rankUp.rank = &RankBadge(badge, "Rank", ui, 290, {0.5f, 0.5f}, {0, -15});
   Object& upCoins = upCard.CreateChild("Reward");
-  upCoins.Add<Rect>().size = {800, 150};
+  upCoins.Add<Rect>().size = {800, 140};
   Picture(Place(upCoins, "Coin", {0.5f, 0.5f}, {130, 130}, {-150, 0}), "icons/coin.svg");
   ui.rankUp.extraMoneyCaption = R(Caption(upCoins, "Amount", "0", 110, {0.5f, 0.5f}, {300, 140}, {90, 0}));
   LeaguePointsRow(upCard, ui.rankUp, "rankUp.leaguePoints");
@@ -536,13 +537,21 @@ void BuildGameOverScreen(Object& canvas, UIManager& ui) {
   Keyed(kit::Title(card, "DEFEAT", {150, 190, 0, pal::enemy, 9, true}), "lose.title");
   Keyed(kit::Text(card, "YOUR RIDER WAS KNOCKED OUT", {56, 150, 0, pal::night, 0, true}), "lose.knockedOut");
   auto& revenge = kit::Button(card, "RevengeButton", "REVENGE", kit::Style::coin, [&ui] { ui.OnRevenge(); },
-                              {{620, 180}, 72, "icons/coin.svg"});
+                              {{620, 180}, 72});
   Keyed(revenge, "lose.revenge");
   ui.over.revancheBtn = R(revenge.object());
-  // The price as a tag standing on the button's top edge at its right end, so it never covers the caption.
-  Object& tag = Place(revenge.object(), "PriceTag", {1, 0}, {180, 76}, {16, -70});
-  Pill(tag, pal::night, 42);
-  ui.over.revanchePrice = R(Caption(tag, "Price", "", 50, {0.5f, 0.5f}, {170, 70}));
+  // The price as a badge astride the button's top edge at its right end, clear of the caption: a coin and
+  // the coins it costs, or FREE alone.
+  Object& tag = Place(revenge.object(), "PriceTag", {1, 0}, {200, 76}, {16, -38});
+  tag.Get<Rect>()->overlay = true;
+  Pill(tag, pal::night, 38);
+  auto& tagRow = tag.Add<engine::ui::Row>();  // the coin and the price, or FREE alone, in the middle
+  tagRow.spacing = 6;
+  tagRow.along = engine::ui::Align::center;
+  Object& coin = Place(tag, "Coin", {0, 0.5f}, {56, 56});
+  Picture(coin, "icons/coin.svg");
+  ui.over.revancheCoin = R(coin);
+  ui.over.revanchePrice = R(Caption(tag, "Price", "", 50, {0, 0.5f}, {124, 70}));
   ui.over.giveupBtn =
       R(Keyed(kit::Button(card, "GiveUpButton", "NO, THANKS", kit::Style::paper, [&ui] { ui.OnGiveUp(); }),
               "common.noThanks")
@@ -916,8 +925,15 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
   tick.ticker = R(ticker);
   tick.count = R(count);
   BuildUpgradeReminder(garage, ui);
-  // Until the first upgrade is bought, a hand taps the garage tab instead.
-  AddLesson(garage, meta::upgrades::UpgradeService::kFirstUpgradeLesson, TapHand(garage, {0, 0}, 14));
+  // Until the first upgrade is bought, a hand taps the garage tab instead: from above, turned over, its
+  // fingertip on the icon, so the caption stays in view; the count stands on it.
+  const ObjectRef hand = TapHand(garage, {-12, 0}, 10);
+  if (hand) {
+    hand->Get<Rect>()->At({0.5f, 0}, {110, 110}, {-12, -44});
+    hand->Get<Image>()->rotation = 180;
+    hand->SetSiblingIndex(ticker.SiblingIndex());
+  }
+  AddLesson(garage, meta::upgrades::UpgradeService::kFirstUpgradeLesson, hand);
   BuildQuestBadge(*bar.children()[2]);
   AddShopTicker(*bar.children()[3]);
 
@@ -1006,6 +1022,10 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   BuildBase(scene, gc, ui);
   BindChestroom(scene, gc, ui, link);
   BuildRanking(scene, gc, ui);
+  // The ranking and the streak chest come after the result card: each takes the whole screen from it.
+  for (const char* name : {"RankingLayer", "ChestLayer"})
+    if (Object* panel = ui.layers.win ? ui.layers.win->parent()->Find(name) : nullptr)
+      HideWhenShown(*panel, {ui.layers.win.Get(), ui.layers.rankUp.Get()});
   BuildLeaderboard(gc, ui);
   BindOfflineGate(scene, gc);
   BindOfflineEarnings(scene, gc, ui);

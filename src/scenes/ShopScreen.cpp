@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "battle/cameras/PerspectiveSwitcher.h"
 #include "battle/carts/Cart.h"
 #include "battle/carts/CartBounds.h"
+#include "battle/carts/CartBuilder.h"
 #include "battle/carts/Piece.h"
 #include "battle/carts/SkinCatalog.h"
 #include "battle/carts/SkinSet.h"
@@ -56,7 +58,7 @@ constexpr std::array<const char*, kTabs + 1> kKindIcons{
     "", "icons/hat.svg", "icons/character.svg", "icons/wheel.svg", "icons/ball.svg", "icons/flag.svg"};
 constexpr std::array<const char*, kTabs + 1> kNewTitles{
     "", "shop.newHat", "shop.newRider", "shop.newWheels", "shop.newBalls", "shop.newFlag"};
-constexpr glm::vec2 kCell{180, 224};  // design units: five to a row, two and a half rows in view
+constexpr glm::vec2 kCell{180, 224};  // design units: five to a row, three whole rows in view
 constexpr float kCellGap = 16;
 constexpr int kColumns = 5;
 // The preview: the player's cart framed in the top of the screen, in world units of the drawing view.
@@ -64,9 +66,9 @@ constexpr float kPreviewHalfHeight = 8;  // world units: the least zoom of the p
 constexpr float kPreviewMargin = 0.6f;   // world units around the cart
 // Design units: the shop's card stands on the tab bar, and the preview shows the cart between the look's
 // name and the card's top.
-constexpr glm::vec2 kCardSize{1040, 1000};
+constexpr glm::vec2 kCardSize{1040, 1090};
 constexpr float kFocusSeconds = 1;  // the list's glide to the worn look when a tab opens
-constexpr float kCardLift = 190, kPreviewTop = 290;
+constexpr float kCardLift = 210, kPreviewTop = 290;
 
 Image& Icon(Object& o, const std::string& icon) {
   auto& image = o.Add<Image>();
@@ -106,6 +108,14 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
       watch_ = engine::base::Watch::Text("shop.chosen.picture", [self = Ref<ShopPanel>(this)] {
         return self.Get() ? self->ChosenPicture() : std::string();
       });
+      // The beads that join the kit in the preview; 0 when the cart was drawn or the shop is closed.
+      beadsWatch_ =
+          engine::base::Watch::Number("shop.previewBeads", [self = Ref<ShopPanel>(this)]() -> double {
+            if (!self) return 0;
+            return static_cast<double>(
+                std::count_if(self->previewBeads_.begin(), self->previewBeads_.end(),
+                              [](const Ref<Object>& b) { return b && !b->IsDestroyed(); }));
+          });
       Listen(shop->OnChanged, [this] { Refresh(); });
       Listen(shop->OnItemsUpdated, [this] { React(); });
     }
@@ -270,6 +280,7 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
       saved_ = at;
       if (projection) savedSize_ = projection->orthographicSize;
       HideRings(*player);
+      JoinKit(*player);
       // What the cart shows, whole and centred in the room above the card, on any screen height.
       const auto* canvas = object().GetInParent<engine::ui::Canvas>();
       const float screenHeight = canvas ? canvas->designSize().y : 1920;
@@ -292,6 +303,9 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
       }
     } else if (!on && framed_) {
       framed_ = false;
+      for (auto& bead : previewBeads_)
+        if (bead) bead->Destroy();
+      previewBeads_.clear();
       for (auto& ring : hiddenRings_)
         if (ring) ring->SetActive(true);
       hiddenRings_.clear();
@@ -314,6 +328,45 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
         }
   }
 
+  // Before the round's drawing the cart is a kit of loose wheels, seat and weapons. The preview joins
+  // them with a stroke of beads, as a drawn cart would be, so the bead look shows on a whole cart; the
+  // beads are only a picture: the cart does not count them and they go when the shop closes.
+  void JoinKit(battle::carts::Cart& cart) {
+    for (auto* piece : cart.object().GetAllInChildren<battle::carts::Piece>(true))
+      if (piece->object().name.rfind("Segment", 0) == 0) return;  // drawn already: shown as it is
+    std::vector<glm::vec2> wheels;
+    for (const auto& w : cart.wheels)
+      if (w) wheels.push_back(glm::vec2(w->object().transform.localPosition));
+    if (wheels.empty() || !cart.seat) return;
+    const float step = cart.segment.size.x > 0 ? cart.segment.size.x : 0.6f;  // world units
+    std::vector<glm::vec2> beads;
+    const auto line = [&](glm::vec2 a, glm::vec2 b) {
+      const int n = std::max(1, static_cast<int>(std::round(glm::distance(a, b) / step)));
+      for (int i = 0; i <= n; ++i) {
+        const glm::vec2 p = glm::mix(a, b, static_cast<float>(i) / static_cast<float>(n));
+        if (std::none_of(beads.begin(), beads.end(),
+                         [&](glm::vec2 q) { return glm::distance(p, q) < step * 0.7f; }))
+          beads.push_back(p);
+      }
+    };
+    const auto [back, front] =
+        std::minmax_element(wheels.begin(), wheels.end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x; });
+    const float axle = (back->y + front->y) / 2;
+    line(*back, *front);
+    const glm::vec2 seat(cart.seat->object().transform.localPosition);
+    const glm::vec2 underSeat{seat.x, seat.y - step};
+    line({seat.x, axle}, underSeat);
+    for (const auto& w : cart.weapons)
+      if (w) line(underSeat, glm::vec2(w->object().transform.localPosition));
+    for (size_t i = 0; i < beads.size(); ++i) {
+      battle::carts::PieceDef def = cart.segment;
+      def.name = "PreviewBead" + std::to_string(i);
+      def.position = beads[i];
+      auto& bead = battle::carts::CartBuilder::AddPiece(cart, def, cart.isEnemy);
+      previewBeads_.emplace_back(&bead.object());
+    }
+  }
+
   std::string ChosenPicture() const {
     for (const auto& tile : tiles)
       if (tile.type == tab && tile.index == chosen) return tile.picture.Get() ? tile.picture->texture : "";
@@ -323,11 +376,12 @@ class ShopPanel : public engine::scene::Comp<ShopPanel> {
   bool bound_ = false;
   bool coinsLook_ = false;
   int shownPrice_ = -1;  // the random button's look as last shown; -1 writes it again
-  engine::base::Watch::Handle watch_;
+  engine::base::Watch::Handle watch_, beadsWatch_;
   bool framed_ = false;
   glm::vec3 saved_{0};
   float savedSize_ = 14;
-  std::vector<Ref<Object>> hiddenRings_;  // switched back on when the preview ends
+  std::vector<Ref<Object>> hiddenRings_;   // switched back on when the preview ends
+  std::vector<Ref<Object>> previewBeads_;  // the kit's stroke while the shop is open
 };
 
 // The card that announces a new look, over every screen: a roulette of looks of the kind may run first,
@@ -467,7 +521,9 @@ void BuildTabs(Object& card, ShopPanel& panel) {
 
 void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
   const int k = static_cast<int>(type);
-  Object& page = Place(card, std::string("Page") + std::to_string(k), {0.5f, 0}, {1000, 620}, {0, 196});
+  // Three whole rows, ending above the buttons; more rows scroll into the same frame.
+  Object& page = Place(card, std::string("Page") + std::to_string(k), {0.5f, 0},
+                       {1000, 3 * kCell.y + 2 * kCellGap}, {0, 196});
   auto& scroll = page.Add<engine::ui::ScrollView>();
   // A clear face over the whole viewport, so a drag that starts between two tiles scrolls too.
   page.Add<Image>().color = {1, 1, 1, 0};

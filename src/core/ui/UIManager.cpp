@@ -551,6 +551,7 @@ engine::scene::Routine UIManager::LoseRoutine() {
     auto& loc = engine::ui::Localization::Get();
     Text(over.revanchePrice,
          buttons.free ? (loc.Has("common.free") ? loc.Text("common.free") : "FREE") : std::to_string(price));
+    SetActive(over.revancheCoin, !buttons.free);
   }
   PlaySound("defeat");
   OnResultShown.Raise();

@@ -88,6 +88,7 @@ struct RankUpWidgets : LeaguePointsWidgets {
 struct OverWidgets {
   ObjectRef giveupBtn, revancheBtn, centeredRestartBtn;
   LabelRef revanchePrice;
+  ObjectRef revancheCoin;  // beside the price when the revenge costs coins; hidden when it is free
 };
 struct UpgradesWidgets {
   std::vector<LabelRef> values;  // one per track, "+{0}%"

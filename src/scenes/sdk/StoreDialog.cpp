@@ -45,7 +45,7 @@ void StoreDialog::ShowPurchase(const platform::sdk::PurchaseRequest& request) {
       .name = "StoreNotice";
   platform::sdk::Store* store = store_;
   kit::Button(card, "StoreBuyButton", Tr("store.buy"), kit::Style::go, [store] { store->Confirm(); },
-              {.size = {800, 180}, .icon = "icons/coin.svg"});
+              {.size = {800, 180}});
   kit::Button(card, "StoreCancelButton", Tr("store.cancel"), kit::Style::paper, [store] { store->Cancel(); },
               {.size = {800, 160}});
   view_ = &root;
