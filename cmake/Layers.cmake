@@ -1,8 +1,9 @@
-# inkcart_layer(NAME DIRS d... [SOURCES s...] [EXCLUDE file...])
+# inkcart_layer(NAME [GAME] DIRS d... [SOURCES s...] [EXCLUDE file...])
 # A static library of the .cpp files under src/<SOURCES> (default: the last of DIRS), that can include
-# only "<dir>/..." for each of DIRS: each is linked into a private include folder of its own.
+# only "<dir>/..." for each of DIRS: each is linked into a private include folder of its own. A GAME
+# layer's sources see cmake/Deterministic.h first, which keeps the wall clock and outside chance out.
 function(inkcart_layer name)
-  cmake_parse_arguments(L "" "" "DIRS;SOURCES;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(L "GAME" "" "DIRS;SOURCES;EXCLUDE" ${ARGN})
   if(NOT L_SOURCES)
     list(GET L_DIRS -1 last)
     set(L_SOURCES ${last})
@@ -26,4 +27,7 @@ function(inkcart_layer name)
   endif()
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${inc})
+  if(L_GAME)
+    target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/cmake/Deterministic.h)
+  endif()
 endfunction()

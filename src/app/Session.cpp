@@ -4,9 +4,7 @@
 
 #include "core/config/FeatureManager.h"
 #include "core/config/RemoteConfigsLoader.h"
-#include "core/debug/ArboDebuggerScreen.h"
 #include "core/debug/OfflineEarningsDebuggerScreen.h"
-#include "core/debug/VESKDebugger.h"
 #include "core/save/SaveManager.h"
 #include "core/services/SdkStartup.h"
 #include "core/ui/HorizontalSafeAreaInset.h"
@@ -31,10 +29,12 @@
 #include "progression/leaderboard/LeaderboardDebuggerScreen.h"
 #include "progression/leagues/LeagueDebuggerScreen.h"
 #include "progression/notifications/NotificationManager.h"
+#include "scenes/ArboDebuggerScreen.h"
 #include "scenes/ContentCheck.h"
 #include "scenes/FightDebugger.h"
 #include "scenes/LanguageScreen.h"
 #include "scenes/Scenes.h"
+#include "scenes/VESKDebugger.h"
 #include "scenes/sdk/SdkScreens.h"
 #include "seasonal/adapters/SeasonalEventsInstaller.h"
 

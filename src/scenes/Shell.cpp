@@ -45,6 +45,7 @@
 #include "engine/ui/Stack.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/kit/Kit.h"
+#include "meta/inventory/CartPart.h"
 #include "meta/offers/OfferService.h"
 #include "meta/shop/ShopService.h"
 #include "meta/upgrades/UpgradeService.h"

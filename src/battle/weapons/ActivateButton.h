@@ -1,11 +1,11 @@
 #pragma once
+#include "battle/carts/CartPartType.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Event.h"
-#include "meta/inventory/CartPart.h"
 
 namespace battle::weapons {
 
-using meta::inventory::CartPartType;
+using carts::CartPartType;
 
 // An in-fight button for one cart-part type, beside a ui::Button on the same object: a press raises
 // OnDown and its end OnUp, each with the type. The parts of that type on the player's cart show it and

@@ -24,7 +24,7 @@ using carts::CartLayers;
 using engine::render::Mesh;
 using engine::render::MeshBuilder;
 using engine::scene::Object;
-using Shape = meta::inventory::PartShape::Mesh;
+using Shape = carts::PartShape::Mesh;
 
 constexpr uint32_t Bit(int layer) { return 1u << layer; }
 

@@ -11,7 +11,7 @@ namespace battle::weapons {
 namespace {
 
 using engine::assets::Reader;
-using Mesh = meta::inventory::PartShape::Mesh;
+using Mesh = carts::PartShape::Mesh;
 
 constexpr std::array<std::pair<const char*, ProjectileKind>, 5> kKinds{{
     {"shot", ProjectileKind::shot},
@@ -143,7 +143,7 @@ WeaponContent WeaponContent::Load(std::string_view file) {
   const Reader list = root.Child("parts");
   if (!list.value().IsObject()) root.Fail("parts", "expected an object of part types");
   for (const auto& [name, value] : list.value().AsObject()) {
-    auto type = meta::inventory::CartPartTypeNamed(name);
+    auto type = carts::CartPartTypeNamed(name);
     if (!type) list.Fail(name, "unknown part type");
     content.parts[*type] = ReadPart(list.Child(name));
   }

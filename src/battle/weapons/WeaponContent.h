@@ -6,20 +6,20 @@
 
 #include <glm/glm.hpp>
 
+#include "battle/carts/CartPartType.h"
 #include "battle/carts/Piece.h"
 #include "battle/effects/FightEffects.h"
-#include "meta/inventory/CartPart.h"
 
 namespace battle::weapons {
 
-using meta::inventory::CartPartType;
+using carts::CartPartType;
 
 enum class ProjectileKind { shot, rocket, grenade, harpoon, stickingHarpoon };
 
 // A projectile as a launcher throws it: a light piece with its own body and look.
 struct ProjectileDef {
   ProjectileKind kind = ProjectileKind::shot;
-  meta::inventory::PartShape::Mesh mesh = meta::inventory::PartShape::Mesh::sphere;
+  carts::PartShape::Mesh mesh = carts::PartShape::Mesh::sphere;
   glm::vec2 size{0.35f, 0.35f};  // diameter and length, world units; the collider is a circle of the diameter
   glm::vec4 color{0.23f, 0.26f, 0.34f, 1};
   float mass = 0.3f;  // kg

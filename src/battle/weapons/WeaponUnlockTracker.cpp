@@ -5,8 +5,8 @@
 
 namespace battle::weapons {
 
+using carts::CartPartType;
 using carts::WeaponKind;
-using meta::inventory::CartPartType;
 
 void WeaponUnlockTracker::Start() {
   auto* gc = core::controller::GameController::Inst();

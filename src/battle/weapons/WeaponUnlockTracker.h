@@ -1,7 +1,7 @@
 #pragma once
+#include "battle/carts/CartPartType.h"
 #include "battle/carts/CartTemplate.h"
 #include "engine/scene/Component.h"
-#include "meta/inventory/CartPart.h"
 
 namespace core::save {
 struct SaveGame;
@@ -24,8 +24,8 @@ class WeaponUnlockTracker : public engine::scene::Comp<WeaponUnlockTracker> {
   // Creates the list when missing, grows it with false until it holds the index and sets that entry.
   // A negative index changes nothing.
   static void Mark(core::save::SaveGame& record, int index);
-  static int IndexOf(carts::WeaponKind kind);              // -1 for none
-  static int IndexOf(meta::inventory::CartPartType type);  // -1 for a type that is no gun
+  static int IndexOf(carts::WeaponKind kind);    // -1 for none
+  static int IndexOf(carts::CartPartType type);  // -1 for a type that is no gun
 };
 
 }  // namespace battle::weapons

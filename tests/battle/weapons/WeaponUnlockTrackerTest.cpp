@@ -12,6 +12,7 @@
 #include "battle/weapons/PartBehaviours.h"
 #include "core/controller/ControllerFixture.h"
 #include "core/save/SaveGame.h"
+#include "meta/inventory/CartPart.h"
 #include "progression/panels/PlayerStats.h"
 
 namespace battle::weapons {

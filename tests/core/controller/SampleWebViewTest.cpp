@@ -1,8 +1,8 @@
 #include "core/controller/SampleWebView.h"
 
 #include "ControllerFixture.h"
-#include "core/debug/VESKDebugger.h"
 #include "platform/webview/StandInWebView.h"
+#include "scenes/VESKDebugger.h"
 #include "support/RecordingScreen.h"
 
 namespace core::controller::testing {

@@ -2,9 +2,9 @@
 
 #include "core/controller/ControllerFixture.h"
 #include "core/debug/SaveView.h"
-#include "core/debug/VESKDebugger.h"
 #include "engine/time/DateTime.h"
 #include "platform/device/Clipboard.h"
+#include "scenes/VESKDebugger.h"
 #include "support/RecordingScreen.h"
 
 namespace core::debug {

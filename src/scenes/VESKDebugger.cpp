@@ -1,4 +1,4 @@
-#include "core/debug/VESKDebugger.h"
+#include "scenes/VESKDebugger.h"
 
 #include <charconv>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "core/debug/ArboDebuggerScreen.h"
+#include "scenes/ArboDebuggerScreen.h"
 
 #include <gtest/gtest.h>
 
