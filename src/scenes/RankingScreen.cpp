@@ -91,7 +91,8 @@ void BuildScorePill(Object& gameplay, DamageController& damage) {
   damage.showPoint = [layer = Ref<Object>(&layer)](int points, glm::vec3 at, float scale) {
     if (!layer) return;
     Object& o = layer->CreateChild("DamagePoint");
-    o.Add<Rect>().At({0, 0}, {260, 120});
+    // A point floats up over whatever it passes for a second, the bubbles and pills included.
+    o.Add<Rect>().At({0, 0}, {260, 120}).overlay = true;
     o.Add<engine::ui::Group>();
     auto& label = o.Add<Label>("+" + std::to_string(points), 84);
     label.color = pal::coin;

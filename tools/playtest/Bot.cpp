@@ -188,6 +188,11 @@ struct ArenaClock {
   }
 };
 
+// "Chest0" to "Chest8" stand in the chest room; the streak chest's "ChestTapArea" is a result to tap on.
+bool IsChestroomChest(std::string_view name) {
+  return name.size() == 6 && name.substr(0, 5) == "Chest" && name[5] >= '0' && name[5] <= '9';
+}
+
 // The controls that lead on from a result or panel, most wanted first.
 const char* const kGoOn[] = {"NextButton",
                              "RankUpNextButton",
@@ -588,7 +593,7 @@ void AddRoundsStep(Runner& runner) {
       if (auto e = r.Evaluate(s.words, 2, holds); !e.empty() || holds) return e;
       const auto controls = r.driver().Controls();
       for (const char* name : kGoOn)
-        if (std::string_view(name).substr(0, 5) != "Chest" && Has(controls, name)) {
+        if (!IsChestroomChest(name) && Has(controls, name)) {
           r.Tap(name);
           break;
         }

@@ -183,7 +183,8 @@ std::vector<std::string> LayoutFaults(float minTextUnits) {
 std::string DrawnNames() {
   std::unordered_map<const Object*, size_t> order;
   std::string names;
-  for (const Item& i : Items(engine::ui::EngineScenes(), order)) names += (names.empty() ? "" : "; ") + i.name;
+  for (const Item& i : Items(engine::ui::EngineScenes(), order))
+    names += (names.empty() ? "" : "; ") + i.name;
   return names.empty() ? std::string("none") : names;
 }
 
