@@ -34,7 +34,12 @@ void Confetti(engine::scene::Object& layer, glm::vec2 at) {
   for (int i = 0; i < 36; ++i) {
     engine::scene::Object& bit = Place(layer, "Confetti", {0, 0}, {26, 40}, at);
     bit.Get<engine::ui::Rect>()->overlay = true;  // flies over whatever it passes
-    Backing(bit, colors[i % 5], 6);
+    // One white picture tinted per bit: a burst then draws in one call, where rounded shapes that
+    // overlap would cost calls by the bit.
+    auto& picture = Picture(bit, "icons/confetti.svg");
+    picture.color = colors[i % 5];
+    picture.preserveAspect = false;
+    picture.rotation = random.Range(-60.0f, 60.0f);
     bit.Add<ConfettiBit>().velocity = {random.Range(-900.0f, 900.0f), random.Range(-1500.0f, -500.0f)};
   }
 }
