@@ -151,7 +151,7 @@ sleep 1.5
 # A stroke that touches nothing of the cart: its wheels fall off and the rider hits the ground.
 stroke 0.58 0.4 0.84 0.4
 sleep 1.5
-click 0.537 0.917 # FIGHT!
+click 0.537 0.81 # FIGHT! (from the second game the row stands higher)
 for _ in $(seq 1 20); do grep -q "LOSE" "$log" && break; sleep 0.5; done
 sleep 3
 shot 6-game-over
