@@ -892,6 +892,7 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
   reward.host = &host;
   reward.button = Ref<engine::ui::Button>(&video);
   reward.def = {.oneShot = false, .rewardId = kVideoPlacement};
+  PayLooks(reward, video.object());
   reward.Own(reward.OnReward.Subscribe([] {
     if (auto* room = ChestroomController::inst.Get()) room->OnUserRewarded();
   }));
