@@ -1,5 +1,6 @@
 #include "scenes/BankScreen.h"
 #include "scenes/ScreenParts.h"
+#include "scenes/SideColumn.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -478,8 +479,9 @@ void BindOffers(engine::scene::Scene& scene, core::controller::GameController& g
       });
   if (ui.layers.draw) {
     const auto* offers = OfferService::inst.Get();
-    // Top left, beside the enemy preview and above the ink pots; the countdown sits on the button's foot.
-    Object& slot = Place(*ui.layers.draw, "StarterSlot", {0, 0}, {170, 170}, {24, 182});
+    // At the head of the left column under the enemy preview; the countdown sits on the button's foot.
+    Object& slot =
+        Place(LeftSlot(*ui.layers.draw, "StarterHolder", {170, 200}), "StarterSlot", {0, 0}, {170, 170});
     // Pops in and shrinks away about its middle.
     auto& slotRect = *slot.Get<engine::ui::Rect>();
     slotRect.pivot = {0.5f, 0.5f};

@@ -465,7 +465,7 @@ void BuildBase(engine::scene::Scene& scene, GameController& gc, core::ui::UIMana
   gc.hooks.base.Bind(view);
   if (ui.layers.draw) {
     auto& button =
-        kit::Button(SideSlot(*ui.layers.draw, "BaseSlot", {140, 140}), "BaseButton", "", kit::Style::ink,
+        kit::Button(LeftSlot(*ui.layers.draw, "BaseSlot", {140, 140}), "BaseButton", "", kit::Style::ink,
                     [g = Ref<GameController>(&gc)] {
                       if (g) g->SwitchBase(true);
                     },

@@ -190,7 +190,7 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
   static constexpr float kHideAfter = 2.85f;  // seconds from a new key to the panel leaving
   static constexpr float kFly = 0.8f;         // seconds from the arena to the panel
   static constexpr float kNewKeyZoom = 4;     // a new key starts at this size
-  static constexpr glm::vec2 kIn{34, 880}, kSize{130, 310};
+  static constexpr glm::vec2 kIn{34, 780}, kSize{130, 310};
   static constexpr float kOutX = -kSize.x - 40;  // off the left edge
   static constexpr float kKeySize = 80, kKeyTop = 20, kKeyStep = 95;
   static constexpr float kFlySize = 110;
@@ -202,7 +202,8 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
   Ref<meta::widgets::BlockSelector> steps;  // which key comes next, and "k/3"
   engine::base::Watch::Handle watch;        // "chestroom.keysPanel": 1 while the panel shows
   Ref<Object> drawLayer, settings;
-  Ref<Object> canvas;  // where the pickup's screen point is read
+  Ref<Rect> leftColumn;  // the drawing screen's buttons that stand above the panel
+  Ref<Object> canvas;    // where the pickup's screen point is read
   Ref<core::controller::GameController> gc;
   bool wasOnDraw = false;
 
@@ -213,6 +214,18 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
     if (onDraw && !wasOnDraw) Show(false);
     if (!onDraw && wasOnDraw) Hide(0);
     wasOnDraw = onDraw;
+  }
+
+  // Under the drawing screen's left column, however many of its buttons show, as the column lays out.
+  void LateUpdate(float) override {
+    auto* rect = content ? content->Get<Rect>() : nullptr;
+    const auto* column = leftColumn.Get();
+    if (!rect || !column || !column->object().ActiveInHierarchy()) return;
+    inY_ = kIn.y;
+    for (const auto& slot : column->object().children())
+      if (const auto* r = slot->Get<Rect>(); r && slot->activeSelf() && r->size.y > 0)
+        inY_ = std::max(inY_, r->box().max.y);
+    rect->position.y = inY_;
   }
 
   void Show(bool animate) {
@@ -274,7 +287,7 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
         .SetTarget(key);
     engine::ui::Zoom(keyRect, 1, kLand).SetDelay(kMove).SetEase(engine::tween::Ease::outElastic);
     Tweens().DelayedCall(*this, kMove + kBurstAfter, [self = Ref<KeysPanel>(this), held] {
-      if (self) Confetti(self->object(), KeyCentre(held - 1));
+      if (self) Confetti(self->object(), self->KeyCentre(held - 1));
     });
     Hide(kHideAfter);
   }
@@ -307,12 +320,14 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
   }
 
   // Where key i sits once the panel is in.
-  static glm::vec2 KeyCentre(int i) {
-    return kIn + glm::vec2(kSize.x / 2, kKeyTop + kKeyStep * static_cast<float>(i) + kKeySize / 2);
+  glm::vec2 KeyCentre(int i) const {
+    return glm::vec2(kIn.x, inY_) +
+           glm::vec2(kSize.x / 2, kKeyTop + kKeyStep * static_cast<float>(i) + kKeySize / 2);
   }
 
  private:
   engine::tween::Tween hiding_;
+  float inY_ = kIn.y;  // design units from the canvas' top, where the panel stands this time
   static int Held() {
     auto* room = ChestroomController::inst.Get();
     return room ? room->KeysCount() : 0;
@@ -930,6 +945,8 @@ KeysPanel& BuildKeysPanel(Object& canvas, core::ui::UIManager& ui, core::control
   if (above >= 0) holder.SetSiblingIndex(above + 1);
   auto& panel = holder.Add<KeysPanel>();
   panel.drawLayer = ui.layers.draw;
+  if (Object* column = ui.layers.draw ? ui.layers.draw->Find("LeftColumn") : nullptr)
+    panel.leftColumn = Ref<Rect>(column->Get<Rect>());
   panel.settings = ui.layers.settings;
   panel.canvas = Ref<Object>(&canvas);
   panel.gc = Ref<core::controller::GameController>(&gc);

@@ -141,9 +141,10 @@ bool Shown(const ObjectRef& o) { return o && o->ActiveInHierarchy(); }
 }  // namespace
 
 InkPotWidgets BuildInkPots(Object& drawLayer) {
-  // Above the fight row and the first drawing's hint, below where a cart is drawn. The second pot, which
-  // drains first, stands on the first.
-  Object& root = Place(drawLayer, "InkPots", {0.5f, 1}, {1000, 150}, {40, -440});
+  // Above the fight row and the first drawing's hint, the first pot's icon clear of the fight buttons;
+  // below the parts tray and where a cart is drawn. The second pot, which drains first, stands on the
+  // first.
+  Object& root = Place(drawLayer, "InkPots", {0.5f, 1}, {1000, 150}, {40, -470});
   InkPotWidgets out;
   auto& first = Pot(root, "InkPot1", 82);
   Picture(Place(first.object(), "Icon", {0, 0.5f}, {110, 110}, {-96, -6}), "icons/inkpot.svg");
@@ -182,6 +183,7 @@ InkPotWidgets BuildInkPots(Object& drawLayer) {
 
   Object& card = SpeechCard(root, "Card", "draw.moreInk", "GET MORE INK IN THE GARAGE!", {0.5f, 0},
                             {760, 130}, {-40, -150}, "icons/inkpot.svg");
+  card.Get<Rect>()->overlay = true;  // a notice of a moment, over the tray and the paper
   auto& fade = card.Add<engine::ui::Group>();
   auto& anim = root.Add<engine::anim::Animator>(NoInkController());
   anim.Bind(
@@ -201,28 +203,34 @@ InkPotWidgets BuildInkPots(Object& drawLayer) {
 }
 
 void BuildEnemyPreview(Object& drawLayer, core::ui::UIManager& ui) {
-  // The picture stands in a frame at the top left; the name pill joins it on the right, with room at
-  // its right end for the opponent's rank badge and flag.
-  Object& frame = Place(drawLayer, "EnemyThumb", {0, 0}, {264, 200}, {24, 166});
+  // The picture stands in a frame at the top left, under the top panel; the name pill stands beside it,
+  // as tall as the frame, so the VS badge on the pill's left end never covers the picture. The pill's
+  // upper half holds the name, the lower half the opponent's rank badge and flag.
+  Object& frame = Place(drawLayer, "EnemyThumb", {0, 0}, kThumbSize, {24, kPreviewTop});
   auto& outline = Backing(frame, engine::ui::Hex(0xFFFFFF, 0), 44, 6);
   outline.outlineColor = engine::ui::Darker(pal::paper, 0.3f);
   ui.draw.thumb = R(frame);
 
-  Object& pill = Place(drawLayer, "EnemyPreview", {0, 0}, {560, 150}, {300, 192});
+  constexpr float kPillX = 24 + kThumbSize.x + 16;
+  constexpr float kPillEnd = 820;  // clear of the side column
+  Object& pill =
+      Place(drawLayer, "EnemyPreview", {0, 0}, {kPillEnd - kPillX, kThumbSize.y}, {kPillX, kPreviewTop});
   Backing(pill, pal::paper, 50, 6);
-  Object& vs = Place(pill, "Vs", {0, 0.5f}, {124, 124}, {-40, 0});
+  Object& vs = Place(pill, "Vs", {0, 0.5f}, {124, 124}, {14, 0});
   Backing(vs, pal::enemy, 62, 6);
   Keyed(Caption(vs, "Text", "VS", 56, {0.5f, 0.5f}, {110, 86}), "fight.vs");
+  const float nameWidth = kPillEnd - kPillX - 164;
   Label& loading =
-      Caption(pill, "Loading", Tr("draw.previewLoading"), 50, {0, 0.5f}, {220, 90}, {96, 0}, pal::night);
+      Caption(pill, "Loading", Tr("draw.previewLoading"), 50, {0, 0}, {nameWidth, 100}, {150, 8}, pal::night);
   loading.horizontal = engine::ui::Align::start;
-  Object& name = Place(pill, "OpponentName", {0, 0.5f}, {460, 130}, {96, 0});
+  Object& name = Place(pill, "OpponentName", {0, 0}, {nameWidth, 100}, {150, 8});
   Label& nameText =
-      Caption(name, "Text", Tr("fight.rival"), 50, {0, 0.5f}, {216, 124}, {0, 0}, pal::night, true);
+      Caption(name, "Text", Tr("fight.rival"), 52, {0, 0.5f}, {nameWidth, 96}, {0, 0}, pal::night, true);
   nameText.horizontal = engine::ui::Align::start;
   ui.draw.enemyName = core::ui::LabelRef(&nameText);
+  // The flag shows with the name; it stands under the name's right end.
   for (int i = 0; i < 6; ++i) {
-    Object& flag = Place(name, "Flag" + std::to_string(i), {1, 0.5f}, {100, 76}, {0, 0});
+    Object& flag = Place(name, "Flag" + std::to_string(i), {1, 1}, {100, 76}, {-10, 130});
     Picture(flag, "icons/flag-" + std::to_string(i) + ".svg");
     flag.SetActive(i == 0);
     ui.draw.enemyFlags.push_back(R(flag));

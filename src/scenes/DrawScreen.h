@@ -36,7 +36,11 @@ struct InkPotWidgets {
 // Two bars above the fight row; the drawing sets their widths and values.
 InkPotWidgets BuildInkPots(engine::scene::Object& drawLayer);
 
-// The placeholder the enemy's picture stands on, with the name pill beside it.
+// The placeholder the enemy's picture stands on, with the name pill beside it, under the top panel
+// (design units from the screen's top left); what stands below the preview starts at kPreviewBottom.
+inline constexpr float kPreviewTop = 146;
+inline constexpr glm::vec2 kThumbSize{330, 260};
+inline constexpr float kPreviewBottom = kPreviewTop + kThumbSize.y;
 void BuildEnemyPreview(engine::scene::Object& drawLayer, core::ui::UIManager& ui);
 // The world object that carries the enemy's picture, handed to the level, and what keeps it on the
 // placeholder.

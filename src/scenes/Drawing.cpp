@@ -1,6 +1,6 @@
 #include "scenes/Drawing.h"
 
-#include "battle/arena/DrawingBackgroundTest.h"
+#include "battle/arena/DrawingPaper.h"
 #include "battle/carts/Cart.h"
 #include "battle/carts/CartLook.h"
 #include "battle/drawing/Draw.h"

@@ -84,6 +84,7 @@ void FlyCoins(Object& layer, const Object& from) {
   for (int i = 0; i < kFlyingCoins; ++i) {
     Object& coin = Place(layer, "FlyCoin", {0, 0}, {90, 90}, start);
     coin.Get<Rect>()->pivot = {0.5f, 0.5f};
+    coin.Get<Rect>()->overlay = true;  // flies over the card on its way
     Picture(coin, "icons/coin.svg").raycastTarget = false;
     coin.Add<meta::widgets::FlyCoin>().SetParent(*layer.Get<Rect>());
   }

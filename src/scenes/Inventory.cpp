@@ -52,6 +52,19 @@ struct StandsInFor : engine::scene::Comp<StandsInFor> {
   }
 };
 
+// Design units from the screen's foot to the tray's lower edge: above the first ink pot's icon, and
+// above the second pot while it shows.
+constexpr float kTrayHeight = 196, kOverOnePot = 580, kOverTwoPots = 626;
+
+// Lifts the tray over the second ink pot while that pot shows.
+struct StandOnPots : engine::scene::Comp<StandOnPots> {
+  Ref<Rect> tray;
+  Ref<Object> upperPot;
+  void LateUpdate(float) override {
+    if (tray) tray->position.y = -(upperPot && upperPot->activeSelf() ? kOverTwoPots : kOverOnePot);
+  }
+};
+
 // Greys a part's button out while none of it is left to place.
 struct HeldLook : engine::scene::Comp<HeldLook> {
   Ref<InvButton> button;
@@ -95,7 +108,11 @@ InvButton& BuildPartButton(Object& row, const CartPart& part) {
   mark.SetActive(false);
   Object& icon = Place(o, "Icon", {0.5f, 0.5f}, {128, 128}, {0, -8});
   auto& picture = Picture(icon, part.icon);
-  Label& amount = Caption(o, "Amount", "x0", 50, {1, 1}, {110, 64}, {-4, -2});
+  // The count on a tag across the button's lower right corner, standing on the icon like a badge.
+  Object& tag = Place(o, "AmountTag", {1, 1}, {96, 56}, {14, 14});
+  tag.Get<Rect>()->overlay = true;
+  Backing(tag, pal::night, 28, 4);
+  Label& amount = Caption(tag, "Amount", "x0", 40, {0.5f, 0.5f}, {88, 50});
   auto& button = o.Add<InvButton>();
   button.icon = Ref<Object>(&icon);
   button.selected = Ref<Object>(&mark);
@@ -144,22 +161,26 @@ meta::inventory::InventoryManager& BuildInventory(engine::scene::Scene& scene,
   gc.hooks.inventory.Bind(manager);
   Object* drawLayer = ui.layers.draw.Get();
   if (!drawLayer) return manager;
-  Object& panel = Place(*drawLayer, "InventoryPanel", {0.5f, 1}, {1040, 220}, {0, -462});
+  // The tray stands on the ink pots, its title row inside its top edge and the parts under it.
+  Object& panel = Place(*drawLayer, "InventoryPanel", {0.5f, 1}, {1040, kTrayHeight}, {0, -kOverOnePot});
   auto& tray = Backing(panel, pal::night, 48, 0);
   tray.raycastTarget = true;  // a stroke must not start on the tray
   tray.color.a = 0.55f;
-  Label& title = Keyed(Caption(panel, "Title", "PARTS", 40, {0, 0}, {200, 50}, {36, -30}), "inventory.parts");
-  Object& buttons = Place(panel, "Buttons", {0.5f, 0.5f}, {1000, 190}, {0, 6});
+  auto& stand = panel.Add<StandOnPots>();
+  stand.tray = Ref<Rect>(panel.Get<Rect>());
+  stand.upperPot = Ref<Object>(ui.draw.inkPots[1] ? &ui.draw.inkPots[1]->object() : nullptr);
+  Label& title = Keyed(Caption(panel, "Title", "PARTS", 40, {0, 0}, {200, 52}, {36, 4}), "inventory.parts");
+  Object& buttons = Place(panel, "Buttons", {0.5f, 1}, {1000, 136}, {0, -8});
   auto& row = buttons.Add<engine::ui::Row>();
   row.spacing = 12;
   row.along = engine::ui::Align::center;
-  buttons.Add<FitRow>();
+  buttons.Add<FitRow>().most = 136;
   panel.SetActive(false);
   ui.draw.invPanel = Ref<Object>(&panel);
   ui.inventoryShown = [] { return meta::inventory::InventoryManager::showInv(); };
   // The first lesson of the row stands in for its title while the row shows; placing a part completes it.
-  Object& hint = Place(panel, "InventoryHint", {0.5f, 0}, {940, 56}, {0, -30});
-  Caption(hint, "Text", "DRAG A PART ONTO YOUR CART", 44, {0.5f, 0.5f}, {940, 56}).key = "inventory.hint";
+  Object& hint = Place(panel, "InventoryHint", {0.5f, 0}, {960, 52}, {0, 4});
+  Caption(hint, "Text", "DRAG A PART ONTO YOUR CART", 42, {0.5f, 0.5f}, {960, 52}).key = "inventory.hint";
   hint.Add<StandsInFor>().other = Ref<Object>(&title.object());
   hint.SetActive(false);
   if (auto* tutorial = gc.tutorialManager.Get()) {

@@ -399,7 +399,7 @@ void BuildMaps(engine::scene::Scene& scene, GameController& gc, core::ui::UIMana
   BuildWorldMap(scene, layer);
   if (ui.layers.draw) {
     auto& button =
-        kit::Button(SideSlot(*ui.layers.draw, "MapSlot", {140, 140}), "MapButton", "", kit::Style::go,
+        kit::Button(LeftSlot(*ui.layers.draw, "MapSlot", {140, 140}), "MapButton", "", kit::Style::go,
                     [s = Ref<progression::maps::MapShell>(&shell)] {
                       if (s) s->ShowMap();
                     },

@@ -121,7 +121,7 @@ void BindOfferwall(engine::scene::Scene& scene, core::controller::GameController
   manager.rewardWindow = Ref<Object>(&reward);
   manager.notLinkedWindow = Ref<Object>(&notice);
   if (ui.layers.draw) {
-    auto& button = kit::Button(SideSlot(*ui.layers.draw, "OfferwallSlot", {140, 140}), "OfferwallButton", "",
+    auto& button = kit::Button(LeftSlot(*ui.layers.draw, "OfferwallSlot", {140, 140}), "OfferwallButton", "",
                                kit::Style::coin, Call(manager, &AlmediaManager::OpenWindow),
                                {{140, 140}, 40, "icons/gift.svg"});
     button.object().SetActive(false);

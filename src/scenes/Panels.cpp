@@ -53,6 +53,32 @@ Object& StreakPill(Object& layer, const char* name, const char* key, Color color
   return pill;
 }
 
+// Keeps a pill standing `gap` design units above the top of whichever of `cards` shares its layer and
+// shows, so the pill and its tag never sit on the card at any screen height.
+struct StandAboveCard : engine::scene::Comp<StandAboveCard> {
+  std::vector<Ref<Object>> cards;
+  float gap = 72;  // design units: room for the tag that hangs under the pill
+  void LateUpdate(float) override {
+    auto* rect = object().Get<Rect>();
+    if (!rect) return;
+    for (const auto& ref : cards) {
+      const Object* card = ref.Get();
+      const auto* box = card ? card->Get<Rect>() : nullptr;
+      if (!box || card->parent() != object().parent() || !card->ActiveInHierarchy()) continue;
+      rect->position.y = box->box().min.y - gap - rect->size.y;
+      return;
+    }
+  }
+};
+
+struct HidesBelow : engine::scene::Comp<HidesBelow> {
+  std::vector<Ref<Object>> below;
+  void OnEnable() override {
+    for (const auto& ref : below)
+      if (Object* o = ref.Get(); o && o->activeSelf()) o->SetActive(false);
+  }
+};
+
 // Redraws the statistics whenever the dialog opens.
 struct PlayerStatsManager : engine::scene::Comp<PlayerStatsManager> {
   std::vector<std::pair<Ref<Label>, std::function<std::string(const PlayerStats&)>>> rows;
@@ -92,6 +118,13 @@ void BuildStreakCounter(Object& winLayer, Object& gameoverLayer, Object* rankUpL
   counter.loseStreakObject = Ref<Object>(
       &StreakPill(gameoverLayer, "LoseStreak", "panels.streakLost", pal::enemy, counter.loseStreakText));
   counter.rankUpLayer = Ref<Object>(rankUpLayer);
+  std::vector<Ref<Object>> cards;
+  for (Object* layer : {&winLayer, &gameoverLayer, rankUpLayer})
+    if (layer)
+      for (const char* name : {"WinCard", "GameoverCard", "RankUpCard"})
+        if (Object* card = layer->Find(name)) cards.emplace_back(card);
+  for (Object* pill : {counter.winStreakObject.Get(), counter.loseStreakObject.Get()})
+    if (pill) pill->Add<StandAboveCard>().cards = cards;
   counter.Connect(gc);
 }
 
@@ -120,13 +153,17 @@ progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
   booster.chestScaleIncrease = 0.06f;
   // A flat picture turned edge-on vanishes, so the chest turns a third of the way and back.
   booster.chestRotationDegrees = 35;
-  Caption(screen, "Title", "WIN STREAK CHEST", 100, {0.5f, 0}, {960, 160}, {0, 220}).key =
-      "panels.streakChest";
-  Object& streak = Place(screen, "Streak", {0.5f, 0}, {420, 130}, {0, 400});
+  // Every part stands at a set distance from the chest at the screen's middle (as on a 1920-unit screen).
+  Label& title = Caption(screen, "Title", "WIN STREAK CHEST", 100, {0.5f, 0}, {960, 160});
+  title.key = "panels.streakChest";
+  FromCentre(title.object(), -740);
+  Object& streak = Place(screen, "Streak", {0.5f, 0}, {420, 130});
+  FromCentre(streak, -560);
   Backing(streak, pal::coin, 65, 6);
   Icon(streak, "icons/quests/flame.svg", {0, 0.5f}, {100, 100}, {20, 0});
   booster.streakText = Ref<Label>(&Caption(streak, "Count", "0", 84, {0.5f, 0.5f}, {200, 110}, {40, 0}));
-  Object& orbs = Place(screen, "Orbs", {0.5f, 0.71f}, {1000, 110});
+  Object& orbs = Place(screen, "Orbs", {0.5f, 0.5f}, {1000, 110});
+  FromCentre(orbs, 380);
   auto& row = orbs.Add<engine::ui::Row>();
   row.spacing = 11;
   row.along = engine::ui::Align::center;
@@ -151,12 +188,14 @@ progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
     booster.streakElements.emplace_back(&orb);
   }
   booster.tapToBoostText =
-      Ref<Object>(&Keyed(Caption(screen, "TapToBoost", "TAP TO BOOST!", 80, {0.5f, 0.8f}, {900, 130}),
+      Ref<Object>(&Keyed(Caption(screen, "TapToBoost", "TAP TO BOOST!", 80, {0.5f, 0.5f}, {900, 130}),
                          "panels.tapToBoost")
                        .object());
+  FromCentre(*booster.tapToBoostText, 537);
   booster.tapToOpenText = Ref<Object>(
-      &Keyed(Caption(screen, "TapToOpen", "TAP TO OPEN!", 80, {0.5f, 0.8f}, {900, 130}), "panels.tapToOpen")
+      &Keyed(Caption(screen, "TapToOpen", "TAP TO OPEN!", 80, {0.5f, 0.5f}, {900, 130}), "panels.tapToOpen")
            .object());
+  FromCentre(*booster.tapToOpenText, 537);
   // Everything above dims behind the rewards once the chest opens; the chest stays in front.
   Object& fade = screen.CreateChild("RewardFade");
   fade.Add<Rect>().Fill(-200, -400, -200, -400);
@@ -204,7 +243,8 @@ progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
   booster.rewardSpreadRadius = 300 / 0.62f;
   rewards.SetActive(false);
   booster.rewardsContainer = Ref<Object>(&rewards);
-  Object& unlocked = Place(screen, "NewItemUnlocked", {0.5f, 0}, {700, 330}, {0, 150});
+  Object& unlocked = Place(screen, "NewItemUnlocked", {0.5f, 0}, {700, 330});
+  FromCentre(unlocked, -810);
   unlocked.Add<engine::ui::Group>();
   Keyed(Caption(unlocked, "Title", "NEW PART!", 76, {0.5f, 0}, {700, 100}), "panels.newPart");
   Object& slot = Place(unlocked, "Slot", {0.5f, 1}, {240, 300}, {0, 40});
@@ -219,9 +259,10 @@ progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
     return &tile;
   };
   booster.tapToContinueText =
-      Ref<Object>(&Keyed(Caption(screen, "TapToContinue", "TAP TO CONTINUE", 70, {0.5f, 0.88f}, {900, 120}),
+      Ref<Object>(&Keyed(Caption(screen, "TapToContinue", "TAP TO CONTINUE", 70, {0.5f, 0.5f}, {900, 120}),
                          "panels.tapToContinue")
                        .object());
+  FromCentre(*booster.tapToContinueText, 684);
   // The whole screen is the tap area, above everything else on it.
   auto& tap = kit::Button(screen, "ChestTapArea", "", kit::Style::paper,
                           [b = Ref<progression::panels::StreakChestBooster>(&booster)] {
@@ -232,6 +273,12 @@ progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
   booster.Connect(gc);
   screen.SetActive(false);
   return booster;
+}
+
+void HideWhenShown(Object& screen, std::vector<Object*> below) {
+  auto& hides = screen.Add<HidesBelow>();
+  for (Object* o : below)
+    if (o) hides.below.emplace_back(o);
 }
 
 Object& BuildStatsScreen(Object& canvas) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 
 namespace engine::scene {
 class Object;
@@ -22,6 +23,10 @@ void BuildStreakCounter(engine::scene::Object& winLayer, engine::scene::Object& 
 // whose reward calls the inventory binds.
 progression::panels::StreakChestBooster& BuildStreakChest(engine::scene::Object& canvas,
                                                           core::controller::GameController& gc);
+
+// Whenever `screen` shows, the screens of `below` that show are hidden, so nothing of them shows through
+// it; they stay hidden, as the rounds's end goes on from there.
+void HideWhenShown(engine::scene::Object& screen, std::vector<engine::scene::Object*> below);
 
 // The player's statistics as a dialog over `canvas`; returns it, hidden. Its close button hides it.
 engine::scene::Object& BuildStatsScreen(engine::scene::Object& canvas);

@@ -59,10 +59,15 @@ void BuildPowerUpCard(engine::scene::Scene& scene, core::ui::UIManager& ui) {
   if (!layer) return;
   auto& card = BuildCard(*layer);
   card.lift = {0, -(kCardSize.y / 2 + 30)};  // above the place of the part it offers, not over it
-  for (const char* column : {"SideColumn", "CentreColumn"})
+  for (const char* column : {"SideColumn", "CentreColumn", "LeftColumn"})
     if (Object* c = layer->Find(column))
       for (const auto& child : c->children())
         if (auto* rect = child->Get<engine::ui::Rect>()) card.keepClearOf.emplace_back(rect);
+  for (const char* box : {"EnemyThumb", "EnemyPreview", "InventoryPanel", "InkPots"})
+    if (Object* o = layer->Find(box))
+      if (auto* rect = o->Get<engine::ui::Rect>()) card.keepClearOf.emplace_back(rect);
+  if (Object* keys = ui.object().FindDeep("ChestroomKeys"))  // over the drawing, on the canvas
+    if (auto* rect = keys->Get<engine::ui::Rect>()) card.keepClearOf.emplace_back(rect);
   auto& rewarded = scene.Create("RewardedPowerUp").Add<battle::weapons::RewardedPowerUp>();
   rewarded.powerUpCardObj = card;
   ui.draw.rvButtons.emplace_back(&card.object());

@@ -429,6 +429,7 @@ void BuildQuestWidget(Object& drawLayer, core::ui::ShellHost& host) {
   auto& bar = Bar(face, {0, 1}, {440, 48}, {160, -20});
   widget.bar = Ref<engine::ui::Slider>(&bar);
   widget.count = Ref<Label>(&Caption(bar.object(), "Count", "", 36, {0.5f, 0.5f}, {400, 44}));
+  widget.count->object().Get<Rect>()->overlay = true;  // read across the fill, wherever it ends
   card.SetActive(false);
 }
 

@@ -169,6 +169,7 @@ void BindRow(const ScrollerController& ranking, Object& row, int index) {
 
 Object& BuildPlayerBar(Object& card, ScrollerController& ranking) {
   Object& bar = Place(card, "PlayerBar", {0.5f, 0.5f}, {960, 190}, {0, 60});
+  bar.Get<Rect>()->overlay = true;  // stands on the list, over the player's own row as it scrolls by
   auto& face = Backing(bar, pal::ink, 44, 8);
   face.edgeDepth = 16;
   ranking.ui.barImage = Ref<Image>(&face);
@@ -210,7 +211,9 @@ void BuildList(Object& card, ScrollerController& ranking) {
 
 void BuildButtons(Object& screen, ScrollerController& ranking) {
   // The video offer: its button, and a bubble on its corner with what the video adds.
-  Object& offer = Place(screen, "RankingOffer", {0.5f, 1}, {560, 170}, {0, -330});
+  // At set distances from the list at the screen's middle (as on a 1920-unit screen).
+  Object& offer = Place(screen, "RankingOffer", {0.5f, 1}, {560, 170});
+  FromCentre(offer, 630);
   ranking.ui.rvButtonGroup = Ref<engine::ui::Group>(&offer.Add<engine::ui::Group>());
   auto& video = Keyed(kit::Button(offer, "RankingDoubleButton", "", kit::Style::video,
                                   [r = Ref<ScrollerController>(&ranking)] {
@@ -230,7 +233,8 @@ void BuildButtons(Object& screen, ScrollerController& ranking) {
                              if (r) r->Hide();
                            },
                            {{480, 140}, 56, {}});
-  next.object().Get<Rect>()->At({0.5f, 1}, {480, 140}, {0, -150});
+  next.object().Get<Rect>()->At({0.5f, 1}, {480, 140});
+  FromCentre(next.object(), 810);
   ranking.ui.noThanksGroup = Ref<engine::ui::Group>(&next.object().Add<engine::ui::Group>());
   ranking.ui.noThanksText = Ref<Label>(next.object().GetInChildren<Label>(true));
 }
@@ -242,7 +246,9 @@ void BuildRankingScreen(Object& canvas, ScrollerController& ranking) {
   Object& content = screen.CreateChild("RankingContent");
   content.Add<Rect>().Fill();
   ranking.ui.group = Ref<engine::ui::Group>(&content.Add<engine::ui::Group>());
-  Keyed(Caption(content, "Title", "WORLD RANKING", 110, {0.5f, 0}, {960, 150}, {0, 150}), "ranking.title");
+  FromCentre(
+      Keyed(Caption(content, "Title", "WORLD RANKING", 110, {0.5f, 0}, {960, 150}), "ranking.title").object(),
+      -810);
   Object& card = Place(content, "RankingCard", {0.5f, 0.5f}, {1020, kListHeight + 40}, {0, -130});
   Backing(card, pal::paper, 50, 8);
   BuildList(card, ranking);

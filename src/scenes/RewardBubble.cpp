@@ -35,10 +35,12 @@ using core::services::OrvanePellix;
 using engine::scene::Object;
 using engine::scene::Ref;
 
-constexpr glm::vec2 kBounds{900, 290};           // design units the bubble roams, centred on its anchor
-constexpr glm::vec2 kBoundsAnchor{0.5f, 0.74f};  // below the cart, above the fight buttons
-constexpr float kRadius = 100;                   // design units
-constexpr float kSpeed = 160;                    // design units per second
+// Design units the bubble roams: a band standing on the parts tray and the ink pots (its foot this far
+// above the screen's foot), between the chest keys on the left and the side column on the right.
+constexpr glm::vec2 kBounds{700, 250};
+constexpr float kBoundsFoot = 840;
+constexpr float kRadius = 90;                                      // design units
+constexpr float kSpeed = 160;                                      // design units per second
 constexpr float kMinLeg = 1.5f, kMaxLeg = 3.5f, kWobbleEvery = 3;  // seconds
 constexpr float kPopIn = 1;                                        // seconds
 constexpr int kPopCoins = 14;  // coins that burst from the popped bubble toward the counter
@@ -176,7 +178,7 @@ class BubbleView : public engine::scene::Comp<BubbleView> {
     float scale = 1 - std::pow(1 - in, 3.0f) * std::cos(in * 9.0f);
     const float w = std::fmod(age_, kWobbleEvery);
     if (age_ > kPopIn && w < 0.5f) scale *= 1 + 0.15f * std::sin(w / 0.5f * 6.2832f);
-    rect->size = glm::vec2(2 * kRadius * std::max(scale, 0.05f));
+    rect->zoom = std::max(scale, 0.05f);  // the coin and the amount grow with it
     // With the fixed raycast a finger drawing on the paper passes through the bubble, which answers again
     // once it lifts; without it the bubble takes the finger and the stroke pauses over it.
     const auto& input = engine::input::Input::Get();
@@ -191,7 +193,7 @@ class BubbleView : public engine::scene::Comp<BubbleView> {
 
 void BindRewardBubble(GameController& gc, core::ui::UIManager& ui) {
   if (!ui.layers.draw) return;
-  Object& band = Place(*ui.layers.draw, "BubbleBounds", kBoundsAnchor, kBounds);
+  Object& band = Place(*ui.layers.draw, "BubbleBounds", {0.5f, 1}, kBounds, {0, -kBoundsFoot});
   Object& bubble = Place(band, "RewardBubble", {0.5f, 0.5f}, glm::vec2(2 * kRadius));
   auto& face = bubble.Add<engine::ui::Image>();
   face.color = pal::video;
@@ -199,15 +201,17 @@ void BindRewardBubble(GameController& gc, core::ui::UIManager& ui) {
   face.outlineWidth = 8;
   face.outlineColor = pal::outline;
   auto& button = bubble.Add<engine::ui::Button>();
-  Picture(Place(bubble, "Coin", {0.5f, 0.3f}, {90, 90}), "icons/coin.svg");
-  Object& amount = Place(bubble, "Value", {0.5f, 0.66f}, {190, 70});
+  Picture(Place(bubble, "Coin", {0.5f, 0}, {76, 76}, {0, 18}), "icons/coin.svg");
+  Object& amount = Place(bubble, "Value", {0.5f, 1}, {150, 60}, {0, -22});
   auto& label = amount.Add<engine::ui::Label>("+0", 56);
   label.color = pal::white;
   label.outlineWidth = 8;
   label.outlineColor = pal::outline;
   label.shrinkToFit = true;
   label.minFontSize = 24;
-  Picture(Place(bubble, "Video", {0.85f, 0.15f}, {70, 70}), "icons/video.svg");
+  Object& video = Place(bubble, "Video", {1, 0}, {60, 60}, {0, 6});
+  video.Get<engine::ui::Rect>()->overlay = true;  // a badge on the bubble's rim
+  Picture(video, "icons/video.svg");
   bubble.SetActive(false);
   auto& view = ui.object().Add<BubbleView>();  // on the canvas: it watches the drawing screen come and go
   view.gc = Ref<GameController>(&gc);

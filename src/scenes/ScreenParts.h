@@ -29,6 +29,16 @@ inline engine::scene::Object& Place(engine::scene::Object& parent, std::string n
   return o;
 }
 
+// Moves a placed rect's anchor to the middle of its parent's height, `fromCentre` design units below it
+// (above when negative; the rect's pivot is kept), so a screen's parts keep their spacing on a taller
+// screen instead of spreading to its edges.
+inline engine::ui::Rect& FromCentre(engine::scene::Object& o, float fromCentre) {
+  auto& rect = *o.Get<engine::ui::Rect>();
+  rect.anchorMin.y = rect.anchorMax.y = 0.5f;
+  rect.position.y = fromCentre;
+  return rect;
+}
+
 // An icon that lets taps through to what lies under it.
 inline engine::ui::Image& Picture(engine::scene::Object& o, const std::string& icon) {
   auto& image = o.Add<engine::ui::Image>();

@@ -264,10 +264,10 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
 
   BuildEnemyPreview(screen, ui);
   if (Object* pill = ui.draw.enemyPreview.Get())
-    ui.draw.enemyRank = &RankBadge(*pill, "EnemyRank", ui, 110, {1, 0.5f}, {-114, -6}, true);
+    ui.draw.enemyRank = &RankBadge(*pill, "EnemyRank", ui, 140, {0, 1}, {150, -16}, true);
   // Under the preview, between the left edge and the side column: the boss banner, the held rewards and
   // the quest widget stack in that order, whichever of them shows.
-  Object& centre = Place(screen, "CentreColumn", {0.5f, 0}, {640, 700}, {-10, 366});
+  Object& centre = Place(screen, "CentreColumn", {0.5f, 0}, {640, 700}, {-10, kPreviewBottom + 16});
   auto& stack = centre.Add<engine::ui::Column>();
   stack.spacing = 16;
   Object& boss = Place(centre, "BossBanner", {0.5f, 0}, {420, 100});
@@ -322,7 +322,7 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
     auto& b = kit::Button(holder, name, "", style, plain, {{600, 190}, 80, icon});
     b.object().GetInChildren<Label>()->key = key;
     if (!boost) {
-      b.object().Get<Rect>()->At({0.5f, 0.5f}, {600, 190});
+      b.object().Get<Rect>()->At({0.5f, 0.5f}, {600, 190}, {40, 0});  // clear of the redraw button
       b.object().SetActive(false);
       return R(b.object());
     }
@@ -331,7 +331,7 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
       if (auto* sprint = battle::weapons::Sprint2Controller::Instance())
         sprint->StartFightWithRV(p && p->paid == core::ui::PayWith::skipit);
     }));
-    b.object().Get<Rect>()->At({0, 0.5f}, {480, 190}, {250, 0});  // clear of the worded redraw button
+    b.object().Get<Rect>()->At({0, 0.5f}, {480, 190}, {260, 0});  // clear of the worded redraw button
     auto& free = kit::Button(
         holder, std::string(name) == "FightBoostButton" ? "FightFreeButton" : "FightFreeIntrusiveButton", "",
         kit::Style::go, [&host] { host.StartFight(false); }, {{280, 190}, 64, ""});
@@ -353,9 +353,9 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   // With the remote switch RedrawButton on, the worded button stands in for the erase icon: the replacer
   // points the shell's reference at it when the scene is made.
   auto& redraw = Keyed(kit::Button(bottom, "RedrawButton", "REDRAW", kit::Style::paper,
-                                   [&host] { host.EraseDrawing(); }, {{200, 150}, 44, {}}),
+                                   [&host] { host.EraseDrawing(); }, {{240, 150}, 44, {}}),
                        "draw.redraw");
-  redraw.object().Get<Rect>()->At({0, 0.5f}, {200, 150}, {10, 0});
+  redraw.object().Get<Rect>()->At({0, 0.5f}, {240, 150}, {10, 0});
   redraw.object().SetActive(false);
   Object& variants = screen.CreateChild("Variants");
   variants.SetActive(false);
@@ -485,7 +485,7 @@ void LeaguePointsRow(Object& card, core::ui::LeaguePointsWidgets& widgets, const
 void BuildWinScreens(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& win = kit::Screen(canvas, "WinLayer");
   Dim(win);
-  Object& card = kit::Card(win, "WinCard");
+  Object& card = kit::Card(win, "WinCard", {.position = {0, 50}});  // under the streak pill and its tag
   Keyed(kit::Title(card, "VICTORY!", {150, 190}), "win.title");
   Object& coins = card.CreateChild("Reward");
   coins.Add<Rect>().size = {800, 150};
@@ -924,8 +924,15 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
   tick.ticker = R(ticker);
   tick.count = R(count);
   BuildUpgradeReminder(garage, ui);
-  // Until the first upgrade is bought, a hand taps the garage tab instead.
-  AddLesson(garage, meta::upgrades::UpgradeService::kFirstUpgradeLesson, TapHand(garage, {0, 0}, 14));
+  // Until the first upgrade is bought, a hand taps the garage tab instead: from above, turned over, its
+  // fingertip on the icon, so the caption stays in view; the count stands on it.
+  const ObjectRef hand = TapHand(garage, {-12, 0}, 10);
+  if (hand) {
+    hand->Get<Rect>()->At({0.5f, 0}, {110, 110}, {-12, -44});
+    hand->Get<Image>()->rotation = 180;
+    hand->SetSiblingIndex(ticker.SiblingIndex());
+  }
+  AddLesson(garage, meta::upgrades::UpgradeService::kFirstUpgradeLesson, hand);
   BuildQuestBadge(*bar.children()[2]);
   AddShopTicker(*bar.children()[3]);
 
@@ -1014,6 +1021,10 @@ core::ui::ControllerShell& BuildShell(Scene& scene, core::controller::GameContro
   BuildBase(scene, gc, ui);
   BindChestroom(scene, gc, ui, link);
   BuildRanking(scene, gc, ui);
+  // The ranking and the streak chest come after the result card: each takes the whole screen from it.
+  for (const char* name : {"RankingLayer", "ChestLayer"})
+    if (Object* panel = ui.layers.win ? ui.layers.win->parent()->Find(name) : nullptr)
+      HideWhenShown(*panel, {ui.layers.win.Get(), ui.layers.rankUp.Get()});
   BuildLeaderboard(gc, ui);
   BindOfflineGate(scene, gc);
   BindOfflineEarnings(scene, gc, ui);

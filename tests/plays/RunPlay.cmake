@@ -2,16 +2,21 @@
 #   PLAYTEST  the playtest program        CONFIG  the packaged remote configuration
 #   WORK      a folder of its own         SCRIPTS one script, or two separated by ';'
 #   NOW       the clock at every start
-#   SIZE      the window in pixels, WxH
+#   SIZE      the window's size, WxH (optional)
 #   MODE      once:    the scripts in turn on one folder (a second script sees a restarted game)
 #             twice:   the scripts twice on two fresh folders; the saved records must match, less dates
 #             apart:   each script on a fresh folder of its own (two devices); files the scripts write
 #                      with relative paths land in WORK, which all of them share
 cmake_minimum_required(VERSION 3.20)
 
+set(size_args "")
+if(SIZE)
+  set(size_args --size ${SIZE})
+endif()
+
 function(play_one folder script)
   execute_process(
-    COMMAND ${PLAYTEST} --data-dir ${folder} --remote-config ${CONFIG} --seed 3 --now ${NOW} --size ${SIZE}
+    COMMAND ${PLAYTEST} --data-dir ${folder} --remote-config ${CONFIG} --seed 3 --now ${NOW} ${size_args}
             ${script}
     WORKING_DIRECTORY ${WORK}  # screenshots and files that a script writes stay with its test
     RESULT_VARIABLE result)

@@ -172,6 +172,13 @@ std::vector<std::string> LayoutFaults(float minTextUnits) {
   return faults;
 }
 
+std::string DrawnNames() {
+  std::unordered_map<const Object*, size_t> order;
+  std::string names;
+  for (const Item& i : Items(engine::ui::EngineScenes(), order)) names += (names.empty() ? "" : "; ") + i.name;
+  return names.empty() ? std::string("none") : names;
+}
+
 std::vector<engine::base::Watch::Handle> RegisterLayoutChecks() {
   using engine::base::Watch;
   std::vector<Watch::Handle> handles;
@@ -182,6 +189,7 @@ std::vector<engine::base::Watch::Handle> RegisterLayoutChecks() {
     for (const std::string& f : LayoutFaults()) names += (names.empty() ? "" : "; ") + f;
     return names.empty() ? std::string("none") : names;
   }));
+  handles.push_back(Watch::Text("ui.drawnNames", DrawnNames));
   return handles;
 }
 

@@ -13,7 +13,11 @@ namespace playtest {
 // a panel covered by a dialog is not looked at.
 std::vector<std::string> LayoutFaults(float minTextUnits = 30);
 
-// "ui.layoutFaults", their number, and "ui.layoutFaultNames", the list.
+// Every text and drawn control of the frame last laid out, covered or not, as "parent/name(text)"; "none"
+// when there is none. Shows what a dim or a panel lets through.
+std::string DrawnNames();
+
+// "ui.layoutFaults", their number, "ui.layoutFaultNames", the list, and "ui.drawnNames".
 std::vector<engine::base::Watch::Handle> RegisterLayoutChecks();
 
 }  // namespace playtest

@@ -29,6 +29,7 @@
 #include "playtest/NetworkSteps.h"
 #include "playtest/PageSteps.h"
 #include "playtest/PluginSteps.h"
+#include "playtest/PoseSteps.h"
 #include "playtest/Script.h"
 #include "playtest/TextChecks.h"
 
@@ -307,6 +308,7 @@ int main(int argc, char** argv) {
       playtest::AddPluginStep(runner);
       playtest::AddLinkSteps(runner, session->options().dataDir);
       playtest::AddPageStep(runner);
+      playtest::AddPoseStep(runner);
       const auto layoutChecks = playtest::RegisterLayoutChecks();
       AddLayoutSteps(runner, std::getenv("INKCART_LAYOUT_CHECK") != nullptr);
       runner.AddStep("trace", [&driver](playtest::Runner&, const playtest::Step& s) -> std::string {

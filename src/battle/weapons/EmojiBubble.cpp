@@ -1,5 +1,7 @@
 #include "battle/weapons/EmojiBubble.h"
 
+#include <glm/common.hpp>
+
 #include "battle/carts/Cart.h"
 #include "battle/carts/FightContext.h"
 #include "battle/carts/Flags.h"
@@ -60,8 +62,13 @@ void EmojiBubble::LateUpdate(float /*dt*/) {
   auto* rect = object().Get<engine::ui::Rect>();
   auto* canvas = object().GetInParent<engine::ui::Canvas>();
   if (!over || !rect || !canvas) return;
-  if (auto at = ScreenPoint(*canvas, over->transform.Position() + glm::vec3(0, rise, 0)))
-    rect->position = *at - glm::vec2(0, rect->size.y / 2);
+  if (auto at = ScreenPoint(*canvas, over->transform.Position() + glm::vec3(0, rise, 0))) {
+    // Whole on screen, however near the edge the rider falls: the box's corner stays this far inside.
+    constexpr float kMargin = 20;  // design units
+    const glm::vec2 lo = rect->size * rect->pivot + kMargin;
+    const glm::vec2 hi = canvas->designSize() - rect->size * (glm::vec2(1) - rect->pivot) - kMargin;
+    rect->position = glm::clamp(*at - glm::vec2(0, rect->size.y / 2), lo, glm::max(lo, hi));
+  }
 }
 
 }  // namespace battle::weapons

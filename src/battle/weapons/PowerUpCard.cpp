@@ -1,7 +1,11 @@
 #include "battle/weapons/PowerUpCard.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
+#include "battle/carts/Cart.h"
+#include "battle/carts/CartBounds.h"
 #include "battle/carts/FightContext.h"
 #include "battle/drawing/Draw.h"
 #include "battle/weapons/RewardedPowerUp.h"
@@ -80,7 +84,45 @@ void PowerUpCard::LateUpdate(float /*dt*/) {
   if (!isHidden) Follow();
 }
 
-// The card's box is placed where the player sees its point, bobbing a little and kept whole on screen.
+namespace {
+
+float Covered(glm::vec2 centre, glm::vec2 half, const engine::ui::Box& b) {
+  const glm::vec2 overlap = glm::min(centre + half, b.max) - glm::max(centre - half, b.min);
+  return overlap.x > 0 && overlap.y > 0 ? overlap.x * overlap.y : 0;
+}
+
+// Out of each box it would cover, along the shorter way; a step out of one box may lead into its
+// neighbour, so a few rounds.
+glm::vec2 StepAside(glm::vec2 p, glm::vec2 half, const std::vector<engine::ui::Box>& boxes) {
+  for (int round = 0; round < 3; ++round)
+    for (const engine::ui::Box& b : boxes) {
+      const glm::vec2 overlap = glm::min(p + half, b.max) - glm::max(p - half, b.min);
+      if (overlap.x <= 0 || overlap.y <= 0) continue;
+      const int axis = overlap.x < overlap.y ? 0 : 1;
+      const float away = p[axis] < (b.min[axis] + b.max[axis]) / 2 ? -1.0f : 1.0f;
+      p[axis] += away * (overlap[axis] + PowerUpCard::kClearance);
+    }
+  return p;
+}
+
+}  // namespace
+
+// Where the player sees the cart's own pieces (where lines are joined), in design units; none without a
+// cart under the point.
+std::optional<engine::ui::Box> PowerUpCard::CartBox(const engine::ui::Canvas& canvas) const {
+  const auto* point = anchor.Get();
+  const auto* owner = point && point->parent() ? point->parent()->Get<carts::Cart>() : nullptr;
+  const auto bounds = owner ? carts::CartBounds::Of(*owner) : std::nullopt;
+  if (!bounds) return std::nullopt;
+  const float z = point->transform.Position().z;
+  const auto a = ScreenPoint(canvas, {bounds->min, z}), b = ScreenPoint(canvas, {bounds->max, z});
+  if (!a || !b) return std::nullopt;
+  return engine::ui::Box{glm::min(*a, *b), glm::max(*a, *b)};
+}
+
+// The card's box is placed where the player sees its point, bobbing a little and kept whole on screen,
+// clear of the screen's buttons and of the cart's pieces. Where its own place is taken it tries above the
+// cart, then both smaller, then left and right of the cart, and stands where it covers least.
 void PowerUpCard::Follow() {
   auto* point = anchor.Get();
   auto* rect = object().Get<engine::ui::Rect>();
@@ -88,23 +130,48 @@ void PowerUpCard::Follow() {
   if (!point || !rect || !canvas) return;
   const auto at = ScreenPoint(*canvas, point->transform.Position());
   if (!at) return;
-  const glm::vec2 half = rect->size / 2.0f, room = canvas->designSize();
-  const glm::vec2 lo = half + 20.0f, hi = room - half - 20.0f;
-  glm::vec2 p = glm::clamp(*at + lift + glm::vec2(0, 12 * std::sin(bob_ * 3)), lo, hi);
-  // Out of each box it would cover, along the shorter way; a step out of one box may lead into its
-  // neighbour, so a few rounds.
-  for (int round = 0; round < 3; ++round)
-    for (const auto& ref : keepClearOf) {
-      const auto* other = ref.Get();
-      if (!other || !other->object().ActiveInHierarchy()) continue;
-      const engine::ui::Box b = other->box();
-      const glm::vec2 overlap = glm::min(p + half, b.max) - glm::max(p - half, b.min);
-      if (overlap.x <= 0 || overlap.y <= 0) continue;
-      const int axis = overlap.x < overlap.y ? 0 : 1;
-      const float away = p[axis] < (b.min[axis] + b.max[axis]) / 2 ? -1.0f : 1.0f;
-      p[axis] += away * (overlap[axis] + kClearance);
+  std::vector<engine::ui::Box> boxes;
+  for (const auto& ref : keepClearOf)
+    if (const auto* other = ref.Get(); other && other->object().ActiveInHierarchy())
+      boxes.push_back(other->box());
+  const auto cart = CartBox(*canvas);
+  if (cart) boxes.push_back(*cart);
+  const glm::vec2 room = canvas->designSize();
+  const float bob = 12 * std::sin(bob_ * 3);
+  struct Try {
+    glm::vec2 at;
+    float zoom;
+  };
+  std::vector<Try> tries;
+  for (const float z : {1.0f, kSmallZoom}) {
+    tries.push_back({*at + lift, z});
+    if (cart) tries.push_back({{at->x, cart->min.y - rect->size.y * z / 2 - kClearance}, z});
+  }
+  if (cart)
+    for (const float z : {1.0f, kSmallZoom}) {
+      const float side = rect->size.x * z / 2 + kClearance;
+      tries.push_back({{cart->min.x - side, cart->Center().y}, z});
+      tries.push_back({{cart->max.x + side, cart->Center().y}, z});
     }
-  rect->position = glm::clamp(p, lo, hi);
+  float best = -1;
+  glm::vec2 place = *at + lift;
+  float zoom = 1;
+  for (const Try& t : tries) {
+    const glm::vec2 half = rect->size * t.zoom / 2.0f;
+    const glm::vec2 lo = half + 20.0f, hi = glm::max(lo, room - half - 20.0f);
+    const glm::vec2 p =
+        glm::clamp(StepAside(glm::clamp(t.at + glm::vec2(0, bob), lo, hi), half, boxes), lo, hi);
+    float covered = 0;
+    for (const auto& b : boxes) covered += Covered(p, half, b);
+    if (best < 0 || covered < best) {
+      best = covered;
+      place = p;
+      zoom = t.zoom;
+    }
+    if (covered <= 0) break;
+  }
+  rect->position = place;
+  rect->zoom = zoom;
 }
 
 void PowerUpCard::Press() {

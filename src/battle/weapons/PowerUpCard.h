@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 
+namespace engine::ui {
+class Canvas;
+}
 namespace battle::drawing {
 class Draw;
 }
@@ -24,7 +28,8 @@ class RewardedPowerUp;
 class PowerUpCard : public engine::scene::Comp<PowerUpCard> {
  public:
   static constexpr float kMinInk = 0.2f;
-  static constexpr float kClearance = 12;  // design units between the card and a box it steps aside from
+  static constexpr float kClearance = 12;    // design units between the card and a box it steps aside from
+  static constexpr float kSmallZoom = 0.7f;  // its size where no place holds it whole
 
   glm::vec4 pressedColor{0.8f, 0.8f, 0.8f, 1};
   engine::scene::Ref<RewardedPowerUp> rewardedPowerUp;
@@ -69,6 +74,7 @@ class PowerUpCard : public engine::scene::Comp<PowerUpCard> {
  private:
   bool Drawing() const;
   void Follow();
+  std::optional<engine::ui::Box> CartBox(const engine::ui::Canvas& canvas) const;
   float bob_ = 0;  // seconds, for the float up and down
 };
 

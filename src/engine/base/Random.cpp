@@ -18,9 +18,11 @@ void Random::Seed(uint64_t seed) {
   s_[1] = static_cast<uint32_t>(a >> 32);
   s_[2] = static_cast<uint32_t>(b);
   s_[3] = static_cast<uint32_t>(b >> 32) | 1u;
+  draws_ = 0;
 }
 
 uint32_t Random::Next() {
+  ++draws_;
   const uint32_t result = Rotl(s_[1] * 5, 7) * 9;
   const uint32_t t = s_[1] << 9;
   s_[2] ^= s_[0];

@@ -12,6 +12,8 @@ class Random {
   void Seed(uint64_t seed);
 
   uint32_t Next();
+  // Numbers drawn since the last Seed: every Value, Range and Chance draws one (Range of an empty span none).
+  uint64_t Draws() const { return draws_; }
   // [0, 1)
   float Value();
   // [min, max) for floats; [min, max) for ints, min when max <= min.
@@ -34,6 +36,7 @@ class Random {
 
  private:
   uint32_t s_[4];
+  uint64_t draws_ = 0;
 };
 
 }  // namespace engine::base

@@ -235,7 +235,7 @@ void StreakChestBooster::GiveRewards(const std::vector<std::string>& parts) {
     if (auto* image = fade->Get<Image>()) {
       image->color.a = 0;
       glm::vec4 to = image->color;
-      to.a = 0.95f;
+      to.a = 1;  // wholly: nothing of the chest's screen shows through the rewards
       engine::ui::Tint(*image, to, 0.5f).SetDelay(0.5f);
     }
 }

@@ -1,5 +1,6 @@
 #include "scenes/sdk/PrivacyScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/Object.h"
@@ -52,6 +53,27 @@ engine::ui::Toggle& Switch(engine::scene::Object& card, std::string name, std::s
   return toggle;
 }
 
+// On a screen with room to spare above and below the card, an emblem of up to `most` design units stands
+// over it, the two centred together; with less room than `least` the card stands alone in the middle.
+struct BandEmblem : engine::scene::Comp<BandEmblem> {
+  engine::scene::Ref<engine::ui::Rect> card;
+  float most = 320, least = 260, margin = 40;  // design units
+  void LateUpdate(float) override {
+    auto* rect = object().Get<engine::ui::Rect>();
+    auto* image = object().Get<engine::ui::Image>();
+    const auto* parent = object().parent() ? object().parent()->Get<engine::ui::Rect>() : nullptr;
+    if (!rect || !image || !card || !parent) return;
+    const float spare = parent->box().Size().y - card->size.y;
+    const float side = std::min(most, spare - 3 * margin);
+    const bool shown = side >= least;
+    image->SetEnabled(shown);
+    card->position.y = shown ? (side + margin) / 2 : 0;
+    if (!shown) return;
+    rect->size = glm::vec2(side);
+    rect->position.y = (spare - side - margin) / 2;
+  }
+};
+
 }  // namespace
 
 void PrivacyScreen::Present(platform::sdk::Privacy& privacy) {
@@ -80,6 +102,10 @@ void PrivacyScreen::ShowPrivacyChoice(const ConsentChoice& current,
   auto& root = Backdrop(object(), "PrivacyScreen", kit::palette::night);
   auto& screen = Content(root);
   auto& card = kit::Card(screen, "PrivacyCard");
+  // On a tall screen the privacy shield stands over the card.
+  auto& emblem = scenes::Place(screen, "PrivacyEmblem", {0.5f, 0}, {320, 320});
+  scenes::Picture(emblem, "icons/shield.svg");
+  emblem.Add<BandEmblem>().card = engine::scene::Ref<engine::ui::Rect>(card.Get<engine::ui::Rect>());
   kit::Title(card, scenes::Tr("privacy.title"));
   kit::Text(card, scenes::Tr("privacy.ask"),
             {.size = 52, .height = 300, .color = kit::palette::night, .outline = 0});

@@ -1,4 +1,4 @@
-#include "battle/arena/DrawingBackgroundTest.h"
+#include "battle/arena/DrawingPaper.h"
 
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>

@@ -1,4 +1,4 @@
-#include "battle/arena/DrawingBackgroundTest.h"
+#include "battle/arena/DrawingPaper.h"
 
 #include <gtest/gtest.h>
 
