@@ -107,7 +107,7 @@ struct BankPanel : engine::scene::Comp<BankPanel> {
   Ref<core::ui::SkipitButton> gift;
   Ref<meta::offers::CooldownElement> giftCooldown;
   bool bound = false;
-  engine::base::Watch::Handle watch, readyWatch, waitWatch;
+  engine::base::Watch::Handle watch, readyWatch, waitWatch, payWatch;
 
   void OnEnable() override {
     if (auto* offers = OfferService::inst.Get()) {
@@ -152,6 +152,24 @@ struct BankPanel : engine::scene::Comp<BankPanel> {
 
 }  // namespace
 
+void PayLooks(core::ui::SkipitButton& reward, engine::scene::Object& button) {
+  using engine::scene::Object;
+  using engine::scene::Ref;
+  Object* video = button.Find("Icon");
+  const auto* rect = video ? video->Get<engine::ui::Rect>() : nullptr;
+  if (!rect) return;
+  Object& skipit = button.CreateChild("SkipitIcon");
+  auto& at = skipit.Add<engine::ui::Rect>();
+  at.anchorMin = rect->anchorMin;
+  at.anchorMax = rect->anchorMax;
+  at.pivot = rect->pivot;
+  at.position = rect->position;
+  at.size = rect->size;
+  Picture(skipit, "icons/skipit.svg");
+  skipit.SetActive(false);
+  reward.skipitOrRV.push_back({Ref<Object>(video), Ref<Object>(&skipit)});
+}
+
 Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
   Object& screen = kit::Screen(canvas, "BankLayer");
   screen.Add<Image>().color = pal::paper;
@@ -180,7 +198,8 @@ Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
     if (auto* offers = OfferService::inst.Get()) offers->Buy(offers->starterOffer);
   });
 
-  BankRow gift = Row(card, "GiftRow", "icons/video.svg", "FREE COINS", "BankGiftButton", Tr("common.free"),
+  // The row's picture is what it gives, as in every row; its button's icon is what it takes.
+  BankRow gift = Row(card, "GiftRow", "icons/coin.svg", "FREE COINS", "BankGiftButton", Tr("common.free"),
                      kit::Style::video, "icons/video.svg");
   Keyed(*gift.title, "bank.freeCoins");
   Keyed(*gift.button, "common.free");
@@ -192,6 +211,12 @@ Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
                 .rewardId = core::services::AnalyticsController::Placement(
                     core::services::AnalyticsController::RVType::extraCoinsBank)};
   panel.gift = Ref<core::ui::SkipitButton>(&reward);
+  PayLooks(reward, gift.button->object());
+  // The icon the gift's button shows for its cost: "video" or "skipit".
+  panel.payWatch = engine::base::Watch::Text("bank.giftIcon", [b = Ref<Object>(&gift.button->object())] {
+    const Object* skipit = b ? b->Find("SkipitIcon") : nullptr;
+    return std::string(skipit && skipit->activeSelf() ? "skipit" : "video");
+  });
   // Once taken, the gift's row stays and says when the next one comes: the button gives way to a clock
   // that counts down to midnight, when the daily cooldown ends.
   Object& wait = Place(*gift.row, "GiftWait", {1, 0.5f}, {300, 140}, {-16, -4});

@@ -47,6 +47,7 @@
 #include "meta/widgets/MenuWidgets.h"
 #include "meta/widgets/RewardFlights.h"
 #include "scenes/Confetti.h"
+#include "scenes/LookFace.h"
 
 namespace scenes {
 
@@ -350,6 +351,7 @@ struct ChestSlot {
   Ref<Image> chestImage;
   Ref<Object> prize, prizeFace;
   Ref<Image> face, icon;
+  Ref<Object> look;  // a look won, drawn as the shop draws it, in the icon's place
   Ref<Label> amount;
   Ref<engine::ui::Button> button;
   Ref<engine::ui::Rect> keySocket, keyPoint;  // where a spent key lands, and the middle of its flight
@@ -445,6 +447,8 @@ class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
   std::array<ChestSlot, ChestroomController::kChests> slots;
   std::array<Ref<Image>, 3> keyIcons;
   Ref<Image> topFace, topIcon;
+  Ref<Object> topLook;
+  engine::base::Watch::Handle lookWatch;  // "chestroom.topPrizeLook": 1 while the top prize shows a look
   Ref<Label> topAmount;
   Ref<Label> balance;
   Ref<meta::widgets::CoinAnimScript> burst;
@@ -545,16 +549,23 @@ class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
     const bool isSkin = top.isSkin;
     if (topAmount) topAmount->object().SetActive(!isSkin);
     if (topAmount) topAmount->text = std::to_string(top.currencyValue);
-    Dress(topFace, topIcon, isSkin, skin);
+    Dress(topFace, topIcon, topLook, isSkin, skin);
   }
-  static void Dress(const Ref<Image>& face, const Ref<Image>& icon, bool isSkin,
+  // A skin prize shows the look itself, as the shop draws it, on a face of its colour; without that look in
+  // the catalogue, the kind's icon stands in. A coin prize shows a coin.
+  static void Dress(const Ref<Image>& face, const Ref<Image>& icon, const Ref<Object>& look, bool isSkin,
                     const meta::chestroom::SkinChoice& skin) {
     const auto kind = static_cast<size_t>(std::clamp(skin.typeIndex, 0, 2));
     const auto* def = battle::carts::SkinCatalog::Get().Find(kPrizeKinds[kind], skin.skinIndex);
     if (face)
       face->color =
           isSkin && def ? engine::ui::Color{def->color.r, def->color.g, def->color.b, 1} : pal::coin;
-    if (icon) icon->texture = isSkin ? kKindIcons[kind] : "icons/coin.svg";
+    const bool drawn = isSkin && def && look;
+    if (look) ShowLook(*look, kPrizeKinds[kind], drawn ? skin.skinIndex : -1);
+    if (icon) {
+      icon->texture = isSkin ? kKindIcons[kind] : "icons/coin.svg";
+      icon->object().SetActive(!drawn);
+    }
   }
 
   // Drops in from above, then bobs about its place for as long as the room is open.
@@ -621,7 +632,8 @@ class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
       slot.amount->text = std::to_string(prize.currencyValue);
       slot.amount->object().SetActive(!prize.isSkin);
     }
-    if (auto* room = ChestroomController::inst.Get()) Dress(slot.face, slot.icon, prize.isSkin, room->skin());
+    if (auto* room = ChestroomController::inst.Get())
+      Dress(slot.face, slot.icon, slot.look, prize.isSkin, room->skin());
     Fly(slot, key);
     auto& tweens = engine::tween::Tweens::Of(scene());
     const Ref<Object> cell = slot.cell;
@@ -796,6 +808,13 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
   Object& face = Place(topCard, "Face", {0.5f, 0}, {170, 170}, {0, 70});
   panel.topFace = Ref<Image>(&Backing(face, pal::coin, 40, 6));
   panel.topIcon = Ref<Image>(&Picture(Place(face, "Icon", {0.5f, 0.5f}, {120, 120}), "icons/coin.svg"));
+  panel.topLook = Ref<Object>(&Place(face, "Look", {0.5f, 0.5f}, {140, 140}));
+  panel.lookWatch = engine::base::Watch::Number("chestroom.topPrizeLook", [l = panel.topLook]() -> double {
+    if (!l || !l->activeSelf()) return 0;
+    for (const auto& child : l->children())
+      if (child->activeSelf() && !child->IsDestroyed()) return 1;
+    return 0;
+  });
   panel.topAmount = Ref<Label>(&TextBox(topCard, "Amount", "0", 56, {1, 0.5f}, {130, 70}, {-30, 30}));
   // Over the card: sparkles rising from the prize and two stars at its corners, while the room is open.
   Object& sparkles = RoomSparkles(top, "TopPrizeSparkles", {0, 40}, pal::coin, true).object();
@@ -863,6 +882,7 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
     slot.prizeFace = Ref<Object>(&prizeFace);
     slot.face = Ref<Image>(&Backing(prizeFace, pal::coin, 32, 6));
     slot.icon = Ref<Image>(&Picture(Place(prizeFace, "Icon", {0.5f, 0.5f}, {96, 96}), "icons/coin.svg"));
+    slot.look = Ref<Object>(&Place(prizeFace, "Look", {0.5f, 0.5f}, {108, 108}));
     slot.amount = Ref<Label>(&TextBox(prize, "Amount", "", 54, {0.5f, 1}, {260, 70}, {0, -10}));
     prize.SetActive(false);
     slot.prize = Ref<Object>(&prize);
@@ -887,6 +907,7 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
   reward.host = &host;
   reward.button = Ref<engine::ui::Button>(&video);
   reward.def = {.oneShot = false, .rewardId = kVideoPlacement};
+  PayLooks(reward, video.object());
   reward.Own(reward.OnReward.Subscribe([] {
     if (auto* room = ChestroomController::inst.Get()) room->OnUserRewarded();
   }));

@@ -10,8 +10,16 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/kit/Kit.h"
 
+namespace core::ui {
+class SkipitButton;
+}
+
 // Small layout helpers shared by the screens.
 namespace scenes {
+
+// A reward button's icon says what it takes: its video icon, or a skipit in the same place while the
+// player holds skipits and one would be spent instead.
+void PayLooks(core::ui::SkipitButton& reward, engine::scene::Object& button);
 
 // A child object with a rect anchored at `anchor` (fractions of the parent), of `size` design units.
 inline engine::scene::Object& Place(engine::scene::Object& parent, std::string name, glm::vec2 anchor,

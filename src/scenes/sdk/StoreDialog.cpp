@@ -3,7 +3,9 @@
 #include "engine/scene/Object.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/kit/Kit.h"
+#include "meta/offers/OfferService.h"
 #include "scenes/ScreenParts.h"
 #include "scenes/sdk/Widgets.h"
 
@@ -35,6 +37,16 @@ void StoreDialog::ShowPurchase(const platform::sdk::PurchaseRequest& request) {
   auto& screen = Content(root);
   auto& card = kit::Card(screen, "StoreCard");
   kit::Text(card, Tr("store.title"), {.size = 56, .height = 80, .color = kit::palette::ink, .outline = 0});
+  // One of the bank's packs shows its picture above its name.
+  const auto* offers = meta::offers::OfferService::inst.Get();
+  if (const auto* offer = offers ? offers->Find(request.product.id) : nullptr;
+      offer && !offer->icon.empty()) {
+    auto& art = card.CreateChild("StoreArt");
+    art.Add<engine::ui::Rect>().size = {800, 200};
+    auto& picture = art.CreateChild("Picture");
+    picture.Add<engine::ui::Rect>().At({0.5f, 0.5f}, {200, 200});
+    Picture(picture, offer->icon);
+  }
   kit::Title(card, ProductTitle(request.product)).object().name = "StoreProduct";
   kit::Title(card, request.product.price,
              {.size = 150, .height = 180, .color = kit::palette::coin, .outline = 10})
