@@ -275,7 +275,7 @@ progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
   return booster;
 }
 
-void HideWhenShown(Object& screen, std::vector<Object*> below) {
+void HideWhenShown(Object& screen, const std::vector<Object*>& below) {
   auto& hides = screen.Add<HidesBelow>();
   for (Object* o : below)
     if (o) hides.below.emplace_back(o);

@@ -26,7 +26,7 @@ progression::panels::StreakChestBooster& BuildStreakChest(engine::scene::Object&
 
 // Whenever `screen` shows, the screens of `below` that show are hidden, so nothing of them shows through
 // it; they stay hidden, as the rounds's end goes on from there.
-void HideWhenShown(engine::scene::Object& screen, std::vector<engine::scene::Object*> below);
+void HideWhenShown(engine::scene::Object& screen, const std::vector<engine::scene::Object*>& below);
 
 // The player's statistics as a dialog over `canvas`; returns it, hidden. Its close button hides it.
 engine::scene::Object& BuildStatsScreen(engine::scene::Object& canvas);
