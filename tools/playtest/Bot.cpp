@@ -433,6 +433,7 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
   double t = 0;
   int frame = 0;
   const Cart* repairedOn = nullptr;  // the enemy against which the cart was last repaired
+  int shot = 0;                      // the fight's screenshots taken so far
   while (State() != "win" && State() != "gameover") {
     if (arena.seconds > kHungFight) return "the fight did not end in 180 s";
     if (arena.seconds > kRepairBroken && frame % 30 == 0 && arena.enemy != repairedOn &&
@@ -488,6 +489,16 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
     arena.Tick(wheel, d.FrameSeconds());
     wheel.Frame(d);
     t += d.FrameSeconds();
+    // With INKCART_FIGHT_SHOTS naming a folder: the fight at its start and every 3 s of it, to see how
+    // a pairing plays without watching the window.
+    if (const char* shots = std::getenv("INKCART_FIGHT_SHOTS"); shots && t >= shot * 3 + 0.3 && shot < 6) {
+      std::string error;
+      d.Screenshot(std::string(shots) + "/fight-" + std::to_string(level) + "-" +
+                       std::to_string(tally.wins + tally.losses + tally.restarted) + "-" +
+                       std::to_string(shot) + ".png",
+                   error);
+      ++shot;
+    }
   }
   wheel.Lift(d);
   tally.fights.push_back(t);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <iostream>
 
 #include "app/Options.h"
@@ -113,6 +114,7 @@ int RunWorker(const WorkerDef& def, const std::vector<Pairing>& pairings) {
           continue;
         }
         Send(def.outFd, p, FightResult(p, def.bosses));
+        std::fflush(stdout);  // the bot's line on how the fight ended; the worker ends by _Exit
       }
   }
   session.reset();
