@@ -1,5 +1,5 @@
 #include "scenes/BankScreen.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 #include "scenes/SideColumn.h"
 
 #include <algorithm>
@@ -31,6 +31,8 @@
 #include "scenes/Inventory.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 
@@ -151,24 +153,6 @@ struct BankPanel : engine::scene::Comp<BankPanel> {
 };
 
 }  // namespace
-
-void PayLooks(core::ui::SkipitButton& reward, engine::scene::Object& button) {
-  using engine::scene::Object;
-  using engine::scene::Ref;
-  Object* video = button.Find("Icon");
-  const auto* rect = video ? video->Get<engine::ui::Rect>() : nullptr;
-  if (!rect) return;
-  Object& skipit = button.CreateChild("SkipitIcon");
-  auto& at = skipit.Add<engine::ui::Rect>();
-  at.anchorMin = rect->anchorMin;
-  at.anchorMax = rect->anchorMax;
-  at.pivot = rect->pivot;
-  at.position = rect->position;
-  at.size = rect->size;
-  Picture(skipit, "icons/skipit.svg");
-  skipit.SetActive(false);
-  reward.skipitOrRV.push_back({Ref<Object>(video), Ref<Object>(&skipit)});
-}
 
 Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
   Object& screen = kit::Screen(canvas, "BankLayer");

@@ -1,6 +1,6 @@
 #include "scenes/BaseScreen.h"
+#include "core/ui/ScreenParts.h"
 #include "scenes/MapSolids.h"
-#include "scenes/ScreenParts.h"
 #include "scenes/SideColumn.h"
 
 #include <algorithm>
@@ -33,6 +33,8 @@
 #include "progression/maps/CameraZoom.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "scenes/BrowserPromotion.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 
 #include "core/controller/GameController.h"
 #include "core/ui/UIManager.h"
@@ -14,6 +14,8 @@
 #include "seasonal/ui/SeasonalEventsFlow.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 

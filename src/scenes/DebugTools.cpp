@@ -9,6 +9,7 @@
 #include "core/debug/FeaturesDebugPanelView.h"
 #include "core/debug/PatternButton.h"
 #include "core/debug/SaveView.h"
+#include "core/ui/ScreenParts.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Watch.h"
 #include "engine/scene/Object.h"
@@ -23,9 +24,10 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/kit/Kit.h"
 #include "platform/device/Clipboard.h"
-#include "scenes/ScreenParts.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 namespace kit = engine::ui::kit;

@@ -8,6 +8,7 @@
 #include "battle/carts/CartLook.h"
 #include "battle/effects/Props.h"
 #include "battle/match/LevelManager.h"
+#include "core/ui/ScreenParts.h"
 #include "core/ui/Tutorial.h"
 #include "core/ui/UIManager.h"
 #include "engine/anim/Animator.h"
@@ -22,9 +23,10 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ParticleImages.h"
 #include "engine/ui/Slider.h"
-#include "scenes/ScreenParts.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 

@@ -7,7 +7,9 @@
 #include "battle/cameras/CameraUtilities.h"
 #include "core/config/TurnOffOnAbTest.h"
 #include "core/debug/CustomAudioCall.h"
+#include "core/ui/Confetti.h"
 #include "core/ui/RankWidget.h"
+#include "core/ui/ScreenParts.h"
 #include "core/ui/ShellHost.h"
 #include "core/ui/UIManager.h"
 #include "core/ui/helpers/TextSync.h"
@@ -24,10 +26,12 @@
 #include "meta/widgets/MenuWidgets.h"
 #include "meta/widgets/RewardFlights.h"
 #include "meta/widgets/ShowIfABTest.h"
-#include "scenes/Confetti.h"
-#include "scenes/ScreenParts.h"
 
 namespace scenes {
+
+using core::ui::Confetti;
+
+using namespace core::ui::parts;
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "scenes/IdleScreen.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 
 #include "engine/base/Watch.h"
 #include "engine/scene/Scene.h"
@@ -13,6 +13,8 @@
 #include "scenes/sdk/AdScreen.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "scenes/Inventory.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 
 #include <algorithm>
 #include <memory>
@@ -23,6 +23,8 @@
 #include "progression/panels/StreakChestBooster.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 

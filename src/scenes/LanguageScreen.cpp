@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ui/ScreenParts.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
@@ -14,9 +15,10 @@
 #include "engine/ui/kit/Kit.h"
 #include "platform/android/Bridge.h"
 #include "platform/prefs/Preferences.h"
-#include "scenes/ScreenParts.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 namespace kit = engine::ui::kit;

@@ -1,6 +1,6 @@
 #include "scenes/LeagueScreen.h"
-#include "scenes/LookFace.h"
-#include "scenes/ScreenParts.h"
+#include "battle/carts/LookFace.h"
+#include "core/ui/ScreenParts.h"
 
 #include <fmt/core.h>
 #include <algorithm>
@@ -30,6 +30,8 @@
 #include "progression/leagues/LeagueRules.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "scenes/MapScreen.h"
+#include "core/ui/ScreenParts.h"
 #include "scenes/MapSolids.h"
-#include "scenes/ScreenParts.h"
 #include "scenes/SideColumn.h"
 #include "scenes/WorldMapScreen.h"
 
@@ -38,6 +38,8 @@
 #include "progression/maps/MapShell.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "scenes/MultiplierPanel.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 
 #include <array>
 
@@ -23,6 +23,8 @@
 #include "meta/offers/RewardMultiplier.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 

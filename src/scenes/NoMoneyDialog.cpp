@@ -1,5 +1,5 @@
 #include "scenes/NoMoneyDialog.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 
 #include <string>
 
@@ -11,6 +11,8 @@
 #include "meta/offers/OfferService.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "scenes/Offerwall.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 #include "scenes/SideColumn.h"
 
 #include "battle/carts/SkinCatalog.h"
@@ -14,6 +14,8 @@
 #include "meta/offerwall/AlmediaManager.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 

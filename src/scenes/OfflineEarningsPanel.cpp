@@ -1,5 +1,5 @@
 #include "scenes/OfflineEarningsPanel.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 
 #include <optional>
 
@@ -19,6 +19,8 @@
 #include "platform/prefs/Preferences.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 

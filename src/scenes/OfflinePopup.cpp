@@ -1,5 +1,5 @@
 #include "scenes/OfflinePopup.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 
 #include <cmath>
 
@@ -18,6 +18,8 @@
 #include "platform/sdk/Sdk.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 

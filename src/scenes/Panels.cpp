@@ -1,5 +1,5 @@
 #include "scenes/Panels.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 
 #include <cstdlib>
 #include <string>
@@ -24,6 +24,8 @@
 #include "progression/panels/StreakCounter.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 

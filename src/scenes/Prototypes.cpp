@@ -16,6 +16,7 @@
 #include "battle/prototypes/PathDrawer.h"
 #include "battle/prototypes/SpearHit.h"
 #include "battle/weapons/RagdollAttachment.h"
+#include "core/ui/ScreenParts.h"
 #include "core/ui/helpers/DontDestroyObjectOnLoad.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
@@ -29,9 +30,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
-#include "scenes/ScreenParts.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "scenes/Quests.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 
-#include "scenes/Confetti.h"
+#include "core/ui/Confetti.h"
 
 #include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
@@ -32,6 +32,10 @@
 #include "progression/quests/QuestService.h"
 
 namespace scenes {
+
+using core::ui::Confetti;
+
+using namespace core::ui::parts;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "scenes/RankingScreen.h"
-#include "scenes/Confetti.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/Confetti.h"
+#include "core/ui/ScreenParts.h"
 
 #include <string>
 
@@ -29,6 +29,10 @@
 #include "progression/ranking/ScrollerController.h"
 
 namespace scenes {
+
+using core::ui::Confetti;
+
+using namespace core::ui::parts;
 
 namespace {
 

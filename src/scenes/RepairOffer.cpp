@@ -3,6 +3,7 @@
 #include "battle/carts/Cart.h"
 #include "battle/carts/FightContext.h"
 #include "battle/match/DestroyingWalls.h"
+#include "core/ui/ScreenParts.h"
 #include "core/ui/SkipitButton.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Log.h"
@@ -13,9 +14,10 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/kit/Kit.h"
 #include "scenes/PaidButton.h"
-#include "scenes/ScreenParts.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace kit = engine::ui::kit;
 using engine::scene::Object;

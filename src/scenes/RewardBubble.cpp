@@ -1,5 +1,5 @@
 #include "scenes/RewardBubble.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 
 #include <cmath>
 #include <optional>
@@ -26,6 +26,8 @@
 #include "platform/prefs/Preferences.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 

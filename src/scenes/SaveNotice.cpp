@@ -1,5 +1,5 @@
 #include "scenes/SaveNotice.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 
 #include "engine/base/Watch.h"
 #include "engine/scene/Scene.h"
@@ -9,6 +9,8 @@
 #include "platform/prefs/Preferences.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 

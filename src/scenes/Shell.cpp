@@ -1,5 +1,5 @@
 #include "scenes/Shell.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 
 #include <algorithm>
 #include <array>
@@ -77,6 +77,8 @@
 #include "scenes/SideColumn.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 

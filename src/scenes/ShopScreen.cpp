@@ -1,6 +1,6 @@
 #include "scenes/ShopScreen.h"
-#include "scenes/LookFace.h"
-#include "scenes/ScreenParts.h"
+#include "battle/carts/LookFace.h"
+#include "core/ui/ScreenParts.h"
 
 #include <algorithm>
 #include <array>
@@ -37,6 +37,8 @@
 #include "meta/shop/ShopService.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 

@@ -1,12 +1,14 @@
 #include "scenes/SideColumn.h"
 
+#include "core/ui/ScreenParts.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Stack.h"
 #include "scenes/DrawScreen.h"
-#include "scenes/ScreenParts.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 

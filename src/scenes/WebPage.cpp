@@ -1,5 +1,5 @@
 #include "scenes/WebPage.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 
 #include "core/controller/GameController.h"
 #include "core/controller/SampleWebView.h"
@@ -12,6 +12,8 @@
 #include "scenes/sdk/AdScreen.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "core/ui/ScreenParts.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
@@ -17,9 +18,10 @@
 #include "progression/maps/WorldMapContent.h"
 #include "progression/ranking/CountryCodes.h"
 #include "scenes/MapSolids.h"
-#include "scenes/ScreenParts.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 
