@@ -76,8 +76,8 @@ using meta::chestroom::ChestroomController;
 using meta::chestroom::ChestroomPanel;
 using meta::chestroom::ChestroomPrize;
 using meta::chestroom::ChestSlot;
-using meta::chestroom::kPrizeKinds;
 using meta::chestroom::KeysPanel;
+using meta::chestroom::kPrizeKinds;
 using meta::chestroom::TallRoom;
 
 constexpr glm::vec2 kChestCell{290, 230};
