@@ -5,6 +5,7 @@
 #include "core/config/ABTestManager.h"
 #include "core/config/ABTestRefReplacer.h"
 #include "core/debug/CPUtime.h"
+#include "core/debug/CohortWatch.h"
 #include "core/debug/FeatureDebugView.h"
 #include "core/debug/FeaturesDebugPanelView.h"
 #include "core/debug/PatternButton.h"
@@ -30,6 +31,7 @@ namespace scenes {
 using namespace core::ui::parts;
 
 namespace {
+using core::debug::CohortWatch;
 namespace kit = engine::ui::kit;
 namespace pal = engine::ui::kit::palette;
 using engine::scene::Object;
@@ -188,11 +190,6 @@ void BuildPatternButton(Object& canvas) {
     if (panelRef) panelRef->SetActive(true);
   });
 }
-
-// The cohort switches as read-outs ("ab.garage"), for test tools.
-struct CohortWatch : engine::scene::Comp<CohortWatch> {
-  std::array<engine::base::Watch::Handle, 4> handles;
-};
 
 void WatchCohort(core::config::ABTestManager& ab) {
   auto& watch = ab.object().Add<CohortWatch>();
