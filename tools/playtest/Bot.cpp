@@ -399,13 +399,15 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
   };
   closeCovers();
   if (State() != "draw") return ReachDrawing(r);  // what was closed moved on; the next round draws again
-  if (!Has(d.Controls(), fightButton())) {
+  // What came up between the strokes (an ad, say) may have taken them: a second try draws the cart again.
+  for (int attempt = 0; attempt < 2 && !Has(d.Controls(), fightButton()); ++attempt) {
     // Random play may have spent the ink on strokes that make no cart: erase them first, as a player would.
     const auto outOfInk = engine::base::Watch::Read("draw.outOfInk");
     if (outOfInk && outOfInk->number.value_or(0) > 0 && Has(d.Controls(), "EraseButton")) {
       r.Tap("EraseButton");
       r.Wait(0.5);
     }
+    if (attempt > 0) DrawCart(r, size);
     // The stroke did not join; a plain bar under the seat, across the wheels, still makes a cart (above
     // the parts tray at every screen height).
     r.Drag({{0.25f, 0.56f}, {0.5f, 0.58f}, {0.75f, 0.56f}}, 0.8);
