@@ -9,6 +9,7 @@
 #include "battle/arena/ArenaShape.h"
 #include "battle/arena/LookPreset.h"
 #include "battle/carts/CartTemplate.h"
+#include "battle/carts/SkinCatalog.h"
 #include "battle/effects/FightEffects.h"
 #include "battle/match/MatchContent.h"
 #include "battle/match/MatchMaker.h"
@@ -84,6 +85,7 @@ std::vector<std::string> ContentFaults() {
   });
   check([] { battle::effects::FightEffectLooks::Load(); });
   check([] { meta::inventory::CartPartCatalog::Load(); });
+  check([] { battle::carts::SkinCatalog::Load(); });
   check([] { battle::weapons::WeaponContent::Load(); });
   check([] { meta::offers::OfferService::LoadOffers(); });
   check([] { meta::offerwall::AlmediaContent::Load(); });

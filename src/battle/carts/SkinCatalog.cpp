@@ -172,9 +172,10 @@ SkinCatalog SkinCatalog::Load(std::string_view file) {
   return FromJson(engine::assets::Assets::ReadJson(file), file);
 }
 
-SkinCatalog SkinCatalog::Forgiving(std::string_view file, std::vector<std::string>& faults) {
+SkinCatalog SkinCatalog::Forgiving(const engine::json::Value& value, std::string_view file,
+                                   std::vector<std::string>& faults) {
   try {
-    return Read(engine::assets::Assets::ReadJson(file), file, &faults);
+    return Read(value, file, &faults);
   } catch (const std::exception& e) {
     faults.emplace_back(e.what());
     return Plain();
@@ -189,7 +190,12 @@ const SkinCatalog& SkinCatalog::Plain() {
 const SkinCatalog& SkinCatalog::Get() {
   static const SkinCatalog catalog = [] {
     std::vector<std::string> faults;
-    SkinCatalog read = Forgiving(kFile, faults);
+    SkinCatalog read = Plain();
+    try {
+      read = Forgiving(engine::assets::Assets::ReadJson(kFile), kFile, faults);
+    } catch (const std::exception& e) {
+      faults.emplace_back(e.what());
+    }
     for (const std::string& fault : faults) engine::base::Log::Error("{}", fault);
     return read;
   }();

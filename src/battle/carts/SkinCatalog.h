@@ -44,7 +44,8 @@ class SkinCatalog {
   // As the game reads it, losing nothing: a look that does not read keeps its place, name and price (stored
   // indices and the shop go by them) with its kind's plain look; a file that does not read gives Plain.
   // Adds each fault to `faults`.
-  static SkinCatalog Forgiving(std::string_view file, std::vector<std::string>& faults);
+  static SkinCatalog Forgiving(const engine::json::Value& value, std::string_view file,
+                               std::vector<std::string>& faults);
   // One built-in look per kind.
   static const SkinCatalog& Plain();
 
