@@ -1,7 +1,10 @@
 #pragma once
+#include <array>
 #include <glm/glm.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/render/ParticleSystem.h"
@@ -11,7 +14,8 @@
 namespace battle::effects {
 
 // The particle looks of the fight, content from "effects/fight.json": each names its particle settings
-// and how many debris chunks fly.
+// and how many debris chunks fly. Colours are "#RRGGBB(AA)" or [r, g, b(, a)] from 0 to 1; "maxParticles"
+// is left out for as many as its burst and rate keep alive.
 struct EffectLook {
   engine::render::ParticleSettings particles;
   int debris = 0;           // chunks
@@ -33,11 +37,19 @@ struct FightEffectLooks {
   EffectLook flash;     // the white glare that opens a break, a hard hit and a kill
   EffectLook kill;      // a rider killed or fallen: sparks and chunks in the loser's colour
 
+  // The rest of the file by name, for the scene builders' own particle systems; each of kBuilt must be
+  // there.
+  std::vector<std::pair<std::string, EffectLook>> named;
+  static constexpr std::array<std::string_view, 7> kBuilt{
+      "riderBlood", "fallRing", "criticalSplash", "wheelSmoke", "brightSmoke", "collide", "collideStrong"};
+
   static constexpr std::string_view kFile = "effects/fight.json";
   // Throws engine::assets::AssetError naming the file and key of a bad value.
   static FightEffectLooks Load(std::string_view file = kFile);
   // Loaded once per run.
   static const FightEffectLooks& Shared();
+  // The shared file's particle settings of that name (plain settings for a name it lacks).
+  static const engine::render::ParticleSettings& Preset(std::string_view name);
 };
 
 // One-shot bursts in a scene: each makes a short-lived object that removes itself when its particles
