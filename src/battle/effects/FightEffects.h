@@ -40,8 +40,9 @@ struct FightEffectLooks {
   // The rest of the file by name, for the scene builders' own particle systems; each of kBuilt must be
   // there.
   std::vector<std::pair<std::string, EffectLook>> named;
-  static constexpr std::array<std::string_view, 7> kBuilt{
-      "riderBlood", "fallRing", "criticalSplash", "wheelSmoke", "brightSmoke", "collide", "collideStrong"};
+  static constexpr std::array<std::string_view, 12> kBuilt{
+      "riderBlood",    "fallRing", "criticalSplash", "wheelSmoke", "brightSmoke",   "collide",
+      "collideStrong", "inkDrops", "sandboxSparks",  "spearHit",   "spearConfetti", "spearBlood"};
 
   static constexpr std::string_view kFile = "effects/fight.json";
   // Throws engine::assets::AssetError naming the file and key of a bad value.
