@@ -15,6 +15,7 @@
 #include "battle/carts/LookFace.h"
 #include "battle/carts/Piece.h"
 #include "battle/carts/SkinCatalog.h"
+#include "battle/effects/FightEffects.h"
 #include "battle/effects/Props.h"
 #include "battle/match/LevelManager.h"
 #include "battle/weapons/ScreenPoint.h"
@@ -390,11 +391,7 @@ void BindChestroom(engine::scene::Scene& scene, core::controller::GameController
   KeysPanel& keys = BuildKeysPanel(canvas, ui, gc);
   Object& burstFx = scene.Create("KeyPickupBurst");
   auto& fx = burstFx.Add<engine::render::ParticleSystem>();
-  fx.settings.burst = 24;
-  fx.settings.loop = false;
-  fx.settings.startColor = {1, 0.77f, 0.15f, 1};  // the key's gold
-  fx.settings.size = {0.25f, 0.45f};
-  fx.settings.speed = {3, 7};
+  fx.settings = battle::effects::FightEffectLooks::Preset("keyPickup");
   keys.pickupFx = Ref<engine::render::ParticleSystem>(&fx);
   const Ref<KeysPanel> k(&keys);
   room.Listen(room.OnKeyAdded, [k](int held, glm::vec3 at) {

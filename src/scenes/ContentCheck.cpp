@@ -84,6 +84,7 @@ std::vector<std::string> ContentFaults() {
       battle::match::MatchMaker::Parse(Assets::ReadText(battle::match::MatchMaker::kPath));
   });
   check([] { battle::effects::FightEffectLooks::Load(); });
+  check([] { battle::effects::MenuEffects::Load(); });
   check([] { meta::inventory::CartPartCatalog::Load(); });
   check([] { battle::carts::SkinCatalog::Load(); });
   check([] { battle::weapons::WeaponContent::Load(); });

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/cameras/CameraUtilities.h"
+#include "battle/effects/FightEffects.h"
 #include "core/config/TurnOffOnAbTest.h"
 #include "core/debug/CustomAudioCall.h"
 #include "core/ui/Confetti.h"
@@ -232,15 +233,7 @@ void BuildGarageFlourish(core::ui::UIManager& ui) {
   Object& drops = Place(*props.brushObject, "BrushParticle", {0.5f, 0}, {10, 10});
   auto& ink = drops.Add<ParticleSystem>();
   drops.Add<engine::ui::ParticleImages>();
-  ink.settings = {.lifetime = {0.3f, 0.5f},
-                  .speed = {120, 260},
-                  .size = {12, 22},
-                  .startColor = pal::ink,
-                  .endColor = glm::vec4(glm::vec3(pal::ink), 0),
-                  .gravity = {0, -900, 0},
-                  .spread = 40,
-                  .rate = 30,
-                  .maxParticles = 24};
+  ink.settings = battle::effects::MenuEffects::Preset("brushInk");
   ink.playOnStart = true;
   props.brushParticle = Ref<Object>(&drops);
   props.Awake();  // the props were made after the handler: hide them now

@@ -127,12 +127,35 @@ FightEffectLooks FightEffectLooks::Load(std::string_view file) {
   looks.inkSplat = EffectLook::Read(r.Child("inkSplat"));
   looks.flash = EffectLook::Read(r.Child("flash"));
   looks.kill = EffectLook::Read(r.Child("kill"));
-  for (std::string_view name : kBuilt)
-    if (!r.Has(name)) r.Fail(name, "missing: the fight's builders take it");
-  if (!json.IsObject()) return looks;
-  for (const auto& [name, value] : json.AsObject())
-    looks.named.emplace_back(name, EffectLook::Read(r.Child(name)));
+  looks.presets = EffectPresets::Read(r, kBuilt);
   return looks;
+}
+
+EffectPresets EffectPresets::Read(const Reader& r, std::span<const std::string_view> required) {
+  for (std::string_view name : required)
+    if (!r.Has(name)) r.Fail(name, "missing: a builder takes it");
+  EffectPresets presets;
+  if (!r.value().IsObject()) return presets;
+  for (const auto& [name, value] : r.value().AsObject())
+    presets.named.emplace_back(name, EffectLook::Read(r.Child(name)));
+  return presets;
+}
+
+const ParticleSettings& EffectPresets::Of(std::string_view name) const {
+  for (const auto& [key, look] : named)
+    if (key == name) return look.particles;
+  static const ParticleSettings plain;
+  return plain;
+}
+
+EffectPresets MenuEffects::Load(std::string_view file) {
+  const auto json = engine::assets::Assets::ReadJson(file);
+  return EffectPresets::Read(Reader(std::string(file), json), kBuilt);
+}
+
+const ParticleSettings& MenuEffects::Preset(std::string_view name) {
+  static const EffectPresets presets = Load();
+  return presets.Of(name);
 }
 
 const FightEffectLooks& FightEffectLooks::Shared() {
@@ -140,12 +163,7 @@ const FightEffectLooks& FightEffectLooks::Shared() {
   return looks;
 }
 
-const ParticleSettings& FightEffectLooks::Preset(std::string_view name) {
-  for (const auto& [key, look] : Shared().named)
-    if (key == name) return look.particles;
-  static const ParticleSettings plain;
-  return plain;
-}
+const ParticleSettings& FightEffectLooks::Preset(std::string_view name) { return Shared().presets.Of(name); }
 
 Object& FightEffects::Burst(Scene& scene, std::string_view name, glm::vec3 at, const EffectLook& look,
                             glm::vec4 color, glm::vec3 velocity) {

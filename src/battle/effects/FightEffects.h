@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <glm/glm.hpp>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,6 +28,28 @@ struct EffectLook {
   static EffectLook Read(const engine::assets::Reader& r);
 };
 
+// The looks of one content file by name, for builders that set up their own particle systems.
+struct EffectPresets {
+  std::vector<std::pair<std::string, EffectLook>> named;
+
+  // Every member of the file's object; each of `required` must be there. Throws
+  // engine::assets::AssetError naming the file and key.
+  static EffectPresets Read(const engine::assets::Reader& r, std::span<const std::string_view> required);
+  // Plain settings for a name it lacks.
+  const engine::render::ParticleSettings& Of(std::string_view name) const;
+};
+
+// The menus' particles in design units (y up), from "effects/menus.json".
+struct MenuEffects {
+  static constexpr std::string_view kFile = "effects/menus.json";
+  static constexpr std::array<std::string_view, 6> kBuilt{"upgradeSparks",   "streakFire", "streakBoost",
+                                                          "streakChestOpen", "inkStream",  "brushInk"};
+  // Throws engine::assets::AssetError naming the file and key of a bad value.
+  static EffectPresets Load(std::string_view file = kFile);
+  // The file's settings of that name, loaded once per run.
+  static const engine::render::ParticleSettings& Preset(std::string_view name);
+};
+
 struct FightEffectLooks {
   EffectLook hit;       // a weapon or a hard knock on a piece
   EffectLook spark;     // a glancing hit
@@ -37,12 +60,12 @@ struct FightEffectLooks {
   EffectLook flash;     // the white glare that opens a break, a hard hit and a kill
   EffectLook kill;      // a rider killed or fallen: sparks and chunks in the loser's colour
 
-  // The rest of the file by name, for the scene builders' own particle systems; each of kBuilt must be
-  // there.
-  std::vector<std::pair<std::string, EffectLook>> named;
-  static constexpr std::array<std::string_view, 12> kBuilt{
-      "riderBlood",    "fallRing", "criticalSplash", "wheelSmoke", "brightSmoke",   "collide",
-      "collideStrong", "inkDrops", "sandboxSparks",  "spearHit",   "spearConfetti", "spearBlood"};
+  // Every look of the file by name, for the builders' own particle systems; each of kBuilt must be there.
+  EffectPresets presets;
+  static constexpr std::array<std::string_view, 14> kBuilt{
+      "riderBlood",    "fallRing",      "criticalSplash", "wheelSmoke",    "brightSmoke",
+      "collide",       "collideStrong", "inkDrops",       "sandboxSparks", "spearHit",
+      "spearConfetti", "spearBlood",    "partSpawn",      "keyPickup"};
 
   static constexpr std::string_view kFile = "effects/fight.json";
   // Throws engine::assets::AssetError naming the file and key of a bad value.
