@@ -66,17 +66,13 @@ ParticleSystem& UiBurst(Object& parent, const std::string& name, glm::vec2 at, g
   auto& ps = o.Add<ParticleSystem>();
   o.Add<engine::ui::ParticleImages>();
   auto& s = ps.settings;
-  s.loop = false;
+  s = battle::effects::MenuEffects::Preset("uiBurst");
   s.burst = count;
   s.maxParticles = count + 4;
-  s.lifetime = {0.5f, 0.9f};
   s.speed = speed;
   s.size = size;
-  s.endSize = 0.2f;
   s.startColor = color;
   s.endColor = glm::vec4(glm::vec3(color), 0);
-  s.gravity = {0, -600, 0};
-  s.drag = 1.8f;
   return ps;
 }
 
