@@ -15,6 +15,7 @@
 #include "battle/carts/LookFace.h"
 #include "battle/carts/Piece.h"
 #include "battle/carts/SkinCatalog.h"
+#include "battle/effects/FightEffects.h"
 #include "battle/effects/Props.h"
 #include "battle/match/LevelManager.h"
 #include "battle/weapons/ScreenPoint.h"
@@ -153,19 +154,8 @@ engine::render::ParticleSystem& RoomSparkles(Object& parent, const std::string& 
   Object& o = Place(parent, name, {0.5f, 0.5f}, {10, 10}, at);
   auto& ps = o.Add<engine::render::ParticleSystem>();
   o.Add<engine::ui::ParticleImages>();
-  auto& st = ps.settings;  // design units and seconds
-  st.loop = loop;
-  st.rate = loop ? 14.0f : 0.0f;
-  st.burst = loop ? 0 : 30;
-  st.maxParticles = 40;
-  st.lifetime = {0.6f, 1.1f};
-  st.speed = loop ? glm::vec2(60, 180) : glm::vec2(350, 800);
-  st.size = {14, 30};
-  st.endSize = 0.2f;
-  st.startColor = color;
-  st.endColor = {1, 1, 1, 0};
-  st.gravity = loop ? glm::vec3(0, 60, 0) : glm::vec3(0, -900, 0);
-  st.drag = 1.2f;
+  ps.settings = battle::effects::MenuEffects::Preset(loop ? "roomSparkle" : "roomBurst");
+  ps.settings.startColor = color;
   ps.playOnStart = true;
   return ps;
 }
@@ -390,11 +380,7 @@ void BindChestroom(engine::scene::Scene& scene, core::controller::GameController
   KeysPanel& keys = BuildKeysPanel(canvas, ui, gc);
   Object& burstFx = scene.Create("KeyPickupBurst");
   auto& fx = burstFx.Add<engine::render::ParticleSystem>();
-  fx.settings.burst = 24;
-  fx.settings.loop = false;
-  fx.settings.startColor = {1, 0.77f, 0.15f, 1};  // the key's gold
-  fx.settings.size = {0.25f, 0.45f};
-  fx.settings.speed = {3, 7};
+  fx.settings = battle::effects::FightEffectLooks::Preset("keyPickup");
   keys.pickupFx = Ref<engine::render::ParticleSystem>(&fx);
   const Ref<KeysPanel> k(&keys);
   room.Listen(room.OnKeyAdded, [k](int held, glm::vec3 at) {

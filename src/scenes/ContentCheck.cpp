@@ -9,6 +9,7 @@
 #include "battle/arena/ArenaShape.h"
 #include "battle/arena/LookPreset.h"
 #include "battle/carts/CartTemplate.h"
+#include "battle/carts/SkinCatalog.h"
 #include "battle/effects/FightEffects.h"
 #include "battle/match/MatchContent.h"
 #include "battle/match/MatchMaker.h"
@@ -83,7 +84,9 @@ std::vector<std::string> ContentFaults() {
       battle::match::MatchMaker::Parse(Assets::ReadText(battle::match::MatchMaker::kPath));
   });
   check([] { battle::effects::FightEffectLooks::Load(); });
+  check([] { battle::effects::MenuEffects::Load(); });
   check([] { meta::inventory::CartPartCatalog::Load(); });
+  check([] { battle::carts::SkinCatalog::Load(); });
   check([] { battle::weapons::WeaponContent::Load(); });
   check([] { meta::offers::OfferService::LoadOffers(); });
   check([] { meta::offerwall::AlmediaContent::Load(); });

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "battle/carts/CartLook.h"
+#include "battle/effects/FightEffects.h"
 #include "battle/effects/Props.h"
 #include "battle/match/LevelManager.h"
 #include "core/ui/DrawScreenWatch.h"
@@ -130,16 +131,7 @@ InkPotWidgets BuildInkPots(Object& drawLayer) {
   Object& mouth = Place(first.object(), "InkStream", {0, 0.5f}, {10, 10}, {-96, -40});
   auto& stream = mouth.Add<engine::render::ParticleSystem>();
   mouth.Add<engine::ui::ParticleImages>();
-  stream.settings = {.lifetime = {0.9f, 1.2f},
-                     .speed = {250, 420},
-                     .size = {16, 30},
-                     .endSize = 0.6f,
-                     .startColor = battle::carts::CartLook::kInk,
-                     .endColor = glm::vec4(glm::vec3(battle::carts::CartLook::kInk), 0.6f),
-                     .gravity = {0, 0, 0},
-                     .spread = 40,
-                     .rate = 18,
-                     .maxParticles = 30};
+  stream.settings = battle::effects::MenuEffects::Preset("inkStream");
   auto& pull = mouth.Add<battle::effects::ParticleMover>();
   pull.target = attractor;
   pull.startSpeed = 900;          // design units a second

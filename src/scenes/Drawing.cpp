@@ -4,6 +4,7 @@
 #include "battle/carts/Cart.h"
 #include "battle/carts/CartLook.h"
 #include "battle/drawing/Draw.h"
+#include "battle/effects/FightEffects.h"
 #include "battle/physics/Physics2DSimulationManager.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
@@ -29,14 +30,7 @@ battle::drawing::Draw& BuildDrawing(engine::scene::Scene& scene, battle::carts::
   cursor.SetActive(false);
   // Drops of ink flicked from the pen's tip while a stroke is drawn.
   auto& drops = cursor.CreateChild("InkDrops").Add<ParticleSystem>();
-  drops.settings = {.lifetime = {0.25f, 0.45f},
-                    .speed = {1, 2.5f},
-                    .size = {0.08f, 0.16f},
-                    .startColor = battle::carts::CartLook::kInk,
-                    .endColor = glm::vec4(glm::vec3(battle::carts::CartLook::kInk), 0),
-                    .gravity = {0, -6, 0},
-                    .rate = 30,
-                    .maxParticles = 40};
+  drops.settings = battle::effects::FightEffectLooks::Preset("inkDrops");
   draw.inkDrawPS = drops;
   draw.line = line;
   draw.cursor = cursor;

@@ -141,19 +141,8 @@ void BuildFightCameras(Object& mainCamera) {
 
 Object& BuildCriticalSplash(Scene& scene) {
   Object& splash = scene.Create("CriticalSplash");
-  auto& s = splash.Add<engine::render::ParticleSystem>().settings;
-  s.loop = false;
-  s.burst = 34;
-  s.maxParticles = 40;
-  s.lifetime = {0.4f, 0.8f};
-  s.speed = {5, 11};
-  s.size = {0.25f, 0.55f};
-  s.endSize = 0.3f;
-  s.startColor = {1, 0.22f, 0.3f, 1};
-  s.endColor = {1, 0.85f, 0.3f, 0};
-  s.gravity = {0, -10, 0};
-  s.drag = 1.2f;
-  s.additive = true;
+  splash.Add<engine::render::ParticleSystem>().settings =
+      battle::effects::FightEffectLooks::Preset("criticalSplash");
   return splash;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/cameras/CameraUtilities.h"
+#include "battle/effects/FightEffects.h"
 #include "core/config/TurnOffOnAbTest.h"
 #include "core/debug/CustomAudioCall.h"
 #include "core/ui/Confetti.h"
@@ -65,17 +66,13 @@ ParticleSystem& UiBurst(Object& parent, const std::string& name, glm::vec2 at, g
   auto& ps = o.Add<ParticleSystem>();
   o.Add<engine::ui::ParticleImages>();
   auto& s = ps.settings;
-  s.loop = false;
+  s = battle::effects::MenuEffects::Preset("uiBurst");
   s.burst = count;
   s.maxParticles = count + 4;
-  s.lifetime = {0.5f, 0.9f};
   s.speed = speed;
   s.size = size;
-  s.endSize = 0.2f;
   s.startColor = color;
   s.endColor = glm::vec4(glm::vec3(color), 0);
-  s.gravity = {0, -600, 0};
-  s.drag = 1.8f;
   return ps;
 }
 
@@ -232,15 +229,7 @@ void BuildGarageFlourish(core::ui::UIManager& ui) {
   Object& drops = Place(*props.brushObject, "BrushParticle", {0.5f, 0}, {10, 10});
   auto& ink = drops.Add<ParticleSystem>();
   drops.Add<engine::ui::ParticleImages>();
-  ink.settings = {.lifetime = {0.3f, 0.5f},
-                  .speed = {120, 260},
-                  .size = {12, 22},
-                  .startColor = pal::ink,
-                  .endColor = glm::vec4(glm::vec3(pal::ink), 0),
-                  .gravity = {0, -900, 0},
-                  .spread = 40,
-                  .rate = 30,
-                  .maxParticles = 24};
+  ink.settings = battle::effects::MenuEffects::Preset("brushInk");
   ink.playOnStart = true;
   props.brushParticle = Ref<Object>(&drops);
   props.Awake();  // the props were made after the handler: hide them now

@@ -1,4 +1,5 @@
 #include "scenes/Inventory.h"
+#include "battle/effects/FightEffects.h"
 #include "core/ui/ScreenParts.h"
 
 #include <algorithm>
@@ -150,10 +151,7 @@ meta::inventory::InventoryManager& BuildInventory(engine::scene::Scene& scene,
 
   Object& burst = scene.Create("InventorySpawnBurst");
   auto& ps = burst.Add<engine::render::ParticleSystem>();
-  ps.settings.burst = 16;
-  ps.settings.loop = false;
-  ps.settings.startColor = {1, 0.77f, 0.15f, 1};  // coin gold
-  ps.settings.size = {0.2f, 0.35f};
+  ps.settings = battle::effects::FightEffectLooks::Preset("partSpawn");
 
   manager.invInterfaceContainer = Ref<Object>(&panel);
   manager.buttonsContainer = Ref<Rect>(buttons.Get<Rect>());

@@ -1,4 +1,5 @@
 #include "scenes/Panels.h"
+#include "battle/effects/FightEffects.h"
 #include "core/ui/ScreenParts.h"
 
 #include <cstdlib>
@@ -86,12 +87,12 @@ void BuildStreakCounter(Object& winLayer, Object& gameoverLayer, Object* rankUpL
 }
 
 // Sparks of the engine's particles, drawn as interface dots at the object's centre.
-engine::render::ParticleSystem& Sparks(Object& parent, const std::string& name, glm::vec2 at) {
+engine::render::ParticleSystem& Sparks(Object& parent, const std::string& name, glm::vec2 at,
+                                       std::string_view preset) {
   Object& o = Place(parent, name, {0.5f, 0.5f}, {10, 10}, at);
   auto& ps = o.Add<engine::render::ParticleSystem>();
   o.Add<engine::ui::ParticleImages>();
-  ps.settings.gravity = {0, -900, 0};  // design units: y up for the particles
-  ps.settings.loop = false;
+  ps.settings = battle::effects::MenuEffects::Preset(preset);
   return ps;
 }
 
@@ -132,16 +133,7 @@ progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
     Backing(full, pal::coin, 35, 0);
     Object& glow = Place(full, "Glow", {0.5f, 0.5f}, {30, 30}, {-12, -12});  // goes with the fill
     Backing(glow, pal::white, 15, 0);
-    auto& fire = Sparks(orb, "FireSpark", {0, -20}).settings;
-    fire.loop = true;
-    fire.rate = 24;
-    fire.lifetime = {0.4f, 0.7f};
-    fire.speed = {60, 140};
-    fire.spread = 30;
-    fire.size = {14, 24};
-    fire.gravity = {0, 120, 0};
-    fire.startColor = engine::ui::Hex(0xFF9F1C);
-    fire.endColor = engine::ui::Hex(0xF0483E, 0);
+    Sparks(orb, "FireSpark", {0, -20}, "streakFire");
     booster.streakElements.emplace_back(&orb);
   }
   booster.tapToBoostText =
@@ -173,24 +165,10 @@ progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
   booster.chestAnimator = Ref<engine::anim::Animator>(
       &chest.Add<engine::anim::Animator>(engine::anim::Controller::Load("anims/streak-chest.json")));
   booster.chest = Ref<Object>(&chest);
-  auto& boost = Sparks(screen, "BoostParticle", {0, 0}).settings;
-  boost.burst = 26;
-  boost.lifetime = {0.35f, 0.7f};
-  boost.speed = {380, 760};
-  boost.size = {14, 26};
-  boost.drag = 2;
-  boost.startColor = engine::ui::Hex(0xFFF3B0);
-  boost.endColor = engine::ui::Hex(0xFFC425, 0.4f);
+  Sparks(screen, "BoostParticle", {0, 0}, "streakBoost");
   booster.boostParticle = Ref<engine::render::ParticleSystem>(
       screen.FindDeep("BoostParticle")->Get<engine::render::ParticleSystem>());
-  auto& open = Sparks(screen, "ChestOpenParticle", {0, -60}).settings;
-  open.burst = 70;
-  open.lifetime = {0.6f, 1.2f};
-  open.speed = {500, 1200};
-  open.size = {16, 34};
-  open.drag = 1.5f;
-  open.startColor = pal::white;
-  open.endColor = engine::ui::Hex(0xFFC425, 0.5f);
+  Sparks(screen, "ChestOpenParticle", {0, -60}, "streakChestOpen");
   booster.chestOpenParticle = Ref<engine::render::ParticleSystem>(
       screen.FindDeep("ChestOpenParticle")->Get<engine::render::ParticleSystem>());
   // The tiles fly out of the chest's centre; the container draws them at 0.62 of their size, so the

@@ -9,6 +9,7 @@
 #include "battle/cameras/SnapshotKey.h"
 #include "battle/effects/BlobProjector.h"
 #include "battle/effects/Debris.h"
+#include "battle/effects/FightEffects.h"
 #include "battle/effects/Props.h"
 #include "battle/physics/Physics2DSimulationManager.h"
 #include "battle/prototypes/ArrowLooks.h"
@@ -113,14 +114,12 @@ Object& BuildJousters(Scene& scene) {
   Object& sparks = lance.CreateChild("HitSparks");
   sparks.transform.localPosition = {1.1f, 0, 0};
   auto& hit = sparks.Add<ParticleSystem>();
-  hit.settings = {
-      .speed = {3, 7}, .size = {0.12f, 0.25f}, .startColor = Rgb(0xFFC425), .burst = 20, .loop = false};
+  hit.settings = battle::effects::FightEffectLooks::Preset("spearHit");
   lance.Add<battle::prototypes::SpearHit>().hit = Ref<ParticleSystem>(&hit);
   Object& confetti = player.CreateChild("Confetti");
   confetti.transform.localPosition = {0, 1.5f, 0};
   auto& bits = confetti.Add<ParticleSystem>();
-  bits.settings = {
-      .speed = {4, 8}, .size = {0.15f, 0.3f}, .startColor = Rgb(0x4CC93F), .spread = 50, .rate = 40};
+  bits.settings = battle::effects::FightEffectLooks::Preset("spearConfetti");
   bits.playOnStart = true;
   confetti.SetActive(false);
   auto& drive = player.Add<battle::prototypes::DriveControl>();
@@ -143,13 +142,7 @@ Object& BuildJousters(Scene& scene) {
   speared.SetActive(false);
   Object& blood = victim.CreateChild("Blood");
   auto& spill = blood.Add<ParticleSystem>();
-  spill.settings = {.speed = {3, 8},
-                    .size = {0.2f, 0.4f},
-                    .startColor = {0.93f, 0.13f, 0.2f, 1},
-                    .gravity = {0, -14, 0},
-                    .spread = 70,
-                    .burst = 30,
-                    .loop = false};
+  spill.settings = battle::effects::FightEffectLooks::Preset("spearBlood");
   auto& script = victim.Add<battle::prototypes::BloodScript>();
   script.blood = Ref<ParticleSystem>(&spill);
   script.victimSeated = Ref<Object>(&seated);

@@ -5,6 +5,7 @@
 
 #include "battle/effects/Bob.h"
 #include "battle/effects/Burster.h"
+#include "battle/effects/FightEffects.h"
 #include "battle/effects/Spin.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
@@ -161,14 +162,7 @@ void BuildEffects(Scene& scene) {
   Object& sparks = scene.Create("Sparks");
   sparks.transform.localPosition = {0, 1.2f, -0.5f};
   ParticleSystem& ps = sparks.Add<ParticleSystem>();
-  ps.settings.burst = 40;
-  ps.settings.speed = {3, 7};
-  ps.settings.size = {0.25f, 0.45f};
-  ps.settings.startColor = kCoin;
-  ps.settings.endColor = glm::vec4(glm::vec3(kEnemy), 0);
-  ps.settings.spread = 70;
-  ps.settings.loop = false;
-  ps.settings.drag = 0.8f;
+  ps.settings = battle::effects::FightEffectLooks::Preset("sandboxSparks");
   sparks.Add<Burster>();
 }
 

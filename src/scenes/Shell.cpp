@@ -7,6 +7,7 @@
 
 #include "battle/carts/CartBuilder.h"
 #include "battle/drawing/Draw.h"
+#include "battle/effects/FightEffects.h"
 #include "battle/match/LevelManager.h"
 #include "battle/weapons/ActivateButton.h"
 #include "battle/weapons/Sprint2Controller.h"
@@ -586,16 +587,7 @@ Object& ButtonFace(Object& button, const char* name, Color color) {
 engine::render::ParticleSystem& UpgradeSparks(Object& button) {
   Object& o = Place(button, "Sparks", {0.5f, 0.5f}, {10, 10});
   auto& ps = o.Add<engine::render::ParticleSystem>();
-  auto& s = ps.settings;  // design units and seconds
-  s.burst = 22;
-  s.loop = false;
-  s.lifetime = {0.45f, 0.8f};
-  s.speed = {420, 900};
-  s.size = {18, 34};
-  s.gravity = {0, -1400, 0};
-  s.drag = 1.5f;
-  s.startColor = {1, 0.77f, 0.15f, 1};  // coin gold
-  s.endColor = {1, 1, 1, 0};
+  ps.settings = battle::effects::MenuEffects::Preset("upgradeSparks");
   o.Add<engine::ui::ParticleImages>();
   return ps;
 }

@@ -68,13 +68,20 @@ TEST(ContentCheck, EachBrokenFileIsNamedWithItsKey) {
   std::ofstream(copy / "arenas" / "flat.json") << R"({"ground": 3})";
   std::ofstream(copy / "Prefabs" / "ExtraBlueprints" / "Extra Cart 1.json")
       << R"({"name": "E", "pieces": [{"chain": "S", "count": 1, "from": [0, 0], "to": [1, 0]}]})";
+  engine::json::Value skins = Assets::ReadJson("shop/skins.json");
+  skins.AsObject()[0].second.AsArray()[3].Set("solids", engine::json::Parse(R"([{"mesh": "jewel"}])"));
+  std::ofstream(copy / "shop" / "skins.json") << engine::json::Dump(skins);
   Assets::SetRoot(copy);
   const std::vector<std::string> faults = scenes::ContentFaults();
-  ASSERT_EQ(faults.size(), 2u);
+  ASSERT_EQ(faults.size(), 3u);
   EXPECT_NE(faults[0].find("Prefabs/ExtraBlueprints/Extra Cart 1.json, key pieces[0].count"),
             std::string::npos)
       << faults[0];
   EXPECT_NE(faults[1].find("arenas/flat.json"), std::string::npos) << faults[1];
+  EXPECT_NE(faults[2].find("shop/skins.json, key hats[3].solids[0].mesh: unknown solid \"jewel\" (the hat "
+                           "\"Crown\")"),
+            std::string::npos)
+      << faults[2];
   try {
     scenes::CheckContent();
     ADD_FAILURE() << "a broken arena passed";
@@ -83,8 +90,8 @@ TEST(ContentCheck, EachBrokenFileIsNamedWithItsKey) {
   }
   std::ostringstream out, err;
   EXPECT_EQ(app::CheckContent(out, err), 1);
-  EXPECT_EQ(err.str(), "inkcart: " + faults[0] + "\ninkcart: " + faults[1] + "\ninkcart: 2 faults in " +
-                           copy.string() + "\n");
+  EXPECT_EQ(err.str(), "inkcart: " + faults[0] + "\ninkcart: " + faults[1] + "\ninkcart: " + faults[2] +
+                           "\ninkcart: 3 faults in " + copy.string() + "\n");
   Assets::SetRoot(packaged);
   fs::remove_all(copy);
   std::ostringstream cleanOut, cleanErr;

@@ -19,6 +19,7 @@
 #include "battle/carts/SkinLook.h"
 #include "battle/carts/SkinSet.h"
 #include "battle/effects/BlobProjector.h"
+#include "battle/effects/FightEffects.h"
 #include "battle/effects/Props.h"
 #include "battle/match/Instantiator.h"
 #include "battle/match/InstantiatorABtest.h"
@@ -238,33 +239,14 @@ void AddCollideSparks(Object& weapon) {
 void AddRiderEffects(Object& seat, bool enemy) {
   Object& blood = seat.CreateChild("BloodSplatCritical_inst");
   blood.transform.localPosition = {0, 0.9f, -0.4f};
-  auto& b = blood.Add<engine::render::ParticleSystem>().settings;
-  b.loop = false;
-  b.burst = 30;
-  b.maxParticles = 34;
-  b.lifetime = {0.45f, 0.8f};
-  b.speed = {4, 9};
-  b.size = {0.25f, 0.5f};
-  b.endSize = 0.4f;
-  b.startColor = {0.93f, 0.13f, 0.2f, 1};
-  b.endColor = {0.75f, 0.05f, 0.12f, 0};
-  b.gravity = {0, -14, 0};
-  b.spread = 70;
+  blood.Add<engine::render::ParticleSystem>().settings = effects::FightEffectLooks::Preset("riderBlood");
   Object& ring = seat.CreateChild(enemy ? "FallCircleRed" : "FallCircleBlue_inst");
   ring.transform.localPosition = {0, -0.3f, 0};
+  // Nearly flat: a ring spreading over the ground, a light tint of the side's colour.
   auto& r = ring.Add<engine::render::ParticleSystem>().settings;
-  r.loop = false;
-  r.burst = 28;
-  r.maxParticles = 30;
-  r.lifetime = {0.55f, 0.8f};
-  r.speed = {8, 10};
-  r.size = {0.5f, 0.75f};
-  r.endSize = 1.8f;
+  r = effects::FightEffectLooks::Preset("fallRing");
   r.startColor = glm::mix(CartLook::SideColor(enemy), glm::vec4(1), 0.45f);
   r.endColor = glm::vec4(glm::vec3(r.startColor), 0);
-  r.gravity = {0, 0, 0};
-  r.drag = 4;
-  r.spread = 88;  // nearly flat: a ring spreading over the ground
 }
 
 // A flat disc under the seat that the cart's BlobProjector keeps on the ground.

@@ -14,8 +14,6 @@ using engine::render::Mesh;
 using engine::render::MeshBuilder;
 using engine::render::MeshPtr;
 
-constexpr glm::vec4 kSkin{1.0f, 0.8f, 0.64f, 1};
-constexpr glm::vec4 kDark{0.12f, 0.12f, 0.16f, 1};
 constexpr glm::vec4 kGold{1.0f, 0.77f, 0.15f, 1};
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 
@@ -23,9 +21,9 @@ glm::mat4 At(glm::vec3 p, float degreesZ = 0, glm::vec3 axis = {0, 0, 1}) {
   return glm::rotate(glm::translate(glm::mat4(1), p), glm::radians(degreesZ), axis);
 }
 
-void Add(Mesh& into, Mesh part, glm::vec4 color, const glm::mat4& where, bool facet = true) {
+void Add(Mesh& into, Mesh part, glm::vec4 color, const glm::mat4& where) {
   part.SetColor(color);
-  if (facet) part.Facet();
+  part.Facet();
   into.Append(part, where);
 }
 
@@ -40,31 +38,6 @@ Mesh Blade(const std::vector<glm::vec2>& outline, float depth, glm::vec4 color) 
   m.SetColor(color);
   m.Facet();
   return m;
-}
-
-void AddHat(Mesh& m, int hat, glm::vec4 side) {
-  switch (hat % 4) {
-    case 0:  // cap with a brim to the front
-      Add(m, MeshBuilder::Sphere(0.2f, 8, 5), side,
-          At({0, 1.08f, 0}) * glm::scale(glm::mat4(1), {1, 0.6f, 1}));
-      Add(m, MeshBuilder::Cylinder(0.12f, 0.03f, 8), Darker(side), At({0.14f, 1.05f, 0}));
-      break;
-    case 1:  // top hat
-      Add(m, MeshBuilder::Cylinder(0.26f, 0.03f, 10), kDark, At({0, 1.07f, 0}));
-      Add(m, MeshBuilder::Cylinder(0.16f, 0.3f, 10), kDark, At({0, 1.22f, 0}));
-      Add(m, MeshBuilder::Cylinder(0.165f, 0.05f, 10), side, At({0, 1.1f, 0}));
-      break;
-    case 2:  // horned helmet
-      Add(m, MeshBuilder::Sphere(0.21f, 8, 5), CartLook::kSteel, At({0, 1.04f, 0}));
-      Add(m, MeshBuilder::Cone(0.05f, 0.22f, 6), kWhite, At({0.2f, 1.14f, 0}, -40));
-      Add(m, MeshBuilder::Cone(0.05f, 0.22f, 6), kWhite, At({-0.2f, 1.14f, 0}, 40));
-      break;
-    default:  // crown
-      Add(m, MeshBuilder::Cylinder(0.17f, 0.1f, 8), kGold, At({0, 1.1f, 0}));
-      for (int i = 0; i < 4; ++i)
-        Add(m, MeshBuilder::Cone(0.04f, 0.1f, 4), kGold, At({-0.12f + 0.08f * i, 1.2f, -0.1f}));
-      break;
-  }
 }
 
 }  // namespace
@@ -171,31 +144,6 @@ std::vector<std::pair<glm::vec2, glm::vec2>> CartLook::WeaponBoxes(WeaponKind ki
     case WeaponKind::none: break;
   }
   return {{{0.55f, 0}, {0.9f, 0.12f}}};
-}
-
-MeshPtr CartLook::Rider(bool enemy, int hat) {
-  return Mesh::Shared(Key("rider", enemy) + " hat " + std::to_string(hat % 4), [enemy, hat] {
-    Mesh m;
-    const glm::vec4 side = SideColor(enemy);
-    Add(m, MeshBuilder::Capsule(0.07f, 0.36f, 6), Darker(side, 0.5f), At({-0.08f, 0.18f, 0}, 8));
-    Add(m, MeshBuilder::Capsule(0.07f, 0.36f, 6), Darker(side, 0.5f), At({0.08f, 0.18f, 0}, -8));
-    Add(m, MeshBuilder::Capsule(0.18f, 0.5f, 8), side, At({0, 0.55f, 0}));
-    Add(m, MeshBuilder::Capsule(0.06f, 0.38f, 6), side, At({-0.2f, 0.6f, -0.02f}, 35));
-    Add(m, MeshBuilder::Capsule(0.06f, 0.38f, 6), side, At({0.2f, 0.6f, -0.02f}, -55));
-    Add(m, MeshBuilder::Sphere(0.05f, 6, 4), kSkin, At({0.34f, 0.72f, -0.02f}));
-    Add(m, MeshBuilder::Sphere(0.05f, 6, 4), kSkin, At({-0.31f, 0.47f, -0.02f}));
-    Add(m, MeshBuilder::Sphere(0.2f, 10, 7), kSkin, At({0, 0.95f, 0}));
-    // The face looks at the camera (−z): eyes, brows and a mouth.
-    for (float x : {-0.07f, 0.07f}) {
-      Add(m, MeshBuilder::Sphere(0.035f, 6, 4), kWhite, At({x, 0.98f, -0.18f}), false);
-      Add(m, MeshBuilder::Sphere(0.018f, 5, 3), kDark, At({x, 0.98f, -0.21f}), false);
-      Add(m, MeshBuilder::Box({0.07f, 0.015f, 0.02f}), kDark,
-          At({x, 1.04f, -0.19f}, enemy ? x * 250 : -x * 150));
-    }
-    Add(m, MeshBuilder::Box({0.09f, 0.02f, 0.02f}), Darker(kSkin, 0.5f), At({0, 0.88f, -0.19f}));
-    AddHat(m, hat, side);
-    return m;
-  });
 }
 
 }  // namespace battle::carts

@@ -31,8 +31,6 @@ struct CartLook {
   static engine::render::MeshPtr Weapon(WeaponKind kind, bool enemy);
   // The weapon's collision boxes in the same space: {centre, size} pairs.
   static std::vector<std::pair<glm::vec2, glm::vec2>> WeaponBoxes(WeaponKind kind);
-  // A rider of about 1.2 tall standing on its origin: body, head with a face, arms, legs and a hat.
-  static engine::render::MeshPtr Rider(bool enemy, int hat);
 };
 
 }  // namespace battle::carts

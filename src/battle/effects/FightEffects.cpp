@@ -40,6 +40,21 @@ glm::vec2 ReadRange(const Reader& r, std::string_view key, glm::vec2 fallback) {
   return v;
 }
 
+// "#RRGGBB(AA)", or three or four numbers from 0 to 1 where a colour is no byte's step.
+glm::vec4 ReadTint(const Reader& r, std::string_view key, glm::vec4 fallback) {
+  if (!r.Has(key) || !r.Child(key).value().IsArray()) return arena::ReadColor(r, key, fallback);
+  const Reader list = r.Child(key);
+  glm::vec4 out{1};
+  if (list.Size() < 3 || list.Size() > 4) r.Fail(key, "expected 3 or 4 numbers from 0 to 1");
+  for (size_t i = 0; i < list.Size(); ++i) {
+    const auto& v = list.value().AsArray()[i];
+    if (!v.IsNumber() || v.AsDouble() < 0 || v.AsDouble() > 1)
+      r.Fail(key, "expected 3 or 4 numbers from 0 to 1");
+    out[static_cast<int>(i)] = static_cast<float>(v.AsDouble());
+  }
+  return out;
+}
+
 }  // namespace
 
 EffectLook EffectLook::Read(const Reader& r) {
@@ -49,8 +64,8 @@ EffectLook EffectLook::Read(const Reader& r) {
   p.speed = ReadRange(r, "speed", p.speed);
   p.size = ReadRange(r, "size", p.size);
   p.endSize = static_cast<float>(r.Number("endSize", p.endSize));
-  p.startColor = arena::ReadColor(r, "startColor", p.startColor);
-  p.endColor = arena::ReadColor(r, "endColor", p.endColor);
+  p.startColor = ReadTint(r, "startColor", p.startColor);
+  p.endColor = ReadTint(r, "endColor", p.endColor);
   p.gravity = arena::ReadVec3(r, "gravity", p.gravity);
   p.drag = static_cast<float>(r.Number("drag", p.drag));
   p.spread = static_cast<float>(r.Number("spread", p.spread));
@@ -59,7 +74,8 @@ EffectLook EffectLook::Read(const Reader& r) {
   p.loop = r.Bool("loop", false);
   p.rate = static_cast<float>(r.Number("rate", 0));
   if (p.rate < 0 || p.rate > 400) r.Fail("rate", "expected 0 to 400 particles a second");
-  p.maxParticles = std::max(p.burst + static_cast<int>(p.rate * p.lifetime.y) + 1, 1);
+  p.maxParticles = r.Int("maxParticles", std::max(p.burst + static_cast<int>(p.rate * p.lifetime.y) + 1, 1));
+  if (p.maxParticles < 1 || p.maxParticles > 2000) r.Fail("maxParticles", "expected 1 to 2000");
   p.additive = r.Bool("additive", p.additive);
   look.debris = r.Int("debris", 0);
   if (look.debris < 0 || look.debris > 40) r.Fail("debris", "expected 0 to 40");
@@ -111,13 +127,43 @@ FightEffectLooks FightEffectLooks::Load(std::string_view file) {
   looks.inkSplat = EffectLook::Read(r.Child("inkSplat"));
   looks.flash = EffectLook::Read(r.Child("flash"));
   looks.kill = EffectLook::Read(r.Child("kill"));
+  looks.presets = EffectPresets::Read(r, kBuilt);
   return looks;
+}
+
+EffectPresets EffectPresets::Read(const Reader& r, std::span<const std::string_view> required) {
+  for (std::string_view name : required)
+    if (!r.Has(name)) r.Fail(name, "missing: a builder takes it");
+  EffectPresets presets;
+  if (!r.value().IsObject()) return presets;
+  for (const auto& [name, value] : r.value().AsObject())
+    presets.named.emplace_back(name, EffectLook::Read(r.Child(name)));
+  return presets;
+}
+
+const ParticleSettings& EffectPresets::Of(std::string_view name) const {
+  for (const auto& [key, look] : named)
+    if (key == name) return look.particles;
+  static const ParticleSettings plain;
+  return plain;
+}
+
+EffectPresets MenuEffects::Load(std::string_view file) {
+  const auto json = engine::assets::Assets::ReadJson(file);
+  return EffectPresets::Read(Reader(std::string(file), json), kBuilt);
+}
+
+const ParticleSettings& MenuEffects::Preset(std::string_view name) {
+  static const EffectPresets presets = Load();
+  return presets.Of(name);
 }
 
 const FightEffectLooks& FightEffectLooks::Shared() {
   static const FightEffectLooks looks = Load();
   return looks;
 }
+
+const ParticleSettings& FightEffectLooks::Preset(std::string_view name) { return Shared().presets.Of(name); }
 
 Object& FightEffects::Burst(Scene& scene, std::string_view name, glm::vec3 at, const EffectLook& look,
                             glm::vec4 color, glm::vec3 velocity) {

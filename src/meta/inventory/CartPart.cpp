@@ -1,9 +1,8 @@
 #include "meta/inventory/CartPart.h"
 
-#include <array>
-#include <cstdlib>
 #include <utility>
 
+#include "battle/carts/Solids.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 
@@ -13,15 +12,6 @@ namespace {
 
 using battle::carts::PieceKind;
 using engine::assets::Reader;
-
-constexpr std::array<std::pair<const char*, PartShape::Mesh>, 6> kMeshes{{
-    {"box", PartShape::Mesh::box},
-    {"roundedBox", PartShape::Mesh::roundedBox},
-    {"sphere", PartShape::Mesh::sphere},
-    {"cylinder", PartShape::Mesh::cylinder},
-    {"cone", PartShape::Mesh::cone},
-    {"capsule", PartShape::Mesh::capsule},
-}};
 
 template <size_t N>
 glm::vec<N, float> Vec(const Reader& r, std::string_view key, glm::vec<N, float> fallback) {
@@ -36,29 +26,6 @@ glm::vec<N, float> Vec(const Reader& r, std::string_view key, glm::vec<N, float>
     out[static_cast<int>(i)] = static_cast<float>(n.AsDouble());
   }
   return out;
-}
-
-glm::vec4 Colour(const Reader& r, std::string_view key) {
-  const std::string text = r.String(key, "#FFFFFF");
-  char* end = nullptr;
-  const unsigned long rgb = text.size() == 7 && text[0] == '#' ? std::strtoul(text.c_str() + 1, &end, 16) : 0;
-  if (!end || *end != '\0') r.Fail(key, "expected a colour as \"#RRGGBB\"");
-  return {((rgb >> 16) & 0xFF) / 255.0f, ((rgb >> 8) & 0xFF) / 255.0f, (rgb & 0xFF) / 255.0f, 1};
-}
-
-PartShape ReadShape(const Reader& r) {
-  PartShape s;
-  const std::string mesh = r.String("mesh");
-  bool known = false;
-  for (auto& [name, value] : kMeshes)
-    if (mesh == name) s.mesh = value, known = true;
-  if (!known) r.Fail("mesh", "unknown solid \"" + mesh + "\"");
-  s.size = Vec<3>(r, "size", s.size);
-  if (!(s.size.x > 0 && s.size.y > 0 && s.size.z > 0)) r.Fail("size", "every side must be above 0");
-  s.offset = Vec<3>(r, "offset", s.offset);
-  s.angle = static_cast<float>(r.Number("angle", 0));
-  s.color = Colour(r, "color");
-  return s;
 }
 
 // The placed part's piece: a wheel and a blade take their kind's body and behaviour, every other part is
@@ -100,11 +67,7 @@ CartPart ReadPart(const Reader& r) {
   part.rarity = static_cast<float>(r.Number("rarity", 1));
   if (!(part.rarity >= 1)) r.Fail("rarity", "must be 1 or more");
   part.piece = ReadPiece(r, part);
-  if (r.Has("model")) {
-    const Reader model = r.Child("model");
-    if (!model.value().IsArray()) r.Fail("model", "expected a list of solids");
-    for (size_t i = 0; i < model.Size(); ++i) part.model.push_back(ReadShape(model.At(i)));
-  }
+  part.model = battle::carts::ReadSolids(r, "model", false, false);
   if (part.model.empty() && part.piece.kind == PieceKind::part) r.Fail("model", "a plain part needs a model");
   return part;
 }

@@ -5,11 +5,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "battle/arena/ArenaBuilder.h"
 #include "battle/arena/LookPreset.h"
 #include "battle/effects/FightEffects.h"
 #include "engine/assets/Assets.h"
+#include "engine/json/Json.h"
 #include "engine/physics/World2D.h"
 #include "engine/scene/Engine.h"
 
@@ -127,6 +130,18 @@ TEST_F(ArenaFilesTest, BadLooksAndEffectsNameTheFileAndKey) {
         }
       },
       AssetError);
+  // The packaged looks without one the fight's builders take by name.
+  std::ifstream packaged(previous / "effects" / "fight.json");
+  engine::json::Value fx = engine::json::Parse(std::string(std::istreambuf_iterator<char>(packaged), {}));
+  std::erase_if(fx.AsObject(), [](const auto& member) { return member.first == "fallRing"; });
+  Write("effects/bad.json", engine::json::Dump(fx));
+  try {
+    battle::effects::FightEffectLooks::Load("effects/bad.json");
+    ADD_FAILURE() << "loaded the looks without fallRing";
+  } catch (const AssetError& e) {
+    EXPECT_NE(std::string(e.what()).find("effects/bad.json, key fallRing: missing"), std::string::npos)
+        << e.what();
+  }
 }
 
 TEST(ArenaContentTest, LooksAndEffectsLoad) {

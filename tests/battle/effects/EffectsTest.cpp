@@ -12,6 +12,7 @@
 #include "battle/effects/Props.h"
 #include "battle/effects/ShardImpactSound.h"
 #include "core/services/AudioManager.h"
+#include "engine/json/Json.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Engine.h"
@@ -265,6 +266,27 @@ TEST_F(EffectsTest, AKillOutdoesABreakAndShakesTheCameraWithTheFeatureOn) {
     EXPECT_EQ(moved > 0.1f, shake) << shake;
     Run(1);
     EXPECT_NEAR(eye.transform.localPosition.x, 0, 1e-3f) << shake;
+  }
+}
+
+// A preset's colours may be numbers where a byte's step would move them, and its particle count may be
+// kept apart from its burst; a number outside 0 … 1 is named.
+TEST(EffectLookTest, ColoursAsNumbersAndAKeptParticleCount) {
+  const engine::json::Value json = engine::json::Parse(
+      R"({"burst": 30, "maxParticles": 34, "startColor": [0.93, 0.13, 0.2], "endColor": [0.75, 0.05, 0.12, 0]})");
+  const EffectLook look = EffectLook::Read(engine::assets::Reader("effects/fight.json", json, "blood"));
+  EXPECT_EQ(look.particles.maxParticles, 34);
+  EXPECT_EQ(look.particles.startColor, glm::vec4(0.93f, 0.13f, 0.2f, 1));
+  EXPECT_EQ(look.particles.endColor, glm::vec4(0.75f, 0.05f, 0.12f, 0));
+  const engine::json::Value counted =
+      engine::json::Parse(R"({"burst": 30, "rate": 10, "lifetime": [0.2, 0.5]})");
+  EXPECT_EQ(EffectLook::Read(engine::assets::Reader("f", counted)).particles.maxParticles, 36);
+  for (const char* bad : {R"({"burst": 1, "startColor": [1.5, 0, 0]})", R"({"burst": 1, "endColor": [1, 0]})",
+                          R"({"burst": 1, "maxParticles": 0})"}) {
+    const engine::json::Value value = engine::json::Parse(bad);
+    EXPECT_THROW(EffectLook::Read(engine::assets::Reader("effects/fight.json", value)),
+                 engine::assets::AssetError)
+        << bad;
   }
 }
 

@@ -13,14 +13,16 @@ namespace {
 using battle::carts::SkinCatalog;
 using core::save::SaveGame;
 
-// Three hats (free, 100, 200), two characters, one wheel, ball and flag; flags cost 50.
+// Three hats (free, 100, 200), two characters, one wheel, ball and flag; flags cost 50. The shop's rules
+// do not look at the solids, so every look is bare.
 SkinCatalog SmallCatalog() {
   const auto json = engine::json::Parse(R"({
-    "hats": [{"name": "A", "shape": "cap"}, {"name": "B", "shape": "crown", "price": 100},
-             {"name": "C", "shape": "fez", "price": 200}],
-    "characters": [{"name": "Kid", "shape": "kid"}, {"name": "Bot", "shape": "robot", "price": 300}],
-    "wheels": [{"name": "W", "shape": "classic"}],
-    "balls": [{"name": "B", "shape": "bead"}],
+    "hats": [{"name": "A", "shape": "cap", "solids": []}, {"name": "B", "shape": "crown", "price": 100, "solids": []},
+             {"name": "C", "shape": "fez", "price": 200, "solids": []}],
+    "characters": [{"name": "Kid", "shape": "kid", "bones": {"torso": [], "head": []}},
+                   {"name": "Bot", "shape": "robot", "price": 300, "bones": {"torso": [], "head": []}}],
+    "wheels": [{"name": "W", "shape": "classic", "solids": []}],
+    "balls": [{"name": "B", "shape": "bead", "solids": []}],
     "flags": [{"name": "F", "bands": ["#FFFFFF"]}, {"name": "G", "price": 50, "bands": ["#000000", "#FF0000"]}]
   })");
   return SkinCatalog::FromJson(json, "test.json");
