@@ -922,7 +922,8 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
   panel.back = Ref<Object>(&back.object());
   // Over everything in the room, letting taps through: the coin template goes first, as the burst's.
   Object& burst = layer.CreateChild("CoinBurst");
-  burst.Add<engine::ui::Rect>().Fill();
+  burst.Add<engine::ui::Rect>().Fill().overlay =
+      true;  // coins in flight pass over the chests and the balance
   Picture(Place(burst, "Coin", {0, 0}, {60, 60}), "icons/coin.svg");
   auto& coins = burst.Add<meta::widgets::CoinAnimScript>();
   coins.endPos = Ref<engine::ui::Rect>(layer.FindDeep("CoinsSlot")->Get<engine::ui::Rect>());
