@@ -240,6 +240,7 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
 struct QuestWidget : engine::scene::Comp<QuestWidget> {
   // Seconds of each step.
   static constexpr float kPopIn = 0.5f, kSettle = 0.25f, kFill = 1, kMark = 0.25f, kPopOut = 0.25f;
+  static constexpr float kHold = 0.5f;  // a completed mission's mark stays in view to be read
   static constexpr float kMarkZoom = 2;  // the claimed icon lands from this size
   core::ui::ShellHost* host = nullptr;
   Ref<Object> card, completedBG, claimedIcon;
@@ -285,7 +286,7 @@ struct QuestWidget : engine::scene::Comp<QuestWidget> {
         co_await Seconds{kFill};
         if (quest() && quest()->isCompleted) {
           Mark();
-          co_await Seconds{kMark};
+          co_await Seconds{kMark + kHold};
         }
         if (body) engine::ui::Zoom(*body, 0, kPopOut).SetEase(engine::tween::Ease::inBack);
         co_await Seconds{kPopOut};
@@ -421,6 +422,7 @@ void BuildQuestWidget(Object& drawLayer, core::ui::ShellHost& host) {
   icon.raycastTarget = false;
   widget.icon = Ref<Image>(&icon);
   Object& tick = Place(iconSlot, "Claimed", {0.5f, 0.5f}, {70, 70}, {40, 40});
+  tick.Get<Rect>()->overlay = true;  // stands on the icon's corner, and lands on it from twice its size
   Backing(tick, pal::go, 35, 5);
   Caption(tick, "Tick", "✓", 52, {0.5f, 0.5f}, {60, 60});
   tick.SetActive(false);
