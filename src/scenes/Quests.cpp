@@ -240,7 +240,7 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
 struct QuestWidget : engine::scene::Comp<QuestWidget> {
   // Seconds of each step.
   static constexpr float kPopIn = 0.5f, kSettle = 0.25f, kFill = 1, kMark = 0.25f, kPopOut = 0.25f;
-  static constexpr float kHold = 0.5f;  // a completed mission's mark stays in view to be read
+  static constexpr float kHold = 0.5f;   // a completed mission's mark stays in view to be read
   static constexpr float kMarkZoom = 2;  // the claimed icon lands from this size
   core::ui::ShellHost* host = nullptr;
   Ref<Object> card, completedBG, claimedIcon;
