@@ -338,7 +338,8 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
   float zoom_ = 1;     // the panel's size over its own, to keep above the tray
   Ref<Rect> tray_;     // the drawing screen's parts tray, found once it is built
   static constexpr float kHeight = kSize.y + 60;  // the panel and the count under it
-  static constexpr float kTrayGap = 12, kMinZoom = 0.6f;
+  static constexpr float kTrayGap = 12;
+  static constexpr float kMinZoom = 0.6f;  // the count's 50 units still read at 30
   static int Held() {
     auto* room = ChestroomController::inst.Get();
     return room ? room->KeysCount() : 0;
@@ -977,7 +978,7 @@ KeysPanel& BuildKeysPanel(Object& canvas, core::ui::UIManager& ui, core::control
     next.SetActive(false);
     steps.blocks[static_cast<size_t>(i)] = Ref<Object>(&next);
   }
-  steps.imageCount = Ref<Label>(&Caption(content, "KeysCount", "0/3", 44, {0.5f, 1}, {130, 56}, {0, 60}));
+  steps.imageCount = Ref<Label>(&Caption(content, "KeysCount", "0/3", 50, {0.5f, 1}, {130, 60}, {0, 60}));
   steps.onReward = [] { core::controller::PlaySound("unlockChest"); };
   panel.steps = Ref<meta::widgets::BlockSelector>(&steps);
   for (int i = 0; i < 3; ++i) {
