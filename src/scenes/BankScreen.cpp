@@ -51,8 +51,11 @@ using meta::offers::OfferService;
 
 constexpr const char* kGiftTimer = "bank_gift";
 constexpr glm::vec2 kRow{840, 170};
-constexpr const char* kRowTitles = "bankRowTitle";  // the rows' titles share one size
-constexpr float kGunsHomeDelay = 0.25f;             // seconds from the bundle's grant to the home screen
+// A row's button: wide enough beside a video mark for the longest word of "free" (БЕСПЛАТНО).
+constexpr glm::vec2 kButton{340, 140};
+constexpr float kTextWidth = kRow.x - 156 - 12 - kButton.x - 16;  // from the icon up to the button
+constexpr const char* kRowTitles = "bankRowTitle";                // the rows' titles share one size
+constexpr float kGunsHomeDelay = 0.25f;  // seconds from the bundle's grant to the home screen
 
 // One offer of the bank: its icon, its title and what it holds, and a button on the right.
 struct BankRow {
@@ -70,14 +73,15 @@ BankRow Row(Object& card, const std::string& name, const std::string& icon, cons
   r.row->Add<engine::ui::Rect>().size = kRow;
   Backing(*r.row, engine::ui::Darker(pal::paper, 0.06f), 40);
   Picture(Place(*r.row, "Icon", {0, 0.5f}, {120, 120}, {20, 0}), icon);
-  r.title = &TextBox(*r.row, "Title", title, 52, {0, 0.5f}, {340, 72}, {156, -36}, pal::night, 30.0f / 52);
+  r.title =
+      &TextBox(*r.row, "Title", title, 52, {0, 0.5f}, {kTextWidth, 72}, {156, -36}, pal::night, 30.0f / 52);
   r.title->fitGroup = kRowTitles;
   // A long title or amount takes a second line rather than shrinking past reading.
   r.title->wrap = true;
-  r.detail = &TextBox(*r.row, "Detail", "", 46, {0, 0.5f}, {340, 78}, {156, 38}, pal::ink, 30.0f / 46);
+  r.detail = &TextBox(*r.row, "Detail", "", 46, {0, 0.5f}, {kTextWidth, 78}, {156, 38}, pal::ink, 30.0f / 46);
   r.detail->wrap = true;
-  r.button = &kit::Button(*r.row, buttonName, buttonText, style, {}, {{300, 140}, 56, buttonIcon});
-  r.button->object().Get<engine::ui::Rect>()->At({1, 0.5f}, {300, 140}, {-16, -4});
+  r.button = &kit::Button(*r.row, buttonName, buttonText, style, {}, {kButton, 56, buttonIcon});
+  r.button->object().Get<engine::ui::Rect>()->At({1, 0.5f}, kButton, {-16, -4});
   return r;
 }
 
@@ -111,12 +115,13 @@ Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
   panel.starterDetail = Ref<Label>(starter.detail);
   // Under the title, what the pack holds: a skipit and a coin, each with its count.
   starter.detail->object().SetActive(false);
-  Object& goods = Place(*starter.row, "Contents", {0, 0.5f}, {340, 64}, {160, 36});
+  Object& goods = Place(*starter.row, "Contents", {0, 0.5f}, {kTextWidth, 64}, {160, 36});
   Picture(Place(goods, "Skipit", {0, 0.5f}, {60, 60}), "icons/skipit.svg");
   panel.starterSkipits =
       Ref<Label>(&TextBox(goods, "Skipits", "", 46, {0, 0.5f}, {80, 60}, {66, 0}, pal::ink));
   Picture(Place(goods, "Coin", {0, 0.5f}, {60, 60}, {156, 0}), "icons/coin.svg");
-  panel.starterCoins = Ref<Label>(&TextBox(goods, "Coins", "", 46, {0, 0.5f}, {118, 60}, {222, 0}, pal::ink));
+  panel.starterCoins =
+      Ref<Label>(&TextBox(goods, "Coins", "", 46, {0, 0.5f}, {kTextWidth - 222, 60}, {222, 0}, pal::ink));
   OnClick(*starter.button, [] {
     if (auto* offers = OfferService::inst.Get()) offers->Buy(offers->starterOffer);
   });
@@ -142,10 +147,11 @@ Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
   });
   // Once taken, the gift's row stays and says when the next one comes: the button gives way to a clock
   // that counts down to midnight, when the daily cooldown ends.
-  Object& wait = Place(*gift.row, "GiftWait", {1, 0.5f}, {300, 140}, {-16, -4});
+  Object& wait = Place(*gift.row, "GiftWait", {1, 0.5f}, kButton, {-16, -4});
   Backing(wait, engine::ui::Darker(pal::paper, 0.16f), 40);
   Picture(Place(wait, "Clock", {0, 0.5f}, {84, 84}, {18, 0}), "icons/clock.svg");
-  panel.giftWait = Ref<Label>(&TextBox(wait, "Time", "", 52, {1, 0.5f}, {180, 80}, {-14, 0}, pal::night));
+  panel.giftWait =
+      Ref<Label>(&TextBox(wait, "Time", "", 52, {1, 0.5f}, {kButton.x - 120, 80}, {-14, 0}, pal::night));
   wait.SetActive(false);
   // The countdown as the row shows it, empty while the gift's button stands there instead.
   panel.waitWatch = engine::base::Watch::Text("bank.giftWait", [w = panel.giftWait]() -> std::string {
@@ -296,8 +302,8 @@ void BuildGarageOffer(Object& canvas) {
   const OfferDef& offer = offers->upgradeOffer;
   BankRow row =
       Row(*card, "GarageOfferRow", offer.icon, offer.title, "GarageOfferButton", offer.price, kit::Style::go);
-  row.row->Get<engine::ui::Rect>()->size = {880, 170};        // as wide as the tracks' rows
-  row.title->object().Get<engine::ui::Rect>()->size.x = 370;  // the width up to the button
+  row.row->Get<engine::ui::Rect>()->size = {880, 170};                    // as wide as the tracks' rows
+  row.title->object().Get<engine::ui::Rect>()->size.x = kTextWidth + 40;  // the width up to the button
   Keyed(*row.title, "garage.offer", {{"count", std::to_string(meta::offers::kOfferLevels)}});
   // Under the title, the three tracks' own icons say which levels rise, in any language.
   row.detail->object().SetActive(false);

@@ -298,7 +298,8 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
   panel.back = Ref<Object>(&back.object());
   // Over everything in the room, letting taps through: the coin template goes first, as the burst's.
   Object& burst = layer.CreateChild("CoinBurst");
-  burst.Add<engine::ui::Rect>().Fill();
+  burst.Add<engine::ui::Rect>().Fill().overlay =
+      true;  // coins in flight pass over the chests and the balance
   Picture(Place(burst, "Coin", {0, 0}, {60, 60}), "icons/coin.svg");
   auto& coins = burst.Add<meta::widgets::CoinAnimScript>();
   coins.endPos = Ref<engine::ui::Rect>(layer.FindDeep("CoinsSlot")->Get<engine::ui::Rect>());
@@ -341,7 +342,7 @@ KeysPanel& BuildKeysPanel(Object& canvas, core::ui::UIManager& ui, core::control
     next.SetActive(false);
     steps.blocks[static_cast<size_t>(i)] = Ref<Object>(&next);
   }
-  steps.imageCount = Ref<Label>(&Caption(content, "KeysCount", "0/3", 44, {0.5f, 1}, {130, 56}, {0, 60}));
+  steps.imageCount = Ref<Label>(&Caption(content, "KeysCount", "0/3", 50, {0.5f, 1}, {130, 60}, {0, 60}));
   steps.onReward = [] { core::controller::PlaySound("unlockChest"); };
   panel.steps = Ref<meta::widgets::BlockSelector>(&steps);
   for (int i = 0; i < 3; ++i) {

@@ -8,6 +8,7 @@
 #include "core/ui/ScreenParts.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FitGroup.h"
 #include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -196,7 +197,8 @@ class PanelScreen : public core::services::Screen {
     auto& text = Place(field, "Text", {0.5f, 0.5f}, {fieldWidth - 20, 100}).Add<engine::ui::Label>("", 40);
     text.color = pal::night;
     text.shrinkToFit = true;
-    text.minFontSize = 20;
+    text.wrap = true;  // a long hint takes two lines rather than shrinking past reading
+    text.minFontSize = 30;
     auto& input = field.Add<engine::ui::TextInput>();
     input.label = &text;
     input.placeholder = placeholder;
@@ -257,22 +259,27 @@ Object& BuildDebugPanel(Object& canvas) {
   auto& back = layer.Add<engine::ui::Image>();
   back.color = pal::paper;
   auto& view = layer.Add<DebugPanelView>();
-  // Four tabs a row, as many rows as there are screens.
+  // Three tabs a row, as many rows as there are screens: a title of three words reads on two lines, and
+  // every title takes the size of the longest.
   const auto screens = CustomDebugger::Screens();
-  const float tabRows = static_cast<float>((screens.size() + 3) / 4);
-  const float tabsHeight = std::max(1.0f, tabRows) * 106 - 10;
+  constexpr glm::vec2 kTab{304, 130};
+  const float tabRows = static_cast<float>((screens.size() + 2) / 3);
+  const float tabsHeight = std::max(1.0f, tabRows) * (kTab.y + 12) - 12;
   Object& tabs = Place(layer, "DebugTabs", {0.5f, 0}, {kWidth, tabsHeight}, {0, 30});
   auto& grid = tabs.Add<engine::ui::Grid>();
-  grid.cellSize = {228, 96};
-  grid.spacing = {16, 10};
-  grid.columns = 4;
+  grid.cellSize = kTab;
+  grid.spacing = {24, 12};
+  grid.columns = 3;
+  tabs.Add<engine::ui::FitGroup>("debugTab");
   const Ref<DebugPanelView> self(&view);
-  for (auto* screen : screens)
-    kit::Button(tabs, NameOf(screen->GetTitle()) + "Tab", screen->GetTitle(), kit::Style::coin,
-                [self, screen] {
-                  if (self) self->Show(screen);
-                },
-                {{228, 96}, 30, {}});
+  for (auto* screen : screens) {
+    auto& tab = kit::Button(tabs, NameOf(screen->GetTitle()) + "Tab", screen->GetTitle(), kit::Style::coin,
+                            [self, screen] {
+                              if (self) self->Show(screen);
+                            },
+                            {kTab, 40, {}});
+    tab.object().GetInChildren<engine::ui::Label>()->fitGroup = "debugTab";
+  }
   const float top = 30 + tabsHeight + 12;
   Object& scroll = Place(layer, "DebugScroll", {0.5f, 0}, {kWidth, 1700 - top}, {0, top});
   auto& sv = scroll.Add<engine::ui::ScrollView>();

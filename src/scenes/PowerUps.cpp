@@ -37,10 +37,12 @@ battle::weapons::PowerUpCard& BuildCard(Object& layer) {
   Object& card = button.object();
   card.Get<engine::ui::Rect>()->At({0.5f, 0.5f}, kCardSize);
   auto& art = Picture(Place(card, "Art", {0.5f, 0}, {140, 140}, {0, 16}), "icons/parts/Cannon.svg");
-  Object& video = Place(card, "Video", {0.5f, 1}, {170, 66}, {0, -20});
-  Picture(Place(video, "Icon", {0, 0.5f}, {58, 58}, {4, 0}), "icons/video.svg");
+  // The mark spans the card's face, so that a long word for "free" (GRATIS, ДАРОМ) still reads.
+  Object& video = Place(card, "Video", {0.5f, 1}, {kCardSize.x - 12, 66}, {0, -20});
+  Picture(Place(video, "Icon", {0, 0.5f}, {50, 50}, {2, 0}), "icons/video.svg");
   auto& free =
-      Keyed(Place(video, "Text", {1, 0.5f}, {104, 60}).Add<engine::ui::Label>("FREE", 44), "powerUps.free");
+      Keyed(Place(video, "Text", {1, 0.5f}, {kCardSize.x - 72, 60}).Add<engine::ui::Label>("FREE", 44),
+            "powerUps.free");
   free.color = kit::palette::white;
   free.outlineWidth = 6;
   free.outlineColor = kit::palette::outline;

@@ -271,6 +271,7 @@ void BuildQuestWidget(Object& drawLayer, core::ui::ShellHost& host) {
   icon.raycastTarget = false;
   widget.icon = Ref<Image>(&icon);
   Object& tick = Place(iconSlot, "Claimed", {0.5f, 0.5f}, {70, 70}, {40, 40});
+  tick.Get<Rect>()->overlay = true;  // stands on the icon's corner, and lands on it from twice its size
   Backing(tick, pal::go, 35, 5);
   Caption(tick, "Tick", "✓", 52, {0.5f, 0.5f}, {60, 60});
   tick.SetActive(false);

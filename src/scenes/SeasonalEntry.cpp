@@ -24,9 +24,9 @@ using engine::ui::Rect;
 using seasonal::ui::SeasonalThemeRole;
 
 void BuildSeasonalEntryButton(Object& screen) {
-  Object& slot = SideSlot(screen, "SeasonalEntry", {230, 300});
+  Object& slot = SideSlot(screen, "SeasonalEntry", {230, 324});
   auto& view = slot.Add<seasonal::ui::SeasonalEntryButtonView>();
-  Object& content = Place(slot, "Content", {0.5f, 0}, {230, 300});
+  Object& content = Place(slot, "Content", {0.5f, 0}, {230, 324});
   view.content = &content;
   Object& button = Place(content, "SeasonalEntryButton", {0.5f, 0}, {200, 200});
   auto& face = button.Add<Image>();
@@ -52,10 +52,10 @@ void BuildSeasonalEntryButton(Object& screen) {
   dotFace.outlineColor = pal::white;
   dotFace.raycastTarget = false;
   view.notificationIcon = &dot;
-  Object& bar = Place(content, "Progress", {0.5f, 0}, {200, 34}, {0, 214});
+  Object& bar = Place(content, "Progress", {0.5f, 0}, {200, 30}, {0, 208});
   auto& back = bar.Add<Image>();
   back.color = engine::ui::Darker(pal::paper, 0.25f);
-  back.cornerRadius = 17;
+  back.cornerRadius = 15;
   back.outlineWidth = 4;
   back.outlineColor = pal::outline;
   back.raycastTarget = false;
@@ -63,20 +63,24 @@ void BuildSeasonalEntryButton(Object& screen) {
   auto& fillRect = fill.Add<Rect>();
   auto& fillFace = fill.Add<Image>();
   fillFace.color = seasonal::ui::SeasonalEventTheme::BrandGreen;
-  fillFace.cornerRadius = 17;
+  fillFace.cornerRadius = 15;
   fillFace.raycastTarget = false;
   fill.Add<seasonal::ui::ThemedElement>(SeasonalThemeRole::EntryButtonProgressBarFill);
   auto& slider = bar.Add<engine::ui::Slider>();
   slider.interactable = false;
   slider.fill = &fillRect;
   view.progressFill = &slider;
-  Object& label = Place(content, "DayLabel", {0.5f, 0}, {230, 56}, {0, 250});
+  // Room for two lines: the countdown before the start ("Starts in" / "6d 13h") is narrowed by its
+  // coming-soon margins; a day's label takes the first line, under the bar.
+  Object& label = Place(content, "DayLabel", {0.5f, 0}, {230, 84}, {0, 240});
   auto& text = label.Add<engine::ui::Label>("", 40);
+  text.wrap = true;
+  text.vertical = engine::ui::Align::start;
   text.color = pal::white;
   text.outlineWidth = 7;
   text.outlineColor = pal::outline;
   text.shrinkToFit = true;
-  text.minFontSize = 20;
+  text.minFontSize = 30;
   view.dayLabel = &text;
   content.Add<seasonal::ui::SeasonalThemeApplier>();
   content.SetActive(false);

@@ -313,26 +313,32 @@ void BuildFightScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& names = Place(screen, "Names", {0.5f, 0}, {1040, 150}, {0, 30});
   // Both riders' names at one size, though the rival's pill leaves room for a flag.
   names.Add<engine::ui::FitGroup>("riderName");
-  // Each rider's pill: its rank badge, then the name, which takes two lines when it is long.
-  Object& me = Place(names, "Player", {0, 0.5f}, {440, 120});
+  // Each rider's pill: its rank badge, standing out over the pill's end, then the name, which takes two
+  // lines when it is long. The longest nickname reads at 30 units between the rival's badge and flag.
+  constexpr glm::vec2 kPill{455, 120};
+  constexpr float kNameX = 106;
+  Object& me = Place(names, "Player", {0, 0.5f}, kPill);
   Pill(me, pal::ink, 60);
-  RankBadge(me, "PlayerRank", ui, 110, {0, 0.5f}, {8, -6});
-  Label& myName =
-      Caption(me, "Name", Tr("common.you"), 56, {0, 0.5f}, {296, 104}, {126, 0}, pal::white, true);
+  RankBadge(me, "PlayerRank", ui, 110, {0, 0.5f}, {-12, -6});
+  Label& myName = Caption(me, "Name", Tr("common.you"), 56, {0, 0.5f}, {kPill.x - kNameX - 16, 104},
+                          {kNameX, 0}, pal::white, true);
   myName.fitGroup = "riderName";
+  myName.minFontSize = 30;
   ui.play.playerName = R(myName);
-  Object& vs = Place(names, "Vs", {0.5f, 0.5f}, {140, 140});
-  Pill(vs, pal::coin, 70);
-  Keyed(Caption(vs, "Text", "VS", 60, {0.5f, 0.5f}, {120, 100}), "fight.vs");
-  Object& them = Place(names, "Enemy", {1, 0.5f}, {440, 120});
+  Object& vs = Place(names, "Vs", {0.5f, 0.5f}, {130, 130});
+  Pill(vs, pal::coin, 65);
+  Keyed(Caption(vs, "Text", "VS", 58, {0.5f, 0.5f}, {110, 92}), "fight.vs");
+  Object& them = Place(names, "Enemy", {1, 0.5f}, kPill);
   Pill(them, pal::enemy, 60);
-  ui.play.enemyRank = &RankBadge(them, "EnemyRank", ui, 110, {0, 0.5f}, {8, -6}, true);
-  Label& rivalName =
-      Caption(them, "Name", Tr("fight.rival"), 56, {0, 0.5f}, {192, 104}, {126, 0}, pal::white, true);
+  ui.play.enemyRank = &RankBadge(them, "EnemyRank", ui, 110, {0, 0.5f}, {-12, -6}, true);
+  constexpr glm::vec2 kFlag{72, 54};
+  Label& rivalName = Caption(them, "Name", Tr("fight.rival"), 56, {0, 0.5f},
+                             {kPill.x - kNameX - 14 - kFlag.x - 8, 104}, {kNameX, 0}, pal::white, true);
   rivalName.fitGroup = "riderName";
+  rivalName.minFontSize = 30;
   ui.play.enemyName = R(rivalName);
   for (int i = 0; i < kFlagCount; ++i) {
-    Object& flag = Place(them, "Flag" + std::to_string(i), {1, 0.5f}, {100, 76}, {-18, 0});
+    Object& flag = Place(them, "Flag" + std::to_string(i), {1, 0.5f}, kFlag, {-14, 0});
     Picture(flag, FlagIcon(i));
     flag.SetActive(i == 0);
     ui.play.enemyFlags.push_back(R(flag));

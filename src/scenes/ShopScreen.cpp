@@ -231,12 +231,13 @@ Object& BuildShopScreen(Object& canvas, core::ui::ShellHost& host) {
                                if (p) p->Act();
                              },
                              {{560, 150}, 64, ""});
-  action.object().Get<Rect>()->At({0.5f, 1}, {560, 150}, {-150, -30});
+  action.object().Get<Rect>()->At({0.5f, 1}, {560, 150}, {-180, -30});
   panel.action = Ref<Object>(&action.object());
   panel.actionText = Ref<Label>(action.object().GetInChildren<Label>());
   auto& random = kit::Button(card, "ShopRandomButton", Tr("shop.random", {{"price", ""}}), kit::Style::video,
-                             {}, {{300, 150}, 48, "icons/dice.svg"});
-  random.object().Get<Rect>()->At({1, 1}, {300, 150}, {-30, -30});
+                             {}, {{350, 150}, 48, "icons/dice.svg"});
+  // Wide enough beside the dice for the longest single word of "random" (СЛУЧАЙНО) at a readable size.
+  random.object().Get<Rect>()->At({1, 1}, {350, 150}, {-30, -30});
   panel.randomButton = Ref<Object>(&random.object());
   auto& reward = random.object().Add<core::ui::SkipitButton>();
   reward.host = &host;

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/kit/Kit.h"
 
 namespace scenes {
@@ -89,14 +90,21 @@ Object& Badge(Object& canvas, const char* name, glm::vec2 anchor, glm::vec2 size
 void BuildCaptions(Scene& scene, battle::match::BattleTimer& timer, battle::match::Sprint1Container& holder) {
   Object& canvas = scene.Create("TimerCanvas");
   canvas.Add<engine::ui::Canvas>().sortOrder = 9;
-  // Below the fight's top row and the boss banner under it.
-  Object& round = Badge(canvas, "TimerUI", {0.5f, 0}, {230, 230}, {0, 450}, pal::night, 115);
+  // Below the fight's top row and the boss banner under it; each pops about its middle.
+  const auto centred = [](Object& o, float top) {
+    auto* rect = o.Get<engine::ui::Rect>();
+    rect->pivot = {0.5f, 0.5f};
+    rect->position.y = top + rect->size.y / 2;
+    return &o;
+  };
+  Object& round = *centred(Badge(canvas, "TimerUI", {0.5f, 0}, {230, 230}, {}, pal::night, 115), 450);
   timer.timerText = Text(round, "5", 150, {200, 180}, pal::white);
-  Object& old = Badge(canvas, "TimerUIOld", {0.5f, 0}, {380, 130}, {0, 450}, pal::night, 40);
+  Object& old = *centred(Badge(canvas, "TimerUIOld", {0.5f, 0}, {380, 130}, {}, pal::night, 40), 450);
   timer.timerTextOld = Text(old, "00:05", 96, {340, 110}, pal::white);
-  Object& sudden = Badge(canvas, "SuddenText", {0.5f, 0.3f}, {900, 200}, {}, pal::enemy, 60);
+  // Under the timer, which shrinks away as the banner pops in.
+  Object& sudden = *centred(Badge(canvas, "SuddenText", {0.5f, 0}, {900, 200}, {}, pal::enemy, 60), 720);
   Keyed(Text(sudden, "SUDDEN DEATH!", 110, {860, 170}, pal::white), "fight.suddenDeath");
-  Object& suddenOld = Place(canvas, "SuddenTextOld", {0.5f, 0.3f}, {900, 200});
+  Object& suddenOld = *centred(Place(canvas, "SuddenTextOld", {0.5f, 0}, {900, 200}), 720);
   Keyed(Text(suddenOld, "SUDDEN DEATH", 120, {880, 180}, pal::enemy), "fight.suddenDeath");
   suddenOld.SetActive(false);
   holder.timerUI = round;

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "battle/match/OpponentNames.h"
 #include "core/ui/EnemyThumbPlacer.h"
 #include "core/ui/FakeHost.h"
 #include "core/ui/UIManager.h"
@@ -182,6 +183,29 @@ TEST_P(ShellScreensTest, RowsOfLabelsShareOneReadableSizeInEveryLanguage) {
     }
   }
   strings.SetLanguage(before);
+}
+
+// Every packaged nickname, and a new player's name, reads in the fight's header and on the drawing
+// screen's rival card at a size a phone shows: whole, unbroken, 30 design units at least.
+TEST_P(ShellScreensTest, EveryNicknameReadsInTheRidersHeaders) {
+  ui->layers.gameplay->SetActive(true);
+  ui->layers.draw->SetActive(true);
+  std::vector<std::string> names = battle::match::NameLoader::GetNames();
+  ASSERT_GT(names.size(), 100u);
+  names.push_back("Player9167");
+  for (const std::string& name : names) {
+    ui->SetEnemyWidget(name, 3, false);
+    Frames(1);
+    for (const auto& ref : {ui->play.enemyName, ui->draw.enemyName, ui->play.playerName}) {
+      const engine::ui::Label* label = ref.Get();
+      ASSERT_NE(label, nullptr);
+      if (!label->object().ActiveInHierarchy()) continue;
+      const float units = label->fittedSize() * label->object().Get<engine::ui::Rect>()->frame().factor;
+      EXPECT_TRUE(label->Fits()) << name << " in " << label->object().parent()->name;
+      EXPECT_FALSE(label->block().brokeWord) << name << " in " << label->object().parent()->name;
+      EXPECT_GE(units, 30) << name << " in " << label->object().parent()->name;
+    }
+  }
 }
 
 // A link without an address has no button; with none, the row is gone too.

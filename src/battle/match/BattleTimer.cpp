@@ -14,6 +14,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Transforms.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Motion.h"
 
 namespace battle::match {
 
@@ -88,8 +89,9 @@ void BattleTimer::ShowCountdown(bool newDesign) {
   if (ui && !ui->activeSelf()) {
     engine::base::Log::Info("Battle timer activated");
     ui->SetActive(true);
-    ui->transform.localScale = glm::vec3(0);
-    tw::Scale(ui->transform, 1, kPopSeconds);
+    // An interface object is drawn from its Rect's zoom, which these set, not from its transform.
+    engine::ui::SetScale(*ui, 0);
+    engine::ui::ScaleTo(*ui, 1, kPopSeconds);
   }
   const int second = static_cast<int>(std::floor(currentTime));
   if (text) {
@@ -118,13 +120,13 @@ void BattleTimer::StartSuddenDeath(bool newDesign) {
   onDestroyStarted.Raise();
   auto& holder = Sprint1Container::Of(scene());
   if (Object* ui = (newDesign ? holder.timerUI : holder.timerUIOld).Get())
-    tw::Scale(ui->transform, 0, kPopSeconds);
+    engine::ui::ScaleTo(*ui, 0, kPopSeconds);
   if (Object* banner = (newDesign ? holder.suddenText : holder.suddenTextOld).Get()) {
     banner->SetActive(true);
-    banner->transform.localScale = glm::vec3(0);
+    engine::ui::SetScale(*banner, 0);
     auto seq = tw::Tweens::Of(scene()).MakeSequence();
-    seq.Append(tw::Scale(banner->transform, 1.15f, kPopSeconds));
-    seq.Append(tw::Scale(banner->transform, 1.0f, 0.1f));
+    seq.Append(engine::ui::ScaleTo(*banner, 1.15f, kPopSeconds));
+    seq.Append(engine::ui::ScaleTo(*banner, 1.0f, 0.1f));
     seq.SetTarget(*banner);
   }
   auto* walls = object().Get<DestroyingWalls>();

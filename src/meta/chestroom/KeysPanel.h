@@ -98,7 +98,8 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
     wasOnDraw = onDraw;
   }
 
-  // Under the drawing screen's left column, however many of its buttons show, as the column lays out.
+  // Under the drawing screen's left column, however many of its buttons show, as the column lays out;
+  // where the column reaches down near the parts tray, the panel shrinks to stay above the tray.
   void LateUpdate(float) override {
     auto* rect = content ? content->Get<Rect>() : nullptr;
     const auto* column = leftColumn.Get();
@@ -108,6 +109,12 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
       if (const auto* r = slot->Get<Rect>(); r && slot->activeSelf() && r->size.y > 0)
         inY_ = std::max(inY_, r->box().max.y);
     rect->position.y = inY_;
+    if (!tray_ && drawLayer)
+      if (Object* o = drawLayer->Find("InventoryPanel")) tray_ = Ref<Rect>(o->Get<Rect>());
+    zoom_ = 1;
+    if (const Rect* t = tray_.Get(); t && t->object().ActiveInHierarchy() && !t->box().Empty())
+      zoom_ = std::clamp((t->box().min.y - kTrayGap - inY_) / kHeight, kMinZoom, 1.0f);
+    rect->zoom = zoom_;
   }
 
   void Show(bool animate) {
@@ -204,12 +211,17 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
   // Where key i sits once the panel is in.
   glm::vec2 KeyCentre(int i) const {
     return glm::vec2(kIn.x, inY_) +
-           glm::vec2(kSize.x / 2, kKeyTop + kKeyStep * static_cast<float>(i) + kKeySize / 2);
+           zoom_ * glm::vec2(kSize.x / 2, kKeyTop + kKeyStep * static_cast<float>(i) + kKeySize / 2);
   }
 
  private:
   engine::tween::Tween hiding_;
   float inY_ = kIn.y;  // design units from the canvas' top, where the panel stands this time
+  float zoom_ = 1;     // the panel's size over its own, to keep above the tray
+  Ref<Rect> tray_;     // the drawing screen's parts tray, found once it is built
+  static constexpr float kHeight = kSize.y + 60;  // the panel and the count under it
+  static constexpr float kTrayGap = 12;
+  static constexpr float kMinZoom = 0.6f;  // the count's 50 units still read at 30
   static int Held() {
     auto* room = ChestroomController::inst.Get();
     return room ? room->KeysCount() : 0;

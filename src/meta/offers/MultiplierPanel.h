@@ -188,12 +188,17 @@ class MultiplierPanel : public engine::scene::Comp<MultiplierPanel> {
   }
 
  private:
-  // Grows from nothing to its size, overshooting a little.
+  // Grows from nothing to its size about its middle, overshooting a little: the card's column places
+  // it by its corner, so the drawn offset keeps the middle still as the zoom runs (both on one ease).
   static void PopIn(const Ref<Object>& o) {
     auto* rect = o ? o->Get<engine::ui::Rect>() : nullptr;
     if (!rect) return;
+    constexpr float kPop = 0.5f;  // seconds
+    const glm::vec2 middle = rect->size * (glm::vec2(0.5f) - rect->pivot);
     rect->zoom = 0;
-    engine::ui::Zoom(*rect, 1, 0.5f).SetEase(engine::tween::Ease::outBack);
+    rect->offset = middle;
+    engine::ui::Zoom(*rect, 1, kPop).SetEase(engine::tween::Ease::outBack);
+    engine::ui::Nudge(*rect, glm::vec2(0), kPop).SetEase(engine::tween::Ease::outBack);
   }
   static void SetShown(const Ref<Object>& o, bool on) {
     if (o && o->activeSelf() != on) o->SetActive(on);

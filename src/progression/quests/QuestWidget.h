@@ -52,6 +52,7 @@ std::string NameOf(QuestKind kind);
 struct QuestWidget : engine::scene::Comp<QuestWidget> {
   // Seconds of each step.
   static constexpr float kPopIn = 0.5f, kSettle = 0.25f, kFill = 1, kMark = 0.25f, kPopOut = 0.25f;
+  static constexpr float kHold = 0.5f;   // a completed mission's mark stays in view to be read
   static constexpr float kMarkZoom = 2;  // the claimed icon lands from this size
   core::ui::ShellHost* host = nullptr;
   Ref<Object> card, completedBG, claimedIcon;
@@ -97,7 +98,7 @@ struct QuestWidget : engine::scene::Comp<QuestWidget> {
         co_await Seconds{kFill};
         if (quest() && quest()->isCompleted) {
           Mark();
-          co_await Seconds{kMark};
+          co_await Seconds{kMark + kHold};
         }
         if (body) engine::ui::Zoom(*body, 0, kPopOut).SetEase(engine::tween::Ease::inBack);
         co_await Seconds{kPopOut};

@@ -242,8 +242,9 @@ void BuildBoard(Object& root) {
   auto& panel = Frame(root, {1000, 1720});
   auto& view = root.Add<SeasonalStreakBoardView>();
   auto& header = Header(panel, 250);
-  view.titleLabel = &Text(header, "Title", 86, {0.5f, 0}, {680, 130}, {-50, 16});
-  view.subtitleLabel = &Text(header, "Subtitle", 46, {0.5f, 1}, {760, 70}, {0, -20});
+  view.titleLabel = &Text(header, "Title", 86, {0.5f, 0}, {680, 116}, {-50, 12});
+  // Two lines under the title where a language's sentence needs them.
+  view.subtitleLabel = &Text(header, "Subtitle", 46, {0.5f, 1}, {880, 106}, {0, -12});
   view.subtitleLabel->text = "";
   view.timeLeftLabel = &Text(panel, "TimeLeft", 46, {0.5f, 0}, {700, 70}, {0, 285}, pal::ink, false);
   auto& active = Place(panel, "ActiveGroup", {0.5f, 0}, {1000, 1300}, {0, 360});

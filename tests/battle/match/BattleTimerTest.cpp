@@ -9,6 +9,7 @@
 #include "battle/match/Wall.h"
 #include "engine/physics/Body2D.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Rect.h"
 #include "scenes/SuddenDeath.h"
 #include "support/FlagScope.h"
 
@@ -92,12 +93,20 @@ TEST_F(BattleTimerTest, TheStalemateLimitCountsDownToSuddenDeathAtAMinute) {
 TEST_F(BattleTimerTest, TheNewDesignShowsAPlainNumber) {
   flags.Set<core::config::BattleTimerDesign>([](auto& d) { d.isEnabled = true; });
   BattleTimer& t = Timer();
-  Run(15.5f);
+  // The badges pop by their Rects' zoom, which is what the interface draws.
+  const auto zoom = [](const engine::scene::Ref<Object>& o) { return o->Get<engine::ui::Rect>()->zoom; };
+  Run(15.05f);
+  EXPECT_GT(zoom(holder().timerUI), 0);
+  EXPECT_LT(zoom(holder().timerUI), 1) << "on its way in";
+  Run(0.45f);
   EXPECT_TRUE(holder().timerUI->activeSelf());
+  EXPECT_FLOAT_EQ(zoom(holder().timerUI), 1);
   EXPECT_FALSE(holder().timerUIOld->activeSelf());
   EXPECT_EQ(t.timerText->text, "5");
   Run(5);
   EXPECT_TRUE(holder().suddenText->activeSelf());
+  EXPECT_FLOAT_EQ(zoom(holder().suddenText), 1);
+  EXPECT_FLOAT_EQ(zoom(holder().timerUI), 0) << "the timer gives way to the banner";
   EXPECT_EQ(BattleTimer::CountdownText(3, false), "00:03");
 }
 
