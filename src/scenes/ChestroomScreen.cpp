@@ -194,6 +194,9 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
   static constexpr float kOutX = -kSize.x - 40;  // off the left edge
   static constexpr float kKeySize = 80, kKeyTop = 20, kKeyStep = 95;
   static constexpr float kFlySize = 110;
+  // Over a result card the panel stands smaller in the top left corner, above the card and left of the
+  // streak pill, so its count stays off the card.
+  static constexpr float kResultY = 40, kResultZoom = 0.8f;
 
   Ref<Object> content;
   std::array<Ref<Image>, 3> keys;  // the held keys' icons, over their dim slots
@@ -202,8 +205,9 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
   Ref<meta::widgets::BlockSelector> steps;  // which key comes next, and "k/3"
   engine::base::Watch::Handle watch;        // "chestroom.keysPanel": 1 while the panel shows
   Ref<Object> drawLayer, settings;
-  Ref<Rect> leftColumn;  // the drawing screen's buttons that stand above the panel
-  Ref<Object> canvas;    // where the pickup's screen point is read
+  Ref<Rect> leftColumn;                // the drawing screen's buttons that stand above the panel
+  std::array<Ref<Object>, 3> results;  // the win, rank-up and defeat screens
+  Ref<Object> canvas;                  // where the pickup's screen point is read
   Ref<core::controller::GameController> gc;
   bool wasOnDraw = false;
 
@@ -219,12 +223,18 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
   // Under the drawing screen's left column, however many of its buttons show, as the column lays out.
   void LateUpdate(float) override {
     auto* rect = content ? content->Get<Rect>() : nullptr;
-    const auto* column = leftColumn.Get();
-    if (!rect || !column || !column->object().ActiveInHierarchy()) return;
-    inY_ = kIn.y;
-    for (const auto& slot : column->object().children())
-      if (const auto* r = slot->Get<Rect>(); r && slot->activeSelf() && r->size.y > 0)
-        inY_ = std::max(inY_, r->box().max.y);
+    if (!rect) return;
+    if (const auto* column = leftColumn.Get(); column && column->object().ActiveInHierarchy()) {
+      drawY_ = kIn.y;
+      for (const auto& slot : column->object().children())
+        if (const auto* r = slot->Get<Rect>(); r && slot->activeSelf() && r->size.y > 0)
+          drawY_ = std::max(drawY_, r->box().max.y);
+    }
+    const bool overResult =
+        std::ranges::any_of(results, [](const Ref<Object>& r) { return r && r->ActiveInHierarchy(); });
+    zoom_ = overResult ? kResultZoom : 1;
+    inY_ = overResult ? kResultY : drawY_;
+    rect->zoom = zoom_;
     rect->position.y = inY_;
   }
 
@@ -322,12 +332,14 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
   // Where key i sits once the panel is in.
   glm::vec2 KeyCentre(int i) const {
     return glm::vec2(kIn.x, inY_) +
-           glm::vec2(kSize.x / 2, kKeyTop + kKeyStep * static_cast<float>(i) + kKeySize / 2);
+           zoom_ * glm::vec2(kSize.x / 2, kKeyTop + kKeyStep * static_cast<float>(i) + kKeySize / 2);
   }
 
  private:
   engine::tween::Tween hiding_;
-  float inY_ = kIn.y;  // design units from the canvas' top, where the panel stands this time
+  float inY_ = kIn.y;    // design units from the canvas' top, where the panel stands this time
+  float drawY_ = kIn.y;  // where it stands under the drawing screen's left column
+  float zoom_ = 1;
   static int Held() {
     auto* room = ChestroomController::inst.Get();
     return room ? room->KeysCount() : 0;
@@ -945,6 +957,7 @@ KeysPanel& BuildKeysPanel(Object& canvas, core::ui::UIManager& ui, core::control
   if (above >= 0) holder.SetSiblingIndex(above + 1);
   auto& panel = holder.Add<KeysPanel>();
   panel.drawLayer = ui.layers.draw;
+  panel.results = {ui.layers.win, ui.layers.rankUp, ui.layers.gameover};
   if (Object* column = ui.layers.draw ? ui.layers.draw->Find("LeftColumn") : nullptr)
     panel.leftColumn = Ref<Rect>(column->Get<Rect>());
   panel.settings = ui.layers.settings;

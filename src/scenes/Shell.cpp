@@ -134,6 +134,11 @@ struct FadeAway : engine::scene::Comp<FadeAway> {
   Ref<Label> label;
   float pop = 0.2f, hold = 0.8f, fade = 0.6f;  // seconds
   float popScale = 1.35f;                      // the size it starts at, over its own
+  // A splash that flies: from the end of its pop it goes to `flyTo`'s centre (straight up while that is
+  // hidden), shrinking on the way. It never rests on a spot, so it may cross what it passes.
+  bool flies = false;
+  Ref<Rect> flyTo;
+  static constexpr float kFlyEndZoom = 0.45f, kRise = 260;  // design units
   void Awake() override {
     auto* g = object().Get<engine::ui::Group>();
     if (!g) {
@@ -144,15 +149,42 @@ struct FadeAway : engine::scene::Comp<FadeAway> {
   }
   void OnEnable() override {
     t_ = 0;
+    if (auto* rect = object().Get<Rect>(); rect && flies) {
+      rect->offset = glm::vec2(0);
+      rect->zoom = 1;
+      rect->overlay = true;
+    }
     Apply();
+  }
+  void OnDisable() override {
+    if (auto* rect = object().Get<Rect>(); rect && flies) {
+      rect->offset = glm::vec2(0);
+      rect->zoom = 1;
+    }
   }
   void Update(float dt) override {
     t_ += dt;
     Apply();
+    Fly();
     if (t_ >= pop + hold + fade) object().SetActive(false);
   }
 
  private:
+  void Fly() {
+    auto* rect = object().Get<Rect>();
+    if (!flies || !rect || rect->box().Empty()) return;
+    const float u = std::clamp((t_ - pop) / (hold + fade), 0.0f, 1.0f);
+    const float e = u * u * (3 - 2 * u);
+    const glm::vec2 size = rect->box().Size();
+    const glm::vec2 pivot = rect->box().min + size * rect->pivot - rect->offset;  // where the layout put it
+    const glm::vec2 from = pivot + (0.5f - rect->pivot) * size;
+    const Rect* target = flyTo.Get();
+    const glm::vec2 to =
+        target && target->object().ActiveInHierarchy() ? target->box().Center() : from - glm::vec2(0, kRise);
+    const float zoom = 1 - (1 - kFlyEndZoom) * e;
+    rect->zoom = zoom;
+    rect->offset = from + (to - from) * e - pivot - (0.5f - rect->pivot) * size * zoom;
+  }
   void Apply() {
     if (!label) return;
     if (baseSize_ <= 0) baseSize_ = label->fontSize;
@@ -951,18 +983,24 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
 
   // A splash under the top panel when a reward lands: coins, skip-its or stars, each on its own pill and
   // row, so that two landing together (a pack of coins and skip-its) stand one under the other.
-  auto splasher = [&screen](const char* name, engine::ui::Color color, const char* icon, float y) {
+  // Each flies into its counter on the top panel once it has popped in.
+  auto splasher = [&screen, &top](const char* name, engine::ui::Color color, const char* icon, float y,
+                                  const char* counter) {
     Object& splash = Place(screen, name, {0.5f, 0}, {340, 120}, {0, y});
     Pill(splash, color, 60);
     Picture(Place(splash, "Icon", {0, 0.5f}, {90, 90}, {16, 0}), icon);
     Label& amount = Caption(splash, "Amount", "", 70, {1, 0.5f}, {220, 100}, {-16, 0});
-    splash.Add<FadeAway>().label = Ref<Label>(&amount);
+    auto& away = splash.Add<FadeAway>();
+    away.label = Ref<Label>(&amount);
+    away.hold = 0.5f;
+    away.flies = true;
+    if (Object* slot = counter ? top.FindDeep(counter) : nullptr) away.flyTo = Ref<Rect>(slot->Get<Rect>());
     splash.SetActive(false);
     return core::ui::Splasher{R(splash), R(amount)};
   };
-  ui.overlay.coinSplasher = splasher("CoinSplash", pal::coin, "icons/coin.svg", 170);
-  ui.overlay.skipitSplasher = splasher("SkipitSplash", pal::video, "icons/skipit.svg", 310);
-  ui.overlay.starsSplasher = splasher("StarsSplash", pal::ink, "icons/star.svg", 450);
+  ui.overlay.coinSplasher = splasher("CoinSplash", pal::coin, "icons/coin.svg", 170, "Coins");
+  ui.overlay.skipitSplasher = splasher("SkipitSplash", pal::video, "icons/skipit.svg", 310, "Skipits");
+  ui.overlay.starsSplasher = splasher("StarsSplash", pal::ink, "icons/star.svg", 450, nullptr);
   auto notEnough = [&screen](const char* name, const char* text, const char* key) {
     Object& pop = Place(screen, name, {0.5f, 0.4f}, {760, 150});
     Pill(pop, pal::enemy, 50);
