@@ -71,7 +71,7 @@ class BubbleView : public engine::scene::Comp<BubbleView> {
   std::optional<meta::offers::BubbleCadence> cadence;
   bool wasOnDraw = false, shown = false, paying = false;
   bool passesTouch = false;  // this frame, while a stroke is drawn
-  engine::base::Watch::Handle watch, passWatch;
+  engine::base::Watch::Handle watch, passWatch, overCartWatch;
 
   void Begin() {
     if (!gc || !gc->loadedData()) return;
@@ -123,6 +123,14 @@ class BubbleView : public engine::scene::Comp<BubbleView> {
     if (bubble) bubble->SetActive(false);
   }
 
+  // Whether the shown bubble stands on the cart being drawn.
+  bool OverCart() {
+    const auto cartBox = shown && rect ? CartBox() : std::nullopt;
+    if (!cartBox) return false;
+    const engine::ui::Box both = rect->CanvasBox().Intersect(*cartBox);
+    return !both.Empty();
+  }
+
   void Tap() {
     if (!shown || paying || !cadence || !cadence->due()) return;
     paying = true;
@@ -169,8 +177,8 @@ class BubbleView : public engine::scene::Comp<BubbleView> {
         if (c->isPlayer()) cart = Ref<battle::carts::Cart>(c);
     return cart && cart->isPlayer() ? cart.Get() : nullptr;
   }
-  // The cart's lowest point on the canvas, in design units.
-  std::optional<float> CartFoot() {
+  // The cart's box on the canvas, in design units.
+  std::optional<engine::ui::Box> CartBox() {
     const auto* c = PlayerCart();
     const auto* canvas = object().Get<engine::ui::Canvas>();
     const auto bounds = c ? battle::carts::CartBounds::Of(*c) : std::nullopt;
@@ -179,7 +187,7 @@ class BubbleView : public engine::scene::Comp<BubbleView> {
     const auto a = battle::weapons::ScreenPoint(*canvas, {bounds->min, z});
     const auto b = battle::weapons::ScreenPoint(*canvas, {bounds->max, z});
     if (!a || !b) return std::nullopt;
-    return std::max(a->y, b->y);
+    return engine::ui::Box{glm::min(*a, *b), glm::max(*a, *b)};
   }
   // Lays the band between the cart and what stands under it (the parts tray, else the ink pots).
   void FitBand() {
@@ -207,7 +215,7 @@ class BubbleView : public engine::scene::Comp<BubbleView> {
     }
     const float floor = top ? *top - kGap : bottom - kBoundsFoot;
     float ceiling = floor - kBounds.y;
-    if (const auto foot = CartFoot()) ceiling = std::max(ceiling, *foot + kCartGap);
+    if (const auto cartBox = CartBox()) ceiling = std::max(ceiling, cartBox->max.y + kCartGap);
     // A short screen with the parts tray leaves no room under the cart: the band stands on the tray at
     // its full height, over the cart's foot, as nothing else on the screen has room for it.
     if (floor - ceiling < 2 * kRadius * kMinFit) ceiling = floor - kBounds.y;
@@ -307,6 +315,8 @@ void BindRewardBubble(GameController& gc, core::ui::UIManager& ui) {
   }));
   view.watch = engine::base::Watch::Number(
       "bubble.shown", [v = Ref<BubbleView>(&view)]() -> double { return v && v->shown ? 1 : 0; });
+  view.overCartWatch = engine::base::Watch::Number(
+      "bubble.overCart", [v = Ref<BubbleView>(&view)]() -> double { return v && v->OverCart() ? 1 : 0; });
   view.passWatch = engine::base::Watch::Number(
       "bubble.passesTouch", [v = Ref<BubbleView>(&view)]() -> double { return v && v->passesTouch ? 1 : 0; });
 }
