@@ -213,12 +213,15 @@ class BubbleView : public engine::scene::Comp<BubbleView> {
           for (const auto& part : pot->children()) higher(*part);
         }
     }
-    const float floor = top ? *top - kGap : bottom - kBoundsFoot;
+    float floor = top ? *top - kGap : bottom - kBoundsFoot;
     float ceiling = floor - kBounds.y;
     if (const auto cartBox = CartBox()) ceiling = std::max(ceiling, cartBox->max.y + kCartGap);
-    // A short screen with the parts tray leaves no room under the cart: the band stands on the tray at
-    // its full height, over the cart's foot, as nothing else on the screen has room for it.
-    if (floor - ceiling < 2 * kRadius * kMinFit) ceiling = floor - kBounds.y;
+    // A short screen with the parts tray leaves no room under the cart: the band keeps its place over the
+    // tray at its full height, over the cart's foot, as nothing else on the screen has room for it.
+    if (floor - ceiling < 2 * kRadius * kMinFit) {
+      floor = std::min(floor, bottom - kBoundsFoot);
+      ceiling = floor - kBounds.y;
+    }
     const float room = floor - ceiling;
     fit_ = std::clamp(room / (2 * kRadius), kMinFit, 1.0f);
     bounds_ = {kBounds.x, std::max(room, 2 * kRadius * fit_)};
