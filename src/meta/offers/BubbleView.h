@@ -111,8 +111,7 @@ class BubbleView : public engine::scene::Comp<BubbleView> {
     shown = true;
     bubble->SetActive(true);
     value->text = "+" + std::to_string(Value());
-    FitBand();
-    rect->offset = RandomPoint();
+    rect->offset = RandomPoint();  // in the band it last had; the first frame fits it to this screen
     age_ = 0;
     NewLeg();
   }
