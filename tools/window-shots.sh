@@ -121,11 +121,17 @@ close_event_intro() {
   click 0.84 0.167 # its close button; an empty spot of the drawing screen otherwise
   sleep 1.5
 }
+# FIGHT! stands above the tab bar, higher from the second game on, when the bar has more tabs. The stroke
+# joins the wheels and the seat where a new player's cart stands; a later game's stands higher, over the
+# parts tray, and takes a stroke of its own.
+fight_y=0.917
+stroke_points="0.2 0.62 0.35 0.5 0.65 0.5 0.8 0.62"
 draw_and_fight() {
-  stroke 0.2 0.62 0.35 0.5 0.65 0.5 0.8 0.62
+  # shellcheck disable=SC2086 # the points are words
+  stroke $stroke_points
   sleep 1.5
   [ "${1:-}" = shots ] && shot 2-drawn
-  click 0.537 0.917 # FIGHT!
+  click 0.537 "$fight_y" # FIGHT!
   sleep 0.5
 }
 
@@ -151,7 +157,8 @@ sleep 1.5
 # A stroke that touches nothing of the cart: its wheels fall off and the rider hits the ground.
 stroke 0.58 0.4 0.84 0.4
 sleep 1.5
-click 0.537 0.81 # FIGHT! (from the second game the row stands higher)
+fight_y=0.81
+click 0.537 "$fight_y" # FIGHT!
 for _ in $(seq 1 20); do grep -q "LOSE" "$log" && break; sleep 0.5; done
 sleep 3
 shot 6-game-over
@@ -165,6 +172,7 @@ cat >"$work/ranked/preferences.json" <<'JSON'
 {"sdk.privacy.chosen": 1, "MySettings": "{\"gamesWin\": 9, \"gamesPlayed\": 12}"}
 JSON
 start_game "$work/ranked" "$work/no-boss.json"
+stroke_points="0.34 0.565 0.47 0.5 0.65 0.565 0.72 0.5"
 sleep 2
 close_event_intro
 draw_and_fight

@@ -322,6 +322,7 @@ KeysPanel& BuildKeysPanel(Object& canvas, core::ui::UIManager& ui, core::control
   if (above >= 0) holder.SetSiblingIndex(above + 1);
   auto& panel = holder.Add<KeysPanel>();
   panel.drawLayer = ui.layers.draw;
+  panel.results = {ui.layers.win, ui.layers.rankUp, ui.layers.gameover};
   if (Object* column = ui.layers.draw ? ui.layers.draw->Find("LeftColumn") : nullptr)
     panel.leftColumn = Ref<Rect>(column->Get<Rect>());
   panel.settings = ui.layers.settings;

@@ -11,6 +11,7 @@
 #include "battle/match/LevelManager.h"
 #include "core/ui/DrawScreenWatch.h"
 #include "core/ui/EnemyThumbPlacer.h"
+#include "core/ui/HorizontalSafeAreaInset.h"
 #include "core/ui/LessonHint.h"
 #include "core/ui/ScreenParts.h"
 #include "core/ui/TracingHand.h"
@@ -24,6 +25,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ParticleImages.h"
@@ -103,6 +105,28 @@ std::shared_ptr<const engine::anim::Controller> NoInkController() {
   return controller;
 }
 
+// A cut-out at the sides moves the side-anchored controls in by its width; what stands between them
+// gives up the same room on each side, so nothing meets: the enemy's picture narrows and its name pill
+// moves back left, and the centre column (hints, held rewards, quests) shrinks about its middle.
+struct SideInsetFit : engine::scene::Comp<SideInsetFit> {
+  static constexpr float kCentreWidth = 640;  // design units, as laid out
+  Ref<Rect> thumb, pill;
+  void LateUpdate(float) override {
+    const auto* canvas = object().GetInParent<engine::ui::Canvas>();
+    const float scale = canvas && canvas->scale() > 0 ? canvas->scale() : 1;
+    const float inset = core::ui::HorizontalSafeAreaInset::Create().sideInset() / scale;  // design units
+    const float room = std::min(inset, kThumbSize.x / 4);
+    if (thumb) thumb->size.x = kThumbSize.x - 2 * room;
+    if (pill) pill->offset.x = -2 * room;
+    if (!centre)
+      if (Object* c = object().Find("CentreColumn")) centre = Ref<Rect>(c->Get<Rect>());
+    if (centre) centre->zoom = (kCentreWidth - 2 * room) / kCentreWidth;
+  }
+
+ private:
+  Ref<Rect> centre;
+};
+
 bool Shown(const ObjectRef& o) { return o && o->ActiveInHierarchy(); }
 
 }  // namespace
@@ -174,6 +198,9 @@ void BuildEnemyPreview(Object& drawLayer, core::ui::UIManager& ui) {
   Object& pill =
       Place(drawLayer, "EnemyPreview", {0, 0}, {kPillEnd - kPillX, kThumbSize.y}, {kPillX, kPreviewTop});
   Backing(pill, pal::paper, 50, 6);
+  auto& fit = drawLayer.Add<SideInsetFit>();
+  fit.thumb = Ref<Rect>(frame.Get<Rect>());
+  fit.pill = Ref<Rect>(pill.Get<Rect>());
   Object& vs = Place(pill, "Vs", {0, 0.5f}, {124, 124}, {14, 0});
   Backing(vs, pal::enemy, 62, 6);
   Keyed(Caption(vs, "Text", "VS", 56, {0.5f, 0.5f}, {110, 86}), "fight.vs");

@@ -66,6 +66,8 @@ Object& BuildPanel(Object& parent, MultiplierPanel& panel, core::ui::ShellHost& 
     panel.labels[static_cast<size_t>(s.label)] = Ref<Label>(&label);
   }
   Object& arrow = Place(box, "Arrow", {0.5f, 0}, {64, 64}, {0, 0});
+  // A dial's pointer: it sweeps over the zones and the stopped zone's label bounces up under its tip.
+  arrow.Get<engine::ui::Rect>()->overlay = true;
   Picture(arrow, "icons/arrow-down.svg");
   panel.arrow = Ref<engine::ui::Rect>(arrow.Get<engine::ui::Rect>());
   auto& stop = Keyed(

@@ -72,6 +72,12 @@ void BuildPowerUpCard(engine::scene::Scene& scene, core::ui::UIManager& ui) {
       if (auto* rect = o->Get<engine::ui::Rect>()) card.keepClearOf.emplace_back(rect);
   if (Object* keys = ui.object().FindDeep("ChestroomKeys"))  // over the drawing, on the canvas
     if (auto* rect = keys->Get<engine::ui::Rect>()) card.keepClearOf.emplace_back(rect);
+  if (Object* bubble =
+          layer->FindDeep("RewardBubble"))  // it roams over the cart where the tray leaves no room
+    if (auto* rect = bubble->Get<engine::ui::Rect>()) card.keepClearOf.emplace_back(rect);
+  if (Object* idle = scene.Find("IdleCanvas"))  // the testers' native ad, while it shows
+    if (Object* native = idle->FindDeep("NativeAdView"))
+      if (auto* rect = native->Get<engine::ui::Rect>()) card.keepClearOf.emplace_back(rect);
   auto& rewarded = scene.Create("RewardedPowerUp").Add<battle::weapons::RewardedPowerUp>();
   rewarded.powerUpCardObj = card;
   ui.draw.rvButtons.emplace_back(&card.object());

@@ -70,11 +70,12 @@ void BindRewardBubble(GameController& gc, core::ui::UIManager& ui) {
   view.ui = Ref<core::ui::UIManager>(&ui);
   view.bubble = Ref<Object>(&bubble);
   view.rect = Ref<engine::ui::Rect>(bubble.Get<engine::ui::Rect>());
+  view.band = Ref<engine::ui::Rect>(band.Get<engine::ui::Rect>());
   view.face = Ref<engine::ui::Image>(&face);
   view.value = Ref<engine::ui::Label>(&label);
   // Over the top panel too, so the coins land on the counter; lets taps through.
   Object& burst = ui.object().CreateChild("BubbleCoins");
-  burst.Add<engine::ui::Rect>().Fill();
+  burst.Add<engine::ui::Rect>().Fill().overlay = true;  // coins in flight, for a moment
   Picture(Place(burst, "Coin", {0, 0}, {72, 72}), "icons/coin.svg");
   auto& coins = burst.Add<meta::widgets::CoinAnimScript>();
   if (Object* counter = ui.overlay.topPanel ? ui.overlay.topPanel->FindDeep("Coins") : nullptr)
@@ -85,6 +86,8 @@ void BindRewardBubble(GameController& gc, core::ui::UIManager& ui) {
   }));
   view.watch = engine::base::Watch::Number(
       "bubble.shown", [v = Ref<BubbleView>(&view)]() -> double { return v && v->shown ? 1 : 0; });
+  view.overCartWatch = engine::base::Watch::Number(
+      "bubble.overCart", [v = Ref<BubbleView>(&view)]() -> double { return v && v->OverCart() ? 1 : 0; });
   view.passWatch = engine::base::Watch::Number(
       "bubble.passesTouch", [v = Ref<BubbleView>(&view)]() -> double { return v && v->passesTouch ? 1 : 0; });
 }

@@ -834,18 +834,24 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
 
   // A splash under the top panel when a reward lands: coins, skip-its or stars, each on its own pill and
   // row, so that two landing together (a pack of coins and skip-its) stand one under the other.
-  auto splasher = [&screen](const char* name, engine::ui::Color color, const char* icon, float y) {
+  // Each flies into its counter on the top panel once it has popped in.
+  auto splasher = [&screen, &top](const char* name, engine::ui::Color color, const char* icon, float y,
+                                  const char* counter) {
     Object& splash = Place(screen, name, {0.5f, 0}, {340, 120}, {0, y});
     Pill(splash, color, 60);
     Picture(Place(splash, "Icon", {0, 0.5f}, {90, 90}, {16, 0}), icon);
     Label& amount = Caption(splash, "Amount", "", 70, {1, 0.5f}, {220, 100}, {-16, 0});
-    splash.Add<FadeAway>().label = Ref<Label>(&amount);
+    auto& away = splash.Add<FadeAway>();
+    away.label = Ref<Label>(&amount);
+    away.hold = 0.5f;
+    away.flies = true;
+    if (Object* slot = counter ? top.FindDeep(counter) : nullptr) away.flyTo = Ref<Rect>(slot->Get<Rect>());
     splash.SetActive(false);
     return core::ui::Splasher{R(splash), R(amount)};
   };
-  ui.overlay.coinSplasher = splasher("CoinSplash", pal::coin, "icons/coin.svg", 170);
-  ui.overlay.skipitSplasher = splasher("SkipitSplash", pal::video, "icons/skipit.svg", 310);
-  ui.overlay.starsSplasher = splasher("StarsSplash", pal::ink, "icons/star.svg", 450);
+  ui.overlay.coinSplasher = splasher("CoinSplash", pal::coin, "icons/coin.svg", 170, "Coins");
+  ui.overlay.skipitSplasher = splasher("SkipitSplash", pal::video, "icons/skipit.svg", 310, "Skipits");
+  ui.overlay.starsSplasher = splasher("StarsSplash", pal::ink, "icons/star.svg", 450, nullptr);
   auto notEnough = [&screen](const char* name, const char* text, const char* key) {
     Object& pop = Place(screen, name, {0.5f, 0.4f}, {760, 150});
     Pill(pop, pal::enemy, 50);

@@ -76,6 +76,9 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
   static constexpr float kOutX = -kSize.x - 40;  // off the left edge
   static constexpr float kKeySize = 80, kKeyTop = 20, kKeyStep = 95;
   static constexpr float kFlySize = 110;
+  // Over a result card the panel stands smaller in the top left corner, above the card and left of the
+  // streak pill, so its count stays off the card.
+  static constexpr float kResultY = 40, kResultZoom = 0.8f;
 
   Ref<Object> content;
   std::array<Ref<Image>, 3> keys;  // the held keys' icons, over their dim slots
@@ -84,8 +87,9 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
   Ref<meta::widgets::BlockSelector> steps;  // which key comes next, and "k/3"
   engine::base::Watch::Handle watch;        // "chestroom.keysPanel": 1 while the panel shows
   Ref<Object> drawLayer, settings;
-  Ref<Rect> leftColumn;  // the drawing screen's buttons that stand above the panel
-  Ref<Object> canvas;    // where the pickup's screen point is read
+  Ref<Rect> leftColumn;                // the drawing screen's buttons that stand above the panel
+  std::array<Ref<Object>, 3> results;  // the win, rank-up and defeat screens
+  Ref<Object> canvas;                  // where the pickup's screen point is read
   Ref<core::controller::GameController> gc;
   bool wasOnDraw = false;
 
@@ -102,17 +106,21 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
   // where the column reaches down near the parts tray, the panel shrinks to stay above the tray.
   void LateUpdate(float) override {
     auto* rect = content ? content->Get<Rect>() : nullptr;
-    const auto* column = leftColumn.Get();
-    if (!rect || !column || !column->object().ActiveInHierarchy()) return;
-    inY_ = kIn.y;
-    for (const auto& slot : column->object().children())
-      if (const auto* r = slot->Get<Rect>(); r && slot->activeSelf() && r->size.y > 0)
-        inY_ = std::max(inY_, r->box().max.y);
+    if (!rect) return;
+    if (const auto* column = leftColumn.Get(); column && column->object().ActiveInHierarchy()) {
+      drawY_ = kIn.y;
+      for (const auto& slot : column->object().children())
+        if (const auto* r = slot->Get<Rect>(); r && slot->activeSelf() && r->size.y > 0)
+          drawY_ = std::max(drawY_, r->box().max.y);
+    }
+    const bool overResult =
+        std::ranges::any_of(results, [](const Ref<Object>& r) { return r && r->ActiveInHierarchy(); });
+    inY_ = overResult ? kResultY : drawY_;
     rect->position.y = inY_;
     if (!tray_ && drawLayer)
       if (Object* o = drawLayer->Find("InventoryPanel")) tray_ = Ref<Rect>(o->Get<Rect>());
-    zoom_ = 1;
-    if (const Rect* t = tray_.Get(); t && t->object().ActiveInHierarchy() && !t->box().Empty())
+    zoom_ = overResult ? kResultZoom : 1;
+    if (const Rect* t = tray_.Get(); !overResult && t && t->object().ActiveInHierarchy() && !t->box().Empty())
       zoom_ = std::clamp((t->box().min.y - kTrayGap - inY_) / kHeight, kMinZoom, 1.0f);
     rect->zoom = zoom_;
   }
@@ -216,9 +224,10 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
 
  private:
   engine::tween::Tween hiding_;
-  float inY_ = kIn.y;  // design units from the canvas' top, where the panel stands this time
-  float zoom_ = 1;     // the panel's size over its own, to keep above the tray
-  Ref<Rect> tray_;     // the drawing screen's parts tray, found once it is built
+  float inY_ = kIn.y;    // design units from the canvas' top, where the panel stands this time
+  float drawY_ = kIn.y;  // where it stands under the drawing screen's left column
+  float zoom_ = 1;  // the panel's size over its own: smaller over a result card or to keep above the tray
+  Ref<Rect> tray_;  // the drawing screen's parts tray, found once it is built
   static constexpr float kHeight = kSize.y + 60;  // the panel and the count under it
   static constexpr float kTrayGap = 12;
   static constexpr float kMinZoom = 0.6f;  // the count's 50 units still read at 30

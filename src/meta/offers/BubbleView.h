@@ -3,6 +3,9 @@
 #include <glm/geometric.hpp>
 #include <optional>
 
+#include "battle/carts/Cart.h"
+#include "battle/carts/CartBounds.h"
+#include "battle/weapons/ScreenPoint.h"
 #include "core/config/RemoteConfigsLoader.h"
 #include "core/controller/Flags.h"
 #include "core/controller/GameController.h"
@@ -14,7 +17,9 @@
 #include "engine/base/Random.h"
 #include "engine/base/Watch.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/kit/Kit.h"
@@ -36,9 +41,13 @@ using engine::scene::Ref;
 float Uniform(float a, float b);
 
 // Design units the bubble roams: a band standing on the parts tray and the ink pots (its foot this far
-// above the screen's foot), between the chest keys on the left and the side column on the right.
+// above the screen's foot when neither shows), between the chest keys on the left and the side column on
+// the right, and under the cart being drawn; on a short screen, where the cart leaves less room than
+// that, the band is lower and the bubble smaller, down to kMinFit of its size.
 constexpr glm::vec2 kBounds{700, 250};
 constexpr float kBoundsFoot = 840;
+constexpr float kGap = 16, kCartGap = 40;  // design units from the tray, and from the cart's pieces and rings
+constexpr float kMinFit = 0.7f;
 constexpr float kRadius = 90;                                      // design units
 constexpr float kSpeed = 160;                                      // design units per second
 constexpr float kMinLeg = 1.5f, kMaxLeg = 3.5f, kWobbleEvery = 3;  // seconds
@@ -55,10 +64,12 @@ class BubbleView : public engine::scene::Comp<BubbleView> {
   Ref<engine::ui::Image> face;
   Ref<engine::ui::Label> value;
   Ref<meta::widgets::CoinAnimScript> burst;  // over the whole screen, for the pop's coins
+  Ref<engine::ui::Rect> band;                // where the bubble roams, on the drawing screen
+  Ref<battle::carts::Cart> cart;             // the player's, found again when a new one is drawn
   std::optional<meta::offers::BubbleCadence> cadence;
   bool wasOnDraw = false, shown = false, paying = false;
   bool passesTouch = false;  // this frame, while a stroke is drawn
-  engine::base::Watch::Handle watch, passWatch;
+  engine::base::Watch::Handle watch, passWatch, overCartWatch;
 
   void Begin() {
     if (!gc || !gc->loadedData()) return;
@@ -90,20 +101,31 @@ class BubbleView : public engine::scene::Comp<BubbleView> {
     }
     if (!onDraw && shown) Hide();
     wasOnDraw = onDraw;
-    if (shown) Move(dt);
+    if (shown) {
+      FitBand();
+      Move(dt);
+    }
   }
 
   void Show() {
     shown = true;
     bubble->SetActive(true);
     value->text = "+" + std::to_string(Value());
-    rect->offset = RandomPoint();
+    rect->offset = RandomPoint();  // in the band it last had; the first frame fits it to this screen
     age_ = 0;
     NewLeg();
   }
   void Hide() {
     shown = false;
     if (bubble) bubble->SetActive(false);
+  }
+
+  // Whether the shown bubble stands on the cart being drawn.
+  bool OverCart() {
+    const auto cartBox = shown && rect ? CartBox() : std::nullopt;
+    if (!cartBox) return false;
+    const engine::ui::Box both = rect->CanvasBox().Intersect(*cartBox);
+    return !both.Empty();
   }
 
   void Tap() {
@@ -141,8 +163,67 @@ class BubbleView : public engine::scene::Comp<BubbleView> {
     coins->PlayAnim(kPopCoins, rect->box().Center() - area->box().min);
   }
   glm::vec2 RandomPoint() const {
-    const glm::vec2 room = kBounds - glm::vec2(2 * kRadius);
+    const glm::vec2 room = 2.0f * Half();
     return {room.x * Uniform(-0.5f, 0.5f), room.y * Uniform(-0.5f, 0.5f)};
+  }
+  // How far the bubble's centre may go from the band's, each way.
+  glm::vec2 Half() const { return glm::max(bounds_ * 0.5f - glm::vec2(kRadius * fit_), glm::vec2(0)); }
+  battle::carts::Cart* PlayerCart() {
+    if (!cart || !cart->isPlayer())
+      for (auto* c : object().scene().FindComponents<battle::carts::Cart>())
+        if (c->isPlayer()) cart = Ref<battle::carts::Cart>(c);
+    return cart && cart->isPlayer() ? cart.Get() : nullptr;
+  }
+  // The cart's box on the canvas, in design units.
+  std::optional<engine::ui::Box> CartBox() {
+    const auto* c = PlayerCart();
+    const auto* canvas = object().Get<engine::ui::Canvas>();
+    const auto bounds = c ? battle::carts::CartBounds::Of(*c) : std::nullopt;
+    if (!bounds || !canvas) return std::nullopt;
+    const float z = c->object().transform.Position().z;
+    const auto a = battle::weapons::ScreenPoint(*canvas, {bounds->min, z});
+    const auto b = battle::weapons::ScreenPoint(*canvas, {bounds->max, z});
+    if (!a || !b) return std::nullopt;
+    return engine::ui::Box{glm::min(*a, *b), glm::max(*a, *b)};
+  }
+  // Lays the band between the cart and what stands under it (the parts tray, else the ink pots).
+  void FitBand() {
+    auto* r = band.Get();
+    const auto* layer = r && r->object().parent() ? r->object().parent()->Get<engine::ui::Rect>() : nullptr;
+    if (!layer) return;
+    const float bottom = layer->box().max.y;
+    // What the band stands on: the parts tray when it shows, else the ink pots that show, their bottles
+    // standing up out of their bars.
+    std::optional<float> top;
+    const auto higher = [&top](const Object& o) {
+      if (const auto* r = o.Get<engine::ui::Rect>(); r && o.activeSelf() && !r->box().Empty())
+        top = std::min(top.value_or(r->CanvasBox().min.y), r->CanvasBox().min.y);
+    };
+    const Object* tray = layer->object().Find("InventoryPanel");
+    const Object* pots = layer->object().Find("InkPots");
+    if (tray && tray->ActiveInHierarchy()) {
+      higher(*tray);
+    } else if (pots && pots->ActiveInHierarchy()) {
+      for (const auto& pot : pots->children())
+        if (pot->activeSelf()) {
+          higher(*pot);
+          for (const auto& part : pot->children()) higher(*part);
+        }
+    }
+    float floor = top ? *top - kGap : bottom - kBoundsFoot;
+    float ceiling = floor - kBounds.y;
+    if (const auto cartBox = CartBox()) ceiling = std::max(ceiling, cartBox->max.y + kCartGap);
+    // A short screen with the parts tray leaves no room under the cart: the band keeps its place over the
+    // tray at its full height, over the cart's foot, as nothing else on the screen has room for it.
+    if (floor - ceiling < 2 * kRadius * kMinFit) {
+      floor = std::min(floor, bottom - kBoundsFoot);
+      ceiling = floor - kBounds.y;
+    }
+    const float room = floor - ceiling;
+    fit_ = std::clamp(room / (2 * kRadius), kMinFit, 1.0f);
+    bounds_ = {kBounds.x, std::max(room, 2 * kRadius * fit_)};
+    r->size = bounds_;
+    r->position.y = floor - bottom;
   }
   void NewLeg() {
     glm::vec2 d{Uniform(-1, 1), Uniform(-1, 1)};
@@ -151,7 +232,7 @@ class BubbleView : public engine::scene::Comp<BubbleView> {
     legAge_ = 0;
   }
   bool Inside(glm::vec2 p) const {
-    const glm::vec2 half = kBounds * 0.5f - glm::vec2(kRadius);
+    const glm::vec2 half = Half();
     return std::abs(p.x) <= half.x && std::abs(p.y) <= half.y;
   }
   void Move(float dt) {
@@ -162,7 +243,7 @@ class BubbleView : public engine::scene::Comp<BubbleView> {
       direction_ = -direction_;
       leg_ = Uniform(kMinLeg, kMaxLeg);
       legAge_ = 0;
-      p = glm::clamp(p, -(kBounds * 0.5f - glm::vec2(kRadius)), kBounds * 0.5f - glm::vec2(kRadius));
+      p = glm::clamp(p, -Half(), Half());
     } else if (legAge_ > leg_) {
       NewLeg();
     }
@@ -176,7 +257,7 @@ class BubbleView : public engine::scene::Comp<BubbleView> {
     float scale = 1 - std::pow(1 - in, 3.0f) * std::cos(in * 9.0f);
     const float w = std::fmod(age_, kWobbleEvery);
     if (age_ > kPopIn && w < 0.5f) scale *= 1 + 0.15f * std::sin(w / 0.5f * 6.2832f);
-    rect->zoom = std::max(scale, 0.05f);  // the coin and the amount grow with it
+    rect->zoom = std::max(scale, 0.05f) * fit_;  // the coin and the amount grow with it
     // With the fixed raycast a finger drawing on the paper passes through the bubble, which answers again
     // once it lifts; without it the bubble takes the finger and the stroke pauses over it.
     const auto& input = engine::input::Input::Get();
@@ -185,6 +266,8 @@ class BubbleView : public engine::scene::Comp<BubbleView> {
   }
   glm::vec2 direction_{1, 0}, last_{1, 0};
   float leg_ = 2, legAge_ = 0, age_ = 0;
+  glm::vec2 bounds_ = kBounds;  // the band's size this frame
+  float fit_ = 1;               // the bubble's size on a short screen, of its own
 };
 
 }  // namespace meta::offers

@@ -247,7 +247,8 @@ Object& AdScreen::BuildSquare(Object& slot, const AdView& view) {
   face.outlineColor = kit::palette::outline;
   face.edgeDepth = 20;
   face.edgeColor = {0, 0, 0, 0.28f};
-  face.raycastTarget = false;
+  // A native ad is a view over the game's: a press on it is the ad's, not the drawing's.
+  face.raycastTarget = native;
   Keyed(TestAdBadge(o, Tr("ad.testAd"), 90), "ad.testAd");
   auto& body = o.CreateChild("Body");
   body.Add<ui::Rect>().Fill(30, 140, 30, 40);
