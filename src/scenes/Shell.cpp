@@ -480,9 +480,13 @@ void LeaguePointsRow(Object& card, core::ui::LeaguePointsWidgets& widgets, const
   auto& layout = row.Add<engine::ui::Row>();
   layout.spacing = 60;
   layout.along = engine::ui::Align::center;
-  const kit::AmountDef pill{.size = {260, 100}, .fontSize = 64};
-  widgets.xpAmount = R(kit::Amount(row, "Points", "icons/star.svg", "+1", pill));
-  widgets.xpExtraAmount = R(kit::Amount(row, "BoostExtra", "icons/xp-boost.svg", "+0", pill));
+  widgets.xpAmount = R(kit::Amount(
+      row, {.name = "Points", .icon = "icons/star.svg", .value = "+1", .size = {260, 100}, .fontSize = 64}));
+  widgets.xpExtraAmount = R(kit::Amount(row, {.name = "BoostExtra",
+                                              .icon = "icons/xp-boost.svg",
+                                              .value = "+0",
+                                              .size = {260, 100},
+                                              .fontSize = 64}));
   widgets.xpExtra = R(*row.Find("BoostExtra"));
   widgets.xpExtra->SetActive(false);
   auto& shown = row.Add<ShownPoints>();

@@ -91,7 +91,7 @@ TEST_P(DrawAtAspect, DrawsCardsButtonsEdgesAndOutlinedText) {
 INSTANTIATE_TEST_SUITE_P(Aspects, DrawAtAspect, ::testing::Values(glm::vec2(540, 960), glm::vec2(540, 1260)));
 
 TEST_F(DrawInterfaceTest, PressedButtonSinksOntoItsEdge) {
-  Object& card = kit::Card(*canvasObject, "Card", {{920, 600}});
+  Object& card = kit::Card(*canvasObject, {.name = "Card", .size = {920, 600}});
   auto& button = kit::Button(card, "Go", "GO", kit::Style::enemy, [] {});
   Layout();
   const Box up = button.rect()->PixelBox();
