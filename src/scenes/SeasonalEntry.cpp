@@ -24,9 +24,9 @@ using seasonal::ui::SeasonalThemeRole;
 void BuildSeasonalEntryButton(Object& screen) {
   Object& slot = SideSlot(screen, "SeasonalEntry", {230, 300});
   auto& view = slot.Add<seasonal::ui::SeasonalEntryButtonView>();
-  Object& content = Place(slot, "Content", {0.5f, 0}, {230, 300});
+  Object& content = Place(slot, {.name = "Content", .anchor = {0.5f, 0}, .size = {230, 300}});
   view.content = &content;
-  Object& button = Place(content, "SeasonalEntryButton", {0.5f, 0}, {200, 200});
+  Object& button = Place(content, {.name = "SeasonalEntryButton", .anchor = {0.5f, 0}, .size = {200, 200}});
   auto& face = button.Add<Image>();
   face.color = pal::night;
   face.cornerRadius = 50;
@@ -38,11 +38,12 @@ void BuildSeasonalEntryButton(Object& screen) {
   tap.Own(tap.onClick.Subscribe([v = engine::scene::Ref(&view)] {
     if (v) v->Click();
   }));
-  Object& icon = Place(button, "Icon", {0.5f, 0.5f}, {150, 150}, {0, -6});
+  Object& icon = Place(button, {.name = "Icon", .size = {150, 150}, .position = {0, -6}});
   Picture(icon, "seasonal/art/token-frost.svg");
   icon.Add<seasonal::ui::ThemedElement>(SeasonalThemeRole::EntryButtonIcon);
   icon.Add<seasonal::ui::SeasonalPulse>();
-  Object& dot = Place(button, "Notification", {1, 0}, {56, 56}, {10, -10});
+  Object& dot =
+      Place(button, {.name = "Notification", .anchor = {1, 0}, .size = {56, 56}, .position = {10, -10}});
   auto& dotFace = dot.Add<Image>();
   dotFace.color = pal::enemy;
   dotFace.cornerRadius = 28;
@@ -50,7 +51,8 @@ void BuildSeasonalEntryButton(Object& screen) {
   dotFace.outlineColor = pal::white;
   dotFace.raycastTarget = false;
   view.notificationIcon = &dot;
-  Object& bar = Place(content, "Progress", {0.5f, 0}, {200, 34}, {0, 214});
+  Object& bar =
+      Place(content, {.name = "Progress", .anchor = {0.5f, 0}, .size = {200, 34}, .position = {0, 214}});
   auto& back = bar.Add<Image>();
   back.color = engine::ui::Darker(pal::paper, 0.25f);
   back.cornerRadius = 17;
@@ -68,7 +70,8 @@ void BuildSeasonalEntryButton(Object& screen) {
   slider.interactable = false;
   slider.fill = &fillRect;
   view.progressFill = &slider;
-  Object& label = Place(content, "DayLabel", {0.5f, 0}, {230, 56}, {0, 250});
+  Object& label =
+      Place(content, {.name = "DayLabel", .anchor = {0.5f, 0}, .size = {230, 56}, .position = {0, 250}});
   auto& text = label.Add<engine::ui::Label>("", 40);
   text.color = pal::white;
   text.outlineWidth = 7;
