@@ -69,10 +69,9 @@ struct TracingHand : engine::scene::Comp<TracingHand> {
   }
 };
 
-// A speech card in the kit's look: night blue, outlined, white type; `icon` on its left when given.
-Object& SpeechCard(Object& parent, const std::string& name, const std::string& key,
-                   const std::string& english, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
-                   const std::string& icon = {}) {
+// A speech card in the kit's look: night blue, outlined, white type of `key`; `icon` on its left when given.
+Object& SpeechCard(Object& parent, const std::string& name, const std::string& key, glm::vec2 anchor,
+                   glm::vec2 size, glm::vec2 position, const std::string& icon = {}) {
   Object& card = Place(parent, {.name = name, .anchor = anchor, .size = size, .position = position});
   Backing(card, pal::night, 44, 6);
   const float iconRoom = icon.empty() ? 0 : size.y - 20;
@@ -82,13 +81,12 @@ Object& SpeechCard(Object& parent, const std::string& name, const std::string& k
                          .size = {iconRoom - 10, iconRoom - 10},
                          .position = {16, 0}}),
             icon);
-  Keyed(Caption(card, {.name = "Text",
-                       .text = english,
-                       .size = 50,
-                       .box = {size.x - 48 - iconRoom, size.y - 24},
-                       .position = {iconRoom / 2, 0},
-                       .wrap = true}),
-        key);
+  Caption(card, {.name = "Text",
+                 .key = key,
+                 .size = 50,
+                 .box = {size.x - 48 - iconRoom, size.y - 24},
+                 .position = {iconRoom / 2, 0},
+                 .wrap = true});
   card.SetActive(false);
   return card;
 }
@@ -194,7 +192,7 @@ InkPotWidgets BuildInkPots(Object& drawLayer) {
   pull.killDistance = 30;
   out.stream = Ref<engine::render::ParticleSystem>(&stream);
 
-  Object& card = SpeechCard(root, "Card", "draw.moreInk", "GET MORE INK IN THE GARAGE!", {0.5f, 0},
+  Object& card = SpeechCard(root, "Card", "draw.moreInk", {0.5f, 0},
                             {760, 130}, {-40, -150}, "icons/inkpot.svg");
   card.Get<Rect>()->overlay = true;  // a notice of a moment, over the tray and the paper
   auto& fade = card.Add<engine::ui::Group>();
@@ -371,8 +369,7 @@ void BuildLessonHints(core::ui::UIManager& ui, core::ui::Tutorial& tutorial) {
 
     // With the text tutorial, what the lines are for; it goes once the drawing can fight.
     Object* centre = draw->Find("CentreColumn");
-    Object& connect = SpeechCard(centre ? *centre : *draw, "ConnectHint", "tutor.connect",
-                                 "JOIN THE WHEELS AND THE SEAT WITH YOUR LINES!", {0.5f, 0}, {620, 170}, {});
+    Object& connect = SpeechCard(centre ? *centre : *draw, "ConnectHint", "tutor.connect", {0.5f, 0}, {620, 170}, {});
     hint(connect, "connectTutor").hideWhen = [u = Ref<core::ui::UIManager>(&ui)] {
       return u && u->fightEnabled;
     };
@@ -383,8 +380,7 @@ void BuildLessonHints(core::ui::UIManager& ui, core::ui::Tutorial& tutorial) {
     // Each of the first three openings says what a level is for, for a few seconds, just under the
     // garage card, clear of its edge.
     Object* garageCard = garage->FindDeep("UpgradesCard");
-    Object& card = SpeechCard(garageCard ? *garageCard : *garage, "UpgradesHint", "tutor.upgrades",
-                              "EVERY LEVEL MAKES YOUR CART STRONGER!", {0.5f, 1}, {860, 130},
+    Object& card = SpeechCard(garageCard ? *garageCard : *garage, "UpgradesHint", "tutor.upgrades", {0.5f, 1}, {860, 130},
                               {0, garageCard ? 150.0f : -250.0f}, "icons/upgrade.svg");
     card.Add<engine::ui::LayoutElement>();
     hint(card, "ShowUpgrades()").hideAfter = 4;
@@ -397,8 +393,7 @@ void BuildLessonHints(core::ui::UIManager& ui, core::ui::Tutorial& tutorial) {
   for (auto& tab : ui.tabs)
     if (tab && tab->analyticsId == "league" && tab->panel) {
       Object* slot = tab->panel->FindDeep("BoosterSlot");
-      Object& card = SpeechCard(slot ? *slot : *tab->panel, "XpBoosterHint", "tutor.xpBooster",
-                                "DOUBLE LEAGUE POINTS FOR 15 MINUTES!", {0.5f, 1}, {860, 130},
+      Object& card = SpeechCard(slot ? *slot : *tab->panel, "XpBoosterHint", "tutor.xpBooster", {0.5f, 1}, {860, 130},
                                 {0, slot ? 140.0f : -250.0f}, "icons/xp-boost.svg");
       hint(card, "xpBoosterInfo").hideAfter = 4;
       tutorial.lessons.push_back({.lessonID = "xpBoosterInfo", .objects = {R(card)}});

@@ -321,24 +321,24 @@ void BuildTable(Object& layer, LeagueManager& league) {
   motion.list = league.ui.list;
 }
 
-// A dimmed card over the panel.
-Object& Dialog(Object& layer, std::string name, const std::string& title, std::string titleKey,
+// A dimmed card over the panel, titled with the text of `titleKey`.
+Object& Dialog(Object& layer, std::string name, std::string titleKey,
                kit::Style style = kit::Style::paper, float spacing = 28) {
   Object& screen = layer.CreateChild(name + "Screen");
   screen.Add<Rect>().Fill();
   Dim(screen);
   Object& card = kit::Card(screen, {.name = std::move(name), .style = style, .spacing = spacing});
-  Keyed(kit::Title(card, {.text = title, .size = 120}), std::move(titleKey));
+  kit::Title(card, {.key = std::move(titleKey), .size = 120});
   screen.SetActive(false);
   return card;
 }
 
 progression::leagues::ResultCard BuildResult(Object& layer, LeagueManager& league, const std::string& name,
-                                             const std::string& title, std::string titleKey, int direction) {
+                                             std::string titleKey, int direction) {
   const bool promotion = direction > 0;
   // The promotion's card carries the top three and the reward too: tighter, so that it stands between
   // the currency bar and the tab bar.
-  Object& card = Dialog(layer, name, title, std::move(titleKey), kit::Style::paper, promotion ? 16 : 28);
+  Object& card = Dialog(layer, name, std::move(titleKey), kit::Style::paper, promotion ? 16 : 28);
   const float k = promotion ? 0.75f : 1.0f;  // the icons' scale
   progression::leagues::ResultCard out;
   out.root = Ref<Object>(card.parent());
@@ -442,9 +442,9 @@ void BuildScreens(Object& layer, LeagueManager& league) {
   finished.SetActive(false);
   ui.finishedScreen = Ref<Object>(&finished);
 
-  ui.promotion = BuildResult(layer, league, "Promotion", "PROMOTED!", "leagues.promoted", 1);
-  ui.demotion = BuildResult(layer, league, "Demotion", "DEMOTED", "leagues.demoted", -1);
-  ui.remain = BuildResult(layer, league, "Remain", "LEAGUE OVER", "leagues.over", 0);
+  ui.promotion = BuildResult(layer, league, "Promotion", "leagues.promoted", 1);
+  ui.demotion = BuildResult(layer, league, "Demotion", "leagues.demoted", -1);
+  ui.remain = BuildResult(layer, league, "Remain", "leagues.over", 0);
 
   Object& locked = layer.CreateChild("LockedScreen");
   locked.Add<Rect>().Fill();
@@ -466,7 +466,7 @@ void BuildScreens(Object& layer, LeagueManager& league) {
   auto closeInfo = [l = LeagueRef(&league)] {
     if (l) l->ShowInformationScreen(false);
   };
-  Object& about = Dialog(layer, "LeagueInfo", "LEAGUES", "leagues.title");
+  Object& about = Dialog(layer, "LeagueInfo", "leagues.title");
   ui.aboutText =
       Ref<Label>(&kit::Text(about, {.key = "leagues.about",
                                     .tokens = {{"top", "3"}, {"days", Tr("common.days", {{"days", "3"}})}},
@@ -477,7 +477,7 @@ void BuildScreens(Object& layer, LeagueManager& league) {
                       .style = kit::Style::go,
                       .onClick = closeInfo});
   ui.infoAbout = Ref<Object>(about.parent());
-  Object& unlocked = Dialog(layer, "LeagueUnlocked", "LEAGUES OPEN!", "leagues.open");
+  Object& unlocked = Dialog(layer, "LeagueUnlocked", "leagues.open");
   ui.unlockedText = Ref<Label>(&kit::Text(
       unlocked, {.key = "leagues.openAbout", .tokens = {{"rivals", "20"}}, .size = 56, .height = 240}));
   kit::Button(unlocked, {.name = "LeagueUnlockedCloseButton",

@@ -43,7 +43,7 @@ battle::weapons::PowerUpCard& BuildCard(Object& layer) {
   Picture(Place(video, {.name = "Icon", .anchor = {0, 0.5f}, .size = {58, 58}, .position = {4, 0}}),
           "icons/video.svg");
   auto& free = Keyed(Place(video, {.name = "Text", .anchor = {1, 0.5f}, .size = {104, 60}})
-                         .Add<engine::ui::Label>("FREE", 44),
+                         .Add<engine::ui::Label>("", 44),
                      "powerUps.free");
   free.color = kit::palette::white;
   free.outlineWidth = 6;

@@ -33,10 +33,6 @@ inline engine::scene::Object& Place(engine::scene::Object& parent, PlaceDef def)
   o.Add<engine::ui::Rect>().At(def.anchor, def.size, def.position);
   return o;
 }
-inline engine::scene::Object& Place(engine::scene::Object& parent, std::string name, glm::vec2 anchor,
-                                    glm::vec2 size, glm::vec2 position = {}) {
-  return Place(parent, {.name = std::move(name), .anchor = anchor, .size = size, .position = position});
-}
 
 // Moves a placed rect's anchor to the middle of its parent's height, `fromCentre` design units below it
 // (above when negative; the rect's pivot is kept), so a screen's parts keep their spacing on a taller
@@ -75,22 +71,16 @@ struct BarDef {
 };
 // A bar that only shows a value: a dark rounded track and a fill of `fill` up to the value.
 inline engine::ui::Slider& ValueBar(engine::scene::Object& parent, BarDef def) {
-  const glm::vec2 size = def.size;
-  const engine::ui::Color fillColor = def.fill;
   auto& o = parent.CreateChild(std::move(def.name));
-  o.Add<engine::ui::Rect>().size = size;
-  Backing(o, engine::ui::Darker(engine::ui::kit::palette::night, 0.1f), size.y / 2, 6);
+  o.Add<engine::ui::Rect>().size = def.size;
+  Backing(o, engine::ui::Darker(engine::ui::kit::palette::night, 0.1f), def.size.y / 2, 6);
   auto& fill = o.CreateChild("Fill");
   auto& fillRect = fill.Add<engine::ui::Rect>();
-  Backing(fill, fillColor, size.y / 2);
+  Backing(fill, def.fill, def.size.y / 2);
   auto& slider = o.Add<engine::ui::Slider>();
   slider.interactable = false;
   slider.fill = engine::scene::Ref<engine::ui::Rect>(&fillRect);
   return slider;
-}
-inline engine::ui::Slider& ValueBar(engine::scene::Object& parent, std::string name, glm::vec2 size,
-                                    engine::ui::Color fillColor) {
-  return ValueBar(parent, {.name = std::move(name), .size = size, .fill = fillColor});
 }
 
 struct CaptionDef {
@@ -128,29 +118,7 @@ inline engine::ui::Label& Caption(engine::scene::Object& parent, CaptionDef def)
   return TextBox(parent, std::move(def));
 }
 
-inline engine::ui::Label& TextBox(engine::scene::Object& parent, std::string name, std::string text,
-                                  float size, glm::vec2 anchor, glm::vec2 box, glm::vec2 position = {},
-                                  engine::ui::Color color = engine::ui::kit::palette::white,
-                                  float minScale = 0.4f) {
-  auto& o = Place(parent, std::move(name), anchor, box, position);
-  auto& label = o.Add<engine::ui::Label>(std::move(text), size);
-  label.color = color;
-  label.outlineWidth = color == engine::ui::kit::palette::white ? 8 : 0;
-  label.outlineColor = engine::ui::kit::palette::outline;
-  label.shrinkToFit = true;
-  label.minFontSize = size * minScale;
-  return label;
-}
-
 // The menus' caption: shrinks to half its size at most, and wraps over lines when asked.
-inline engine::ui::Label& Caption(engine::scene::Object& parent, std::string name, std::string text,
-                                  float size, glm::vec2 anchor, glm::vec2 box, glm::vec2 position = {},
-                                  engine::ui::Color color = engine::ui::kit::palette::white,
-                                  bool wrap = false) {
-  auto& label = TextBox(parent, std::move(name), std::move(text), size, anchor, box, position, color, 0.5f);
-  label.wrap = wrap;
-  return label;
-}
 
 // A full-screen dim that swallows presses behind a dialog.
 inline void Dim(engine::scene::Object& screen) {

@@ -1094,16 +1094,16 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
   ui.overlay.coinSplasher = splasher("CoinSplash", pal::coin, "icons/coin.svg", 170);
   ui.overlay.skipitSplasher = splasher("SkipitSplash", pal::video, "icons/skipit.svg", 310);
   ui.overlay.starsSplasher = splasher("StarsSplash", pal::ink, "icons/star.svg", 450);
-  auto notEnough = [&screen](const char* name, const char* text, const char* key) {
+  auto notEnough = [&screen](const char* name, const char* key) {
     Object& pop = Place(screen, {.name = name, .anchor = {0.5f, 0.4f}, .size = {760, 150}});
     Pill(pop, pal::enemy, 50);
-    Label& label = Keyed(Caption(pop, {.name = "Text", .text = text, .size = 64, .box = {720, 120}}), key);
+    Label& label = Caption(pop, {.name = "Text", .key = key, .size = 64, .box = {720, 120}});
     pop.Add<FadeAway>().label = Ref<Label>(&label);
     pop.SetActive(false);
     return R(pop);
   };
-  ui.overlay.noMoney = notEnough("NotEnoughCoins", "NOT ENOUGH COINS", "common.noCoins");
-  ui.overlay.noGems = notEnough("NotEnoughGems", "NOT ENOUGH GEMS", "common.noGems");
+  ui.overlay.noMoney = notEnough("NotEnoughCoins", "common.noCoins");
+  ui.overlay.noGems = notEnough("NotEnoughGems", "common.noGems");
 }
 
 Object& NewCanvas(Scene& scene, const char* name, int order) {

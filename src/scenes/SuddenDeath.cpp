@@ -93,9 +93,9 @@ void BuildCaptions(Scene& scene, battle::match::BattleTimer& timer, battle::matc
   Object& old = Badge(canvas, "TimerUIOld", {0.5f, 0}, {380, 130}, {0, 450}, pal::night, 40);
   timer.timerTextOld = Text(old, "00:05", 96, {340, 110}, pal::white);
   Object& sudden = Badge(canvas, "SuddenText", {0.5f, 0.3f}, {900, 200}, {}, pal::enemy, 60);
-  Keyed(Text(sudden, "SUDDEN DEATH!", 110, {860, 170}, pal::white), "fight.suddenDeath");
+  Keyed(Text(sudden, "", 110, {860, 170}, pal::white), "fight.suddenDeath");
   Object& suddenOld = Place(canvas, {.name = "SuddenTextOld", .anchor = {0.5f, 0.3f}, .size = {900, 200}});
-  Keyed(Text(suddenOld, "SUDDEN DEATH", 120, {880, 180}, pal::enemy), "fight.suddenDeath");
+  Keyed(Text(suddenOld, "", 120, {880, 180}, pal::enemy), "fight.suddenDeath");
   suddenOld.SetActive(false);
   holder.timerUI = round;
   holder.timerUIOld = old;

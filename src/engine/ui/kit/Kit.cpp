@@ -86,11 +86,6 @@ scene::Object& Screen(scene::Object& canvas, std::string name) {
   return o;
 }
 
-scene::Object& Card(scene::Object& parent, std::string name, CardDef def) {
-  def.name = std::move(name);
-  return Card(parent, std::move(def));
-}
-
 scene::Object& Card(scene::Object& parent, CardDef def) {
   auto& o = parent.CreateChild(std::move(def.name));
   o.Add<Rect>().At(def.anchor, def.size, def.position);
@@ -126,33 +121,6 @@ Label& Text(scene::Object& parent, TextDef def) {
   return label;
 }
 
-Label& Title(scene::Object& parent, std::string text, const TextLook& def) {
-  return Title(parent, {.text = std::move(text),
-                        .size = def.size,
-                        .height = def.height,
-                        .width = def.width,
-                        .color = def.color,
-                        .outline = def.outline,
-                        .wrap = def.wrap});
-}
-
-Label& Text(scene::Object& parent, std::string text, TextLook def) {
-  Label& label = Title(parent, std::move(text), def);
-  label.object().name = "Text";
-  return label;
-}
-
-ui::Button& Button(scene::Object& parent, std::string name, std::string text, Style style,
-                   std::function<void()> onClick, const ButtonLook& def) {
-  return Button(parent, {.name = std::move(name),
-                         .text = std::move(text),
-                         .style = style,
-                         .onClick = std::move(onClick),
-                         .size = def.size,
-                         .fontSize = def.fontSize,
-                         .icon = def.icon});
-}
-
 ui::Button& Button(scene::Object& parent, ButtonDef def) {
   const Style style = def.style;
   auto& o = parent.CreateChild(std::move(def.name));
@@ -181,15 +149,6 @@ ui::Button& Button(scene::Object& parent, ButtonDef def) {
   if (!def.key.empty()) label.SetKey(std::move(def.key));
   if (!def.icon.empty()) Icon(o, def.icon, glm::vec2(iconSide), {0, 0.5f}, {36, -kEdge / 2});
   return button;
-}
-
-Label& Amount(scene::Object& parent, std::string name, const std::string& icon, std::string value,
-              const AmountLook& def) {
-  return Amount(parent, {.name = std::move(name),
-                         .icon = icon,
-                         .value = std::move(value),
-                         .size = def.size,
-                         .fontSize = def.fontSize});
 }
 
 Label& Amount(scene::Object& parent, AmountDef def) {

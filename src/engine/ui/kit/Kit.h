@@ -61,7 +61,6 @@ struct CardDef {
 };
 // A rounded card with a darker lower edge; its children stack in a column.
 scene::Object& Card(scene::Object& parent, CardDef def);
-scene::Object& Card(scene::Object& parent, std::string name, CardDef def = {});
 
 struct TitleDef {
   std::string text;
@@ -89,17 +88,6 @@ struct TextDef {
 // Body text without an outline, in night blue and wrapped unless asked otherwise.
 Label& Text(scene::Object& parent, TextDef def);
 
-struct TextLook {
-  float size = 110;
-  float height = 150;
-  float width = 0;
-  Color color = palette::white;
-  float outline = 9;
-  bool wrap = true;
-};
-Label& Title(scene::Object& parent, std::string text, const TextLook& def = {});
-Label& Text(scene::Object& parent, std::string text, TextLook def = {60, 160, 0, palette::night, 0, true});
-
 struct ButtonDef {
   std::string name;
   std::string text;
@@ -113,14 +101,6 @@ struct ButtonDef {
 // A thick button that sinks when pressed.
 ui::Button& Button(scene::Object& parent, ButtonDef def);
 
-struct ButtonLook {
-  glm::vec2 size{620, 180};
-  float fontSize = 76;
-  std::string icon;
-};
-ui::Button& Button(scene::Object& parent, std::string name, std::string text, Style style,
-                   std::function<void()> onClick, const ButtonLook& def = {});
-
 struct AmountDef {
   std::string name;
   std::string icon;
@@ -130,13 +110,6 @@ struct AmountDef {
 };
 // An icon beside an amount, on a dark pill; returns the label to change the amount.
 Label& Amount(scene::Object& parent, AmountDef def);
-
-struct AmountLook {
-  glm::vec2 size{320, 110};
-  float fontSize = 64;
-};
-Label& Amount(scene::Object& parent, std::string name, const std::string& icon, std::string value,
-              const AmountLook& def = {});
 
 // The top panel of amounts, across the top of a screen.
 struct AmountItem {
