@@ -20,11 +20,10 @@ class Label;
 // The widget kit: screens written as nested calls that read like their outline,
 //   auto& card = kit::Card(root, {.name = "WinCard"});
 //   kit::Title(card, {.key = "win.title"});
-//   kit::Button(card, {.name = "NextButton", .key = "common.next", .style = kit::Style::go, .onClick =
-//   onNext});
-// Sizes are design units of the 1080-wide canvas. Containers stack their children in a column. A `key`
-// names the text in the strings table; the text then follows the language, from the first frame on.
-// Each call takes its definition as one struct with named fields, its defaults in the struct.
+//   kit::Button(card, {.name = "NextButton", .key = "common.next", .onClick = onNext});
+// Each call takes one definition with named fields, its defaults in the struct. Sizes are design units of
+// the 1080-wide canvas. Containers stack their children in a column. A `key` names the text in the
+// strings table: the label shows it from the first frame on and follows a change of language.
 namespace engine::ui::kit {
 
 namespace palette {
