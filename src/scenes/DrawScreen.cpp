@@ -8,6 +8,11 @@
 #include "battle/carts/CartLook.h"
 #include "battle/effects/Props.h"
 #include "battle/match/LevelManager.h"
+#include "core/ui/DrawScreenWatch.h"
+#include "core/ui/EnemyThumbPlacer.h"
+#include "core/ui/LessonHint.h"
+#include "core/ui/ScreenParts.h"
+#include "core/ui/TracingHand.h"
 #include "core/ui/Tutorial.h"
 #include "core/ui/UIManager.h"
 #include "engine/anim/Animator.h"
@@ -22,52 +27,25 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ParticleImages.h"
 #include "engine/ui/Slider.h"
-#include "scenes/ScreenParts.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 
 namespace pal = engine::ui::kit::palette;
+using core::ui::DrawScreenWatch;
+using core::ui::EnemyThumbPlacer;
+using core::ui::LessonHint;
 using core::ui::ObjectRef;
+using core::ui::TracingHand;
 using engine::scene::Object;
 using engine::scene::Ref;
 using engine::ui::Label;
 using engine::ui::Rect;
 
 ObjectRef R(Object& o) { return ObjectRef(&o); }
-
-// A hint of a lesson: hides its lesson after `hideAfter` seconds shown (0: never) or once `hideWhen`
-// holds.
-struct LessonHint : engine::scene::Comp<LessonHint> {
-  Ref<core::ui::Tutorial> tutorial;
-  std::string lesson;
-  float hideAfter = 0;  // seconds
-  std::function<bool()> hideWhen;
-
-  void OnEnable() override { shown_ = 0; }
-  void Update(float dt) override {
-    shown_ += dt;
-    const bool done = (hideAfter > 0 && shown_ >= hideAfter) || (hideWhen && hideWhen());
-    if (done && tutorial) tutorial->Hide(lesson);
-  }
-
- private:
-  float shown_ = 0;  // seconds since it was last shown
-};
-
-// The first drawing's hand traces a cart's outline, a stroke in 1.6 s and then a rest, until the lesson
-// goes with the player's first line.
-struct TracingHand : engine::scene::Comp<TracingHand> {
-  Ref<Rect> hand;
-  float t = 0;
-  void OnEnable() override { t = 0; }
-  void Update(float dt) override {
-    t += dt;
-    const float phase = std::min(std::fmod(t, 2.4f) / 1.6f, 1.0f);
-    if (auto* r = hand.Get()) r->offset = {std::lerp(-300.0f, 300.0f, phase), 60 * std::sin(phase * 3.1416f)};
-  }
-};
 
 // A speech card in the kit's look: night blue, outlined, white type of `key`; `icon` on its left when given.
 Object& SpeechCard(Object& parent, const std::string& name, const std::string& key, glm::vec2 anchor,
@@ -131,18 +109,6 @@ std::shared_ptr<const engine::anim::Controller> NoInkController() {
   return controller;
 }
 
-// What test tools read of the drawing screen: the preview, the pots and which lessons are up.
-struct DrawScreenWatch : engine::scene::Comp<DrawScreenWatch> {
-  DrawScreenWatch() = default;
-  DrawScreenWatch(const DrawScreenWatch&) = delete;  // a read-out has one owner
-  void Watch(std::string name, std::function<double()> read) {
-    handles_.push_back(engine::base::Watch::Number(std::move(name), std::move(read)));
-  }
-
- private:
-  std::vector<engine::base::Watch::Handle> handles_;
-};
-
 bool Shown(const ObjectRef& o) { return o && o->ActiveInHierarchy(); }
 
 }  // namespace
@@ -192,8 +158,8 @@ InkPotWidgets BuildInkPots(Object& drawLayer) {
   pull.killDistance = 30;
   out.stream = Ref<engine::render::ParticleSystem>(&stream);
 
-  Object& card = SpeechCard(root, "Card", "draw.moreInk", {0.5f, 0},
-                            {760, 130}, {-40, -150}, "icons/inkpot.svg");
+  Object& card =
+      SpeechCard(root, "Card", "draw.moreInk", {0.5f, 0}, {760, 130}, {-40, -150}, "icons/inkpot.svg");
   card.Get<Rect>()->overlay = true;  // a notice of a moment, over the tray and the paper
   auto& fade = card.Add<engine::ui::Group>();
   auto& anim = root.Add<engine::anim::Animator>(NoInkController());
@@ -296,59 +262,6 @@ void BindEnemyThumb(engine::scene::Scene& scene, core::ui::UIManager& ui,
   });
 }
 
-PictureFit FitPicture(glm::vec2 boxMin, glm::vec2 boxMax, glm::vec2 localMin, glm::vec2 localMax) {
-  const glm::vec2 box = boxMax - boxMin, local = localMax - localMin;
-  if (box.x <= 0 || box.y <= 0 || local.x <= 0 || local.y <= 0) return {{(boxMin + boxMax) * 0.5f, 0}, 1};
-  const float scale = std::min(box.x / local.x, box.y / local.y);
-  const glm::vec2 at = (boxMin + boxMax) * 0.5f - (localMin + localMax) * 0.5f * scale;
-  return {{at, 0}, scale};
-}
-
-void EnemyThumbPlacer::LateUpdate(float) {
-  Object* picture = thumb.Get();
-  Rect* slot = placeholder.Get();
-  if (!picture || !slot) return;
-  const bool shown = slot->object().ActiveInHierarchy();
-  if (picture->activeSelf() != shown) picture->SetActive(shown);
-  auto* camera = engine::render::Camera::Main();
-  if (!shown || !camera) return;
-  const engine::ui::Box px = slot->PixelBox();
-  const size_t parts = picture->children().size();
-  const glm::vec2 centre = px.Center();
-  const glm::vec2 moved = centre - placedAt_;
-  if (glm::dot(moved, moved) < 1e-10f && parts == pictureParts_) return;
-  placedAt_ = centre;
-  pictureParts_ = parts;
-  // The drawing plane (z = 0) under the placeholder's corners.
-  const glm::ivec2 screen(engine::input::Input::Get().ScreenSize());
-  const float depth = glm::dot(-camera->transform().Position(), camera->transform().Forward());
-  const float inset = margin * slot->scale();
-  const glm::vec2 a(camera->ScreenToWorld(px.min + inset, depth, screen));
-  const glm::vec2 b(camera->ScreenToWorld(px.max - inset, depth, screen));
-  const glm::vec2 boxMin = glm::min(a, b), boxMax = glm::max(a, b);
-  // The picture's bounds at scale 1 about the thumb's origin.
-  const glm::vec3 origin = picture->transform.localPosition;
-  const float scale = picture->transform.localScale.x > 0 ? picture->transform.localScale.x : 1;
-  bool any = false;
-  glm::vec2 lo(0), hi(0);
-  for (auto* renderer : picture->GetAllInChildren<engine::render::MeshRenderer>()) {
-    if (!renderer->mesh || renderer->mesh->vertices.empty()) continue;
-    const glm::vec3 mn = renderer->mesh->BoundsMin(), mx = renderer->mesh->BoundsMax();
-    const glm::mat4 world = renderer->object().transform.WorldMatrix();
-    for (int c = 0; c < 8; ++c) {
-      const glm::vec3 corner{c & 1 ? mx.x : mn.x, c & 2 ? mx.y : mn.y, c & 4 ? mx.z : mn.z};
-      const glm::vec2 p = (glm::vec2(world * glm::vec4(corner, 1)) - glm::vec2(origin)) / scale;
-      lo = any ? glm::min(lo, p) : p;
-      hi = any ? glm::max(hi, p) : p;
-      any = true;
-    }
-  }
-  const PictureFit fit =
-      any ? FitPicture(boxMin, boxMax, lo, hi) : PictureFit{{(boxMin + boxMax) * 0.5f, 0}, 1};
-  picture->transform.localPosition = fit.position;
-  picture->transform.localScale = glm::vec3(fit.scale);
-}
-
 void BuildLessonHints(core::ui::UIManager& ui, core::ui::Tutorial& tutorial) {
   using core::ui::Lesson;
   const Ref<core::ui::Tutorial> lessons(&tutorial);
@@ -369,7 +282,8 @@ void BuildLessonHints(core::ui::UIManager& ui, core::ui::Tutorial& tutorial) {
 
     // With the text tutorial, what the lines are for; it goes once the drawing can fight.
     Object* centre = draw->Find("CentreColumn");
-    Object& connect = SpeechCard(centre ? *centre : *draw, "ConnectHint", "tutor.connect", {0.5f, 0}, {620, 170}, {});
+    Object& connect =
+        SpeechCard(centre ? *centre : *draw, "ConnectHint", "tutor.connect", {0.5f, 0}, {620, 170}, {});
     hint(connect, "connectTutor").hideWhen = [u = Ref<core::ui::UIManager>(&ui)] {
       return u && u->fightEnabled;
     };
@@ -380,8 +294,8 @@ void BuildLessonHints(core::ui::UIManager& ui, core::ui::Tutorial& tutorial) {
     // Each of the first three openings says what a level is for, for a few seconds, just under the
     // garage card, clear of its edge.
     Object* garageCard = garage->FindDeep("UpgradesCard");
-    Object& card = SpeechCard(garageCard ? *garageCard : *garage, "UpgradesHint", "tutor.upgrades", {0.5f, 1}, {860, 130},
-                              {0, garageCard ? 150.0f : -250.0f}, "icons/upgrade.svg");
+    Object& card = SpeechCard(garageCard ? *garageCard : *garage, "UpgradesHint", "tutor.upgrades", {0.5f, 1},
+                              {860, 130}, {0, garageCard ? 150.0f : -250.0f}, "icons/upgrade.svg");
     card.Add<engine::ui::LayoutElement>();
     hint(card, "ShowUpgrades()").hideAfter = 4;
     tutorial.lessons.push_back({.lessonID = "ShowUpgrades()",
@@ -393,8 +307,8 @@ void BuildLessonHints(core::ui::UIManager& ui, core::ui::Tutorial& tutorial) {
   for (auto& tab : ui.tabs)
     if (tab && tab->analyticsId == "league" && tab->panel) {
       Object* slot = tab->panel->FindDeep("BoosterSlot");
-      Object& card = SpeechCard(slot ? *slot : *tab->panel, "XpBoosterHint", "tutor.xpBooster", {0.5f, 1}, {860, 130},
-                                {0, slot ? 140.0f : -250.0f}, "icons/xp-boost.svg");
+      Object& card = SpeechCard(slot ? *slot : *tab->panel, "XpBoosterHint", "tutor.xpBooster", {0.5f, 1},
+                                {860, 130}, {0, slot ? 140.0f : -250.0f}, "icons/xp-boost.svg");
       hint(card, "xpBoosterInfo").hideAfter = 4;
       tutorial.lessons.push_back({.lessonID = "xpBoosterInfo", .objects = {R(card)}});
     }

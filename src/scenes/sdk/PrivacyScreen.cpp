@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/ui/ScreenParts.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -10,10 +11,11 @@
 #include "engine/ui/Stack.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/kit/Kit.h"
-#include "scenes/ScreenParts.h"
 #include "scenes/sdk/Widgets.h"
 
 namespace scenes::sdk {
+
+using namespace core::ui::parts;
 
 namespace kit = engine::ui::kit;
 using platform::sdk::ConsentChoice;
@@ -36,7 +38,7 @@ engine::ui::Toggle& Switch(engine::scene::Object& card, std::string name, std::s
   base.cornerRadius = 44;
   base.outlineWidth = 6;
   base.outlineColor = kit::palette::outline;
-  kit::Title(o, {.text = scenes::Tr("privacy.off"),
+  kit::Title(o, {.text = core::ui::parts::Tr("privacy.off"),
                  .size = 56,
                  .height = 130,
                  .width = 200,
@@ -47,7 +49,9 @@ engine::ui::Toggle& Switch(engine::scene::Object& card, std::string name, std::s
   auto& face = mark.Add<ui::Image>();
   face.color = kit::palette::go;
   face.cornerRadius = 38;
-  kit::Title(mark, {.text = scenes::Tr("privacy.on"), .size = 56, .height = 118, .width = 188, .outline = 6});
+  kit::Title(
+      mark,
+      {.text = core::ui::parts::Tr("privacy.on"), .size = 56, .height = 118, .width = 188, .outline = 6});
   auto& toggle = o.Add<ui::Toggle>();
   toggle.mark = &mark;
   toggle.Set(on, false);
@@ -104,27 +108,28 @@ void PrivacyScreen::ShowPrivacyChoice(const ConsentChoice& current,
   auto& screen = Content(root);
   auto& card = kit::Card(screen, {.name = "PrivacyCard"});
   // On a tall screen the privacy shield fills the band over the card.
-  auto& emblem = scenes::Place(screen, {.name = "PrivacyEmblem", .anchor = {0.5f, 0}, .size = {320, 320}});
-  scenes::Picture(emblem, "icons/shield.svg");
+  auto& emblem =
+      core::ui::parts::Place(screen, {.name = "PrivacyEmblem", .anchor = {0.5f, 0}, .size = {320, 320}});
+  core::ui::parts::Picture(emblem, "icons/shield.svg");
   emblem.Add<BandEmblem>().card = engine::scene::Ref<engine::ui::Rect>(card.Get<engine::ui::Rect>());
-  kit::Title(card, {.text = scenes::Tr("privacy.title")});
-  kit::Text(card, {.text = scenes::Tr("privacy.ask"), .size = 52, .height = 300});
+  kit::Title(card, {.text = core::ui::parts::Tr("privacy.title")});
+  kit::Text(card, {.text = core::ui::parts::Tr("privacy.ask"), .size = 52, .height = 300});
   auto& analytics =
-      Switch(card, "PrivacyAnalyticsToggle", scenes::Tr("privacy.analytics"), current.analytics);
-  auto& ads = Switch(card, "PrivacyAdsToggle", scenes::Tr("privacy.ads"), current.ads);
+      Switch(card, "PrivacyAnalyticsToggle", core::ui::parts::Tr("privacy.analytics"), current.analytics);
+  auto& ads = Switch(card, "PrivacyAdsToggle", core::ui::parts::Tr("privacy.ads"), current.ads);
   kit::Button(card, {.name = "PrivacyAcceptButton",
-                     .text = scenes::Tr("privacy.accept"),
+                     .text = core::ui::parts::Tr("privacy.accept"),
                      .style = kit::Style::go,
                      .onClick = [this] { Choose({.ads = true, .analytics = true}); },
                      .size = {800, 170}});
   kit::Button(card, {.name = "PrivacyDeclineButton",
-                     .text = scenes::Tr("privacy.decline"),
+                     .text = core::ui::parts::Tr("privacy.decline"),
                      .style = kit::Style::paper,
                      .onClick = [this] { Choose({.ads = false, .analytics = false}); },
                      .size = {800, 150}});
   engine::scene::Ref<engine::ui::Toggle> analyticsRef(&analytics), adsRef(&ads);
   kit::Button(card, {.name = "PrivacySaveButton",
-                     .text = scenes::Tr("privacy.save"),
+                     .text = core::ui::parts::Tr("privacy.save"),
                      .style = kit::Style::ink,
                      .onClick =
                          [this, analyticsRef, adsRef] {
