@@ -72,15 +72,33 @@ BankRow Row(Object& card, const std::string& name, const std::string& icon, cons
   r.row = &card.CreateChild(name);
   r.row->Add<engine::ui::Rect>().size = kRow;
   Backing(*r.row, engine::ui::Darker(pal::paper, 0.06f), 40);
-  Picture(Place(*r.row, "Icon", {0, 0.5f}, {120, 120}, {20, 0}), icon);
-  r.title =
-      &TextBox(*r.row, "Title", title, 52, {0, 0.5f}, {kTextWidth, 72}, {156, -36}, pal::night, 30.0f / 52);
+  Picture(Place(*r.row, {.name = "Icon", .anchor = {0, 0.5f}, .size = {120, 120}, .position = {20, 0}}),
+          icon);
+  r.title = &TextBox(*r.row, {.name = "Title",
+                              .text = title,
+                              .size = 52,
+                              .anchor = {0, 0.5f},
+                              .box = {kTextWidth, 72},
+                              .position = {156, -36},
+                              .color = pal::night,
+                              .minScale = 30.0f / 52});
   r.title->fitGroup = kRowTitles;
   // A long title or amount takes a second line rather than shrinking past reading.
   r.title->wrap = true;
-  r.detail = &TextBox(*r.row, "Detail", "", 46, {0, 0.5f}, {kTextWidth, 78}, {156, 38}, pal::ink, 30.0f / 46);
+  r.detail = &TextBox(*r.row, {.name = "Detail",
+                               .size = 46,
+                               .anchor = {0, 0.5f},
+                               .box = {kTextWidth, 78},
+                               .position = {156, 38},
+                               .color = pal::ink,
+                               .minScale = 30.0f / 46});
   r.detail->wrap = true;
-  r.button = &kit::Button(*r.row, buttonName, buttonText, style, {}, {kButton, 56, buttonIcon});
+  r.button = &kit::Button(*r.row, {.name = buttonName,
+                                   .text = buttonText,
+                                   .style = style,
+                                   .size = kButton,
+                                   .fontSize = 56,
+                                   .icon = buttonIcon});
   r.button->object().Get<engine::ui::Rect>()->At({1, 0.5f}, kButton, {-16, -4});
   return r;
 }
@@ -100,9 +118,10 @@ void Buy(const std::string& id) {
 Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
   Object& screen = kit::Screen(canvas, "BankLayer");
   screen.Add<Image>().color = pal::paper;
-  Object& card = kit::Card(screen, "BankCard", {.size = {960, 0}, .anchor = {0.5f, 0.47f}, .spacing = 22});
+  Object& card =
+      kit::Card(screen, {.name = "BankCard", .size = {960, 0}, .anchor = {0.5f, 0.47f}, .spacing = 22});
   card.Add<engine::ui::FitGroup>(kRowTitles);
-  Keyed(kit::Title(card, "BANK", {120, 150}), "tabs.bank");
+  kit::Title(card, {.key = "tabs.bank", .size = 120});
   auto& panel = screen.Add<BankPanel>();
   panel.host = &host;
 
@@ -115,13 +134,24 @@ Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
   panel.starterDetail = Ref<Label>(starter.detail);
   // Under the title, what the pack holds: a skipit and a coin, each with its count.
   starter.detail->object().SetActive(false);
-  Object& goods = Place(*starter.row, "Contents", {0, 0.5f}, {kTextWidth, 64}, {160, 36});
-  Picture(Place(goods, "Skipit", {0, 0.5f}, {60, 60}), "icons/skipit.svg");
-  panel.starterSkipits =
-      Ref<Label>(&TextBox(goods, "Skipits", "", 46, {0, 0.5f}, {80, 60}, {66, 0}, pal::ink));
-  Picture(Place(goods, "Coin", {0, 0.5f}, {60, 60}, {156, 0}), "icons/coin.svg");
-  panel.starterCoins =
-      Ref<Label>(&TextBox(goods, "Coins", "", 46, {0, 0.5f}, {kTextWidth - 222, 60}, {222, 0}, pal::ink));
+  Object& goods =
+      Place(*starter.row,
+            {.name = "Contents", .anchor = {0, 0.5f}, .size = {kTextWidth, 64}, .position = {160, 36}});
+  Picture(Place(goods, {.name = "Skipit", .anchor = {0, 0.5f}, .size = {60, 60}}), "icons/skipit.svg");
+  panel.starterSkipits = Ref<Label>(&TextBox(goods, {.name = "Skipits",
+                                                     .size = 46,
+                                                     .anchor = {0, 0.5f},
+                                                     .box = {80, 60},
+                                                     .position = {66, 0},
+                                                     .color = pal::ink}));
+  Picture(Place(goods, {.name = "Coin", .anchor = {0, 0.5f}, .size = {60, 60}, .position = {156, 0}}),
+          "icons/coin.svg");
+  panel.starterCoins = Ref<Label>(&TextBox(goods, {.name = "Coins",
+                                                   .size = 46,
+                                                   .anchor = {0, 0.5f},
+                                                   .box = {kTextWidth - 222, 60},
+                                                   .position = {222, 0},
+                                                   .color = pal::ink}));
   OnClick(*starter.button, [] {
     if (auto* offers = OfferService::inst.Get()) offers->Buy(offers->starterOffer);
   });
@@ -147,11 +177,17 @@ Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
   });
   // Once taken, the gift's row stays and says when the next one comes: the button gives way to a clock
   // that counts down to midnight, when the daily cooldown ends.
-  Object& wait = Place(*gift.row, "GiftWait", {1, 0.5f}, kButton, {-16, -4});
+  Object& wait =
+      Place(*gift.row, {.name = "GiftWait", .anchor = {1, 0.5f}, .size = kButton, .position = {-16, -4}});
   Backing(wait, engine::ui::Darker(pal::paper, 0.16f), 40);
-  Picture(Place(wait, "Clock", {0, 0.5f}, {84, 84}, {18, 0}), "icons/clock.svg");
-  panel.giftWait =
-      Ref<Label>(&TextBox(wait, "Time", "", 52, {1, 0.5f}, {kButton.x - 120, 80}, {-14, 0}, pal::night));
+  Picture(Place(wait, {.name = "Clock", .anchor = {0, 0.5f}, .size = {84, 84}, .position = {18, 0}}),
+          "icons/clock.svg");
+  panel.giftWait = Ref<Label>(&TextBox(wait, {.name = "Time",
+                                              .size = 52,
+                                              .anchor = {1, 0.5f},
+                                              .box = {kButton.x - 120, 80},
+                                              .position = {-14, 0},
+                                              .color = pal::night}));
   wait.SetActive(false);
   // The countdown as the row shows it, empty while the gift's button stands there instead.
   panel.waitWatch = engine::base::Watch::Text("bank.giftWait", [w = panel.giftWait]() -> std::string {
@@ -197,35 +233,42 @@ namespace {
 Object& BuildStarterPopup(Object& canvas, StarterWidgets& widgets) {
   Object& layer = kit::Screen(canvas, "StarterLayer");
   Dim(layer);
-  Object& card = kit::Card(layer, "StarterCard", {.spacing = 30});
-  Keyed(kit::Title(card, "STARTER PACK", {120, 160}), "bank.starter");
+  Object& card = kit::Card(layer, {.name = "StarterCard", .spacing = 30});
+  kit::Title(card, {.key = "bank.starter", .size = 120, .height = 160});
   // The pack itself, in a glow.
   Object& art = card.CreateChild("Art");
   art.Add<engine::ui::Rect>().size = {800, 230};
-  Object& glow = Place(art, "Glow", {0.5f, 0.5f}, {330, 330});
+  Object& glow = Place(art, {.name = "Glow", .size = {330, 330}});
   glow.Get<engine::ui::Rect>()->overlay = true;  // a halo that may reach the lines around it
   Picture(glow, "icons/glow.svg");
   auto* offers = OfferService::inst.Get();
-  Picture(Place(art, "Pack", {0.5f, 0.5f}, {230, 230}),
+  Picture(Place(art, {.name = "Pack", .size = {230, 230}}),
           offers ? offers->starterOffer.icon : "icons/starter-pack.svg");
-  widgets.promo = Ref<Label>(&kit::Title(card, "BEST SELLER!", {80, 110, 0, pal::coin, 8, false}));
+  widgets.promo = Ref<Label>(&kit::Title(
+      card,
+      {.text = "BEST SELLER!", .size = 80, .height = 110, .color = pal::coin, .outline = 8, .wrap = false}));
   Object& goods = card.CreateChild("Goods");
   goods.Add<engine::ui::Rect>().size = {800, 130};
-  widgets.skipits = Ref<Label>(&kit::Amount(Place(goods, "SkipitsSlot", {0, 0.5f}, {360, 120}, {20, 0}),
-                                            "Skipits", "icons/skipit.svg", "0", {{360, 120}, 70}));
-  widgets.coins = Ref<Label>(&kit::Amount(Place(goods, "CoinsSlot", {1, 0.5f}, {360, 120}, {-20, 0}), "Coins",
-                                          "icons/coin.svg", "0", {{360, 120}, 70}));
-  widgets.popupTimer = Ref<Label>(&kit::Text(card, "", {50, 80, 0, pal::night, 0, false}));
-  auto& buy =
-      kit::Button(card, "StarterBuyButton", offers ? offers->starterOffer.price : "", kit::Style::go, [] {
-        if (auto* o = OfferService::inst.Get()) o->Buy(o->starterOffer);
-      });
+  widgets.skipits = Ref<Label>(&kit::Amount(
+      Place(goods, {.name = "SkipitsSlot", .anchor = {0, 0.5f}, .size = {360, 120}, .position = {20, 0}}),
+      {.name = "Skipits", .icon = "icons/skipit.svg", .value = "0", .size = {360, 120}, .fontSize = 70}));
+  widgets.coins = Ref<Label>(&kit::Amount(
+      Place(goods, {.name = "CoinsSlot", .anchor = {1, 0.5f}, .size = {360, 120}, .position = {-20, 0}}),
+      {.name = "Coins", .icon = "icons/coin.svg", .value = "0", .size = {360, 120}, .fontSize = 70}));
+  widgets.popupTimer = Ref<Label>(&kit::Text(card, {.size = 50, .height = 80, .wrap = false}));
+  auto& buy = kit::Button(card, {.name = "StarterBuyButton",
+                                 .text = offers ? offers->starterOffer.price : "",
+                                 .style = kit::Style::go,
+                                 .onClick = [] {
+                                   if (auto* o = OfferService::inst.Get()) o->Buy(o->starterOffer);
+                                 }});
   (void)buy;
-  Keyed(kit::Button(card, "StarterCloseButton", "", kit::Style::paper,
-                    [l = Ref<Object>(&layer)] {
-                      if (l) l->SetActive(false);
-                    }),
-        "bank.later");
+  kit::Button(card, {.name = "StarterCloseButton",
+                     .key = "bank.later",
+                     .style = kit::Style::paper,
+                     .onClick = [l = Ref<Object>(&layer)] {
+                       if (l) l->SetActive(false);
+                     }});
   layer.SetActive(false);
   return layer;
 }
@@ -234,8 +277,8 @@ Object& BuildStarterPopup(Object& canvas, StarterWidgets& widgets) {
 Object& BuildGunsPanel(Object& canvas, core::ui::UIManager& ui) {
   Object& layer = kit::Screen(canvas, "GunsBundleLayer");
   Dim(layer);
-  Object& card = kit::Card(layer, "GunsCard", {.spacing = 30});
-  Keyed(kit::Title(card, "GUNS BUNDLE", {120, 160}), "bank.guns");
+  Object& card = kit::Card(layer, {.name = "GunsCard", .spacing = 30});
+  kit::Title(card, {.key = "bank.guns", .size = 120, .height = 160});
   Object& grid = card.CreateChild("Tiles");
   grid.Add<engine::ui::Rect>().size = {800, 620};
   auto& g = grid.Add<engine::ui::Grid>();
@@ -262,17 +305,20 @@ Object& BuildGunsPanel(Object& canvas, core::ui::UIManager& ui) {
   }
   Object& thanks = card.CreateChild("Thanks");
   thanks.Add<engine::ui::Rect>().size = {800, 90};
-  Keyed(TextBox(thanks, "Text", "ADDED TO YOUR PARTS!", 60, {0.5f, 0.5f}, {780, 80}, {}, pal::go),
-        "bank.added");
+  TextBox(thanks, {.name = "Text", .key = "bank.added", .size = 60, .box = {780, 80}, .color = pal::go});
   thanks.SetActive(false);
-  kit::Button(card, "GunsBuyButton", offers ? offers->gunsOffer.price : "", kit::Style::go, [] {
-    if (auto* o = OfferService::inst.Get()) o->Buy(o->gunsOffer);
-  });
-  Keyed(kit::Button(card, "GunsCloseButton", "", kit::Style::paper,
-                    [l = Ref<Object>(&layer)] {
-                      if (l) l->SetActive(false);
-                    }),
-        "common.close");
+  kit::Button(card, {.name = "GunsBuyButton",
+                     .text = offers ? offers->gunsOffer.price : "",
+                     .style = kit::Style::go,
+                     .onClick = [] {
+                       if (auto* o = OfferService::inst.Get()) o->Buy(o->gunsOffer);
+                     }});
+  kit::Button(card, {.name = "GunsCloseButton",
+                     .key = "common.close",
+                     .style = kit::Style::paper,
+                     .onClick = [l = Ref<Object>(&layer)] {
+                       if (l) l->SetActive(false);
+                     }});
   if (offers) {
     offers->Listen(offers->OnGunsPromo, [l = Ref<Object>(&layer), t = Ref<Object>(&thanks)] {
       if (t) t->SetActive(false);
@@ -309,7 +355,10 @@ void BuildGarageOffer(Object& canvas) {
   row.detail->object().SetActive(false);
   const char* const icons[] = {"icons/inkpot.svg", "icons/shield.svg", "icons/bolt.svg"};
   for (int i = 0; i < 3; ++i)
-    Picture(Place(*row.row, "Track" + std::to_string(i + 1), {0, 0.5f}, {64, 64}, {160.0f + 84.0f * i, 36}),
+    Picture(Place(*row.row, {.name = "Track" + std::to_string(i + 1),
+                             .anchor = {0, 0.5f},
+                             .size = {64, 64},
+                             .position = {160.0f + 84.0f * i, 36}}),
             icons[i]);
   OnClick(*row.button, [id = offer.id] { Buy(id); });
 }
@@ -335,21 +384,24 @@ void BindOffers(engine::scene::Scene& scene, core::controller::GameController& g
   if (ui.layers.draw) {
     const auto* offers = OfferService::inst.Get();
     // At the head of the left column under the enemy preview; the countdown sits on the button's foot.
-    Object& slot =
-        Place(LeftSlot(*ui.layers.draw, "StarterHolder", {170, 200}), "StarterSlot", {0, 0}, {170, 170});
+    Object& slot = Place(LeftSlot(*ui.layers.draw, "StarterHolder", {170, 200}),
+                         {.name = "StarterSlot", .anchor = {0, 0}, .size = {170, 170}});
     // Pops in and shrinks away about its middle.
     auto& slotRect = *slot.Get<engine::ui::Rect>();
     slotRect.pivot = {0.5f, 0.5f};
     slotRect.position += slotRect.size * 0.5f;
-    auto& button =
-        kit::Button(slot, "StarterOfferButton", "", kit::Style::coin,
-                    [w = Ref<StarterWidgets>(&widgets)] {
-                      if (w) w->Open();
-                    },
-                    {{170, 170}, 40, offers ? offers->starterOffer.icon : "icons/starter-pack.svg"});
+    auto& button = kit::Button(slot, {.name = "StarterOfferButton",
+                                      .style = kit::Style::coin,
+                                      .onClick =
+                                          [w = Ref<StarterWidgets>(&widgets)] {
+                                            if (w) w->Open();
+                                          },
+                                      .size = {170, 170},
+                                      .fontSize = 40,
+                                      .icon = offers ? offers->starterOffer.icon : "icons/starter-pack.svg"});
     button.object().Get<engine::ui::Rect>()->At({0.5f, 0}, {170, 170});
-    widgets.buttonTimer =
-        Ref<Label>(&TextBox(slot, "Timer", "", 36, {0.5f, 1}, {160, 44}, {0, -6}, pal::white));
+    widgets.buttonTimer = Ref<Label>(&TextBox(
+        slot, {.name = "Timer", .size = 36, .anchor = {0.5f, 1}, .box = {160, 44}, .position = {0, -6}}));
     widgets.button = Ref<Object>(&slot);
     widgets.watch =
         engine::base::Watch::Number("starter.button", [w = Ref<StarterWidgets>(&widgets)]() -> double {

@@ -281,66 +281,87 @@ Object& BuildRig(Object& base, TileManager& tiles) {
 constexpr float kAboveTabBar = 250;  // design units from the bottom edge
 
 void BuildInventory(Object& layer, TileManager& tiles) {
-  Object& inv = Place(layer, "BaseInventory", {0.5f, 1}, {1040, 680}, {0, -kAboveTabBar + 10});
+  Object& inv = Place(layer, {.name = "BaseInventory",
+                              .anchor = {0.5f, 1},
+                              .size = {1040, 680},
+                              .position = {0, -kAboveTabBar + 10}});
   auto& bg = inv.Add<engine::ui::Image>();
   bg.color = pal::paper;
   bg.cornerRadius = 50;
   bg.outlineWidth = 8;
   bg.outlineColor = pal::outline;
-  auto& caption = Place(inv, "Caption", {0.5f, 0}, {700, 110}, {0, 30}).Add<Label>("", 72);
+  auto& caption =
+      Place(inv, {.name = "Caption", .anchor = {0.5f, 0}, .size = {700, 110}, .position = {0, 30}})
+          .Add<Label>("", 72);
   caption.color = pal::night;
   caption.shrinkToFit = true;
   tiles.invCaption = Ref<Label>(&caption);
   for (int i = 0; i < 3; ++i) {
-    auto& b = kit::Button(inv, "BaseBuildItem" + std::to_string(i), "", kit::Style::paper,
-                          [t = Ref<TileManager>(&tiles), i] {
-                            if (!t) return;
-                            t->SetTileToBuild(4 + i);
-                            t->ToggleBuildMode(true);
-                          },
-                          {{290, 300}, 40, {}});
+    auto& b = kit::Button(inv, {.name = "BaseBuildItem" + std::to_string(i),
+                                .style = kit::Style::paper,
+                                .onClick =
+                                    [t = Ref<TileManager>(&tiles), i] {
+                                      if (!t) return;
+                                      t->SetTileToBuild(4 + i);
+                                      t->ToggleBuildMode(true);
+                                    },
+                                .size = {290, 300},
+                                .fontSize = 40});
     b.object().Get<Rect>()->At({0.5f, 0}, {290, 300}, {(i - 1) * 320.0f, 160});
-    Object& icon = Place(b.object(), "Icon", {0.5f, 0}, {180, 180}, {0, 16});
+    Object& icon =
+        Place(b.object(), {.name = "Icon", .anchor = {0.5f, 0}, .size = {180, 180}, .position = {0, 16}});
     auto& image = Picture(icon, "");
-    Object& cost = Place(b.object(), "Price", {0.5f, 1}, {250, 80}, {0, -16});
-    Picture(Place(cost, "Coin", {0, 0.5f}, {64, 64}), "icons/coin.svg");
-    auto& price = Place(cost, "Value", {1, 0.5f}, {170, 70}).Add<Label>("0", 56);
+    Object& cost =
+        Place(b.object(), {.name = "Price", .anchor = {0.5f, 1}, .size = {250, 80}, .position = {0, -16}});
+    Picture(Place(cost, {.name = "Coin", .anchor = {0, 0.5f}, .size = {64, 64}}), "icons/coin.svg");
+    auto& price = Place(cost, {.name = "Value", .anchor = {1, 0.5f}, .size = {170, 70}}).Add<Label>("0", 56);
     price.color = pal::night;
     tiles.invButtons.push_back(
         {Ref<Object>(&b.object()), Ref<engine::ui::Image>(&image), Ref<Label>(&price)});
   }
   // The three deck looks, each on the cell slots beside the base.
   for (int i = 0; i < 3; ++i) {
-    auto& deck = kit::Button(inv, "BaseDeck" + std::to_string(i), "", kit::Style::ink,
-                             [t = Ref<TileManager>(&tiles), i] {
-                               if (!t) return;
-                               t->SetTileToBuild(1 + i);
-                               t->ToggleBuildMode(true);
-                             },
-                             {{290, 150}, 40, {}});
+    auto& deck = kit::Button(inv, {.name = "BaseDeck" + std::to_string(i),
+                                   .style = kit::Style::ink,
+                                   .onClick =
+                                       [t = Ref<TileManager>(&tiles), i] {
+                                         if (!t) return;
+                                         t->SetTileToBuild(1 + i);
+                                         t->ToggleBuildMode(true);
+                                       },
+                                   .size = {290, 150},
+                                   .fontSize = 40});
     deck.object().Get<Rect>()->At({0.5f, 0}, {290, 150}, {(i - 1) * 320.0f, 490});
-    Picture(Place(deck.object(), "Icon", {0.5f, 0.5f}, {130, 130}),
+    Picture(Place(deck.object(), {.name = "Icon", .size = {130, 130}}),
             tiles.db.buildings[0].looks[static_cast<size_t>(i)].icon);
   }
-  auto& close = kit::Button(inv, "BaseInventoryCloseButton", "", kit::Style::night,
-                            [t = Ref<TileManager>(&tiles)] {
-                              if (!t) return;
-                              t->ToggleInventory(false);
-                              t->ToggleBuildMode(false);
-                            },
-                            {{120, 120}, 40, "icons/close.svg"});
+  auto& close = kit::Button(inv, {.name = "BaseInventoryCloseButton",
+                                  .style = kit::Style::night,
+                                  .onClick =
+                                      [t = Ref<TileManager>(&tiles)] {
+                                        if (!t) return;
+                                        t->ToggleInventory(false);
+                                        t->ToggleBuildMode(false);
+                                      },
+                                  .size = {120, 120},
+                                  .fontSize = 40,
+                                  .icon = "icons/close.svg"});
   close.object().Get<Rect>()->At({1, 0}, {120, 120}, {-24, 24});
   tiles.inv = Ref<Object>(&inv);
 }
 
 // A pill with two arrows: dragging along it turns the camera round the base.
 void BuildTurnPad(Object& layer, progression::maps::CameraOrbit& orbit) {
-  Object& pad = Place(layer, "BaseTurnPad", {0, 0}, {280, 120}, {30, 220});  // clear of the build panel
+  Object& pad = Place(layer, {.name = "BaseTurnPad",
+                              .anchor = {0, 0},
+                              .size = {280, 120},
+                              .position = {30, 220}});  // clear of the build panel
   auto& face = Backing(pad, engine::ui::Darker(pal::night, -0.2f), 65, 6);
   face.raycastTarget = true;
   for (float side : {-1.0f, 1.0f}) {
-    auto& arrow = Picture(Place(pad, side < 0 ? "Left" : "Right", {0.5f, 0.5f}, {90, 90}, {side * 80, 0}),
-                          "icons/arrow-up.svg");
+    auto& arrow = Picture(
+        Place(pad, {.name = side < 0 ? "Left" : "Right", .size = {90, 90}, .position = {side * 80, 0}}),
+        "icons/arrow-up.svg");
     arrow.rotation = side * 90;
     arrow.raycastTarget = false;
   }
@@ -348,29 +369,40 @@ void BuildTurnPad(Object& layer, progression::maps::CameraOrbit& orbit) {
 }
 
 void BuildLayer(Object& layer, TileManager& tiles, GameController& gc) {
-  auto& build = Keyed(kit::Button(layer, "BaseBuildButton", "", kit::Style::go,
-                                  [t = Ref<TileManager>(&tiles)] {
-                                    if (t) t->ToggleInventory(true);
-                                  },
-                                  {{520, 170}, 76, "icons/upgrade.svg"}),
-                      "base.build");
+  auto& build = kit::Button(layer, {.name = "BaseBuildButton",
+                                    .key = "base.build",
+                                    .style = kit::Style::go,
+                                    .onClick =
+                                        [t = Ref<TileManager>(&tiles)] {
+                                          if (t) t->ToggleInventory(true);
+                                        },
+                                    .size = {520, 170},
+                                    .icon = "icons/upgrade.svg"});
   build.object().Get<Rect>()->At({0.5f, 1}, {520, 170}, {0, -kAboveTabBar});
   tiles.buildButton = Ref<Object>(&build.object());
-  auto& cancel = Keyed(kit::Button(layer, "BaseCancelButton", "", kit::Style::enemy,
-                                   [t = Ref<TileManager>(&tiles)] {
-                                     if (t) t->ToggleBuildMode(false);
-                                   },
-                                   {{440, 150}, 64, {}}),
-                       "base.cancel");
+  auto& cancel = kit::Button(layer, {.name = "BaseCancelButton",
+                                     .key = "base.cancel",
+                                     .style = kit::Style::enemy,
+                                     .onClick =
+                                         [t = Ref<TileManager>(&tiles)] {
+                                           if (t) t->ToggleBuildMode(false);
+                                         },
+                                     .size = {440, 150},
+                                     .fontSize = 64});
   cancel.object().Get<Rect>()->At({0.5f, 1}, {440, 150}, {0, -kAboveTabBar});
   tiles.cancelButton = Ref<Object>(&cancel.object());
-  auto& back = kit::Button(layer, "BaseBackButton", "", kit::Style::night,
-                           [g = Ref<GameController>(&gc)] {
-                             if (g) g->SwitchBase(false);
-                           },
-                           {{140, 140}, 40, "icons/home.svg"});
+  auto& back = kit::Button(layer, {.name = "BaseBackButton",
+                                   .style = kit::Style::night,
+                                   .onClick =
+                                       [g = Ref<GameController>(&gc)] {
+                                         if (g) g->SwitchBase(false);
+                                       },
+                                   .size = {140, 140},
+                                   .fontSize = 40,
+                                   .icon = "icons/home.svg"});
   back.object().Get<Rect>()->At({1, 0}, {140, 140}, {-30, 150});
-  auto& title = Place(layer, "Title", {0.5f, 0}, {700, 140}, {0, 150}).Add<Label>("MY BASE", 100);
+  auto& title = Place(layer, {.name = "Title", .anchor = {0.5f, 0}, .size = {700, 140}, .position = {0, 150}})
+                    .Add<Label>("MY BASE", 100);
   Keyed(title, "base.title");
   title.outlineWidth = 8;
   title.outlineColor = pal::outline;
@@ -428,11 +460,15 @@ void BuildBase(engine::scene::Scene& scene, GameController& gc, core::ui::UIMana
   gc.hooks.base.Bind(view);
   if (ui.layers.draw) {
     auto& button =
-        kit::Button(LeftSlot(*ui.layers.draw, "BaseSlot", {140, 140}), "BaseButton", "", kit::Style::ink,
-                    [g = Ref<GameController>(&gc)] {
-                      if (g) g->SwitchBase(true);
-                    },
-                    {{140, 140}, 40, "icons/home.svg"});
+        kit::Button(LeftSlot(*ui.layers.draw, "BaseSlot", {140, 140}), {.name = "BaseButton",
+                                                                        .style = kit::Style::ink,
+                                                                        .onClick =
+                                                                            [g = Ref<GameController>(&gc)] {
+                                                                              if (g) g->SwitchBase(true);
+                                                                            },
+                                                                        .size = {140, 140},
+                                                                        .fontSize = 40,
+                                                                        .icon = "icons/home.svg"});
     (void)button;
   }
   // Home tapped on the home screen goes to the base, and from the base back to the drawing.

@@ -99,67 +99,103 @@ void BuildBrowserPromotion(engine::scene::Scene& scene) {
   // The banner: a low strip above the tab bar, with its own close beside the install button, so that
   // most of the paper stays free for drawing.
   Object& bannerRoot = kit::Screen(canvas, "PromoBannerLayer");
-  Object& banner =
-      kit::Card(bannerRoot, "PromoBanner",
-                {.size = {1000, 0}, .anchor = {0.5f, 0.86f}, .spacing = 12, .padding = {40, 40, 30, 44}});
-  text(&L::title1, kit::Title(banner, t.title1, {76, 96}));
-  text(&L::title2, kit::Text(banner, t.title2, {46, 112, 0, pal::night, 0, true}));
+  Object& banner = kit::Card(bannerRoot, {.name = "PromoBanner",
+                                          .size = {1000, 0},
+                                          .anchor = {0.5f, 0.86f},
+                                          .spacing = 12,
+                                          .padding = {40, 40, 30, 44}});
+  text(&L::title1, kit::Title(banner, {.text = t.title1, .size = 76, .height = 96}));
+  text(&L::title2, kit::Text(banner, {.text = t.title2, .size = 46, .height = 112}));
   Object& buttons = banner.CreateChild("PromoBannerButtons");
   buttons.Add<engine::ui::Rect>().size = {920, 150};
-  auto& install = kit::Button(buttons, "PromoInstallButton", t.install, kit::Style::go,
-                              Call(b, &Behaviour::TriggerDownload), {{520, 140}, 60, ""});
+  auto& install = kit::Button(buttons, {.name = "PromoInstallButton",
+                                        .text = t.install,
+                                        .style = kit::Style::go,
+                                        .onClick = Call(b, &Behaviour::TriggerDownload),
+                                        .size = {520, 140},
+                                        .fontSize = 60});
   install.object().Get<engine::ui::Rect>()->At({0, 0.5f}, {520, 140}, {10, 0});
   text(&L::install, ButtonText(install));
-  auto& later = Keyed(kit::Button(buttons, "PromoBannerCloseButton", Tr("promo.later"), kit::Style::night,
-                                  Call(b, &Behaviour::HideBanner), {{360, 130}, 54, ""}),
-                      "promo.later");
+  auto& later = kit::Button(buttons, {.name = "PromoBannerCloseButton",
+                                      .key = "promo.later",
+                                      .style = kit::Style::night,
+                                      .onClick = Call(b, &Behaviour::HideBanner),
+                                      .size = {360, 130},
+                                      .fontSize = 54});
   later.object().Get<engine::ui::Rect>()->At({1, 0.5f}, {360, 130}, {-10, 0});
   bannerRoot.SetActive(false);
   b.popupVariants = {Ref<Object>(&bannerRoot), Ref<Object>(&bannerRoot)};
 
   Object& promo = Screen(canvas, "PromoScreen");
-  Object& promoCard = kit::Card(promo, "PromoScreenCard", {.spacing = 30});
-  text(&L::title3, kit::Text(promoCard, t.title3, {58, 200, 0, pal::night, 0, true}));
-  text(&L::downloadChrome, ButtonText(kit::Button(promoCard, "PromoDownloadButton", t.downloadChrome,
-                                                  kit::Style::go, Call(b, &Behaviour::TriggerDownload))));
-  text(&L::close, ButtonText(kit::Button(promoCard, "PromoCloseButton", t.close, kit::Style::night,
-                                         Call(b, &Behaviour::HidePromotionScreen), {{520, 140}, 60, ""})));
+  Object& promoCard = kit::Card(promo, {.name = "PromoScreenCard", .spacing = 30});
+  text(&L::title3, kit::Text(promoCard, {.text = t.title3, .size = 58, .height = 200}));
+  text(&L::downloadChrome,
+       ButtonText(kit::Button(promoCard, {.name = "PromoDownloadButton",
+                                          .text = t.downloadChrome,
+                                          .style = kit::Style::go,
+                                          .onClick = Call(b, &Behaviour::TriggerDownload)})));
+  text(&L::close, ButtonText(kit::Button(promoCard, {.name = "PromoCloseButton",
+                                                     .text = t.close,
+                                                     .style = kit::Style::night,
+                                                     .onClick = Call(b, &Behaviour::HidePromotionScreen),
+                                                     .size = {520, 140},
+                                                     .fontSize = 60})));
 
   Object& claim = Screen(canvas, "PromoClaimScreen");
-  Object& claimCard = kit::Card(claim, "PromoClaimCard", {.spacing = 30});
-  Keyed(kit::Title(claimCard, Tr("promo.welcomeBack"), {100, 140}), "promo.welcomeBack");
-  auto& claimCoins = kit::Amount(claimCard, "PromoClaimCoins", "icons/coin.svg",
-                                 std::to_string(Behaviour::kCoinReward), {{420, 120}, 64});
-  text(&L::claimReward, ButtonText(kit::Button(claimCard, "PromoClaimButton", t.claimReward, kit::Style::go,
-                                               Call(b, &Behaviour::Claim))));
+  Object& claimCard = kit::Card(claim, {.name = "PromoClaimCard", .spacing = 30});
+  kit::Title(claimCard, {.key = "promo.welcomeBack", .size = 100, .height = 140});
+  auto& claimCoins = kit::Amount(claimCard, {.name = "PromoClaimCoins",
+                                             .icon = "icons/coin.svg",
+                                             .value = std::to_string(Behaviour::kCoinReward),
+                                             .size = {420, 120}});
+  text(&L::claimReward, ButtonText(kit::Button(claimCard, {.name = "PromoClaimButton",
+                                                           .text = t.claimReward,
+                                                           .style = kit::Style::go,
+                                                           .onClick = Call(b, &Behaviour::Claim)})));
   text(&L::setChromeDefaultBrowser,
-       ButtonText(kit::Button(claimCard, "PromoDefaultButton", t.setChromeDefaultBrowser, kit::Style::ink,
-                              Call(b, &Behaviour::OpenBrowserSettings))));
-  kit::Button(claimCard, "PromoClaimCloseButton", t.close, kit::Style::night,
-              Call(b, &Behaviour::HideClaimingRewardScreen), {{520, 140}, 60, ""});
+       ButtonText(kit::Button(claimCard, {.name = "PromoDefaultButton",
+                                          .text = t.setChromeDefaultBrowser,
+                                          .style = kit::Style::ink,
+                                          .onClick = Call(b, &Behaviour::OpenBrowserSettings)})));
+  kit::Button(claimCard, {.name = "PromoClaimCloseButton",
+                          .text = t.close,
+                          .style = kit::Style::night,
+                          .onClick = Call(b, &Behaviour::HideClaimingRewardScreen),
+                          .size = {520, 140},
+                          .fontSize = 60});
 
   Object& notDefault = Screen(canvas, "PromoNotDefaultScreen");
-  Object& notDefaultCard = kit::Card(notDefault, "PromoNotDefaultCard", {.spacing = 30});
+  Object& notDefaultCard = kit::Card(notDefault, {.name = "PromoNotDefaultCard", .spacing = 30});
   text(&L::chromeNotDefaultBrowser,
-       kit::Text(notDefaultCard, t.chromeNotDefaultBrowser, {58, 200, 0, pal::night, 0, true}));
+       kit::Text(notDefaultCard, {.text = t.chromeNotDefaultBrowser, .size = 58, .height = 200}));
   text(&L::setChromeDefaultBrowser,
-       ButtonText(kit::Button(notDefaultCard, "PromoNotDefaultButton", t.setChromeDefaultBrowser,
-                              kit::Style::ink, [r = Ref<Behaviour>(&b)] {
-                                if (!r) return;
-                                r->OpenBrowserSettings();
-                                r->HideNotDefaultBrowserScreen();
-                                r->DisplayClaimingRewardScreen();
-                              })));
-  kit::Button(notDefaultCard, "PromoNotDefaultCloseButton", t.close, kit::Style::night,
-              Call(b, &Behaviour::HideNotDefaultBrowserScreen), {{520, 140}, 60, ""});
+       ButtonText(kit::Button(notDefaultCard, {.name = "PromoNotDefaultButton",
+                                               .text = t.setChromeDefaultBrowser,
+                                               .style = kit::Style::ink,
+                                               .onClick = [r = Ref<Behaviour>(&b)] {
+                                                 if (!r) return;
+                                                 r->OpenBrowserSettings();
+                                                 r->HideNotDefaultBrowserScreen();
+                                                 r->DisplayClaimingRewardScreen();
+                                               }})));
+  kit::Button(notDefaultCard, {.name = "PromoNotDefaultCloseButton",
+                               .text = t.close,
+                               .style = kit::Style::night,
+                               .onClick = Call(b, &Behaviour::HideNotDefaultBrowserScreen),
+                               .size = {520, 140},
+                               .fontSize = 60});
 
   Object& reward = Screen(canvas, "PromoRewardScreen");
-  Object& rewardCard = kit::Card(reward, "PromoRewardCard", {.spacing = 30});
-  text(&L::congratulations, kit::Title(rewardCard, t.congratulations, {100, 140}));
-  auto& rewardCoins = kit::Amount(rewardCard, "PromoRewardCoins", "icons/coin.svg",
-                                  std::to_string(Behaviour::kCoinReward), {{420, 120}, 64});
-  text(&L::close, ButtonText(kit::Button(rewardCard, "PromoRewardCloseButton", t.close, kit::Style::go,
-                                         Call(b, &Behaviour::HideRewardScreen))));
+  Object& rewardCard = kit::Card(reward, {.name = "PromoRewardCard", .spacing = 30});
+  text(&L::congratulations, kit::Title(rewardCard, {.text = t.congratulations, .size = 100, .height = 140}));
+  auto& rewardCoins = kit::Amount(rewardCard, {.name = "PromoRewardCoins",
+                                               .icon = "icons/coin.svg",
+                                               .value = std::to_string(Behaviour::kCoinReward),
+                                               .size = {420, 120}});
+  text(&L::close, ButtonText(kit::Button(rewardCard, {.name = "PromoRewardCloseButton",
+                                                      .text = t.close,
+                                                      .style = kit::Style::go,
+                                                      .onClick = Call(b, &Behaviour::HideRewardScreen)})));
 
   // The amount's pill holds its label.
   b.coinRewardObjects = {Ref<Object>(claimCoins.object().parent()),

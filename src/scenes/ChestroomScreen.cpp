@@ -151,7 +151,7 @@ void AddKeyGlints(Object& key) {
 // Interface particles over an object's centre, stopped until asked.
 engine::render::ParticleSystem& RoomSparkles(Object& parent, const std::string& name, glm::vec2 at,
                                              engine::ui::Color color, bool loop) {
-  Object& o = Place(parent, name, {0.5f, 0.5f}, {10, 10}, at);
+  Object& o = Place(parent, {.name = name, .size = {10, 10}, .position = at});
   auto& ps = o.Add<engine::render::ParticleSystem>();
   o.Add<engine::ui::ParticleImages>();
   ps.settings = battle::effects::MenuEffects::Preset(loop ? "roomSparkle" : "roomBurst");
@@ -165,61 +165,78 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
   Dim(layer);
   panel.background = Ref<Image>(layer.Find("Dim")->Get<Image>());
   panel.background->color.a = 1;  // a room of its own: nothing of the round shows through
-  Object& top = Place(layer, "TopPrize", {0.5f, 0}, {520, 280}, {0, 230});
+  Object& top =
+      Place(layer, {.name = "TopPrize", .anchor = {0.5f, 0}, .size = {520, 280}, .position = {0, 230}});
   panel.topPrize = Ref<Object>(&top);
-  Object& rays = Place(top, "Rays", {0.5f, 0.5f}, {600, 600}, {0, 10});
+  Object& rays = Place(top, {.name = "Rays", .size = {600, 600}, .position = {0, 10}});
   rays.Get<engine::ui::Rect>()->overlay = true;  // a backdrop that turns behind the title and the chests
   panel.rays = Ref<Image>(&Picture(rays, "icons/rays.svg"));
   // A gold frame round a dark well where the prize sits in its glow, under a red ribbon with its name.
-  Object& topCard = Place(top, "Card", {0.5f, 0.5f}, {520, 280});
+  Object& topCard = Place(top, {.name = "Card", .size = {520, 280}});
   Backing(topCard, pal::coin, 44, 8).edgeDepth = 12;
-  Object& well = Place(topCard, "Well", {0.5f, 0.5f}, {470, 206}, {0, 20});
+  Object& well = Place(topCard, {.name = "Well", .size = {470, 206}, .position = {0, 20}});
   Backing(well, engine::ui::Darker(pal::night, -0.15f), 34, 0);
-  Object& glow = Place(well, "Glow", {0.5f, 0.5f}, {300, 300}, {0, 0});
+  Object& glow = Place(well, {.name = "Glow", .size = {300, 300}});
   glow.Get<engine::ui::Rect>()->overlay = true;  // spills over the well's edge
   Picture(glow, "icons/glow.svg");
-  Object& ribbon = Place(topCard, "Ribbon", {0.5f, 0}, {400, 76}, {0, -30});
+  Object& ribbon =
+      Place(topCard, {.name = "Ribbon", .anchor = {0.5f, 0}, .size = {400, 76}, .position = {0, -30}});
   Backing(ribbon, pal::enemy, 22, 6);
-  Keyed(TextBox(ribbon, "Caption", "TOP PRIZE", 48, {0.5f, 0.5f}, {370, 66}), "chestroom.topPrize");
-  Object& face = Place(topCard, "Face", {0.5f, 0}, {170, 170}, {0, 70});
+  TextBox(ribbon, {.name = "Caption", .key = "chestroom.topPrize", .size = 48, .box = {370, 66}});
+  Object& face =
+      Place(topCard, {.name = "Face", .anchor = {0.5f, 0}, .size = {170, 170}, .position = {0, 70}});
   panel.topFace = Ref<Image>(&Backing(face, pal::coin, 40, 6));
-  panel.topIcon = Ref<Image>(&Picture(Place(face, "Icon", {0.5f, 0.5f}, {120, 120}), "icons/coin.svg"));
-  panel.topLook = Ref<Object>(&Place(face, "Look", {0.5f, 0.5f}, {140, 140}));
+  panel.topIcon = Ref<Image>(&Picture(Place(face, {.name = "Icon", .size = {120, 120}}), "icons/coin.svg"));
+  panel.topLook = Ref<Object>(&Place(face, {.name = "Look", .size = {140, 140}}));
   panel.lookWatch = engine::base::Watch::Number("chestroom.topPrizeLook", [l = panel.topLook]() -> double {
     if (!l || !l->activeSelf()) return 0;
     for (const auto& child : l->children())
       if (child->activeSelf() && !child->IsDestroyed()) return 1;
     return 0;
   });
-  panel.topAmount = Ref<Label>(&TextBox(topCard, "Amount", "0", 56, {1, 0.5f}, {130, 70}, {-30, 30}));
+  panel.topAmount = Ref<Label>(&TextBox(topCard, {.name = "Amount",
+                                                  .text = "0",
+                                                  .size = 56,
+                                                  .anchor = {1, 0.5f},
+                                                  .box = {130, 70},
+                                                  .position = {-30, 30}}));
   // Over the card: sparkles rising from the prize and two stars at its corners, while the room is open.
   Object& sparkles = RoomSparkles(top, "TopPrizeSparkles", {0, 40}, pal::coin, true).object();
   sparkles.SetActive(false);
   panel.topPrizeAdditionals.emplace_back(&sparkles);
   for (float side : {-1.0f, 1.0f}) {
-    Object& star = Place(top, side < 0 ? "TopPrizeStarLeft" : "TopPrizeStarRight", {0.5f, 0.5f}, {90, 90},
-                         {side * 250, -120});
+    Object& star = Place(top, {.name = side < 0 ? "TopPrizeStarLeft" : "TopPrizeStarRight",
+                               .size = {90, 90},
+                               .position = {side * 250, -120}});
     Picture(star, "icons/star.svg");
     star.SetActive(false);
     panel.topPrizeAdditionals.emplace_back(&star);
   }
   // Over the top prize's rays.
-  Keyed(kit::Title(Place(layer, "TitleSlot", {0.5f, 0}, {900, 150}, {0, 40}), "CHEST ROOM", {120, 150, 900}),
-        "chestroom.title");
-  Object& keys = Place(layer, "Keys", {0.5f, 0}, {380, 120}, {-190, 540});
+  kit::Title(
+      Place(layer, {.name = "TitleSlot", .anchor = {0.5f, 0}, .size = {900, 150}, .position = {0, 40}}),
+      {.key = "chestroom.title", .size = 120, .width = 900});
+  Object& keys =
+      Place(layer, {.name = "Keys", .anchor = {0.5f, 0}, .size = {380, 120}, .position = {-190, 540}});
   Backing(keys, engine::ui::Darker(pal::night, -0.35f), 60, 0);
   for (int i = 0; i < 3; ++i)
-    panel.keyIcons[static_cast<size_t>(i)] = Ref<Image>(
-        &Picture(Place(keys, "Key" + std::to_string(i), {0, 0.5f}, {100, 100}, {10.0f + 120 * i, 0}),
-                 "icons/key.svg"));
+    panel.keyIcons[static_cast<size_t>(i)] =
+        Ref<Image>(&Picture(Place(keys, {.name = "Key" + std::to_string(i),
+                                         .anchor = {0, 0.5f},
+                                         .size = {100, 100},
+                                         .position = {10.0f + 120 * i, 0}}),
+                            "icons/key.svg"));
   Object& refill = RoomSparkles(keys, "KeysRewardedParticles", {0, 0}, pal::coin, false).object();
   refill.SetActive(false);
   panel.keysRewardedParticles = Ref<Object>(&refill);
-  panel.balance = Ref<Label>(&kit::Amount(Place(layer, "CoinsSlot", {0.5f, 0}, {300, 110}, {200, 545}),
-                                          "Coins", "icons/coin.svg", "0"));
+  panel.balance = Ref<Label>(&kit::Amount(
+      Place(layer, {.name = "CoinsSlot", .anchor = {0.5f, 0}, .size = {300, 110}, .position = {200, 545}}),
+      {.name = "Coins", .icon = "icons/coin.svg", .value = "0"}));
   // Grows from its centre.
   const glm::vec2 gridSize{3 * kChestCell.x + 40, 3 * kChestCell.y + 40};
-  Object& grid = Place(layer, "Chests", {0.5f, 0}, gridSize, {0, 680 + gridSize.y / 2});
+  Object& grid =
+      Place(layer,
+            {.name = "Chests", .anchor = {0.5f, 0}, .size = gridSize, .position = {0, 680 + gridSize.y / 2}});
   grid.Get<engine::ui::Rect>()->pivot = {0.5f, 0.5f};
   panel.grid = Ref<Object>(&grid);
   auto& tall = layer.Add<TallRoom>();
@@ -242,42 +259,55 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
     slot.button = Ref<engine::ui::Button>(&button);
     // Above the chest, and its lock, which lies a little below its middle.
     slot.keyPoint = Ref<engine::ui::Rect>(
-        Place(cell, "KeyPoint", {0.5f, 0}, {10, 10}, {0, -150}).Get<engine::ui::Rect>());
-    Object& chest = Place(cell, "Closed", {0.5f, 0.5f}, {180, 180});
+        Place(cell, {.name = "KeyPoint", .anchor = {0.5f, 0}, .size = {10, 10}, .position = {0, -150}})
+            .Get<engine::ui::Rect>());
+    Object& chest = Place(cell, {.name = "Closed", .size = {180, 180}});
     slot.chestImage = Ref<Image>(&Picture(chest, "icons/chest.svg"));
     slot.chest = Ref<Object>(&chest);
     slot.keySocket = Ref<engine::ui::Rect>(
-        Place(chest, "KeySocket", {0.5f, 0.5f}, {10, 10}, {0, 10}).Get<engine::ui::Rect>());
-    Object& glow = Place(cell, "PrizeGlow", {0.5f, 0.5f}, kChestCell + glm::vec2(40));
+        Place(chest, {.name = "KeySocket", .size = {10, 10}, .position = {0, 10}}).Get<engine::ui::Rect>());
+    Object& glow = Place(cell, {.name = "PrizeGlow", .size = kChestCell + glm::vec2(40)});
     Picture(glow, "icons/glow.svg").color = {1, 0.9f, 0.5f, 0.9f};
     glow.SetActive(false);
     glow.SetSiblingIndex(0);  // behind the chest
     slot.xpGo = Ref<Object>(&glow);
-    Object& prize = Place(cell, "Prize", {0.5f, 0.5f}, kChestCell);
-    Object& prizeFace = Place(prize, "Face", {0.5f, 0}, {130, 130}, {0, 18});
+    Object& prize = Place(cell, {.name = "Prize", .size = kChestCell});
+    Object& prizeFace =
+        Place(prize, {.name = "Face", .anchor = {0.5f, 0}, .size = {130, 130}, .position = {0, 18}});
     slot.prizeFace = Ref<Object>(&prizeFace);
     slot.face = Ref<Image>(&Backing(prizeFace, pal::coin, 32, 6));
-    slot.icon = Ref<Image>(&Picture(Place(prizeFace, "Icon", {0.5f, 0.5f}, {96, 96}), "icons/coin.svg"));
-    slot.look = Ref<Object>(&Place(prizeFace, "Look", {0.5f, 0.5f}, {108, 108}));
-    slot.amount = Ref<Label>(&TextBox(prize, "Amount", "", 54, {0.5f, 1}, {260, 70}, {0, -10}));
+    slot.icon = Ref<Image>(&Picture(Place(prizeFace, {.name = "Icon", .size = {96, 96}}), "icons/coin.svg"));
+    slot.look = Ref<Object>(&Place(prizeFace, {.name = "Look", .size = {108, 108}}));
+    slot.amount = Ref<Label>(&TextBox(
+        prize, {.name = "Amount", .size = 54, .anchor = {0.5f, 1}, .box = {260, 70}, .position = {0, -10}}));
     prize.SetActive(false);
     slot.prize = Ref<Object>(&prize);
     Object& skinSparkles = RoomSparkles(cell, "SkinParticle", {0, -10}, pal::white, true).object();
     skinSparkles.SetActive(false);
     slot.particle = Ref<Object>(&skinSparkles);
   }
-  Object& buttons = Place(layer, "Buttons", {0.5f, 1}, {1000, 200}, {0, -90});
-  Object& hint = Place(layer, "KeysHint", {0.5f, 1}, {940, 150}, {0, -115});
+  Object& buttons =
+      Place(layer, {.name = "Buttons", .anchor = {0.5f, 1}, .size = {1000, 200}, .position = {0, -90}});
+  Object& hint =
+      Place(layer, {.name = "KeysHint", .anchor = {0.5f, 1}, .size = {940, 150}, .position = {0, -115}});
   Backing(hint, engine::ui::Darker(pal::night, -0.2f), 75, 0);
-  Picture(Place(hint, "Key", {0, 0.5f}, {110, 110}, {30, 0}), "icons/key.svg");
-  Keyed(Caption(hint, "Text", "EACH KEY OPENS ONE CHEST", 54, {1, 0.5f}, {760, 130}, {-30, 0}, pal::white,
-                true),
-        "chestroom.hint");
+  Picture(Place(hint, {.name = "Key", .anchor = {0, 0.5f}, .size = {110, 110}, .position = {30, 0}}),
+          "icons/key.svg");
+  Caption(hint, {.name = "Text",
+                 .key = "chestroom.hint",
+                 .size = 54,
+                 .anchor = {1, 0.5f},
+                 .box = {760, 130},
+                 .position = {-30, 0},
+                 .wrap = true});
   hint.SetActive(false);
   panel.hint = Ref<Object>(&hint);
-  auto& video = Keyed(kit::Button(buttons, "ChestroomVideoButton", "", kit::Style::video, {},
-                                  {{520, 180}, 70, "icons/video.svg"}),
-                      "chestroom.moreKeys");
+  auto& video = kit::Button(buttons, {.name = "ChestroomVideoButton",
+                                      .key = "chestroom.moreKeys",
+                                      .style = kit::Style::video,
+                                      .size = {520, 180},
+                                      .fontSize = 70,
+                                      .icon = "icons/video.svg"});
   video.object().Get<engine::ui::Rect>()->At({0, 0.5f}, {520, 180});
   auto& reward = video.object().Add<core::ui::SkipitButton>();
   reward.host = &host;
@@ -288,19 +318,22 @@ Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& ho
     if (auto* room = ChestroomController::inst.Get()) room->OnUserRewarded();
   }));
   panel.video = Ref<Object>(&video.object());
-  auto& back = Keyed(kit::Button(buttons, "ChestroomBackButton", "", kit::Style::go,
-                                 [] {
-                                   if (auto* room = ChestroomController::inst.Get()) room->Exit();
-                                 },
-                                 {{440, 180}, 66, {}}),
-                     "common.continue");
+  auto& back = kit::Button(buttons, {.name = "ChestroomBackButton",
+                                     .key = "common.continue",
+                                     .style = kit::Style::go,
+                                     .onClick =
+                                         [] {
+                                           if (auto* room = ChestroomController::inst.Get()) room->Exit();
+                                         },
+                                     .size = {440, 180},
+                                     .fontSize = 66});
   back.object().Get<engine::ui::Rect>()->At({1, 0.5f}, {440, 180});
   panel.back = Ref<Object>(&back.object());
   // Over everything in the room, letting taps through: the coin template goes first, as the burst's.
   Object& burst = layer.CreateChild("CoinBurst");
   burst.Add<engine::ui::Rect>().Fill().overlay =
       true;  // coins in flight pass over the chests and the balance
-  Picture(Place(burst, "Coin", {0, 0}, {60, 60}), "icons/coin.svg");
+  Picture(Place(burst, {.name = "Coin", .anchor = {0, 0}, .size = {60, 60}}), "icons/coin.svg");
   auto& coins = burst.Add<meta::widgets::CoinAnimScript>();
   coins.endPos = Ref<engine::ui::Rect>(layer.FindDeep("CoinsSlot")->Get<engine::ui::Rect>());
   panel.burst = Ref<meta::widgets::CoinAnimScript>(&coins);
@@ -328,7 +361,9 @@ KeysPanel& BuildKeysPanel(Object& canvas, core::ui::UIManager& ui, core::control
   panel.settings = ui.layers.settings;
   panel.canvas = Ref<Object>(&canvas);
   panel.gc = Ref<core::controller::GameController>(&gc);
-  Object& content = Place(holder, "ChestroomKeys", {0, 0}, KeysPanel::kSize, KeysPanel::kIn);
+  Object& content = Place(
+      holder,
+      {.name = "ChestroomKeys", .anchor = {0, 0}, .size = KeysPanel::kSize, .position = KeysPanel::kIn});
   Backing(content, engine::ui::Darker(pal::night, 0.1f), 44, 0).color.a = 0.75f;
   panel.content = Ref<Object>(&content);
   panel.watch = engine::base::Watch::Number(
@@ -337,18 +372,28 @@ KeysPanel& BuildKeysPanel(Object& canvas, core::ui::UIManager& ui, core::control
   auto& steps = content.Add<meta::widgets::BlockSelector>();
   for (int i = 0; i < 3; ++i) {
     const glm::vec2 at{0, KeysPanel::kKeyTop + KeysPanel::kKeyStep * static_cast<float>(i)};
-    Object& next = Place(content, "NextKey" + std::to_string(i), {0.5f, 0},
-                         glm::vec2(KeysPanel::kKeySize + 30), at - glm::vec2(0, 15));
+    Object& next = Place(content, {.name = "NextKey" + std::to_string(i),
+                                   .anchor = {0.5f, 0},
+                                   .size = glm::vec2(KeysPanel::kKeySize + 30),
+                                   .position = at - glm::vec2(0, 15)});
     Picture(next, "icons/glow.svg").color = {1, 0.85f, 0.3f, 0.8f};
     next.SetActive(false);
     steps.blocks[static_cast<size_t>(i)] = Ref<Object>(&next);
   }
-  steps.imageCount = Ref<Label>(&Caption(content, "KeysCount", "0/3", 50, {0.5f, 1}, {130, 60}, {0, 60}));
+  steps.imageCount = Ref<Label>(&Caption(content, {.name = "KeysCount",
+                                                   .text = "0/3",
+                                                   .size = 50,
+                                                   .anchor = {0.5f, 1},
+                                                   .box = {130, 60},
+                                                   .position = {0, 60}}));
   steps.onReward = [] { core::controller::PlaySound("unlockChest"); };
   panel.steps = Ref<meta::widgets::BlockSelector>(&steps);
   for (int i = 0; i < 3; ++i) {
     const glm::vec2 at{0, KeysPanel::kKeyTop + KeysPanel::kKeyStep * static_cast<float>(i)};
-    Object& slot = Place(content, "Slot" + std::to_string(i), {0.5f, 0}, glm::vec2(KeysPanel::kKeySize), at);
+    Object& slot = Place(content, {.name = "Slot" + std::to_string(i),
+                                   .anchor = {0.5f, 0},
+                                   .size = glm::vec2(KeysPanel::kKeySize),
+                                   .position = at});
     Picture(slot, "icons/key.svg").color.a = 0.25f;
     // Zooms about its middle as it lands.
     Object& key = slot.CreateChild("Key" + std::to_string(i));
@@ -357,7 +402,8 @@ KeysPanel& BuildKeysPanel(Object& canvas, core::ui::UIManager& ui, core::control
     key.SetActive(false);
   }
   content.SetActive(false);
-  Object& fly = Place(holder, "PickedKey", {0, 0}, glm::vec2(KeysPanel::kFlySize));
+  Object& fly =
+      Place(holder, {.name = "PickedKey", .anchor = {0, 0}, .size = glm::vec2(KeysPanel::kFlySize)});
   fly.Get<Rect>()->pivot = {0.5f, 0.5f};
   Picture(fly, "icons/key.svg");
   fly.SetActive(false);

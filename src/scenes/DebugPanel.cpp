@@ -94,8 +94,12 @@ class PanelScreen : public core::services::Screen {
     refreshers_.back()();
   }
   DebugButtonWithInputField& Button(const std::string& label, std::function<void()> onClick) override {
-    auto& b =
-        kit::Button(Grid(), NameOf(label), label, kit::Style::ink, std::move(onClick), {{460, 120}, 40, {}});
+    auto& b = kit::Button(Grid(), {.name = NameOf(label),
+                                   .text = label,
+                                   .style = kit::Style::ink,
+                                   .onClick = std::move(onClick),
+                                   .size = {460, 120},
+                                   .fontSize = 40});
     return Handle(b);
   }
   DebugButtonWithInputField& ButtonWithInput(const std::string& label, const std::string& placeholder,
@@ -128,8 +132,11 @@ class PanelScreen : public core::services::Screen {
   void Toggle(const std::string& text, bool value, std::function<void(bool)> onChange,
               std::function<bool()> refresh) override {
     auto state = std::make_shared<bool>(value);
-    auto& b = kit::Button(Grid(), NameOf(text), text + (value ? ": ON" : ": OFF"), kit::Style::night, {},
-                          {{460, 120}, 40, {}});
+    auto& b = kit::Button(Grid(), {.name = NameOf(text),
+                                   .text = text + (value ? ": ON" : ": OFF"),
+                                   .style = kit::Style::night,
+                                   .size = {460, 120},
+                                   .fontSize = 40});
     const Ref<engine::ui::Label> caption(b.object().GetInChildren<engine::ui::Label>());
     auto show = [state, caption, text] {
       if (caption) caption->text = text + (*state ? ": ON" : ": OFF");
@@ -146,8 +153,11 @@ class PanelScreen : public core::services::Screen {
       });
   }
   void OpenFoldout(const std::string& title, bool opened) override {
-    auto& head =
-        kit::Button(*root_, NameOf(title) + "Section", title, kit::Style::night, {}, {{kWidth, 110}, 46, {}});
+    auto& head = kit::Button(*root_, {.name = NameOf(title) + "Section",
+                                      .text = title,
+                                      .style = kit::Style::night,
+                                      .size = {kWidth, 110},
+                                      .fontSize = 46});
     auto& body = root_->CreateChild(NameOf(title) + "Body");
     body.Add<Rect>().size = {kWidth, 0};
     auto& column = body.Add<engine::ui::Column>();
@@ -190,11 +200,13 @@ class PanelScreen : public core::services::Screen {
                                                                       const std::string& placeholder,
                                                                       float fieldWidth) {
     auto& row = Stacked(*current_, NameOf(label) + "Row", 130);
-    auto& field = Place(row, NameOf(label) + "Field", {0, 0.5f}, {fieldWidth, 120});
+    auto& field =
+        Place(row, {.name = NameOf(label) + "Field", .anchor = {0, 0.5f}, .size = {fieldWidth, 120}});
     auto& face = field.Add<engine::ui::Image>();
     face.color = pal::white;
     face.cornerRadius = 30;
-    auto& text = Place(field, "Text", {0.5f, 0.5f}, {fieldWidth - 20, 100}).Add<engine::ui::Label>("", 40);
+    auto& text =
+        Place(field, {.name = "Text", .size = {fieldWidth - 20, 100}}).Add<engine::ui::Label>("", 40);
     text.color = pal::night;
     text.shrinkToFit = true;
     text.wrap = true;  // a long hint takes two lines rather than shrinking past reading
@@ -206,7 +218,11 @@ class PanelScreen : public core::services::Screen {
     input.maxLength = 4u << 20;  // a pasted save export
     input.shownLength = 24;
     const float buttonWidth = kWidth - fieldWidth - 20;
-    auto& b = kit::Button(row, NameOf(label), label, kit::Style::ink, {}, {{buttonWidth, 120}, 40, {}});
+    auto& b = kit::Button(row, {.name = NameOf(label),
+                                .text = label,
+                                .style = kit::Style::ink,
+                                .size = {buttonWidth, 120},
+                                .fontSize = 40});
     b.object().Get<Rect>()->At({1, 0.5f}, {buttonWidth, 120});
     return {Ref<engine::ui::TextInput>(&input), b};
   }
@@ -265,7 +281,8 @@ Object& BuildDebugPanel(Object& canvas) {
   constexpr glm::vec2 kTab{304, 130};
   const float tabRows = static_cast<float>((screens.size() + 2) / 3);
   const float tabsHeight = std::max(1.0f, tabRows) * (kTab.y + 12) - 12;
-  Object& tabs = Place(layer, "DebugTabs", {0.5f, 0}, {kWidth, tabsHeight}, {0, 30});
+  Object& tabs = Place(
+      layer, {.name = "DebugTabs", .anchor = {0.5f, 0}, .size = {kWidth, tabsHeight}, .position = {0, 30}});
   auto& grid = tabs.Add<engine::ui::Grid>();
   grid.cellSize = kTab;
   grid.spacing = {24, 12};
@@ -273,15 +290,21 @@ Object& BuildDebugPanel(Object& canvas) {
   tabs.Add<engine::ui::FitGroup>("debugTab");
   const Ref<DebugPanelView> self(&view);
   for (auto* screen : screens) {
-    auto& tab = kit::Button(tabs, NameOf(screen->GetTitle()) + "Tab", screen->GetTitle(), kit::Style::coin,
-                            [self, screen] {
-                              if (self) self->Show(screen);
-                            },
-                            {kTab, 40, {}});
+    auto& tab = kit::Button(tabs, {.name = NameOf(screen->GetTitle()) + "Tab",
+                                   .text = screen->GetTitle(),
+                                   .style = kit::Style::coin,
+                                   .onClick =
+                                       [self, screen] {
+                                         if (self) self->Show(screen);
+                                       },
+                                   .size = kTab,
+                                   .fontSize = 40});
     tab.object().GetInChildren<engine::ui::Label>()->fitGroup = "debugTab";
   }
   const float top = 30 + tabsHeight + 12;
-  Object& scroll = Place(layer, "DebugScroll", {0.5f, 0}, {kWidth, 1700 - top}, {0, top});
+  Object& scroll =
+      Place(layer,
+            {.name = "DebugScroll", .anchor = {0.5f, 0}, .size = {kWidth, 1700 - top}, .position = {0, top}});
   auto& sv = scroll.Add<engine::ui::ScrollView>();
   scroll.Add<engine::ui::Image>().color = {0, 0, 0, 0};
   auto& content = scroll.CreateChild("Content");
@@ -293,11 +316,15 @@ Object& BuildDebugPanel(Object& canvas) {
   sv.content = &rect;
   view.content = &content;
   const Ref<Object> layerRef(&layer);
-  kit::Button(layer, "CloseDebugPanelButton", "CLOSE", kit::Style::go,
-              [layerRef] {
-                if (layerRef) layerRef->SetActive(false);
-              },
-              {{460, 150}, 56, {}})
+  kit::Button(layer, {.name = "CloseDebugPanelButton",
+                      .text = "CLOSE",
+                      .style = kit::Style::go,
+                      .onClick =
+                          [layerRef] {
+                            if (layerRef) layerRef->SetActive(false);
+                          },
+                      .size = {460, 150},
+                      .fontSize = 56})
       .object()
       .Get<Rect>()
       ->At({0.5f, 1}, {460, 150}, {0, -40});

@@ -57,9 +57,9 @@ Label& Line(Object& parent, std::string name, std::string text, float size, glm:
 void BuildSavePanel(Object& canvas, Object& tools) {
   Object& layer = kit::Screen(canvas, "SavePanelLayer");
   Dim(layer);
-  Object& card = kit::Card(layer, "SavePanelCard", {.size = {960, 0}, .spacing = 30});
-  Keyed(kit::Title(card, "SAVE TRANSFER", {100, 140}), "save.title");
-  Keyed(kit::Text(card, "", {46, 140, 0, pal::night, 0, true}), "save.about");
+  Object& card = kit::Card(layer, {.name = "SavePanelCard", .size = {960, 0}, .spacing = 30});
+  kit::Title(card, {.key = "save.title", .size = 100, .height = 140});
+  kit::Text(card, {.key = "save.about", .size = 46, .height = 140});
   Object& field = card.CreateChild("SaveField");
   field.Add<Rect>().size = {840, 130};
   auto& face = field.Add<Image>();
@@ -67,7 +67,7 @@ void BuildSavePanel(Object& canvas, Object& tools) {
   face.cornerRadius = 30;
   face.outlineWidth = 4;
   face.outlineColor = pal::outline;
-  auto& text = Place(field, "Text", {0.5f, 0.5f}, {800, 110}).Add<Label>("", 40);
+  auto& text = Place(field, {.name = "Text", .size = {800, 110}}).Add<Label>("", 40);
   text.color = pal::night;
   text.shrinkToFit = true;
   text.minFontSize = 20;
@@ -86,18 +86,27 @@ void BuildSavePanel(Object& canvas, Object& tools) {
   auto& row = buttons.Add<engine::ui::Row>();
   row.spacing = 30;
   buttons.Add<engine::ui::FitGroup>("saveButton");
-  Keyed(kit::Button(buttons, "SaveExportButton", "", kit::Style::ink,
-                    [self] { self ? self->OnExportClicked() : void(); }, {{260, 140}, 54, {}}),
-        "save.export");
-  Keyed(kit::Button(buttons, "SavePasteButton", "", kit::Style::night,
-                    [in = Ref<engine::ui::TextInput>(&input)] {
-                      if (in) in->SetText(platform::device::Clipboard::Text());
-                    },
-                    {{260, 140}, 54, {}}),
-        "save.paste");
-  Keyed(kit::Button(buttons, "SaveImportButton", "", kit::Style::go,
-                    [self] { self ? self->OnImportClicked() : void(); }, {{260, 140}, 54, {}}),
-        "save.import");
+  kit::Button(buttons, {.name = "SaveExportButton",
+                        .key = "save.export",
+                        .style = kit::Style::ink,
+                        .onClick = [self] { self ? self->OnExportClicked() : void(); },
+                        .size = {260, 140},
+                        .fontSize = 54});
+  kit::Button(buttons, {.name = "SavePasteButton",
+                        .key = "save.paste",
+                        .style = kit::Style::night,
+                        .onClick =
+                            [in = Ref<engine::ui::TextInput>(&input)] {
+                              if (in) in->SetText(platform::device::Clipboard::Text());
+                            },
+                        .size = {260, 140},
+                        .fontSize = 54});
+  kit::Button(buttons, {.name = "SaveImportButton",
+                        .key = "save.import",
+                        .style = kit::Style::go,
+                        .onClick = [self] { self ? self->OnImportClicked() : void(); },
+                        .size = {260, 140},
+                        .fontSize = 54});
 
   auto status = [&](const char* name, const char* key, engine::ui::Color color) {
     auto& label = Keyed(Line(card, name, "", 50, {840, 80}, color), key);
@@ -109,9 +118,12 @@ void BuildSavePanel(Object& canvas, Object& tools) {
   view.txtCopied = status("SaveCopiedText", "save.copied", pal::ink);
   view.txtImportFailed = status("SaveImportFailedText", "save.failed", pal::enemy);
   view.txtImportSuccess = status("SaveImportSuccessText", "save.imported", pal::go);
-  Keyed(kit::Button(card, "CloseSavePanelButton", "", kit::Style::paper,
-                    [self] { self ? self->Hide() : void(); }, {{460, 150}, 56, {}}),
-        "common.close");
+  kit::Button(card, {.name = "CloseSavePanelButton",
+                     .key = "common.close",
+                     .style = kit::Style::paper,
+                     .onClick = [self] { self ? self->Hide() : void(); },
+                     .size = {460, 150},
+                     .fontSize = 56});
   layer.SetActive(false);
 }
 
@@ -127,14 +139,14 @@ Object& BuildFeatureRow(Object& parent) {
   label.horizontal = engine::ui::Align::start;
   label.object().Get<Rect>()->At({0, 0.5f}, {760, 90}, {30, 0});
   label.raycastTarget = false;
-  Object& box = Place(row, "Box", {1, 0.5f}, {76, 76}, {-24, 0});
+  Object& box = Place(row, {.name = "Box", .anchor = {1, 0.5f}, .size = {76, 76}, .position = {-24, 0}});
   auto& boxImage = box.Add<Image>();
   boxImage.color = pal::paper;
   boxImage.cornerRadius = 16;
   boxImage.outlineWidth = 4;
   boxImage.outlineColor = pal::outline;
   boxImage.raycastTarget = false;
-  Object& check = Place(box, "CheckMark", {0.5f, 0.5f}, {64, 64});
+  Object& check = Place(box, {.name = "CheckMark", .size = {64, 64}});
   Picture(check, "icons/check.svg").color = pal::go;
   auto& view = row.Add<core::debug::FeatureDebugView>();
   view.Label = &label;
@@ -146,8 +158,10 @@ Object& BuildFeatureRow(Object& parent) {
 void BuildFeaturesPanel(Object& canvas, Object& tools) {
   Object& layer = kit::Screen(canvas, "FeaturesPanelLayer");
   layer.Add<Image>().color = pal::paper;
-  kit::Title(Place(layer, "Heading", {0.5f, 0}, {960, 140}, {0, 40}), "FEATURES", {90, 140, 960});
-  Object& scroll = Place(layer, "FeaturesScroll", {0.5f, 0}, {980, 1420}, {0, 200});
+  kit::Title(Place(layer, {.name = "Heading", .anchor = {0.5f, 0}, .size = {960, 140}, .position = {0, 40}}),
+             {.text = "FEATURES", .size = 90, .height = 140, .width = 960});
+  Object& scroll = Place(
+      layer, {.name = "FeaturesScroll", .anchor = {0.5f, 0}, .size = {980, 1420}, .position = {0, 200}});
   auto& sv = scroll.Add<engine::ui::ScrollView>();
   scroll.Add<Image>().color = {0, 0, 0, 0};
   Object& content = scroll.CreateChild("Content");
@@ -166,8 +180,12 @@ void BuildFeaturesPanel(Object& canvas, Object& tools) {
   view.Container = &content;
   view.ViewPrefab = &BuildFeatureRow(templates);
   const Ref<core::debug::FeaturesDebugPanelView> self(&view);
-  kit::Button(layer, "CloseFeaturesPanelButton", "CLOSE", kit::Style::go,
-              [self] { self ? self->HidePanel() : void(); }, {{460, 150}, 56, {}})
+  kit::Button(layer, {.name = "CloseFeaturesPanelButton",
+                      .text = "CLOSE",
+                      .style = kit::Style::go,
+                      .onClick = [self] { self ? self->HidePanel() : void(); },
+                      .size = {460, 150},
+                      .fontSize = 56})
       .object()
       .Get<Rect>()
       ->At({0.5f, 1}, {460, 150}, {0, -40});
@@ -179,7 +197,7 @@ void BuildPatternButton(Object& canvas) {
   Object* draw = canvas.Find("DrawLayer");
   Object* panel = canvas.Find("DebugPanelLayer");
   if (!draw || !panel) return;
-  Object& spot = Place(*draw, "PatternButton", {0, 0}, {200, 200}, {0, 0});
+  Object& spot = Place(*draw, {.name = "PatternButton", .anchor = {0, 0}, .size = {200, 200}});
   spot.Add<Image>().color = {0, 0, 0, 0};
   auto& button = spot.Add<engine::ui::Button>();
   auto& pattern = spot.Add<core::debug::PatternButton>();
@@ -217,9 +235,10 @@ void BuildDebugTools(engine::scene::Scene& scene, Object& canvas) {
   tools.SetActive(true);
   BuildPatternButton(canvas);
   // The debug panel's "Frame time" shows it: the last frame and the average, in a corner.
-  Object& frameTime = Place(canvas, "FrameTimeOverlay", {0, 1}, {420, 170}, {20, -20});
+  Object& frameTime = Place(
+      canvas, {.name = "FrameTimeOverlay", .anchor = {0, 1}, .size = {420, 170}, .position = {20, -20}});
   Backing(frameTime, pal::night, 24, 0).color.a = 0.75f;
-  Caption(frameTime, "Text", "CPU Time", 36, {0.5f, 0.5f}, {400, 160});
+  Caption(frameTime, {.name = "Text", .text = "CPU Time", .size = 36, .box = {400, 160}});
   frameTime.Find("Text")->Add<core::debug::CPUtime>();
   frameTime.SetActive(false);
 }

@@ -50,24 +50,31 @@ using engine::ui::Rect;
 
 ObjectRef R(Object& o) { return ObjectRef(&o); }
 
-// A speech card in the kit's look: night blue, outlined, white type; `icon` on its left when given.
-Object& SpeechCard(Object& parent, const std::string& name, const std::string& key,
-                   const std::string& english, glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
-                   const std::string& icon = {}) {
-  Object& card = Place(parent, name, anchor, size, position);
+// A speech card in the kit's look: night blue, outlined, white type of `key`; `icon` on its left when given.
+Object& SpeechCard(Object& parent, const std::string& name, const std::string& key, glm::vec2 anchor,
+                   glm::vec2 size, glm::vec2 position, const std::string& icon = {}) {
+  Object& card = Place(parent, {.name = name, .anchor = anchor, .size = size, .position = position});
   Backing(card, pal::night, 44, 6);
   const float iconRoom = icon.empty() ? 0 : size.y - 20;
-  if (!icon.empty()) Picture(Place(card, "Icon", {0, 0.5f}, {iconRoom - 10, iconRoom - 10}, {16, 0}), icon);
-  Keyed(Caption(card, "Text", english, 50, {0.5f, 0.5f}, {size.x - 48 - iconRoom, size.y - 24},
-                {iconRoom / 2, 0}, pal::white, true),
-        key);
+  if (!icon.empty())
+    Picture(Place(card, {.name = "Icon",
+                         .anchor = {0, 0.5f},
+                         .size = {iconRoom - 10, iconRoom - 10},
+                         .position = {16, 0}}),
+            icon);
+  Caption(card, {.name = "Text",
+                 .key = key,
+                 .size = 50,
+                 .box = {size.x - 48 - iconRoom, size.y - 24},
+                 .position = {iconRoom / 2, 0},
+                 .wrap = true});
   card.SetActive(false);
   return card;
 }
 
 engine::ui::Slider& Pot(Object& parent, const std::string& name, float y) {
   constexpr float kHeight = 64;
-  Object& o = Place(parent, name, {0.5f, 0}, {400, kHeight}, {0, y});
+  Object& o = Place(parent, {.name = name, .anchor = {0.5f, 0}, .size = {400, kHeight}, .position = {0, y}});
   Backing(o, engine::ui::Darker(pal::paper, 0.06f), kHeight / 2, 6);
   Object& fill = o.CreateChild("Fill");
   auto& fillRect = fill.Add<Rect>();
@@ -135,14 +142,17 @@ InkPotWidgets BuildInkPots(Object& drawLayer) {
   // Above the fight row and the first drawing's hint, the first pot's icon clear of the fight buttons;
   // below the parts tray and where a cart is drawn. The second pot, which drains first, stands on the
   // first.
-  Object& root = Place(drawLayer, "InkPots", {0.5f, 1}, {1000, 150}, {40, -470});
+  Object& root =
+      Place(drawLayer, {.name = "InkPots", .anchor = {0.5f, 1}, .size = {1000, 150}, .position = {40, -470}});
   InkPotWidgets out;
   auto& first = Pot(root, "InkPot1", 82);
-  Picture(Place(first.object(), "Icon", {0, 0.5f}, {110, 110}, {-96, -6}), "icons/inkpot.svg");
-  Keyed(Caption(first.object(), "InkText", "INK", 46, {0.5f, 0.5f}, {300, 56}), "draw.ink");
-  auto& out_ =
-      Keyed(Caption(first.object(), "OutInkText", "OUT OF INK!", 46, {0.5f, 0.5f}, {360, 56}, {}, pal::enemy),
-            "draw.outOfInk");
+  Picture(
+      Place(first.object(), {.name = "Icon", .anchor = {0, 0.5f}, .size = {110, 110}, .position = {-96, -6}}),
+      "icons/inkpot.svg");
+  Caption(first.object(), {.name = "InkText", .key = "draw.ink", .size = 46, .box = {300, 56}});
+  auto& out_ = Caption(
+      first.object(),
+      {.name = "OutInkText", .key = "draw.outOfInk", .size = 46, .box = {360, 56}, .color = pal::enemy});
   out_.object().SetActive(false);
   auto& second = Pot(root, "InkPot2", 6);
   second.object().SetActive(false);
@@ -150,9 +160,10 @@ InkPotWidgets BuildInkPots(Object& drawLayer) {
   // While a stroke is drawn, drops of ink leave the pot's mouth and fly up to the pen.
   Object& follow = drawLayer.CreateChild("InkAttractorLayer");
   follow.Add<Rect>().Fill();
-  Object& attractor = Place(follow, "InkAttractor", {0, 0}, {20, 20});
+  Object& attractor = Place(follow, {.name = "InkAttractor", .anchor = {0, 0}, .size = {20, 20}});
   out.attractor = Ref<Rect>(attractor.Get<Rect>());
-  Object& mouth = Place(first.object(), "InkStream", {0, 0.5f}, {10, 10}, {-96, -40});
+  Object& mouth = Place(first.object(),
+                        {.name = "InkStream", .anchor = {0, 0.5f}, .size = {10, 10}, .position = {-96, -40}});
   auto& stream = mouth.Add<engine::render::ParticleSystem>();
   mouth.Add<engine::ui::ParticleImages>();
   stream.settings = battle::effects::MenuEffects::Preset("inkStream");
@@ -163,8 +174,8 @@ InkPotWidgets BuildInkPots(Object& drawLayer) {
   pull.killDistance = 30;
   out.stream = Ref<engine::render::ParticleSystem>(&stream);
 
-  Object& card = SpeechCard(root, "Card", "draw.moreInk", "GET MORE INK IN THE GARAGE!", {0.5f, 0},
-                            {760, 130}, {-40, -150}, "icons/inkpot.svg");
+  Object& card =
+      SpeechCard(root, "Card", "draw.moreInk", {0.5f, 0}, {760, 130}, {-40, -150}, "icons/inkpot.svg");
   card.Get<Rect>()->overlay = true;  // a notice of a moment, over the tray and the paper
   auto& fade = card.Add<engine::ui::Group>();
   auto& anim = root.Add<engine::anim::Animator>(NoInkController());
@@ -188,34 +199,50 @@ void BuildEnemyPreview(Object& drawLayer, core::ui::UIManager& ui) {
   // The picture stands in a frame at the top left, under the top panel; the name pill stands beside it,
   // as tall as the frame, so the VS badge on the pill's left end never covers the picture. The pill's
   // upper half holds the name, the lower half the opponent's rank badge and flag.
-  Object& frame = Place(drawLayer, "EnemyThumb", {0, 0}, kThumbSize, {24, kPreviewTop});
+  Object& frame = Place(
+      drawLayer, {.name = "EnemyThumb", .anchor = {0, 0}, .size = kThumbSize, .position = {24, kPreviewTop}});
   auto& outline = Backing(frame, engine::ui::Hex(0xFFFFFF, 0), 44, 6);
   outline.outlineColor = engine::ui::Darker(pal::paper, 0.3f);
   ui.draw.thumb = R(frame);
 
   constexpr float kPillX = 24 + kThumbSize.x + 16;
   constexpr float kPillEnd = 820;  // clear of the side column
-  Object& pill =
-      Place(drawLayer, "EnemyPreview", {0, 0}, {kPillEnd - kPillX, kThumbSize.y}, {kPillX, kPreviewTop});
+  Object& pill = Place(drawLayer, {.name = "EnemyPreview",
+                                   .anchor = {0, 0},
+                                   .size = {kPillEnd - kPillX, kThumbSize.y},
+                                   .position = {kPillX, kPreviewTop}});
   Backing(pill, pal::paper, 50, 6);
   auto& fit = drawLayer.Add<SideInsetFit>();
   fit.thumb = Ref<Rect>(frame.Get<Rect>());
   fit.pill = Ref<Rect>(pill.Get<Rect>());
-  Object& vs = Place(pill, "Vs", {0, 0.5f}, {124, 124}, {14, 0});
+  Object& vs = Place(pill, {.name = "Vs", .anchor = {0, 0.5f}, .size = {124, 124}, .position = {14, 0}});
   Backing(vs, pal::enemy, 62, 6);
-  Keyed(Caption(vs, "Text", "VS", 56, {0.5f, 0.5f}, {110, 86}), "fight.vs");
+  Caption(vs, {.name = "Text", .key = "fight.vs", .size = 56, .box = {110, 86}});
   const float nameWidth = kPillEnd - kPillX - 164;
-  Label& loading =
-      Caption(pill, "Loading", Tr("draw.previewLoading"), 50, {0, 0}, {nameWidth, 100}, {150, 8}, pal::night);
+  Label& loading = Caption(pill, {.name = "Loading",
+                                  .text = Tr("draw.previewLoading"),
+                                  .size = 50,
+                                  .anchor = {0, 0},
+                                  .box = {nameWidth, 100},
+                                  .position = {150, 8},
+                                  .color = pal::night});
   loading.horizontal = engine::ui::Align::start;
-  Object& name = Place(pill, "OpponentName", {0, 0}, {nameWidth, 100}, {150, 8});
-  Label& nameText =
-      Caption(name, "Text", Tr("fight.rival"), 52, {0, 0.5f}, {nameWidth, 96}, {0, 0}, pal::night, true);
+  Object& name =
+      Place(pill, {.name = "OpponentName", .anchor = {0, 0}, .size = {nameWidth, 100}, .position = {150, 8}});
+  Label& nameText = Caption(name, {.name = "Text",
+                                   .text = Tr("fight.rival"),
+                                   .size = 52,
+                                   .anchor = {0, 0.5f},
+                                   .box = {nameWidth, 96},
+                                   .color = pal::night,
+                                   .wrap = true});
   nameText.horizontal = engine::ui::Align::start;
   ui.draw.enemyName = core::ui::LabelRef(&nameText);
   // The flag shows with the name; it stands under the name's right end.
   for (int i = 0; i < 6; ++i) {
-    Object& flag = Place(name, "Flag" + std::to_string(i), {1, 1}, {100, 76}, {-10, 130});
+    Object& flag = Place(
+        name,
+        {.name = "Flag" + std::to_string(i), .anchor = {1, 1}, .size = {100, 76}, .position = {-10, 130}});
     Picture(flag, "icons/flag-" + std::to_string(i) + ".svg");
     flag.SetActive(i == 0);
     ui.draw.enemyFlags.push_back(R(flag));
@@ -266,7 +293,7 @@ void BuildLessonHints(core::ui::UIManager& ui, core::ui::Tutorial& tutorial) {
   Object* draw = ui.layers.draw.Get();
   if (draw) {
     // The first drawing: a hand tracing a cart, gone with the first line drawn.
-    Object& hand = Place(*draw, "TutorialHand", {0.5f, 0.55f}, {190, 190});
+    Object& hand = Place(*draw, {.name = "TutorialHand", .anchor = {0.5f, 0.55f}, .size = {190, 190}});
     Picture(hand, "icons/hand.svg");
     hand.Add<TracingHand>().hand = Ref<Rect>(hand.Get<Rect>());
     hand.SetActive(false);
@@ -274,8 +301,8 @@ void BuildLessonHints(core::ui::UIManager& ui, core::ui::Tutorial& tutorial) {
 
     // With the text tutorial, what the lines are for; it goes once the drawing can fight.
     Object* centre = draw->Find("CentreColumn");
-    Object& connect = SpeechCard(centre ? *centre : *draw, "ConnectHint", "tutor.connect",
-                                 "JOIN THE WHEELS AND THE SEAT WITH YOUR LINES!", {0.5f, 0}, {620, 170}, {});
+    Object& connect =
+        SpeechCard(centre ? *centre : *draw, "ConnectHint", "tutor.connect", {0.5f, 0}, {620, 170}, {});
     hint(connect, "connectTutor").hideWhen = [u = Ref<core::ui::UIManager>(&ui)] {
       return u && u->fightEnabled;
     };
@@ -286,9 +313,8 @@ void BuildLessonHints(core::ui::UIManager& ui, core::ui::Tutorial& tutorial) {
     // Each of the first three openings says what a level is for, for a few seconds, just under the
     // garage card, clear of its edge.
     Object* garageCard = garage->FindDeep("UpgradesCard");
-    Object& card = SpeechCard(garageCard ? *garageCard : *garage, "UpgradesHint", "tutor.upgrades",
-                              "EVERY LEVEL MAKES YOUR CART STRONGER!", {0.5f, 1}, {860, 130},
-                              {0, garageCard ? 150.0f : -250.0f}, "icons/upgrade.svg");
+    Object& card = SpeechCard(garageCard ? *garageCard : *garage, "UpgradesHint", "tutor.upgrades", {0.5f, 1},
+                              {860, 130}, {0, garageCard ? 150.0f : -250.0f}, "icons/upgrade.svg");
     card.Add<engine::ui::LayoutElement>();
     hint(card, "ShowUpgrades()").hideAfter = 4;
     tutorial.lessons.push_back({.lessonID = "ShowUpgrades()",
@@ -300,9 +326,8 @@ void BuildLessonHints(core::ui::UIManager& ui, core::ui::Tutorial& tutorial) {
   for (auto& tab : ui.tabs)
     if (tab && tab->analyticsId == "league" && tab->panel) {
       Object* slot = tab->panel->FindDeep("BoosterSlot");
-      Object& card = SpeechCard(slot ? *slot : *tab->panel, "XpBoosterHint", "tutor.xpBooster",
-                                "DOUBLE LEAGUE POINTS FOR 15 MINUTES!", {0.5f, 1}, {860, 130},
-                                {0, slot ? 140.0f : -250.0f}, "icons/xp-boost.svg");
+      Object& card = SpeechCard(slot ? *slot : *tab->panel, "XpBoosterHint", "tutor.xpBooster", {0.5f, 1},
+                                {860, 130}, {0, slot ? 140.0f : -250.0f}, "icons/xp-boost.svg");
       hint(card, "xpBoosterInfo").hideAfter = 4;
       tutorial.lessons.push_back({.lessonID = "xpBoosterInfo", .objects = {R(card)}});
     }

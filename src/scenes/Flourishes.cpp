@@ -61,7 +61,7 @@ void Relay(engine::anim::Animator& animator, std::map<std::string, std::function
 // Interface particles at the centre of a new object: design units, y up.
 ParticleSystem& UiBurst(Object& parent, const std::string& name, glm::vec2 at, glm::vec4 color, int count,
                         glm::vec2 speed, glm::vec2 size) {
-  Object& o = Place(parent, name, {0.5f, 0.5f}, {10, 10}, at);
+  Object& o = Place(parent, {.name = name, .size = {10, 10}, .position = at});
   o.Get<Rect>()->overlay = true;  // sparks fly over whatever stands near
   auto& ps = o.Add<ParticleSystem>();
   o.Add<engine::ui::ParticleImages>();
@@ -80,7 +80,7 @@ ParticleSystem& UiBurst(Object& parent, const std::string& name, glm::vec2 at, g
 void FlyCoins(Object& layer, const Object& from) {
   const glm::vec2 start = CentreIn(from, layer);
   for (int i = 0; i < kFlyingCoins; ++i) {
-    Object& coin = Place(layer, "FlyCoin", {0, 0}, {90, 90}, start);
+    Object& coin = Place(layer, {.name = "FlyCoin", .anchor = {0, 0}, .size = {90, 90}, .position = start});
     coin.Get<Rect>()->pivot = {0.5f, 0.5f};
     coin.Get<Rect>()->overlay = true;  // flies over the card on its way
     Picture(coin, "icons/coin.svg").raycastTarget = false;
@@ -130,7 +130,7 @@ void BuildRankUpFlourish(core::ui::UIManager& ui) {
   if (badge) {
     // Behind the badge: a slowly turning sunburst and a warm glow, decoration that may cross the card.
     const auto behind = [badge](const char* name, const char* icon, float size) -> Object& {
-      Object& o = Place(*badge, name, {0.5f, 0.5f}, {size, size}, {0, -15});
+      Object& o = Place(*badge, {.name = name, .size = {size, size}, .position = {0, -15}});
       o.Get<Rect>()->overlay = true;
       Picture(o, icon);
       o.SetSiblingIndex(0);
@@ -138,10 +138,11 @@ void BuildRankUpFlourish(core::ui::UIManager& ui) {
     };
     behind("Glow", "icons/glow.svg", 520);
     Object& rays = behind("Rays", "icons/rays.svg", 640);
-    Object& was = Place(*badge, "PreviousRank", {0.5f, 0.5f}, {150, 150}, {-300, -25});
+    Object& was = Place(*badge, {.name = "PreviousRank", .size = {150, 150}, .position = {-300, -25}});
     auto& wasImage = Picture(was, ui.rankSprites.empty() ? "" : ui.rankSprites.front());
     wasImage.color.a = 0.8f;
-    Picture(Place(*badge, "RankArrow", {0.5f, 0.5f}, {70, 70}, {-190, -25}), "icons/arrow-up.svg");
+    Picture(Place(*badge, {.name = "RankArrow", .size = {70, 70}, .position = {-190, -25}}),
+            "icons/arrow-up.svg");
     auto& reveal = badge->Add<RankReveal>();
     reveal.ui = Ref<core::ui::UIManager>(&ui);
     reveal.rank = Ref<core::ui::RankWidget>(ui.rankUp.rank.Get());
@@ -187,8 +188,9 @@ void BuildRankUpFlourish(core::ui::UIManager& ui) {
                   }}});
   }
   if (auto* source = ui.win.moneyCaption.Get()) {
-    Label& balance = kit::Amount(Place(*up, "CoinsSlot", {1, 0}, {320, 110}, {-30, 40}), "Coins",
-                                 "icons/coin.svg", source->text);
+    Label& balance = kit::Amount(
+        Place(*up, {.name = "CoinsSlot", .anchor = {1, 0}, .size = {320, 110}, .position = {-30, 40}}),
+        {.name = "Coins", .icon = "icons/coin.svg", .value = source->text});
     auto& sync = balance.object().Add<core::ui::helpers::TextSync>();
     sync.uiText = Ref<Label>(source);
     sync.tmpText = Ref<Label>(&balance);
@@ -219,14 +221,14 @@ void BuildGarageFlourish(core::ui::UIManager& ui) {
   }));
   auto& props = rider->Add<meta::widgets::AnimationEventsHandler>();
   const auto prop = [rider](const char* name, const char* icon, glm::vec2 at) {
-    Object& o = Place(*rider, name, {0.5f, 0.5f}, {110, 110}, at);
+    Object& o = Place(*rider, {.name = name, .size = {110, 110}, .position = at});
     Picture(o, icon).raycastTarget = false;
     return Ref<Object>(&o);
   };
   props.brushObject = prop("Brush", "icons/inkpot.svg", {-90, 20});
   props.shieldObject = prop("Shield", "icons/shield.svg", {-90, 20});
   props.swordObject = prop("Sword", "icons/sword.svg", {-90, 0});
-  Object& drops = Place(*props.brushObject, "BrushParticle", {0.5f, 0}, {10, 10});
+  Object& drops = Place(*props.brushObject, {.name = "BrushParticle", .anchor = {0.5f, 0}, .size = {10, 10}});
   auto& ink = drops.Add<ParticleSystem>();
   drops.Add<engine::ui::ParticleImages>();
   ink.settings = battle::effects::MenuEffects::Preset("brushInk");
@@ -335,7 +337,8 @@ void BuildClaimCountdown(engine::scene::Scene& scene) {
   Object& timer = card->CreateChild("OfflineClaimTimer");
   timer.SetActive(false);
   timer.Add<Rect>().size = {300, 60};
-  Label& text = Caption(timer, "Time", "00:03", 44, {0.5f, 0.5f}, {300, 60}, {}, pal::night);
+  Label& text =
+      Caption(timer, {.name = "Time", .text = "00:03", .size = 44, .box = {300, 60}, .color = pal::night});
   auto& countdown = timer.Add<meta::widgets::QuizCountdown>();
   countdown.countdownDuration = 3;
   countdown.targetButton = Ref<engine::ui::Button>(claim->Get<engine::ui::Button>());

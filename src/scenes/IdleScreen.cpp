@@ -40,17 +40,21 @@ void BuildInactivity(Object& canvas) {
   group.interactable = false;
   group.blocksRaycasts = false;
   Dim(layer);
-  Keyed(TextBox(layer, "InactivityTitle", "TAKE A BREATH", 110, {0.5f, 0.5f}, {1000, 160},
-                {0, -kSquare / 2 - 160}),
-        "idle.title");
-  Object& slot = Place(layer, "InactivityScreen", {0.5f, 0.5f}, glm::vec2(kSquare));
+  TextBox(layer, {.name = "InactivityTitle",
+                  .key = "idle.title",
+                  .size = 110,
+                  .box = {1000, 160},
+                  .position = {0, -kSquare / 2 - 160}});
+  Object& slot = Place(layer, {.name = "InactivityScreen", .size = glm::vec2(kSquare)});
   auto& controller = slot.Add<InactivityScreenController>();
-  Object& bottom = Place(layer, "InactivityBottom", {0.5f, 0.5f}, {700, 200}, {0, kSquare / 2 + 180});
-  auto& close = Keyed(kit::Button(bottom, "InactivityCloseButton", "CONTINUE", kit::Style::go,
-                                  [c = Ref<InactivityScreenController>(&controller)] {
-                                    if (c) c->Hide();
-                                  }),
-                      "common.continue");
+  Object& bottom =
+      Place(layer, {.name = "InactivityBottom", .size = {700, 200}, .position = {0, kSquare / 2 + 180}});
+  auto& close = kit::Button(bottom, {.name = "InactivityCloseButton",
+                                     .key = "common.continue",
+                                     .style = kit::Style::go,
+                                     .onClick = [c = Ref<InactivityScreenController>(&controller)] {
+                                       if (c) c->Hide();
+                                     }});
   controller.root = Ref<Object>(&layer);
   controller.button = Ref<Object>(&close.object());
   auto& watch = canvas.Add<IdleWatch>();
@@ -63,9 +67,9 @@ void BuildInactivity(Object& canvas) {
 }
 
 void BuildNativeSquare(Object& canvas) {
-  Object& holder = Place(canvas, "NativeSquare", {0.5f, 0.5f}, glm::vec2(kSquare));
+  Object& holder = Place(canvas, {.name = "NativeSquare", .size = glm::vec2(kSquare)});
   auto& square = holder.Add<NativeSquareController>();
-  Object& view = Place(holder, "NativeAdView", {0.5f, 0.5f}, glm::vec2(kSquare));
+  Object& view = Place(holder, {.name = "NativeAdView", .size = glm::vec2(kSquare)});
   view.SetActive(false);  // hidden when made
   view.Add<NativeAdView>();
   square.nativeAd = Ref<Object>(&view);

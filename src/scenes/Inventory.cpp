@@ -60,18 +60,18 @@ InvButton& BuildPartButton(Object& row, const CartPart& part) {
   auto& face = Backing(o, pal::paper, 36, 6);
   face.raycastTarget = true;  // the button takes its presses on its face
   face.edgeDepth = 12;
-  Object& mark = Place(o, "Selected", {0.5f, 0.5f}, kButtonSize + glm::vec2(24));
+  Object& mark = Place(o, {.name = "Selected", .size = kButtonSize + glm::vec2(24)});
   auto& ring = Backing(mark, Color{0, 0, 0, 0}, 46, 10);
   ring.outlineColor = pal::go;
   ring.raycastTarget = false;
   mark.SetActive(false);
-  Object& icon = Place(o, "Icon", {0.5f, 0.5f}, {128, 128}, {0, -8});
+  Object& icon = Place(o, {.name = "Icon", .size = {128, 128}, .position = {0, -8}});
   auto& picture = Picture(icon, part.icon);
   // The count on a tag across the button's lower right corner, standing on the icon like a badge.
-  Object& tag = Place(o, "AmountTag", {1, 1}, {96, 56}, {14, 14});
+  Object& tag = Place(o, {.name = "AmountTag", .anchor = {1, 1}, .size = {96, 56}, .position = {14, 14}});
   tag.Get<Rect>()->overlay = true;
   Backing(tag, pal::night, 28, 4);
-  Label& amount = Caption(tag, "Amount", "x0", 40, {0.5f, 0.5f}, {88, 50});
+  Label& amount = Caption(tag, {.name = "Amount", .text = "x0", .size = 40, .box = {88, 50}});
   auto& button = o.Add<InvButton>();
   button.icon = Ref<Object>(&icon);
   button.selected = Ref<Object>(&mark);
@@ -121,15 +121,24 @@ meta::inventory::InventoryManager& BuildInventory(engine::scene::Scene& scene,
   Object* drawLayer = ui.layers.draw.Get();
   if (!drawLayer) return manager;
   // The tray stands on the ink pots, its title row inside its top edge and the parts under it.
-  Object& panel = Place(*drawLayer, "InventoryPanel", {0.5f, 1}, {1040, kTrayHeight}, {0, -kOverOnePot});
+  Object& panel = Place(*drawLayer, {.name = "InventoryPanel",
+                                     .anchor = {0.5f, 1},
+                                     .size = {1040, kTrayHeight},
+                                     .position = {0, -kOverOnePot}});
   auto& tray = Backing(panel, pal::night, 48, 0);
   tray.raycastTarget = true;  // a stroke must not start on the tray
   tray.color.a = 0.55f;
   auto& stand = panel.Add<StandOnPots>();
   stand.tray = Ref<Rect>(panel.Get<Rect>());
   stand.upperPot = Ref<Object>(ui.draw.inkPots[1] ? &ui.draw.inkPots[1]->object() : nullptr);
-  Label& title = Keyed(Caption(panel, "Title", "PARTS", 40, {0, 0}, {200, 52}, {36, 4}), "inventory.parts");
-  Object& buttons = Place(panel, "Buttons", {0.5f, 1}, {1000, 136}, {0, -8});
+  Label& title = Caption(panel, {.name = "Title",
+                                 .key = "inventory.parts",
+                                 .size = 40,
+                                 .anchor = {0, 0},
+                                 .box = {200, 52},
+                                 .position = {36, 4}});
+  Object& buttons =
+      Place(panel, {.name = "Buttons", .anchor = {0.5f, 1}, .size = {1000, 136}, .position = {0, -8}});
   auto& row = buttons.Add<engine::ui::Row>();
   row.spacing = 12;
   row.along = engine::ui::Align::center;
@@ -138,8 +147,9 @@ meta::inventory::InventoryManager& BuildInventory(engine::scene::Scene& scene,
   ui.draw.invPanel = Ref<Object>(&panel);
   ui.inventoryShown = [] { return meta::inventory::InventoryManager::showInv(); };
   // The first lesson of the row stands in for its title while the row shows; placing a part completes it.
-  Object& hint = Place(panel, "InventoryHint", {0.5f, 0}, {960, 52}, {0, 4});
-  Caption(hint, "Text", "DRAG A PART ONTO YOUR CART", 42, {0.5f, 0.5f}, {960, 52}).key = "inventory.hint";
+  Object& hint =
+      Place(panel, {.name = "InventoryHint", .anchor = {0.5f, 0}, .size = {960, 52}, .position = {0, 4}});
+  Caption(hint, {.name = "Text", .key = "inventory.hint", .size = 42, .box = {960, 52}});
   hint.Add<StandsInFor>().other = Ref<Object>(&title.object());
   hint.SetActive(false);
   if (auto* tutorial = gc.tutorialManager.Get()) {
@@ -168,25 +178,28 @@ meta::inventory::RewardItem& BuildRewardItem(Object& parent, const CartPart& par
   o.Add<Rect>().size = {240, 300};
   auto& tile = o.Add<meta::inventory::RewardItem>();
   for (size_t i = 0; i < std::size(kRarityGlow); ++i) {
-    Object& glow = Place(o, "Rarity" + std::to_string(i), {0.5f, 0.4f}, {236, 236});
+    Object& glow =
+        Place(o, {.name = "Rarity" + std::to_string(i), .anchor = {0.5f, 0.4f}, .size = {236, 236}});
     auto& g = Backing(glow, kRarityGlow[i], 118, 0);
     g.color.a = 0.45f;
     g.raycastTarget = false;
     tile.rarityPS.emplace_back(&glow);
   }
-  Object& card = Place(o, "Card", {0.5f, 0.4f}, {190, 190});
+  Object& card = Place(o, {.name = "Card", .anchor = {0.5f, 0.4f}, .size = {190, 190}});
   auto& face = Backing(card, pal::paper, 40, 6);
   face.raycastTarget = true;  // the reward tile is pressed on its card
   face.edgeDepth = 12;
-  tile.icon = Ref<Image>(&Picture(Place(card, "Icon", {0.5f, 0.5f}, {146, 146}), part.icon));
-  tile.text = Ref<Label>(&Caption(o, "Name", part.name, 42, {0.5f, 1}, {240, 64}));
-  Object& badge = Place(o, "New", {1, 0}, {120, 60}, {0, 10});
+  tile.icon = Ref<Image>(&Picture(Place(card, {.name = "Icon", .size = {146, 146}}), part.icon));
+  tile.text = Ref<Label>(
+      &Caption(o, {.name = "Name", .text = part.name, .size = 42, .anchor = {0.5f, 1}, .box = {240, 64}}));
+  Object& badge = Place(o, {.name = "New", .anchor = {1, 0}, .size = {120, 60}, .position = {0, 10}});
   Backing(badge, pal::enemy, 30, 5);
-  Keyed(Caption(badge, "Text", "NEW", 38, {0.5f, 0.5f}, {100, 50}), "inventory.new");
+  Caption(badge, {.name = "Text", .key = "inventory.new", .size = 38, .box = {100, 50}});
   badge.SetActive(false);
   tile.newBadge = Ref<Object>(&badge);
   // A bundle's count of the part, on the card's corner; hidden until a bundle shows it.
-  tile.amountText = Ref<Label>(&Caption(card, "Count", "", 50, {1, 0}, {90, 60}, {-4, 4}));
+  tile.amountText = Ref<Label>(
+      &Caption(card, {.name = "Count", .size = 50, .anchor = {1, 0}, .box = {90, 60}, .position = {-4, 4}}));
   tile.Init(part);
   return tile;
 }

@@ -80,9 +80,8 @@ Object& BuildLanguageScreen(Object& canvas) {
   Object& layer = kit::Screen(canvas, "LanguageLayer");
   auto& dim = layer.Add<engine::ui::Image>();
   dim.color = {pal::night.r, pal::night.g, pal::night.b, 0.75f};
-  Object& card = kit::Card(layer, "LanguageCard", {.size = {960, 0}, .spacing = 30});
-  auto& title = kit::Title(card, "", {110, 150});
-  title.key = "language.title";
+  Object& card = kit::Card(layer, {.name = "LanguageCard", .size = {960, 0}, .spacing = 30});
+  kit::Title(card, {.key = "language.title"});
   Object& grid = card.CreateChild("Languages");
   grid.Add<engine::ui::Rect>().size = {840, 6 * 150};
   auto& g = grid.Add<engine::ui::Grid>();
@@ -93,23 +92,28 @@ Object& BuildLanguageScreen(Object& canvas) {
   auto& mark = layer.Add<CurrentLanguageMark>();
   const Ref<Object> self(&layer);
   for (const auto& lang : GameLanguages()) {
-    auto& b = kit::Button(grid, "Language_" + lang.code, lang.name, kit::Style::ink,
-                          [self, code = lang.code] {
-                            ChooseLanguage(code);
-                            if (self) self->SetActive(false);
-                          },
-                          {{410, 130}, 54, {}});
+    auto& b = kit::Button(grid, {.name = "Language_" + lang.code,
+                                 .text = lang.name,
+                                 .style = kit::Style::ink,
+                                 .onClick =
+                                     [self, code = lang.code] {
+                                       ChooseLanguage(code);
+                                       if (self) self->SetActive(false);
+                                     },
+                                 .size = {410, 130},
+                                 .fontSize = 54});
     b.object().GetInChildren<engine::ui::Label>()->fitGroup = "languageName";
-    Object& tick = Place(b.object(), "CurrentTick", {1, 0}, {64, 64}, {14, -14});
+    Object& tick =
+        Place(b.object(), {.name = "CurrentTick", .anchor = {1, 0}, .size = {64, 64}, .position = {14, -14}});
     tick.Get<engine::ui::Rect>()->overlay = true;  // a badge on the button's corner
     Picture(tick, "icons/check.svg");
     tick.SetActive(false);
     mark.choices.push_back(
         {lang.code, Ref<engine::ui::Image>(b.object().Get<engine::ui::Image>()), Ref<Object>(&tick)});
   }
-  auto& close = kit::Button(card, "CloseLanguageButton", "", kit::Style::go, [self] {
-    if (self) self->SetActive(false);
-  });
+  auto& close = kit::Button(card, {.name = "CloseLanguageButton", .style = kit::Style::go, .onClick = [self] {
+                                     if (self) self->SetActive(false);
+                                   }});
   close.object().GetInChildren<engine::ui::Label>()->key = "common.ok";
   layer.SetActive(false);
   return layer;

@@ -65,12 +65,35 @@ LeaderboardItemView& BuildRow(Object& row, engine::ui::Color text) {
   auto& backing = Backing(body, pal::paper, 34, 5);
   backing.raycastTarget = true;  // a drag on a row scrolls the list
   view.background = Ref<engine::ui::Image>(&backing);
-  view.rank = Ref<Label>(&TextBox(body, "Rank", "#1", 54, {0, 0.5f}, {200, 100}, {20, 0}, text));
-  view.flag = Ref<Label>(&TextBox(body, "Flag", "", 76, {0, 0.5f}, {110, 110}, {230, 0}, text));
+  view.rank = Ref<Label>(&TextBox(body, {.name = "Rank",
+                                         .text = "#1",
+                                         .size = 54,
+                                         .anchor = {0, 0.5f},
+                                         .box = {200, 100},
+                                         .position = {20, 0},
+                                         .color = text}));
+  view.flag = Ref<Label>(&TextBox(body, {.name = "Flag",
+                                         .size = 76,
+                                         .anchor = {0, 0.5f},
+                                         .box = {110, 110},
+                                         .position = {230, 0},
+                                         .color = text}));
   view.flag->outlineWidth = 0;
-  view.playerName = Ref<Label>(&TextBox(body, "Name", "", 50, {0, 0.5f}, {330, 100}, {350, 0}, text));
-  Picture(Place(body, "Star", {1, 0.5f}, {70, 70}, {-195, 0}), "icons/star.svg");
-  view.score = Ref<Label>(&TextBox(body, "Score", "0", 54, {1, 0.5f}, {170, 100}, {-20, 0}, text));
+  view.playerName = Ref<Label>(&TextBox(body, {.name = "Name",
+                                               .size = 50,
+                                               .anchor = {0, 0.5f},
+                                               .box = {330, 100},
+                                               .position = {350, 0},
+                                               .color = text}));
+  Picture(Place(body, {.name = "Star", .anchor = {1, 0.5f}, .size = {70, 70}, .position = {-195, 0}}),
+          "icons/star.svg");
+  view.score = Ref<Label>(&TextBox(body, {.name = "Score",
+                                          .text = "0",
+                                          .size = 54,
+                                          .anchor = {1, 0.5f},
+                                          .box = {170, 100},
+                                          .position = {-20, 0},
+                                          .color = text}));
   return view;
 }
 
@@ -84,7 +107,10 @@ int RankAfter(const std::vector<float>& gains, int wins) {
 }
 
 void BuildList(Object& card, LeaderboardView& view) {
-  Object& listObject = Place(card, "GlobalLeaderboardList", {0.5f, 0}, {960, kListHeight}, {0, 20});
+  Object& listObject = Place(card, {.name = "GlobalLeaderboardList",
+                                    .anchor = {0.5f, 0},
+                                    .size = {960, kListHeight},
+                                    .position = {0, 20}});
   auto& list = listObject.Add<engine::ui::ListView>();
   list.itemHeight = kRowHeight;
   list.spacing = kRowSpacing;
@@ -95,8 +121,10 @@ void BuildList(Object& card, LeaderboardView& view) {
   };
   view.scroller = Ref<engine::ui::ListView>(&list);
   // The player's row stands over the middle of the list, where the climb brings its rank.
-  Object& own = Place(card, "GlobalLeaderboardPlayer", {0.5f, 0}, {1000, kRowHeight + 20},
-                      {0, 20 + kListHeight / 2 - (kRowHeight + 20) / 2});
+  Object& own = Place(card, {.name = "GlobalLeaderboardPlayer",
+                             .anchor = {0.5f, 0},
+                             .size = {1000, kRowHeight + 20},
+                             .position = {0, 20 + kListHeight / 2 - (kRowHeight + 20) / 2}});
   auto& item = BuildRow(own, pal::white);
   view.playerLeaderboardItem = Ref<LeaderboardItemView>(&item);
   // The list cannot centre its first and last rows: there the player's row moves onto its rank's place.
@@ -124,22 +152,39 @@ void DressPlayerRow(LeaderboardView& view) {
 }
 
 void BuildButtons(Object& layer, LeaderboardView& view) {
-  auto& stars = Place(layer, "GlobalLeaderboardStars", {0.5f, 1}, {320, 110}, {0, -370});
+  auto& stars = Place(
+      layer,
+      {.name = "GlobalLeaderboardStars", .anchor = {0.5f, 1}, .size = {320, 110}, .position = {0, -370}});
   Backing(stars, pal::night, 55, 6);  // the level's stars on a pill of their own, over whatever lies behind
-  Picture(Place(stars, "Star", {0, 0.5f}, {90, 90}, {20, 0}), "icons/star.svg");
-  view.rvStarCountText = Ref<Label>(&TextBox(stars, "Count", "0", 80, {0, 0.5f}, {180, 110}, {130, 0}));
-  auto& video = kit::Button(layer, "GlobalLeaderboardRvButton", "DOUBLE STARS", kit::Style::video,
-                            [v = Ref<LeaderboardView>(&view)] {
-                              if (v) v->OnRvClicked();
-                            },
-                            {{640, 170}, 64, "icons/video.svg"});
+  Picture(Place(stars, {.name = "Star", .anchor = {0, 0.5f}, .size = {90, 90}, .position = {20, 0}}),
+          "icons/star.svg");
+  view.rvStarCountText = Ref<Label>(&TextBox(stars, {.name = "Count",
+                                                     .text = "0",
+                                                     .size = 80,
+                                                     .anchor = {0, 0.5f},
+                                                     .box = {180, 110},
+                                                     .position = {130, 0}}));
+  auto& video = kit::Button(layer, {.name = "GlobalLeaderboardRvButton",
+                                    .text = "DOUBLE STARS",
+                                    .style = kit::Style::video,
+                                    .onClick =
+                                        [v = Ref<LeaderboardView>(&view)] {
+                                          if (v) v->OnRvClicked();
+                                        },
+                                    .size = {640, 170},
+                                    .fontSize = 64,
+                                    .icon = "icons/video.svg"});
   video.object().Get<Rect>()->At({0.5f, 1}, {640, 170}, {0, -180});
   view.rvButton = Ref<Object>(&video.object());
-  auto& next = kit::Button(layer, "GlobalLeaderboardContinueButton", "CONTINUE", kit::Style::go,
-                           [v = Ref<LeaderboardView>(&view)] {
-                             if (v) v->OnContinueClicked();
-                           },
-                           {{560, 160}, 64, {}});
+  auto& next = kit::Button(layer, {.name = "GlobalLeaderboardContinueButton",
+                                   .text = "CONTINUE",
+                                   .style = kit::Style::go,
+                                   .onClick =
+                                       [v = Ref<LeaderboardView>(&view)] {
+                                         if (v) v->OnContinueClicked();
+                                       },
+                                   .size = {560, 160},
+                                   .fontSize = 64});
   next.object().Get<Rect>()->At({0.5f, 1}, {560, 160}, {0, 0});
   view.continueButton = Ref<Object>(&next.object());
 }
@@ -171,9 +216,11 @@ void BuildLeaderboard(core::controller::GameController& gc, core::ui::UIManager&
   auto& screens = layer.Add<progression::leaderboard::GameOverScreenController>();
   view.gameOverScreenController = Ref<progression::leaderboard::GameOverScreenController>(&screens);
   layer.Add<progression::leaderboard::LeaderboardController>().leaderboardView = Ref<LeaderboardView>(&view);
-  Object& block = Place(layer, "Block", {0.5f, 0.5f}, {1080, kBlockHeight});
-  TextBox(block, "Title", "WORLD STARS", 110, {0.5f, 0}, {900, 140});
-  Object& card = Place(block, "Card", {0.5f, 0}, {1040, kListHeight + 40}, {0, 160});
+  Object& block = Place(layer, {.name = "Block", .size = {1080, kBlockHeight}});
+  TextBox(block,
+          {.name = "Title", .text = "WORLD STARS", .size = 110, .anchor = {0.5f, 0}, .box = {900, 140}});
+  Object& card = Place(
+      block, {.name = "Card", .anchor = {0.5f, 0}, .size = {1040, kListHeight + 40}, .position = {0, 160}});
   Backing(card, pal::night, 48, 6);
   BuildList(card, view);
   BuildButtons(block, view);

@@ -83,7 +83,7 @@ void BuildRow(Object& row) {
   body.Add<Rect>().Fill();
   Backing(body, pal::white, 34, 5).raycastTarget = true;  // a drag on a row scrolls the list
   // The top places' rows wear a medal over the plain disc; the number stays on top.
-  Object& badge = Place(body, "Badge", {0, 0.5f}, {96, 96}, {18, 0});
+  Object& badge = Place(body, {.name = "Badge", .anchor = {0, 0.5f}, .size = {96, 96}, .position = {18, 0}});
   Backing(badge, pal::night, 48, 5);
   const Color medals[] = {kGold, kSilver, kBronze};
   for (size_t i = 0; i < std::size(medals); ++i) {
@@ -91,17 +91,33 @@ void BuildRow(Object& row) {
     medal.Add<Rect>().Fill();
     Backing(medal, medals[i], 48, 5);
   }
-  Caption(badge, "Place", "1", 50, {0.5f, 0.5f}, {84, 70});
-  Place(body, "Face", {0, 0.5f}, {100, 100}, {128, 0});
-  Place(body, "Flag", {0, 1}, {66, 48}, {178, -8});
-  Caption(body, "Name", "", 52, {0, 0.5f}, {420, 80}, {250, 0}, pal::night).horizontal =
-      engine::ui::Align::start;
-  Picture(Place(body, "Star", {1, 0.5f}, {66, 66}, {-190, 0}), "icons/star.svg");
-  Caption(body, "Score", "0", 58, {1, 0.5f}, {160, 80}, {-20, 0}, pal::night).horizontal =
-      engine::ui::Align::end;
-  Object& up = Place(body, "PromoteLine", {0.5f, 1}, {900, 10}, {0, kRowSpacing / 2 + 5});
+  Caption(badge, {.name = "Place", .text = "1", .size = 50, .box = {84, 70}});
+  Place(body, {.name = "Face", .anchor = {0, 0.5f}, .size = {100, 100}, .position = {128, 0}});
+  Place(body, {.name = "Flag", .anchor = {0, 1}, .size = {66, 48}, .position = {178, -8}});
+  Caption(body, {.name = "Name",
+                 .size = 52,
+                 .anchor = {0, 0.5f},
+                 .box = {420, 80},
+                 .position = {250, 0},
+                 .color = pal::night})
+      .horizontal = engine::ui::Align::start;
+  Picture(Place(body, {.name = "Star", .anchor = {1, 0.5f}, .size = {66, 66}, .position = {-190, 0}}),
+          "icons/star.svg");
+  Caption(body, {.name = "Score",
+                 .text = "0",
+                 .size = 58,
+                 .anchor = {1, 0.5f},
+                 .box = {160, 80},
+                 .position = {-20, 0},
+                 .color = pal::night})
+      .horizontal = engine::ui::Align::end;
+  Object& up = Place(
+      body,
+      {.name = "PromoteLine", .anchor = {0.5f, 1}, .size = {900, 10}, .position = {0, kRowSpacing / 2 + 5}});
   Backing(up, pal::go, 5, 0);
-  Object& down = Place(body, "DemoteLine", {0.5f, 0}, {900, 10}, {0, -kRowSpacing / 2 - 5});
+  Object& down = Place(
+      body,
+      {.name = "DemoteLine", .anchor = {0.5f, 0}, .size = {900, 10}, .position = {0, -kRowSpacing / 2 - 5}});
   Backing(down, pal::enemy, 5, 0);
 }
 
@@ -145,11 +161,13 @@ void BindRow(const LeagueManager& league, Object& row, int index) {
 
 void BuildHeader(Object& table, LeagueManager& league) {
   auto& ui = league.ui;
-  Object& header = Place(table, "Header", {0.5f, 0}, {1040, 560}, {0, 150});
+  Object& header =
+      Place(table, {.name = "Header", .anchor = {0.5f, 0}, .size = {1040, 560}, .position = {0, 150}});
   Backing(header, pal::night, 48, 6);
   // The strip of every league, the player's one large in the middle. The pitch shows two whole leagues on
   // each side of it and the next ones wholly outside the view, so none is cut by the strip's ends.
-  Object& stripView = Place(header, "LeagueStrip", {0.5f, 0}, {1000, 190}, {0, 14});
+  Object& stripView =
+      Place(header, {.name = "LeagueStrip", .anchor = {0.5f, 0}, .size = {1000, 190}, .position = {0, 14}});
   auto& strip = stripView.Add<engine::ui::ScrollView>();
   strip.vertical = false;
   strip.horizontal = true;
@@ -162,10 +180,12 @@ void BuildHeader(Object& table, LeagueManager& league) {
   contentRect.size = {kPitch * static_cast<float>(leagues.size() - 1) + 1000, 190};
   strip.content = Ref<Rect>(&contentRect);
   for (size_t i = 0; i < leagues.size(); ++i) {
-    Object& icon = Place(content, "League" + std::to_string(i), {0, 0.5f}, {130, 130},
-                         {500 - 65 + kPitch * static_cast<float>(i), 0});
+    Object& icon = Place(content, {.name = "League" + std::to_string(i),
+                                   .anchor = {0, 0.5f},
+                                   .size = {130, 130},
+                                   .position = {500 - 65 + kPitch * static_cast<float>(i), 0}});
     Picture(icon, leagues[i].icon);
-    Object& lock = Place(icon, "Lock", {0.5f, 0.5f}, {70, 70});
+    Object& lock = Place(icon, {.name = "Lock", .size = {70, 70}});
     Picture(lock, "icons/lock.svg");
     ui.stripIcons.emplace_back(&icon);
     ui.stripLocks.emplace_back(&lock);
@@ -173,45 +193,72 @@ void BuildHeader(Object& table, LeagueManager& league) {
   ui.strip = Ref<engine::ui::ScrollView>(&strip);
 
   // The league's name and time left under the strip, whose large icon is the league's own.
-  ui.leagueName = Ref<Label>(&Caption(header, "LeagueName", "", 96, {0, 0}, {760, 110}, {40, 224}));
+  ui.leagueName = Ref<Label>(&Caption(
+      header,
+      {.name = "LeagueName", .size = 96, .anchor = {0, 0}, .box = {760, 110}, .position = {40, 224}}));
   ui.leagueName->horizontal = engine::ui::Align::start;
-  Object& timer = Place(header, "Timer", {0, 0}, {440, 76}, {40, 334});
+  Object& timer =
+      Place(header, {.name = "Timer", .anchor = {0, 0}, .size = {440, 76}, .position = {40, 334}});
   Backing(timer, engine::ui::Darker(pal::night, 0.35f), 38, 0);
-  ui.timerRemaining = Ref<Label>(&Caption(timer, "Text", "", 44, {0.5f, 0.5f}, {410, 64}));
-  auto& info = kit::Button(Place(header, "InfoSlot", {1, 0}, {130, 130}, {-24, 226}), "LeagueInfoButton", "?",
-                           kit::Style::ink,
-                           [l = LeagueRef(&league)] {
-                             if (l) l->ShowInformationScreen(true);
-                           },
-                           {{130, 130}, 80, {}});
+  ui.timerRemaining = Ref<Label>(&Caption(timer, {.name = "Text", .size = 44, .box = {410, 64}}));
+  auto& info = kit::Button(
+      Place(header, {.name = "InfoSlot", .anchor = {1, 0}, .size = {130, 130}, .position = {-24, 226}}),
+      {.name = "LeagueInfoButton",
+       .text = "?",
+       .style = kit::Style::ink,
+       .onClick =
+           [l = LeagueRef(&league)] {
+             if (l) l->ShowInformationScreen(true);
+           },
+       .size = {130, 130},
+       .fontSize = 80});
   (void)info;
   // The world's star list, beside the league's own.
-  kit::Button(Place(header, "WorldStarsSlot", {1, 0}, {130, 130}, {-24, 372}), "LeagueWorldStarsButton", "",
-              kit::Style::ink,
-              [] {
-                auto* world = progression::leaderboard::LeaderboardView::inst.Get();
-                if (world && world->open) world->open();
-              },
-              {{130, 130}, 40, "icons/world.svg"});
+  kit::Button(
+      Place(header, {.name = "WorldStarsSlot", .anchor = {1, 0}, .size = {130, 130}, .position = {-24, 372}}),
+      {.name = "LeagueWorldStarsButton",
+       .style = kit::Style::ink,
+       .onClick =
+           [] {
+             auto* world = progression::leaderboard::LeaderboardView::inst.Get();
+             if (world && world->open) world->open();
+           },
+       .size = {130, 130},
+       .fontSize = 40,
+       .icon = "icons/world.svg"});
   // The XP booster: a video for doubled points, or its countdown while it runs.
-  Object& boostSlot = Place(header, "BoosterSlot", {0.5f, 1}, {980, 140}, {0, -18});
-  auto& boost = Keyed(kit::Button(boostSlot, "LeagueBoosterButton", "", kit::Style::video,
-                                  [l = LeagueRef(&league)] {
-                                    if (l) l->BoosterForRV();
-                                  },
-                                  {{620, 130}, 64, "icons/video.svg"}),
-                      "leagues.doubleStars");
+  Object& boostSlot =
+      Place(header, {.name = "BoosterSlot", .anchor = {0.5f, 1}, .size = {980, 140}, .position = {0, -18}});
+  auto& boost = kit::Button(boostSlot, {.name = "LeagueBoosterButton",
+                                        .key = "leagues.doubleStars",
+                                        .style = kit::Style::video,
+                                        .onClick =
+                                            [l = LeagueRef(&league)] {
+                                              if (l) l->BoosterForRV();
+                                            },
+                                        .size = {620, 130},
+                                        .fontSize = 64,
+                                        .icon = "icons/video.svg"});
   boost.object().Get<Rect>()->At({0.5f, 0.5f}, {620, 130});
   ui.btnDoubleXP = Ref<Object>(&boost.object());
   // How long the booster runs, beside the button.
-  Object& length = Place(boost.object(), "Length", {0, 0.5f}, {180, 76}, {-196, 0});
+  Object& length = Place(boost.object(),
+                         {.name = "Length", .anchor = {0, 0.5f}, .size = {180, 76}, .position = {-196, 0}});
   Backing(length, pal::night, 38, 5);
-  Picture(Place(length, "Clock", {0, 0.5f}, {54, 54}, {12, 0}), "icons/clock.svg");
-  ui.boosterLength = Ref<Label>(&Caption(length, "Time", "15:00", 44, {1, 0.5f}, {100, 64}, {-10, 0}));
-  Object& running = Place(boostSlot, "BoosterRunning", {0.5f, 0.5f}, {620, 120});
+  Picture(Place(length, {.name = "Clock", .anchor = {0, 0.5f}, .size = {54, 54}, .position = {12, 0}}),
+          "icons/clock.svg");
+  ui.boosterLength = Ref<Label>(&Caption(length, {.name = "Time",
+                                                  .text = "15:00",
+                                                  .size = 44,
+                                                  .anchor = {1, 0.5f},
+                                                  .box = {100, 64},
+                                                  .position = {-10, 0}}));
+  Object& running = Place(boostSlot, {.name = "BoosterRunning", .size = {620, 120}});
   Backing(running, pal::video, 60, 6);
-  Picture(Place(running, "Icon", {0, 0.5f}, {96, 96}, {16, 0}), "icons/xp-boost.svg");
-  ui.timerDoubleXP = Ref<Label>(&Caption(running, "Timer", "2X XP", 58, {0.5f, 0.5f}, {440, 90}, {40, 0}));
+  Picture(Place(running, {.name = "Icon", .anchor = {0, 0.5f}, .size = {96, 96}, .position = {16, 0}}),
+          "icons/xp-boost.svg");
+  ui.timerDoubleXP = Ref<Label>(&Caption(
+      running, {.name = "Timer", .text = "2X XP", .size = 58, .box = {440, 90}, .position = {40, 0}}));
   running.SetActive(false);
   ui.boosterRunning = Ref<Object>(&running);
 }
@@ -236,79 +283,105 @@ void BuildTable(Object& layer, LeagueManager& league) {
   motion.list = league.ui.list;
 }
 
-// A dimmed card over the panel.
-Object& Dialog(Object& layer, std::string name, const std::string& title, std::string titleKey,
-               kit::Style style = kit::Style::paper, float spacing = 28) {
+// A dimmed card over the panel, titled with the text of `titleKey`.
+Object& Dialog(Object& layer, std::string name, std::string titleKey, kit::Style style = kit::Style::paper,
+               float spacing = 28) {
   Object& screen = layer.CreateChild(name + "Screen");
   screen.Add<Rect>().Fill();
   Dim(screen);
-  Object& card = kit::Card(screen, std::move(name), {.style = style, .spacing = spacing});
-  Keyed(kit::Title(card, title, {120, 150}), std::move(titleKey));
+  Object& card = kit::Card(screen, {.name = std::move(name), .style = style, .spacing = spacing});
+  kit::Title(card, {.key = std::move(titleKey), .size = 120});
   screen.SetActive(false);
   return card;
 }
 
 progression::leagues::ResultCard BuildResult(Object& layer, LeagueManager& league, const std::string& name,
-                                             const std::string& title, std::string titleKey, int direction) {
+                                             std::string titleKey, int direction) {
   const bool promotion = direction > 0;
   // The promotion's card carries the top three and the reward too: tighter, so that it stands between
   // the currency bar and the tab bar.
-  Object& card = Dialog(layer, name, title, std::move(titleKey), kit::Style::paper, promotion ? 16 : 28);
+  Object& card = Dialog(layer, name, std::move(titleKey), kit::Style::paper, promotion ? 16 : 28);
   const float k = promotion ? 0.75f : 1.0f;  // the icons' scale
   progression::leagues::ResultCard out;
   out.root = Ref<Object>(card.parent());
-  out.finishPos = Ref<Label>(&kit::Text(card, "", {70, 100, 0, pal::night, 0, false}));
+  out.finishPos = Ref<Label>(&kit::Text(card, {.size = 70, .height = 100, .wrap = false}));
   Object& icons = card.CreateChild("Icons");
   icons.Add<Rect>().size = {760, 230 * k};
   if (direction == 0) {
-    out.newIcon = Ref<Image>(&Picture(Place(icons, "Icon", {0.5f, 0.5f}, {230, 230}), ""));
+    out.newIcon = Ref<Image>(&Picture(Place(icons, {.name = "Icon", .size = {230, 230}}), ""));
   } else {
-    out.oldIcon = Ref<Image>(&Picture(Place(icons, "Old", {0, 0.5f}, glm::vec2(180 * k), {40, 0}), ""));
-    Object& arrow = Place(icons, "Arrow", {0.5f, 0.5f}, {120, 120});
+    out.oldIcon = Ref<Image>(&Picture(
+        Place(icons, {.name = "Old", .anchor = {0, 0.5f}, .size = glm::vec2(180 * k), .position = {40, 0}}),
+        ""));
+    Object& arrow = Place(icons, {.name = "Arrow", .size = {120, 120}});
     Backing(arrow, direction > 0 ? pal::go : pal::enemy, 60, 6);
-    Picture(Place(arrow, "Icon", {0.5f, 0.5f}, {80, 80}),
+    Picture(Place(arrow, {.name = "Icon", .size = {80, 80}}),
             direction > 0 ? "icons/arrow-up.svg" : "icons/arrow-down.svg");
-    out.newIcon = Ref<Image>(&Picture(Place(icons, "New", {1, 0.5f}, glm::vec2(230 * k), {-20, 0}), ""));
+    out.newIcon = Ref<Image>(&Picture(
+        Place(icons, {.name = "New", .anchor = {1, 0.5f}, .size = glm::vec2(230 * k), .position = {-20, 0}}),
+        ""));
   }
-  out.leagueName = Ref<Label>(&kit::Title(card, "", {90, 120, 0, pal::white, 8, false}));
+  out.leagueName = Ref<Label>(&kit::Title(card, {.size = 90, .height = 120, .outline = 8, .wrap = false}));
   if (promotion) {
     auto& ui = league.ui;
     for (int i = 0; i < 3; ++i) {
       Object& row = card.CreateChild("Top" + std::to_string(i + 1));
       row.Add<Rect>().size = {780, 88};
       Backing(row, engine::ui::Darker(pal::paper, 0.06f), 30, 0);
-      Object& badge = Place(row, "Badge", {0, 0.5f}, {76, 76}, {12, 0});
+      Object& badge =
+          Place(row, {.name = "Badge", .anchor = {0, 0.5f}, .size = {76, 76}, .position = {12, 0}});
       Backing(badge, i == 0 ? kGold : i == 1 ? kSilver : kBronze, 38, 4);
-      Caption(badge, "Place", std::to_string(i + 1), 44, {0.5f, 0.5f}, {64, 60});
-      ui.topFaces.emplace_back(&Place(row, "Face", {0, 0.5f}, {80, 80}, {98, 0}));
-      ui.topFlags.emplace_back(&Place(row, "Flag", {0, 1}, {54, 40}, {134, -4}));
-      Label& n = Caption(row, "Name", "", 48, {0, 0.5f}, {360, 70}, {200, 0}, pal::night);
+      Caption(badge, {.name = "Place", .text = std::to_string(i + 1), .size = 44, .box = {64, 60}});
+      ui.topFaces.emplace_back(
+          &Place(row, {.name = "Face", .anchor = {0, 0.5f}, .size = {80, 80}, .position = {98, 0}}));
+      ui.topFlags.emplace_back(
+          &Place(row, {.name = "Flag", .anchor = {0, 1}, .size = {54, 40}, .position = {134, -4}}));
+      Label& n = Caption(row, {.name = "Name",
+                               .size = 48,
+                               .anchor = {0, 0.5f},
+                               .box = {360, 70},
+                               .position = {200, 0},
+                               .color = pal::night});
       n.horizontal = engine::ui::Align::start;
       ui.topNames.emplace_back(&n);
-      Picture(Place(row, "Coin", {1, 0.5f}, {60, 60}, {-150, 0}), "icons/coin.svg");
-      ui.topRewards.emplace_back(
-          &Caption(row, "Reward", "0", 48, {1, 0.5f}, {130, 70}, {-16, 0}, pal::night));
+      Picture(Place(row, {.name = "Coin", .anchor = {1, 0.5f}, .size = {60, 60}, .position = {-150, 0}}),
+              "icons/coin.svg");
+      ui.topRewards.emplace_back(&Caption(row, {.name = "Reward",
+                                                .text = "0",
+                                                .size = 48,
+                                                .anchor = {1, 0.5f},
+                                                .box = {130, 70},
+                                                .position = {-16, 0},
+                                                .color = pal::night}));
       ui.topRows.emplace_back(&row);
     }
     Object& reward = card.CreateChild("Reward");
     reward.Add<Rect>().size = {760, 112};
-    Picture(Place(reward, "Coin", {0.5f, 0.5f}, {110, 110}, {-130, 0}), "icons/coin.svg");
-    ui.reward = Ref<Label>(&Caption(reward, "Amount", "0", 100, {0.5f, 0.5f}, {260, 120}, {70, 0}));
-    auto& twice = Keyed(kit::Button(card, "LeagueDoubleRewardButton", "", kit::Style::video,
-                                    [l = LeagueRef(&league)] {
-                                      if (l) l->DoubleRewardRV();
-                                    },
-                                    {{620, 150}, 64, "icons/video.svg"}),
-                        "leagues.doubleReward");
+    Picture(Place(reward, {.name = "Coin", .size = {110, 110}, .position = {-130, 0}}), "icons/coin.svg");
+    ui.reward = Ref<Label>(&Caption(
+        reward, {.name = "Amount", .text = "0", .size = 100, .box = {260, 120}, .position = {70, 0}}));
+    auto& twice = kit::Button(card, {.name = "LeagueDoubleRewardButton",
+                                     .key = "leagues.doubleReward",
+                                     .style = kit::Style::video,
+                                     .onClick =
+                                         [l = LeagueRef(&league)] {
+                                           if (l) l->DoubleRewardRV();
+                                         },
+                                     .size = {620, 150},
+                                     .fontSize = 64,
+                                     .icon = "icons/video.svg"});
     twice.object().Add<engine::ui::Group>();  // faded by the league while no video is ready
     ui.reward2x = Ref<Object>(&twice.object());
   }
-  kit::Button(card, "League" + name + "CloseButton", Tr(promotion ? "quests.claim" : "common.ok"),
-              kit::Style::go,
-              [l = LeagueRef(&league)] {
-                if (l) l->CloseResult();
-              },
-              {{560, 150}, 70, {}});
+  kit::Button(card, {.name = "League" + name + "CloseButton",
+                     .text = Tr(promotion ? "quests.claim" : "common.ok"),
+                     .style = kit::Style::go,
+                     .onClick =
+                         [l = LeagueRef(&league)] {
+                           if (l) l->CloseResult();
+                         },
+                     .size = {560, 150},
+                     .fontSize = 70});
   return out;
 }
 
@@ -317,62 +390,62 @@ void BuildScreens(Object& layer, LeagueManager& league) {
   // Under the result cards: a card left open shows over it when the screen opens again.
   Object& finished = layer.CreateChild("FinishedScreen");
   finished.Add<Rect>().Fill();
-  Object& fcard = kit::Card(finished, "FinishedCard", {.style = kit::Style::night, .spacing = 30});
-  Keyed(kit::Title(fcard, "NEW LEAGUE", {110, 140}), "leagues.new");
+  Object& fcard = kit::Card(finished, {.name = "FinishedCard", .style = kit::Style::night, .spacing = 30});
+  kit::Title(fcard, {.key = "leagues.new", .height = 140});
   ui.finishedIcon = Ref<Image>(&CardIcon(fcard, "Icon", {300, 300}));
-  ui.finishedName = Ref<Label>(&kit::Title(fcard, "", {100, 130, 0, pal::white, 8, false}));
-  Keyed(kit::Text(fcard, "YOUR NEW LEAGUE STARTS WITH THE NEXT ROUND. WIN FIGHTS TO EARN STARS!",
-                  {52, 200, 0, pal::white, 0, true}),
-        "leagues.newAbout");
-  Keyed(kit::Button(fcard, "LeagueFinishedPlayButton", "", kit::Style::go,
-                    [l = LeagueRef(&league)] {
-                      if (l && l->showHome) l->showHome();
-                    }),
-        "leagues.play");
+  ui.finishedName = Ref<Label>(&kit::Title(fcard, {.size = 100, .height = 130, .outline = 8, .wrap = false}));
+  kit::Text(fcard, {.key = "leagues.newAbout", .size = 52, .height = 200, .color = pal::white});
+  kit::Button(fcard, {.name = "LeagueFinishedPlayButton",
+                      .key = "leagues.play",
+                      .style = kit::Style::go,
+                      .onClick = [l = LeagueRef(&league)] {
+                        if (l && l->showHome) l->showHome();
+                      }});
   finished.SetActive(false);
   ui.finishedScreen = Ref<Object>(&finished);
 
-  ui.promotion = BuildResult(layer, league, "Promotion", "PROMOTED!", "leagues.promoted", 1);
-  ui.demotion = BuildResult(layer, league, "Demotion", "DEMOTED", "leagues.demoted", -1);
-  ui.remain = BuildResult(layer, league, "Remain", "LEAGUE OVER", "leagues.over", 0);
+  ui.promotion = BuildResult(layer, league, "Promotion", "leagues.promoted", 1);
+  ui.demotion = BuildResult(layer, league, "Demotion", "leagues.demoted", -1);
+  ui.remain = BuildResult(layer, league, "Remain", "leagues.over", 0);
 
   Object& locked = layer.CreateChild("LockedScreen");
   locked.Add<Rect>().Fill();
-  Object& lcard = kit::Card(locked, "LockedCard", {.spacing = 30});
+  Object& lcard = kit::Card(locked, {.name = "LockedCard", .spacing = 30});
   Picture(lcard.CreateChild("Lock").Add<Rect>().object(), "icons/lock.svg").object().Get<Rect>()->size = {
       220, 220};
-  ui.lockedMessage = Ref<Label>(&kit::Text(lcard, "", {64, 260, 0, pal::night, 0, true}));
+  ui.lockedMessage = Ref<Label>(&kit::Text(lcard, {.size = 64, .height = 260}));
   locked.SetActive(false);
   ui.lockedScreen = Ref<Object>(&locked);
 
   Object& na = layer.CreateChild("NotAvailableScreen");
   na.Add<Rect>().Fill();
-  Object& ncard = kit::Card(na, "NotAvailableCard", {.spacing = 30});
-  Keyed(kit::Title(ncard, "LEAGUES", {120, 150, 0, pal::night, 0, false}), "leagues.title");
-  Keyed(kit::Text(ncard, "LEAGUES ARE CLOSED FOR NOW. COME BACK SOON!", {60, 200, 0, pal::night, 0, true}),
-        "leagues.closed");
+  Object& ncard = kit::Card(na, {.name = "NotAvailableCard", .spacing = 30});
+  kit::Title(ncard, {.key = "leagues.title", .size = 120, .color = pal::night, .outline = 0, .wrap = false});
+  kit::Text(ncard, {.key = "leagues.closed", .height = 200});
   na.SetActive(false);
   ui.NAScreen = Ref<Object>(&na);
 
   auto closeInfo = [l = LeagueRef(&league)] {
     if (l) l->ShowInformationScreen(false);
   };
-  Object& about = Dialog(layer, "LeagueInfo", "LEAGUES", "leagues.title");
+  Object& about = Dialog(layer, "LeagueInfo", "leagues.title");
   ui.aboutText =
-      Ref<Label>(&Keyed(kit::Text(about,
-                                  "WIN FIGHTS TO EARN STARS. AFTER 3 DAYS THE TOP 3 MOVE UP A LEAGUE "
-                                  "AND WIN COINS; THE LOWEST PLACES MOVE DOWN. AN XP BOOSTER "
-                                  "DOUBLES YOUR STARS.",
-                                  {52, 360, 0, pal::night, 0, true}),
-                        "leagues.about", {{"top", "3"}, {"days", Tr("common.days", {{"days", "3"}})}}));
-  Keyed(kit::Button(about, "LeagueInfoCloseButton", "", kit::Style::go, closeInfo), "common.gotIt");
+      Ref<Label>(&kit::Text(about, {.key = "leagues.about",
+                                    .tokens = {{"top", "3"}, {"days", Tr("common.days", {{"days", "3"}})}},
+                                    .size = 52,
+                                    .height = 360}));
+  kit::Button(about, {.name = "LeagueInfoCloseButton",
+                      .key = "common.gotIt",
+                      .style = kit::Style::go,
+                      .onClick = closeInfo});
   ui.infoAbout = Ref<Object>(about.parent());
-  Object& unlocked = Dialog(layer, "LeagueUnlocked", "LEAGUES OPEN!", "leagues.open");
-  ui.unlockedText =
-      Ref<Label>(&Keyed(kit::Text(unlocked, "RACE 20 RIVALS FOR THE TOP OF YOUR LEAGUE. EVERY WIN IS A STAR.",
-                                  {56, 240, 0, pal::night, 0, true}),
-                        "leagues.openAbout", {{"rivals", "20"}}));
-  Keyed(kit::Button(unlocked, "LeagueUnlockedCloseButton", "", kit::Style::go, closeInfo), "leagues.letsGo");
+  Object& unlocked = Dialog(layer, "LeagueUnlocked", "leagues.open");
+  ui.unlockedText = Ref<Label>(&kit::Text(
+      unlocked, {.key = "leagues.openAbout", .tokens = {{"rivals", "20"}}, .size = 56, .height = 240}));
+  kit::Button(unlocked, {.name = "LeagueUnlockedCloseButton",
+                         .key = "leagues.letsGo",
+                         .style = kit::Style::go,
+                         .onClick = closeInfo});
   ui.infoUnlocked = Ref<Object>(unlocked.parent());
 }
 
@@ -441,13 +514,15 @@ void BindLeague(engine::scene::Scene& scene, core::controller::GameController& g
   };
   // The tab shows the league's icon, and badges when the player stands to go up or down.
   if (auto* icon = leagueTab.Find("Icon")) league->ui.tabIcon = Ref<Image>(icon->Get<Image>());
-  Object& up = Place(leagueTab, "TickerUp", {1, 0}, {70, 70}, {-4, -18});
+  Object& up =
+      Place(leagueTab, {.name = "TickerUp", .anchor = {1, 0}, .size = {70, 70}, .position = {-4, -18}});
   Backing(up, pal::go, 35, 5);
-  Picture(Place(up, "Arrow", {0.5f, 0.5f}, {46, 46}), "icons/arrow-up.svg");
+  Picture(Place(up, {.name = "Arrow", .size = {46, 46}}), "icons/arrow-up.svg");
   up.SetActive(false);
-  Object& down = Place(leagueTab, "TickerDown", {1, 0}, {70, 70}, {-4, -18});
+  Object& down =
+      Place(leagueTab, {.name = "TickerDown", .anchor = {1, 0}, .size = {70, 70}, .position = {-4, -18}});
   Backing(down, pal::enemy, 35, 5);
-  Picture(Place(down, "Arrow", {0.5f, 0.5f}, {46, 46}), "icons/arrow-down.svg");
+  Picture(Place(down, {.name = "Arrow", .size = {46, 46}}), "icons/arrow-down.svg");
   down.SetActive(false);
   league->ui.tickerUp = Ref<Object>(&up);
   league->ui.tickerDown = Ref<Object>(&down);

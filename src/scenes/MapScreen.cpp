@@ -101,7 +101,7 @@ Object& BuildPoint(Object& fragment, glm::vec2 at, Object& labels) {
   point.chest = Ref<Object>(&chest);
   point.chestClosed = Ref<Object>(&closed);
   point.chestOpened = Ref<Object>(&opened);
-  Object& label = Place(labels, "PointNumber", {0, 0}, {160, 110});
+  Object& label = Place(labels, {.name = "PointNumber", .anchor = {0, 0}, .size = {160, 110}});
   auto& text = label.Add<Label>("", 64);
   text.outlineWidth = 7;
   text.outlineColor = pal::outline;
@@ -290,25 +290,35 @@ Object& Panel(Object& layer, const char* name, const char* title, const char* te
   // Inside a screen that already keeps clear of the banner, once is enough.
   if (layer.Get<engine::ui::SafeArea>()) panel.Get<engine::ui::SafeArea>()->clearsReserved = false;
   Dim(panel);
-  Object& card = kit::Card(panel, std::string(name) + "Card");
-  Keyed(kit::Title(card, "", {110, 160}), title);
+  Object& card = kit::Card(panel, {.name = std::string(name) + "Card"});
+  kit::Title(card, {.key = title, .height = 160});
   Object& pic = card.CreateChild("Picture");
   pic.Add<Rect>().size = {260, 260};
   Picture(pic, icon);
-  Keyed(kit::Text(card, "", {56, 150, 0, pal::night, 0, true}), text);
-  Keyed(kit::Button(card, button, "", kit::Style::go, std::move(onClick)), "map.goOn");
+  kit::Text(card, {.key = text, .size = 56, .height = 150});
+  kit::Button(card,
+              {.name = button, .key = "map.goOn", .style = kit::Style::go, .onClick = std::move(onClick)});
   panel.SetActive(false);
   return panel;
 }
 
 void BuildLayer(Object& canvas, progression::maps::MapShell& shell, Object& labels) {
   Object& layer = *labels.parent();
-  Keyed(Caption(layer, "Title", "ADVENTURE", 100, {0.5f, 0}, {900, 140}, {0, 150}), "map.title");
-  auto& close = kit::Button(layer, "MapCloseButton", "", kit::Style::enemy,
-                            [s = Ref<progression::maps::MapShell>(&shell)] {
-                              if (s) s->HideMap();
-                            },
-                            {{140, 140}, 40, "icons/home.svg"});
+  Caption(layer, {.name = "Title",
+                  .key = "map.title",
+                  .size = 100,
+                  .anchor = {0.5f, 0},
+                  .box = {900, 140},
+                  .position = {0, 150}});
+  auto& close = kit::Button(layer, {.name = "MapCloseButton",
+                                    .style = kit::Style::enemy,
+                                    .onClick =
+                                        [s = Ref<progression::maps::MapShell>(&shell)] {
+                                          if (s) s->HideMap();
+                                        },
+                                    .size = {140, 140},
+                                    .fontSize = 40,
+                                    .icon = "icons/home.svg"});
   close.object().Get<Rect>()->At({1, 0}, {140, 140}, {-30, 150});
   shell.closeButton = Ref<Object>(&close.object());
   auto welcome = [s = Ref<progression::maps::MapShell>(&shell)] {
@@ -333,7 +343,7 @@ void BuildMaps(engine::scene::Scene& scene, GameController& gc, core::ui::UIMana
   auto& map = managerObject.Add<progression::maps::MapManager>();
   Object& canvas = *ui.layers.win->parent();
   Object& layer = kit::Screen(canvas, "MapLayer");
-  Object& labels = Place(layer, "PointNumbers", {0, 0}, {1080, 1920});
+  Object& labels = Place(layer, {.name = "PointNumbers", .anchor = {0, 0}, .size = {1080, 1920}});
   labels.Get<Rect>()->pivot = {0, 0};
   map.mapTemplate = [content, l = Ref<Object>(&labels)](Object& parent) -> Object& {
     Object& container = parent.CreateChild("Map");
@@ -373,12 +383,16 @@ void BuildMaps(engine::scene::Scene& scene, GameController& gc, core::ui::UIMana
   BuildLayer(canvas, shell, labels);
   BuildWorldMap(scene, layer);
   if (ui.layers.draw) {
-    auto& button =
-        kit::Button(LeftSlot(*ui.layers.draw, "MapSlot", {140, 140}), "MapButton", "", kit::Style::go,
-                    [s = Ref<progression::maps::MapShell>(&shell)] {
-                      if (s) s->ShowMap();
-                    },
-                    {{140, 140}, 40, "icons/map.svg"});
+    auto& button = kit::Button(LeftSlot(*ui.layers.draw, "MapSlot", {140, 140}),
+                               {.name = "MapButton",
+                                .style = kit::Style::go,
+                                .onClick =
+                                    [s = Ref<progression::maps::MapShell>(&shell)] {
+                                      if (s) s->ShowMap();
+                                    },
+                                .size = {140, 140},
+                                .fontSize = 40,
+                                .icon = "icons/map.svg"});
     shell.mapButton = Ref<Object>(&button.object());
     button.object().SetActive(false);
   }

@@ -46,11 +46,16 @@ using meta::offers::Segment;
 Object& BuildPanel(Object& parent, MultiplierPanel& panel, core::ui::ShellHost& host) {
   Object& box = parent.CreateChild("Multiplier");
   box.Add<engine::ui::Rect>().size = {800, 290};
-  Object& strip = Place(box, "Strip", {0.5f, 0}, {2 * kStripHalf * kPixelsPerDegree, 96}, {0, 60});
+  Object& strip = Place(box, {.name = "Strip",
+                              .anchor = {0.5f, 0},
+                              .size = {2 * kStripHalf * kPixelsPerDegree, 96},
+                              .position = {0, 60}});
   for (const Segment& s : kSegments) {
     const float w = (s.to - s.from) * kPixelsPerDegree;
-    Object& seg = Place(strip, "Zone" + std::to_string(s.label), {0, 0.5f}, {w, 96},
-                        {(s.from + kStripHalf) * kPixelsPerDegree, 0});
+    Object& seg = Place(strip, {.name = "Zone" + std::to_string(s.label),
+                                .anchor = {0, 0.5f},
+                                .size = {w, 96},
+                                .position = {(s.from + kStripHalf) * kPixelsPerDegree, 0}});
     seg.Get<engine::ui::Rect>()->pivot = {0, 0.5f};
     auto& image = seg.Add<engine::ui::Image>();
     image.color = s.color;
@@ -58,21 +63,24 @@ Object& BuildPanel(Object& parent, MultiplierPanel& panel, core::ui::ShellHost& 
     image.outlineColor = pal::outline;
     image.cornerRadius = 18;
     image.raycastTarget = false;
-    auto& o = Place(seg, "Label", {0.5f, 0.5f}, {w - 8, 80});
+    auto& o = Place(seg, {.name = "Label", .size = {w - 8, 80}});
     auto& label = o.Add<Label>("x1", 50);
     label.color = pal::night;
     label.shrinkToFit = true;
     label.minFontSize = 24;
     panel.labels[static_cast<size_t>(s.label)] = Ref<Label>(&label);
   }
-  Object& arrow = Place(box, "Arrow", {0.5f, 0}, {64, 64}, {0, 0});
+  Object& arrow = Place(box, {.name = "Arrow", .anchor = {0.5f, 0}, .size = {64, 64}});
   // A dial's pointer: it sweeps over the zones and the stopped zone's label bounces up under its tip.
   arrow.Get<engine::ui::Rect>()->overlay = true;
   Picture(arrow, "icons/arrow-down.svg");
   panel.arrow = Ref<engine::ui::Rect>(arrow.Get<engine::ui::Rect>());
-  auto& stop = Keyed(
-      kit::Button(box, "MultiplierButton", "", kit::Style::video, {}, {{520, 130}, 62, "icons/video.svg"}),
-      "multiplier.stop");
+  auto& stop = kit::Button(box, {.name = "MultiplierButton",
+                                 .key = "multiplier.stop",
+                                 .style = kit::Style::video,
+                                 .size = {520, 130},
+                                 .fontSize = 62,
+                                 .icon = "icons/video.svg"});
   stop.object().Get<engine::ui::Rect>()->At({0.5f, 1}, {520, 130});
   auto& reward = stop.object().Add<core::ui::SkipitButton>();
   reward.host = &host;

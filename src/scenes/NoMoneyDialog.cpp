@@ -29,17 +29,17 @@ Object& BuildNoMoneyDialog(Object& canvas, core::ui::UIManager& ui, core::ui::Sh
   Object& layer = kit::Screen(canvas, "NoMoneyDialog");
   Dim(layer);
   auto& panel = layer.Add<NoMoneyPanel>();
-  Object& card = kit::Card(layer, "NoMoneyCard", {.spacing = 34});
-  Keyed(kit::Title(card, "NOT ENOUGH COINS", {104, 150}), "common.noCoins");
-  Picture(Place(card, "Coins", {0.5f, 0}, {220, 220}), "icons/coin.svg");
-  panel.amount = Ref<engine::ui::Label>(&kit::Title(card, "+0", {110, 130, 0, kit::palette::coin, 9, false}));
-  Keyed(kit::Text(card, "Watch a video and take these coins for free.",
-                  {56, 150, 0, kit::palette::night, 0, true}),
-        "noMoney.watch");
+  Object& card = kit::Card(layer, {.name = "NoMoneyCard", .spacing = 34});
+  kit::Title(card, {.key = "common.noCoins", .size = 104});
+  Picture(Place(card, {.name = "Coins", .anchor = {0.5f, 0}, .size = {220, 220}}), "icons/coin.svg");
+  panel.amount = Ref<engine::ui::Label>(
+      &kit::Title(card, {.text = "+0", .height = 130, .color = kit::palette::coin, .wrap = false}));
+  kit::Text(card, {.key = "noMoney.watch", .size = 56, .height = 150});
 
-  auto& video = Keyed(kit::Button(card, "NoMoneyVideoButton", "FREE", kit::Style::video, {},
-                                  {{620, 180}, 76, "icons/video.svg"}),
-                      "common.free");
+  auto& video = kit::Button(card, {.name = "NoMoneyVideoButton",
+                                   .key = "common.free",
+                                   .style = kit::Style::video,
+                                   .icon = "icons/video.svg"});
   auto& reward = video.object().Add<core::ui::SkipitButton>();
   reward.host = &host;
   reward.button = Ref<engine::ui::Button>(&video);
@@ -50,12 +50,15 @@ Object& BuildNoMoneyDialog(Object& canvas, core::ui::UIManager& ui, core::ui::Sh
   }));
   panel.reward = Ref<core::ui::SkipitButton>(&reward);
 
-  Keyed(kit::Button(card, "NoMoneyCloseButton", "NO, THANKS", kit::Style::paper,
-                    [l = Ref<Object>(&layer)] {
-                      if (l) l->SetActive(false);
-                    },
-                    {{520, 150}, 60, ""}),
-        "common.noThanks");
+  kit::Button(card, {.name = "NoMoneyCloseButton",
+                     .key = "common.noThanks",
+                     .style = kit::Style::paper,
+                     .onClick =
+                         [l = Ref<Object>(&layer)] {
+                           if (l) l->SetActive(false);
+                         },
+                     .size = {520, 150},
+                     .fontSize = 60});
 
   panel.watch = engine::base::Watch::Number(
       "ui.noMoneyDialog", [l = Ref<Object>(&layer)]() -> double { return l && l->activeSelf() ? 1 : 0; });

@@ -48,51 +48,63 @@ std::string HatPicture(int index) {
 
 Object& BuildWindow(Object& canvas, AlmediaManager& m, int coins, const std::string& terms) {
   Object& layer = Popup(canvas, "OfferwallWindow");
-  Object& card = kit::Card(layer, "OfferwallCard", {.spacing = 30});
-  Keyed(kit::Title(card, "FREE REWARDS", {100, 140}), "offerwall.title");
-  Keyed(kit::Text(card, "Link a free rewards account and earn coins and a rare hat, once.",
-                  {56, 170, 0, pal::night, 0, true}),
-        "offerwall.ask");
-  kit::Amount(card, "OfferwallCoins", "icons/coin.svg", std::to_string(coins), {{360, 110}, 64});
-  Keyed(kit::Button(card, "OfferwallLinkButton", "LINK ACCOUNT", kit::Style::go,
-                    Call(m, &AlmediaManager::OpenGeneratedLink)),
-        "offerwall.link");
+  Object& card = kit::Card(layer, {.name = "OfferwallCard", .spacing = 30});
+  kit::Title(card, {.key = "offerwall.title", .size = 100, .height = 140});
+  kit::Text(card, {.key = "offerwall.ask", .size = 56, .height = 170});
+  kit::Amount(card, {.name = "OfferwallCoins",
+                     .icon = "icons/coin.svg",
+                     .value = std::to_string(coins),
+                     .size = {360, 110}});
+  kit::Button(card, {.name = "OfferwallLinkButton",
+                     .key = "offerwall.link",
+                     .style = kit::Style::go,
+                     .onClick = Call(m, &AlmediaManager::OpenGeneratedLink)});
   if (!terms.empty()) {
-    auto& label = kit::Text(card, "<link=\"" + terms + "\">" + Tr("offerwall.terms") + "</link>",
-                            {44, 120, 0, pal::ink, 0, false});
+    auto& label = kit::Text(card, {.text = "<link=\"" + terms + "\">" + Tr("offerwall.terms") + "</link>",
+                                   .size = 44,
+                                   .height = 120,
+                                   .color = pal::ink,
+                                   .wrap = false});
     label.object().name = "OfferwallTerms";
     label.object().Add<core::services::HyperLinkOpener>();
   }
-  Keyed(kit::Button(card, "OfferwallCloseButton", "NOT NOW", kit::Style::night,
-                    Call(m, &AlmediaManager::CloseWindow), {{520, 140}, 60, ""}),
-        "offerwall.notNow");
+  kit::Button(card, {.name = "OfferwallCloseButton",
+                     .key = "offerwall.notNow",
+                     .style = kit::Style::night,
+                     .onClick = Call(m, &AlmediaManager::CloseWindow),
+                     .size = {520, 140},
+                     .fontSize = 60});
   return layer;
 }
 
 Object& BuildReward(Object& canvas, AlmediaManager& m, int coins, const std::string& hat) {
   Object& layer = Popup(canvas, "OfferwallReward");
-  Object& card = kit::Card(layer, "OfferwallRewardCard", {.spacing = 30});
-  Keyed(kit::Title(card, "ACCOUNT LINKED!", {100, 140}), "offerwall.linked");
-  Object& hatSlot = Place(card, "Hat", {0.5f, 0.5f}, {260, 260});
+  Object& card = kit::Card(layer, {.name = "OfferwallRewardCard", .spacing = 30});
+  kit::Title(card, {.key = "offerwall.linked", .size = 100, .height = 140});
+  Object& hatSlot = Place(card, {.name = "Hat", .size = {260, 260}});
   Backing(hatSlot, pal::ink, 40, 6);
-  if (!hat.empty()) Picture(Place(hatSlot, "Picture", {0.5f, 0.5f}, {220, 220}), hat);
-  kit::Amount(card, "OfferwallRewardCoins", "icons/coin.svg", std::to_string(coins), {{380, 120}, 68});
-  Keyed(kit::Button(card, "OfferwallClaimButton", "CLAIM", kit::Style::go,
-                    Call(m, &AlmediaManager::ClaimReward)),
-        "offerwall.claim");
+  if (!hat.empty()) Picture(Place(hatSlot, {.name = "Picture", .size = {220, 220}}), hat);
+  kit::Amount(card, {.name = "OfferwallRewardCoins",
+                     .icon = "icons/coin.svg",
+                     .value = std::to_string(coins),
+                     .size = {380, 120},
+                     .fontSize = 68});
+  kit::Button(card, {.name = "OfferwallClaimButton",
+                     .key = "offerwall.claim",
+                     .style = kit::Style::go,
+                     .onClick = Call(m, &AlmediaManager::ClaimReward)});
   return layer;
 }
 
 Object& BuildNotice(Object& canvas, AlmediaManager& m) {
   Object& layer = Popup(canvas, "OfferwallNotice");
-  Object& card = kit::Card(layer, "OfferwallNoticeCard", {.spacing = 30});
-  Keyed(kit::Title(card, "NOT LINKED YET", {100, 140}), "offerwall.notLinked");
-  Keyed(kit::Text(card, "Finish linking your account in the browser, then come back for your reward.",
-                  {56, 170, 0, pal::night, 0, true}),
-        "offerwall.finish");
-  Keyed(
-      kit::Button(card, "OfferwallNoticeButton", "OK", kit::Style::ink, Call(m, &AlmediaManager::ClosePopup)),
-      "common.ok");
+  Object& card = kit::Card(layer, {.name = "OfferwallNoticeCard", .spacing = 30});
+  kit::Title(card, {.key = "offerwall.notLinked", .size = 100, .height = 140});
+  kit::Text(card, {.key = "offerwall.finish", .size = 56, .height = 170});
+  kit::Button(card, {.name = "OfferwallNoticeButton",
+                     .key = "common.ok",
+                     .style = kit::Style::ink,
+                     .onClick = Call(m, &AlmediaManager::ClosePopup)});
   return layer;
 }
 
@@ -120,9 +132,13 @@ void BindOfferwall(engine::scene::Scene& scene, core::controller::GameController
   manager.rewardWindow = Ref<Object>(&reward);
   manager.notLinkedWindow = Ref<Object>(&notice);
   if (ui.layers.draw) {
-    auto& button = kit::Button(LeftSlot(*ui.layers.draw, "OfferwallSlot", {140, 140}), "OfferwallButton", "",
-                               kit::Style::coin, Call(manager, &AlmediaManager::OpenWindow),
-                               {{140, 140}, 40, "icons/gift.svg"});
+    auto& button = kit::Button(LeftSlot(*ui.layers.draw, "OfferwallSlot", {140, 140}),
+                               {.name = "OfferwallButton",
+                                .style = kit::Style::coin,
+                                .onClick = Call(manager, &AlmediaManager::OpenWindow),
+                                .size = {140, 140},
+                                .fontSize = 40,
+                                .icon = "icons/gift.svg"});
     button.object().SetActive(false);
     manager.buttonObjects = {Ref<Object>(&button.object())};
   }

@@ -44,24 +44,29 @@ void BindOfflineEarnings(engine::scene::Scene& scene, GameController& gc, core::
   v.ui = Ref<core::ui::UIManager>(&ui);
   Object& layer = kit::Screen(canvas, "OfflineEarningsLayer");
   Dim(layer);
-  Object& card = kit::Card(layer, "OfflineEarningsCard", {.spacing = 34});
-  Keyed(kit::Title(card, "WELCOME BACK!", {110, 150}), "offline.welcomeTitle");
-  v.welcomebackText =
-      Ref<engine::ui::Label>(&kit::Text(card, "", {54, 200, 0, kit::palette::night, 0, true}));
-  Object& row = Place(card, "Payment", {0.5f, 0.5f}, {800, 130});
-  v.coinsText = Ref<engine::ui::Label>(
-      &kit::Amount(row, "OfflineEarningsCoins", "icons/coin.svg", "0", {{380, 120}, 72}));
+  Object& card = kit::Card(layer, {.name = "OfflineEarningsCard", .spacing = 34});
+  kit::Title(card, {.key = "offline.welcomeTitle"});
+  v.welcomebackText = Ref<engine::ui::Label>(&kit::Text(card, {.size = 54, .height = 200}));
+  Object& row = Place(card, {.name = "Payment", .size = {800, 130}});
+  v.coinsText = Ref<engine::ui::Label>(&kit::Amount(row, {.name = "OfflineEarningsCoins",
+                                                          .icon = "icons/coin.svg",
+                                                          .value = "0",
+                                                          .size = {380, 120},
+                                                          .fontSize = 72}));
   const Ref<OfflineEarningsView> ref(&v);
-  kit::Button(card, "OfflineTripleButton", "x3", kit::Style::video,
-              [ref] {
-                if (ref) ref->TripleCoinRV();
-              },
-              {{620, 170}, 76, "icons/video.svg"});
-  Keyed(kit::Button(card, "OfflineClaimButton", "", kit::Style::go,
-                    [ref] {
-                      if (ref) ref->ClaimBtn();
-                    }),
-        "quests.claim");
+  kit::Button(card, {.name = "OfflineTripleButton",
+                     .text = "x3",
+                     .style = kit::Style::video,
+                     .onClick =
+                         [ref] {
+                           if (ref) ref->TripleCoinRV();
+                         },
+                     .size = {620, 170},
+                     .icon = "icons/video.svg"});
+  kit::Button(
+      card, {.name = "OfflineClaimButton", .key = "quests.claim", .style = kit::Style::go, .onClick = [ref] {
+               if (ref) ref->ClaimBtn();
+             }});
   v.view = Ref<Object>(&layer);
   layer.SetActive(false);
   v.Listen(gc.OnDataLoaded, [ref] {

@@ -63,16 +63,15 @@ void BindOfflineGate(engine::scene::Scene& scene, core::controller::GameControll
   });
   Object& layer = kit::Screen(canvas, "OfflineLayer");
   Dim(layer);
-  Object& card = kit::Card(layer, "OfflineCard", {.spacing = 36});
-  Keyed(kit::Title(card, "NO CONNECTION", {110, 150}), "offline.noConnection");
-  Keyed(
-      kit::Text(card, "Connect to the internet to keep playing.", {60, 170, 0, kit::palette::night, 0, true}),
-      "offline.connect");
-  auto& retry = Keyed(kit::Button(card, "OfflineRetryButton", "", kit::Style::go,
-                                  [l = Ref<GateLink>(&link)] {
-                                    if (l) l->Retry();
-                                  }),
-                      "common.tryAgain");
+  Object& card = kit::Card(layer, {.name = "OfflineCard", .spacing = 36});
+  kit::Title(card, {.key = "offline.noConnection"});
+  kit::Text(card, {.key = "offline.connect", .height = 170});
+  auto& retry = kit::Button(card, {.name = "OfflineRetryButton",
+                                   .key = "common.tryAgain",
+                                   .style = kit::Style::go,
+                                   .onClick = [l = Ref<GateLink>(&link)] {
+                                     if (l) l->Retry();
+                                   }});
   link.retry = Ref<engine::ui::Rect>(retry.object().Get<engine::ui::Rect>());
   link.popup = Ref<Object>(&layer);
   link.popupWatch = engine::base::Watch::Number("offline.popup",

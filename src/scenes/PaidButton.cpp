@@ -26,8 +26,9 @@ core::ui::SkipitButton& PayFirst(engine::ui::Button& button, core::ui::ShellHost
   reward.def = {.oneShot = false, .rewardId = std::move(rewardId)};
   if (Object* video = o.Find("Icon")) {
     const Rect& slot = *video->Get<Rect>();
-    Object& skipit = Place(o, "SkipitLook", slot.anchorMin, slot.size, slot.position);
-    Object& icon = Place(skipit, "Icon", {0.5f, 0.5f}, slot.size);
+    Object& skipit = Place(
+        o, {.name = "SkipitLook", .anchor = slot.anchorMin, .size = slot.size, .position = slot.position});
+    Object& icon = Place(skipit, {.name = "Icon", .size = slot.size});
     Picture(icon, "icons/skipit.svg");
     auto& spend = icon.Add<engine::anim::Animator>(engine::anim::Controller::Load("anims/skipit-spend.json"));
     spend.Bind("zoom", [r = Ref<Rect>(icon.Get<Rect>())](glm::vec4 v) {

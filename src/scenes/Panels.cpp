@@ -47,18 +47,26 @@ using progression::panels::PlayerStats;
 using progression::panels::PlayerStatsManager;
 
 void Icon(Object& parent, const std::string& icon, glm::vec2 anchor, glm::vec2 size, glm::vec2 position) {
-  auto& image = Place(parent, "Icon", anchor, size, position).Add<Image>();
+  auto& image =
+      Place(parent, {.name = "Icon", .anchor = anchor, .size = size, .position = position}).Add<Image>();
   image.texture = icon;
   image.raycastTarget = false;
 }
 
 // A flame pill: its caption (a text key) and its number.
 Object& StreakPill(Object& layer, const char* name, const char* key, Color color, Ref<Label>& number) {
-  Object& pill = Place(layer, name, {0.5f, 0}, {560, 150}, {0, 200});
+  Object& pill = Place(layer, {.name = name, .anchor = {0.5f, 0}, .size = {560, 150}, .position = {0, 200}});
   Backing(pill, color, 75, 6);
   Icon(pill, "icons/quests/flame.svg", {0, 0.5f}, {110, 110}, {24, 0});
-  Caption(pill, "Text", "", 52, {0, 0.5f}, {270, 100}, {140, 0}).key = key;
-  number = Ref<Label>(&Caption(pill, "Count", "0", 84, {1, 0.5f}, {130, 120}, {-24, 0}));
+  Caption(
+      pill,
+      {.name = "Text", .key = key, .size = 52, .anchor = {0, 0.5f}, .box = {270, 100}, .position = {140, 0}});
+  number = Ref<Label>(&Caption(pill, {.name = "Count",
+                                      .text = "0",
+                                      .size = 84,
+                                      .anchor = {1, 0.5f},
+                                      .box = {130, 120},
+                                      .position = {-24, 0}}));
   return pill;
 }
 
@@ -69,10 +77,21 @@ void BuildStreakCounter(Object& winLayer, Object& gameoverLayer, Object* rankUpL
   auto& counter = winLayer.Add<progression::panels::StreakCounter>();
   counter.winStreakObject =
       Ref<Object>(&StreakPill(winLayer, "WinStreak", "panels.winStreak", pal::coin, counter.winStreakText));
-  Object& best = Place(*counter.winStreakObject, "Best", {0.5f, 1}, {300, 70}, {0, 56});
+  Object& best = Place(*counter.winStreakObject,
+                       {.name = "Best", .anchor = {0.5f, 1}, .size = {300, 70}, .position = {0, 56}});
   Backing(best, pal::night, 35, 0);
-  Caption(best, "Text", "BEST", 40, {0, 0.5f}, {140, 60}, {20, 0}).key = "panels.best";
-  counter.bestStreakText = Ref<Label>(&Caption(best, "Count", "0", 44, {1, 0.5f}, {120, 60}, {-20, 0}));
+  Caption(best, {.name = "Text",
+                 .key = "panels.best",
+                 .size = 40,
+                 .anchor = {0, 0.5f},
+                 .box = {140, 60},
+                 .position = {20, 0}});
+  counter.bestStreakText = Ref<Label>(&Caption(best, {.name = "Count",
+                                                      .text = "0",
+                                                      .size = 44,
+                                                      .anchor = {1, 0.5f},
+                                                      .box = {120, 60},
+                                                      .position = {-20, 0}}));
   counter.loseStreakObject = Ref<Object>(
       &StreakPill(gameoverLayer, "LoseStreak", "panels.streakLost", pal::enemy, counter.loseStreakText));
   counter.rankUpLayer = Ref<Object>(rankUpLayer);
@@ -89,7 +108,7 @@ void BuildStreakCounter(Object& winLayer, Object& gameoverLayer, Object* rankUpL
 // Sparks of the engine's particles, drawn as interface dots at the object's centre.
 engine::render::ParticleSystem& Sparks(Object& parent, const std::string& name, glm::vec2 at,
                                        std::string_view preset) {
-  Object& o = Place(parent, name, {0.5f, 0.5f}, {10, 10}, at);
+  Object& o = Place(parent, {.name = name, .size = {10, 10}, .position = at});
   auto& ps = o.Add<engine::render::ParticleSystem>();
   o.Add<engine::ui::ParticleImages>();
   ps.settings = battle::effects::MenuEffects::Preset(preset);
@@ -112,15 +131,17 @@ progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
   // A flat picture turned edge-on vanishes, so the chest turns a third of the way and back.
   booster.chestRotationDegrees = 35;
   // Every part stands at a set distance from the chest at the screen's middle (as on a 1920-unit screen).
-  Label& title = Caption(screen, "Title", "WIN STREAK CHEST", 100, {0.5f, 0}, {960, 160});
-  title.key = "panels.streakChest";
+  Label& title = Caption(
+      screen,
+      {.name = "Title", .key = "panels.streakChest", .size = 100, .anchor = {0.5f, 0}, .box = {960, 160}});
   FromCentre(title.object(), -740);
-  Object& streak = Place(screen, "Streak", {0.5f, 0}, {420, 130});
+  Object& streak = Place(screen, {.name = "Streak", .anchor = {0.5f, 0}, .size = {420, 130}});
   FromCentre(streak, -560);
   Backing(streak, pal::coin, 65, 6);
   Icon(streak, "icons/quests/flame.svg", {0, 0.5f}, {100, 100}, {20, 0});
-  booster.streakText = Ref<Label>(&Caption(streak, "Count", "0", 84, {0.5f, 0.5f}, {200, 110}, {40, 0}));
-  Object& orbs = Place(screen, "Orbs", {0.5f, 0.5f}, {1000, 110});
+  booster.streakText = Ref<Label>(
+      &Caption(streak, {.name = "Count", .text = "0", .size = 84, .box = {200, 110}, .position = {40, 0}}));
+  Object& orbs = Place(screen, {.name = "Orbs", .size = {1000, 110}});
   FromCentre(orbs, 380);
   auto& row = orbs.Add<engine::ui::Row>();
   row.spacing = 11;
@@ -129,20 +150,20 @@ progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
     Object& orb = orbs.CreateChild("Orb" + std::to_string(i));
     orb.Add<Rect>().size = {88, 88};
     Backing(orb, engine::ui::Darker(pal::night, -0.25f), 44, 6);
-    Object& full = Place(orb, "SphereFull", {0.5f, 0.5f}, {70, 70});
+    Object& full = Place(orb, {.name = "SphereFull", .size = {70, 70}});
     Backing(full, pal::coin, 35, 0);
-    Object& glow = Place(full, "Glow", {0.5f, 0.5f}, {30, 30}, {-12, -12});  // goes with the fill
+    Object& glow =
+        Place(full, {.name = "Glow", .size = {30, 30}, .position = {-12, -12}});  // goes with the fill
     Backing(glow, pal::white, 15, 0);
     Sparks(orb, "FireSpark", {0, -20}, "streakFire");
     booster.streakElements.emplace_back(&orb);
   }
-  booster.tapToBoostText =
-      Ref<Object>(&Keyed(Caption(screen, "TapToBoost", "TAP TO BOOST!", 80, {0.5f, 0.5f}, {900, 130}),
-                         "panels.tapToBoost")
-                       .object());
+  booster.tapToBoostText = Ref<Object>(
+      &Caption(screen, {.name = "TapToBoost", .key = "panels.tapToBoost", .size = 80, .box = {900, 130}})
+           .object());
   FromCentre(*booster.tapToBoostText, 537);
   booster.tapToOpenText = Ref<Object>(
-      &Keyed(Caption(screen, "TapToOpen", "TAP TO OPEN!", 80, {0.5f, 0.5f}, {900, 130}), "panels.tapToOpen")
+      &Caption(screen, {.name = "TapToOpen", .key = "panels.tapToOpen", .size = 80, .box = {900, 130}})
            .object());
   FromCentre(*booster.tapToOpenText, 537);
   // Everything above dims behind the rewards once the chest opens; the chest stays in front.
@@ -153,7 +174,7 @@ progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
   fadeImage.color.a = 0;
   fadeImage.raycastTarget = false;
   booster.rewardFade = Ref<Object>(&fade);
-  Object& chest = Place(screen, "Chest", {0.5f, 0.5f}, {340, 340});
+  Object& chest = Place(screen, {.name = "Chest", .size = {340, 340}});
   for (const char* state : {"Closed", "Open"}) {
     Object& picture = chest.CreateChild(state);
     picture.Add<Rect>().Fill();
@@ -173,16 +194,18 @@ progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
       screen.FindDeep("ChestOpenParticle")->Get<engine::render::ParticleSystem>());
   // The tiles fly out of the chest's centre; the container draws them at 0.62 of their size, so the
   // spread radius is in its units (300 design units on screen).
-  Object& rewards = Place(screen, "Rewards", {0.5f, 0.5f}, {10, 10});
+  Object& rewards = Place(screen, {.name = "Rewards", .size = {10, 10}});
   rewards.Get<Rect>()->zoom = 0.62f;
   booster.rewardSpreadRadius = 300 / 0.62f;
   rewards.SetActive(false);
   booster.rewardsContainer = Ref<Object>(&rewards);
-  Object& unlocked = Place(screen, "NewItemUnlocked", {0.5f, 0}, {700, 330});
+  Object& unlocked = Place(screen, {.name = "NewItemUnlocked", .anchor = {0.5f, 0}, .size = {700, 330}});
   FromCentre(unlocked, -810);
   unlocked.Add<engine::ui::Group>();
-  Keyed(Caption(unlocked, "Title", "NEW PART!", 76, {0.5f, 0}, {700, 100}), "panels.newPart");
-  Object& slot = Place(unlocked, "Slot", {0.5f, 1}, {240, 300}, {0, 40});
+  Caption(unlocked,
+          {.name = "Title", .key = "panels.newPart", .size = 76, .anchor = {0.5f, 0}, .box = {700, 100}});
+  Object& slot =
+      Place(unlocked, {.name = "Slot", .anchor = {0.5f, 1}, .size = {240, 300}, .position = {0, 40}});
   slot.Get<Rect>()->zoom = 0.72f;
   unlocked.SetActive(false);
   booster.newItemUnlocked = Ref<Object>(&unlocked);
@@ -190,19 +213,20 @@ progression::panels::StreakChestBooster& BuildStreakChest(Object& canvas,
     Object& tile = box.CreateChild("Reward_" + id);
     tile.Add<Rect>().size = {180, 120};
     Backing(tile, pal::paper, 30, 6);
-    Caption(tile, "Name", id, 40, {0.5f, 0.5f}, {170, 100}, {}, pal::night);
+    Caption(tile, {.name = "Name", .text = id, .size = 40, .box = {170, 100}, .color = pal::night});
     return &tile;
   };
-  booster.tapToContinueText =
-      Ref<Object>(&Keyed(Caption(screen, "TapToContinue", "TAP TO CONTINUE", 70, {0.5f, 0.5f}, {900, 120}),
-                         "panels.tapToContinue")
-                       .object());
+  booster.tapToContinueText = Ref<Object>(
+      &Caption(screen,
+               {.name = "TapToContinue", .key = "panels.tapToContinue", .size = 70, .box = {900, 120}})
+           .object());
   FromCentre(*booster.tapToContinueText, 684);
   // The whole screen is the tap area, above everything else on it.
-  auto& tap = kit::Button(screen, "ChestTapArea", "", kit::Style::paper,
-                          [b = Ref<progression::panels::StreakChestBooster>(&booster)] {
-                            if (b) b->Boost();
-                          });
+  auto& tap = kit::Button(screen, {.name = "ChestTapArea",
+                                   .style = kit::Style::paper,
+                                   .onClick = [b = Ref<progression::panels::StreakChestBooster>(&booster)] {
+                                     if (b) b->Boost();
+                                   }});
   tap.object().Get<Rect>()->Fill(0, 0, 0, 0);
   for (auto* image : tap.object().GetAllInChildren<Image>(true)) image->color.a = 0;
   booster.Connect(gc);
@@ -224,10 +248,11 @@ Object& BuildStatsScreen(Object& canvas) {
   shade.color = pal::night;
   shade.color.a = 0.72f;
   Object& card =
-      kit::Card(screen, "StatsCard", {.size = {960, 0}, .spacing = 14, .padding = {50, 50, 50, 70}});
-  kit::Title(card, "STATISTICS", {120, 160}).key = "stats.title";
+      kit::Card(screen, {.name = "StatsCard", .size = {960, 0}, .spacing = 14, .padding = {50, 50, 50, 70}});
+  kit::Title(card, {.key = "stats.title", .size = 120, .height = 160});
   auto& manager = screen.Add<PlayerStatsManager>();
-  manager.playerNameText = Ref<Label>(&kit::Title(card, "Player", {70, 100, 0, pal::ink, 0, false}));
+  manager.playerNameText = Ref<Label>(&kit::Title(
+      card, {.text = "Player", .size = 70, .height = 100, .color = pal::ink, .outline = 0, .wrap = false}));
   struct Line {
     const char* name;
     const char* icon;
@@ -264,17 +289,31 @@ Object& BuildStatsScreen(Object& canvas) {
     Object& row = card.CreateChild(std::string("Stat") + line.name);
     row.Add<Rect>().size = {860, 76};
     Icon(row, line.icon, {0, 0.5f}, {66, 66}, {10, 0});
-    Label& name = Caption(row, "Name", "", 44, {0, 0.5f}, {540, 66}, {96, 0}, pal::night);
+    Label& name = Caption(row, {.name = "Name",
+                                .size = 44,
+                                .anchor = {0, 0.5f},
+                                .box = {540, 66},
+                                .position = {96, 0},
+                                .color = pal::night});
     name.horizontal = engine::ui::Align::start;
     name.key = line.key;
-    Ref<Label> value(&Caption(row, "Value", "0", 50, {1, 0.5f}, {220, 70}, {-10, 0}, pal::ink));
+    Ref<Label> value(&Caption(row, {.name = "Value",
+                                    .text = "0",
+                                    .size = 50,
+                                    .anchor = {1, 0.5f},
+                                    .box = {220, 70},
+                                    .position = {-10, 0},
+                                    .color = pal::ink}));
     if (std::string_view(line.name) == "Weapons") manager.weaponsText = value;
     manager.rows.emplace_back(value, line.value);
   }
-  kit::Button(card, "CloseStatsButton", "CLOSE", kit::Style::go,
-              [s = Ref<Object>(&screen)] {
-                if (s) s->SetActive(false);
-              })
+  kit::Button(card, {.name = "CloseStatsButton",
+                     .text = "CLOSE",
+                     .style = kit::Style::go,
+                     .onClick =
+                         [s = Ref<Object>(&screen)] {
+                           if (s) s->SetActive(false);
+                         }})
       .object()
       .GetInChildren<Label>()
       ->key = "common.close";

@@ -31,18 +31,23 @@ constexpr glm::vec2 kCardSize{190, 240};
 
 // A violet card with the offered part above a video mark, as the rewarded offers look everywhere.
 battle::weapons::PowerUpCard& BuildCard(Object& layer) {
-  Object& slot = Place(layer, "PowerUpCardSlot", {0, 0}, kCardSize);
+  Object& slot = Place(layer, {.name = "PowerUpCardSlot", .anchor = {0, 0}, .size = kCardSize});
   slot.Get<engine::ui::Rect>()->pivot = {0.5f, 0.5f};  // the card follows its point by its centre
-  auto& button = kit::Button(slot, "PowerUpCard", "", kit::Style::video, {}, {kCardSize, 40, {}});
+  auto& button = kit::Button(
+      slot, {.name = "PowerUpCard", .style = kit::Style::video, .size = kCardSize, .fontSize = 40});
   Object& card = button.object();
   card.Get<engine::ui::Rect>()->At({0.5f, 0.5f}, kCardSize);
-  auto& art = Picture(Place(card, "Art", {0.5f, 0}, {140, 140}, {0, 16}), "icons/parts/Cannon.svg");
+  auto& art =
+      Picture(Place(card, {.name = "Art", .anchor = {0.5f, 0}, .size = {140, 140}, .position = {0, 16}}),
+              "icons/parts/Cannon.svg");
   // The mark spans the card's face, so that a long word for "free" (GRATIS, ДАРОМ) still reads.
-  Object& video = Place(card, "Video", {0.5f, 1}, {kCardSize.x - 12, 66}, {0, -20});
-  Picture(Place(video, "Icon", {0, 0.5f}, {50, 50}, {2, 0}), "icons/video.svg");
-  auto& free =
-      Keyed(Place(video, "Text", {1, 0.5f}, {kCardSize.x - 72, 60}).Add<engine::ui::Label>("FREE", 44),
-            "powerUps.free");
+  Object& video = Place(
+      card, {.name = "Video", .anchor = {0.5f, 1}, .size = {kCardSize.x - 12, 66}, .position = {0, -20}});
+  Picture(Place(video, {.name = "Icon", .anchor = {0, 0.5f}, .size = {50, 50}, .position = {2, 0}}),
+          "icons/video.svg");
+  auto& free = Keyed(Place(video, {.name = "Text", .anchor = {1, 0.5f}, .size = {kCardSize.x - 72, 60}})
+                         .Add<engine::ui::Label>("", 44),
+                     "powerUps.free");
   free.color = kit::palette::white;
   free.outlineWidth = 6;
   free.outlineColor = kit::palette::outline;
@@ -94,14 +99,14 @@ void BuildEmojiBubble(core::ui::UIManager& ui, core::controller::GameController&
   Object& canvas = ui.object();
   Object& layer = kit::Screen(canvas, "EmojiLayer");
   if (Object* fight = ui.layers.gameplay.Get()) layer.SetSiblingIndex(fight->SiblingIndex() + 1);
-  Object& bubble = Place(layer, "EmojiBubble", {0, 0}, {220, 200});
+  Object& bubble = Place(layer, {.name = "EmojiBubble", .anchor = {0, 0}, .size = {220, 200}});
   auto& back = bubble.Add<engine::ui::Image>();
   back.color = kit::palette::white;
   back.cornerRadius = 90;
   back.outlineWidth = 8;
   back.outlineColor = kit::palette::outline;
   back.raycastTarget = false;
-  auto& face = Place(bubble, "Emoji", {0.5f, 0.5f}, {170, 160}).Add<engine::ui::Label>("", 120);
+  auto& face = Place(bubble, {.name = "Emoji", .size = {170, 160}}).Add<engine::ui::Label>("", 120);
   face.shrinkToFit = true;
   auto& component = bubble.Add<battle::weapons::EmojiBubble>();
   component.emoji = face;

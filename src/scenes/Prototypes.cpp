@@ -216,10 +216,12 @@ void BuildLegend() {
   Object& canvas = engine::scene::Engine::Get().Active().Create("PrototypeLegend");
   canvas.Add<engine::ui::Canvas>().sortOrder = 90;
   canvas.Add<core::ui::helpers::DontDestroyObjectOnLoad>();
-  Object& card = Place(canvas, "Card", {0, 0}, {640, 300}, {20, 20});
+  Object& card = Place(canvas, {.name = "Card", .anchor = {0, 0}, .size = {640, 300}, .position = {20, 20}});
   Backing(card, engine::ui::kit::palette::night, 30, 0).color.a = 0.8f;
-  Caption(card, "Keys", "ARROWS DRIVE, UP: CONFETTI\nSPACE: SWING AND SHAKE\nP: VIEW FROM ABOVE", 38,
-          {0.5f, 0.5f}, {600, 280});
+  Caption(card, {.name = "Keys",
+                 .text = "ARROWS DRIVE, UP: CONFETTI\nSPACE: SWING AND SHAKE\nP: VIEW FROM ABOVE",
+                 .size = 38,
+                 .box = {600, 280}});
   legend = Ref<Object>(&canvas);
 }
 

@@ -71,7 +71,7 @@ void Picture(Object& o, const std::string& icon) {
 }
 
 engine::ui::Slider& Bar(Object& parent, glm::vec2 anchor, glm::vec2 size, glm::vec2 position) {
-  auto& o = Place(parent, "ProgressBar", anchor, size, position);
+  auto& o = Place(parent, {.name = "ProgressBar", .anchor = anchor, .size = size, .position = position});
   Backing(o, engine::ui::Darker(pal::paper, 0.18f), size.y / 2, 4);
   auto& fill = o.CreateChild("Fill");
   auto& fillRect = fill.Add<Rect>();
@@ -100,32 +100,51 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
   done.SetActive(false);
   element.completedBG = Ref<Object>(&done);
 
-  Object& badge = Place(row, "IconBadge", {0, 0.5f}, {190, 190}, {30, 0});
+  Object& badge =
+      Place(row, {.name = "IconBadge", .anchor = {0, 0.5f}, .size = {190, 190}, .position = {30, 0}});
   Backing(badge, engine::ui::Darker(pal::paper, 0.04f), 95, 5);
-  Picture(Place(badge, "Icon", {0.5f, 0.5f}, {140, 140}), def.icon);
-  Object& tick = Place(badge, "Checkmark", {1, 0}, {80, 80}, {10, -10});
+  Picture(Place(badge, {.name = "Icon", .size = {140, 140}}), def.icon);
+  Object& tick =
+      Place(badge, {.name = "Checkmark", .anchor = {1, 0}, .size = {80, 80}, .position = {10, -10}});
   tick.Get<Rect>()->overlay = true;  // stands on the badge's corner
   Backing(tick, pal::go, 40, 5);
-  Caption(tick, "Tick", "✓", 60, {0.5f, 0.5f}, {70, 70});
+  Caption(tick, {.name = "Tick", .text = "✓", .size = 60, .box = {70, 70}});
   element.checkmark = Ref<Object>(&tick);
 
-  Object& info = Place(row, "Info", {0, 0.5f}, {720, 280}, {240, 0});
+  Object& info = Place(row, {.name = "Info", .anchor = {0, 0.5f}, .size = {720, 280}, .position = {240, 0}});
   element.infoPanel = Ref<Object>(&info);
-  element.caption =
-      Ref<Label>(&Caption(info, "Caption", "", 50, {0, 0}, {460, 150}, {0, 16}, pal::night, true));
+  element.caption = Ref<Label>(&Caption(info, {.name = "Caption",
+                                               .size = 50,
+                                               .anchor = {0, 0},
+                                               .box = {460, 150},
+                                               .position = {0, 16},
+                                               .color = pal::night,
+                                               .wrap = true}));
   element.caption->horizontal = engine::ui::Align::start;
   auto& bar = Bar(info, {0, 1}, {440, 56}, {0, -40});
   element.progressBar = Ref<engine::ui::Slider>(&bar);
-  element.progressCaption = Ref<Label>(&Caption(bar.object(), "Count", "0 / 0", 40, {0.5f, 0.5f}, {400, 50}));
-  Object& reward = Place(info, "Reward", {1, 0}, {220, 90}, {-20, 24});
+  element.progressCaption =
+      Ref<Label>(&Caption(bar.object(), {.name = "Count", .text = "0 / 0", .size = 40, .box = {400, 50}}));
+  Object& reward =
+      Place(info, {.name = "Reward", .anchor = {1, 0}, .size = {220, 90}, .position = {-20, 24}});
   Backing(reward, pal::night, 45, 0);
-  Picture(Place(reward, "Coin", {0, 0.5f}, {70, 70}, {10, 0}), "icons/coin.svg");
-  element.rewardCaption = Ref<Label>(&Caption(reward, "Amount", "0", 52, {0, 0.5f}, {120, 76}, {88, 0}));
-  auto& claim = kit::Button(info, "ClaimButton_" + NameOf(def.type), Tr("quests.claim"), kit::Style::go,
-                            [e = Ref<QuestElement>(&element)] {
-                              if (e) e->Claim();
-                            },
-                            {{230, 130}, 52, {}});
+  Picture(Place(reward, {.name = "Coin", .anchor = {0, 0.5f}, .size = {70, 70}, .position = {10, 0}}),
+          "icons/coin.svg");
+  element.rewardCaption = Ref<Label>(&Caption(reward, {.name = "Amount",
+                                                       .text = "0",
+                                                       .size = 52,
+                                                       .anchor = {0, 0.5f},
+                                                       .box = {120, 76},
+                                                       .position = {88, 0}}));
+  auto& claim = kit::Button(info, {.name = "ClaimButton_" + NameOf(def.type),
+                                   .text = Tr("quests.claim"),
+                                   .style = kit::Style::go,
+                                   .onClick =
+                                       [e = Ref<QuestElement>(&element)] {
+                                         if (e) e->Claim();
+                                       },
+                                   .size = {230, 130},
+                                   .fontSize = 52});
   claim.object().Get<Rect>()->At({1, 1}, {230, 130}, {-16, -20});
   claim.object().GetInChildren<Label>()->key = "quests.claim";
   element.btnActive = Ref<Object>(&claim.object());
@@ -136,49 +155,82 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
     const auto* area = layer ? layer->Get<Rect>() : nullptr;
     if (button && area) Confetti(*layer, button->box().Center() - area->box().min);
   };
-  Object& locked = Place(info, "NotYet", {1, 1}, {230, 120}, {-16, -24});
+  Object& locked =
+      Place(info, {.name = "NotYet", .anchor = {1, 1}, .size = {230, 120}, .position = {-16, -24}});
   Backing(locked, engine::ui::Darker(pal::paper, 0.12f), 40, 0);
-  Caption(locked, "Text", "GO!", 50, {0.5f, 0.5f}, {200, 100}, {}, engine::ui::Darker(pal::paper, 0.5f)).key =
-      "quests.go";
+  Caption(locked, {.name = "Text",
+                   .key = "quests.go",
+                   .size = 50,
+                   .box = {200, 100},
+                   .color = engine::ui::Darker(pal::paper, 0.5f)});
   element.btnInactive = Ref<Object>(&locked);
 
-  Object& cooling = Place(row, "Cooldown", {0, 0.5f}, {720, 280}, {240, 0});
+  Object& cooling =
+      Place(row, {.name = "Cooldown", .anchor = {0, 0.5f}, .size = {720, 280}, .position = {240, 0}});
   element.cooldownPanel = Ref<Object>(&cooling);
-  Caption(cooling, "Done", "MISSION COMPLETE!", 56, {0, 0}, {460, 90}, {0, 30}, pal::go).key = "quests.done";
-  element.cooldownCaption =
-      Ref<Label>(&Caption(cooling, "Countdown", "", 44, {0, 1}, {460, 90}, {0, -50}, pal::night));
-  auto& ask =
-      kit::Button(cooling, "SkipQuestButton_" + NameOf(def.type), Tr("quests.skip"), kit::Style::video,
-                  [e = Ref<QuestElement>(&element)] {
-                    if (e) e->ShowSkipPrompt();
-                  },
-                  {{230, 130}, 50, "icons/video.svg"});
+  Caption(cooling, {.name = "Done",
+                    .key = "quests.done",
+                    .size = 56,
+                    .anchor = {0, 0},
+                    .box = {460, 90},
+                    .position = {0, 30},
+                    .color = pal::go});
+  element.cooldownCaption = Ref<Label>(&Caption(cooling, {.name = "Countdown",
+                                                          .size = 44,
+                                                          .anchor = {0, 1},
+                                                          .box = {460, 90},
+                                                          .position = {0, -50},
+                                                          .color = pal::night}));
+  auto& ask = kit::Button(cooling, {.name = "SkipQuestButton_" + NameOf(def.type),
+                                    .text = Tr("quests.skip"),
+                                    .style = kit::Style::video,
+                                    .onClick =
+                                        [e = Ref<QuestElement>(&element)] {
+                                          if (e) e->ShowSkipPrompt();
+                                        },
+                                    .size = {230, 130},
+                                    .fontSize = 50,
+                                    .icon = "icons/video.svg"});
   ask.object().Get<Rect>()->At({1, 0.5f}, {230, 130}, {-16, 0});
   ask.object().GetInChildren<Label>()->key = "quests.skip";
   cooling.SetActive(false);
 
-  Object& prompt = Place(row, "SkipPrompt", {0, 0.5f}, {720, 280}, {240, 0});
-  Label& question = Caption(prompt, "Question", "", 44, {0, 0.5f}, {410, 200}, {0, 0}, pal::night, true);
+  Object& prompt =
+      Place(row, {.name = "SkipPrompt", .anchor = {0, 0.5f}, .size = {720, 280}, .position = {240, 0}});
+  Label& question = Caption(prompt, {.name = "Question",
+                                     .size = 44,
+                                     .anchor = {0, 0.5f},
+                                     .box = {410, 200},
+                                     .color = pal::night,
+                                     .wrap = true});
   question.horizontal = engine::ui::Align::start;
   question.key = "quests.skipQuestion";
-  auto& watch =
-      kit::Button(prompt, "SkipQuestVideoButton_" + NameOf(def.type), Tr("quests.skip"), kit::Style::video,
-                  [&host, e = Ref<QuestElement>(&element)] {
-                    host.BuyWithRV(
-                        [e] {
-                          if (e) e->Skip();
-                        },
-                        AnalyticsController::Placement(AnalyticsController::RVType::skipQuest), {});
-                  },
-                  {{270, 120}, 50, "icons/video.svg"});
+  auto& watch = kit::Button(
+      prompt, {.name = "SkipQuestVideoButton_" + NameOf(def.type),
+               .text = Tr("quests.skip"),
+               .style = kit::Style::video,
+               .onClick =
+                   [&host, e = Ref<QuestElement>(&element)] {
+                     host.BuyWithRV(
+                         [e] {
+                           if (e) e->Skip();
+                         },
+                         AnalyticsController::Placement(AnalyticsController::RVType::skipQuest), {});
+                   },
+               .size = {270, 120},
+               .fontSize = 50,
+               .icon = "icons/video.svg"});
   watch.object().Get<Rect>()->At({1, 0}, {270, 120}, {-16, 16});
   watch.object().GetInChildren<Label>()->key = "quests.skip";
-  auto& back =
-      kit::Button(prompt, "SkipQuestBackButton_" + NameOf(def.type), Tr("quests.back"), kit::Style::paper,
-                  [e = Ref<QuestElement>(&element)] {
-                    if (e) e->HideSkipPrompt();
-                  },
-                  {{230, 110}, 50, ""});
+  auto& back = kit::Button(prompt, {.name = "SkipQuestBackButton_" + NameOf(def.type),
+                                    .text = Tr("quests.back"),
+                                    .style = kit::Style::paper,
+                                    .onClick =
+                                        [e = Ref<QuestElement>(&element)] {
+                                          if (e) e->HideSkipPrompt();
+                                        },
+                                    .size = {230, 110},
+                                    .fontSize = 50});
   back.object().Get<Rect>()->At({1, 1}, {230, 110}, {-16, -16});
   back.object().GetInChildren<Label>()->key = "quests.back";
   prompt.SetActive(false);
@@ -219,30 +271,32 @@ Object& BuildQuestsScreen(Object& canvas, core::ui::ShellHost& host) {
   RegisterQuestWatches();
   Object& screen = kit::Screen(canvas, "QuestsLayer");
   screen.Add<Image>().color = pal::paper;
-  Object& card = kit::Card(screen, "QuestsCard",
-                           {.size = {1020, 0},
-                            .anchor = {0.5f, QuestsCardFit::kAnchorY},
-                            .spacing = 30,
-                            .padding = {30, 50, 30, 70}});
+  Object& card = kit::Card(screen, {.name = "QuestsCard",
+                                    .size = {1020, 0},
+                                    .anchor = {0.5f, QuestsCardFit::kAnchorY},
+                                    .spacing = 30,
+                                    .padding = {30, 50, 30, 70}});
   screen.Add<QuestsCardFit>().card = Ref<Object>(&card);
-  kit::Title(card, "MISSIONS", {130, 170}).key = "quests.title";
-  kit::Text(card, "FINISH MISSIONS FOR COINS. A NEW ONE COMES AFTER EACH COOLDOWN.",
-            {44, 110, 0, pal::night, 0, true})
-      .key = "quests.about";
+  kit::Title(card, {.key = "quests.title", .size = 130, .height = 170});
+  kit::Text(card, {.key = "quests.about", .size = 44, .height = 110});
   auto& rows = screen.Add<QuestRows>();
   Object& none = card.CreateChild("NoMissions");
   none.Add<Rect>().size = {900, 200};
-  Caption(none, "Text", "NEW MISSIONS SOON", 60, {0.5f, 0.5f}, {860, 160}, {}, pal::night).key =
-      "quests.none";
+  Caption(none, {.name = "Text", .key = "quests.none", .size = 60, .box = {860, 160}, .color = pal::night});
   rows.none = Ref<Object>(&none);
   if (auto* s = QuestService::inst.Get())
     for (const auto& def : s->catalogue().defs) BuildRow(card, rows, def, host);
-  kit::Button(card, "StatsButton", "MY STATS", kit::Style::ink,
-              [c = Ref<Object>(&canvas)] {
-                if (!c) return;
-                if (Object* dialog = c->FindDeep("StatsLayer")) dialog->SetActive(true);
-              },
-              {{460, 140}, 56, "icons/league.svg"})
+  kit::Button(card, {.name = "StatsButton",
+                     .text = "MY STATS",
+                     .style = kit::Style::ink,
+                     .onClick =
+                         [c = Ref<Object>(&canvas)] {
+                           if (!c) return;
+                           if (Object* dialog = c->FindDeep("StatsLayer")) dialog->SetActive(true);
+                         },
+                     .size = {460, 140},
+                     .fontSize = 56,
+                     .icon = "icons/league.svg"})
       .object()
       .GetInChildren<Label>()
       ->key = "quests.myStats";
@@ -252,7 +306,8 @@ Object& BuildQuestsScreen(Object& canvas, core::ui::ShellHost& host) {
 
 void BuildQuestWidget(Object& drawLayer, core::ui::ShellHost& host) {
   Object* centre = drawLayer.Find("CentreColumn");
-  Object& card = Place(centre ? *centre : drawLayer, "QuestWidget", {0.5f, 0}, {620, 170});
+  Object& card =
+      Place(centre ? *centre : drawLayer, {.name = "QuestWidget", .anchor = {0.5f, 0}, .size = {620, 170}});
   // The face fills the card, which a column may lay out by its corner; the face zooms about its middle.
   Object& face = card.CreateChild("Face");
   auto& faceRect = face.Add<Rect>().Fill();
@@ -266,30 +321,37 @@ void BuildQuestWidget(Object& drawLayer, core::ui::ShellHost& host) {
   widget.card = Ref<Object>(&card);
   widget.body = Ref<Rect>(&faceRect);
   widget.completedBG = Ref<Object>(&done);
-  Object& iconSlot = Place(face, "Icon", {0, 0.5f}, {120, 120}, {22, 0});
+  Object& iconSlot =
+      Place(face, {.name = "Icon", .anchor = {0, 0.5f}, .size = {120, 120}, .position = {22, 0}});
   auto& icon = iconSlot.Add<Image>();
   icon.raycastTarget = false;
   widget.icon = Ref<Image>(&icon);
-  Object& tick = Place(iconSlot, "Claimed", {0.5f, 0.5f}, {70, 70}, {40, 40});
+  Object& tick = Place(iconSlot, {.name = "Claimed", .size = {70, 70}, .position = {40, 40}});
   tick.Get<Rect>()->overlay = true;  // stands on the icon's corner, and lands on it from twice its size
   Backing(tick, pal::go, 35, 5);
-  Caption(tick, "Tick", "✓", 52, {0.5f, 0.5f}, {60, 60});
+  Caption(tick, {.name = "Tick", .text = "✓", .size = 52, .box = {60, 60}});
   tick.SetActive(false);
   widget.claimedIcon = Ref<Object>(&tick);
-  widget.caption =
-      Ref<Label>(&Caption(face, "Caption", "", 42, {0, 0}, {440, 84}, {160, 10}, pal::night, true));
+  widget.caption = Ref<Label>(&Caption(face, {.name = "Caption",
+                                              .size = 42,
+                                              .anchor = {0, 0},
+                                              .box = {440, 84},
+                                              .position = {160, 10},
+                                              .color = pal::night,
+                                              .wrap = true}));
   auto& bar = Bar(face, {0, 1}, {440, 48}, {160, -20});
   widget.bar = Ref<engine::ui::Slider>(&bar);
-  widget.count = Ref<Label>(&Caption(bar.object(), "Count", "", 36, {0.5f, 0.5f}, {400, 44}));
+  widget.count = Ref<Label>(&Caption(bar.object(), {.name = "Count", .size = 36, .box = {400, 44}}));
   widget.count->object().Get<Rect>()->overlay = true;  // read across the fill, wherever it ends
   card.SetActive(false);
 }
 
 void BuildQuestBadge(Object& tab) {
-  Object& badge = Place(tab, "QuestTicker", {1, 0}, {84, 84}, {-6, -20});
+  Object& badge =
+      Place(tab, {.name = "QuestTicker", .anchor = {1, 0}, .size = {84, 84}, .position = {-6, -20}});
   badge.Get<Rect>()->overlay = true;  // stands on the tab's corner
   Backing(badge, pal::enemy, 42, 6);
-  auto& label = Caption(badge, "Count", "0", 48, {0.5f, 0.5f}, {70, 70});
+  auto& label = Caption(badge, {.name = "Count", .text = "0", .size = 48, .box = {70, 70}});
   auto& c = tab.Add<QuestBadge>();
   c.badge = Ref<Object>(&badge);
   c.count = Ref<Label>(&label);

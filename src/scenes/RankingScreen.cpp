@@ -59,12 +59,19 @@ constexpr Color kLight = engine::ui::Hex(0xFFF4D6), kDark = engine::ui::Hex(0xFF
 // The design point of a world point on the screen, for a canvas that keeps the 1080 width.
 
 void BuildScorePill(Object& gameplay, DamageController& damage) {
-  Object& pill = Place(gameplay, "DamageScore", {0, 0}, {300, 110}, {30, 200});
+  Object& pill =
+      Place(gameplay, {.name = "DamageScore", .anchor = {0, 0}, .size = {300, 110}, .position = {30, 200}});
   Backing(pill, pal::night, 55, 6);
-  Picture(Place(pill, "Star", {0, 0.5f}, {84, 84}, {16, 0}), "icons/star.svg");
-  damage.damageTexts.push_back(Ref<Label>(&Caption(pill, "Points", "0", 60, {1, 0.5f}, {170, 90}, {-24, 0})));
+  Picture(Place(pill, {.name = "Star", .anchor = {0, 0.5f}, .size = {84, 84}, .position = {16, 0}}),
+          "icons/star.svg");
+  damage.damageTexts.push_back(Ref<Label>(&Caption(pill, {.name = "Points",
+                                                          .text = "0",
+                                                          .size = 60,
+                                                          .anchor = {1, 0.5f},
+                                                          .box = {170, 90},
+                                                          .position = {-24, 0}})));
   damage.damageObjects.push_back(Ref<Object>(&pill));
-  Object& layer = Place(gameplay, "DamagePopups", {0, 0}, {1080, 1920});
+  Object& layer = Place(gameplay, {.name = "DamagePopups", .anchor = {0, 0}, .size = {1080, 1920}});
   layer.Get<Rect>()->pivot = {0, 0};
   damage.showPoint = [layer = Ref<Object>(&layer)](int points, glm::vec3 at, float scale) {
     if (!layer) return;
@@ -88,7 +95,7 @@ void BuildScorePill(Object& gameplay, DamageController& damage) {
 void CoinBurst(Object& layer, int count, glm::vec2 start, glm::vec2 target) {
   auto& random = engine::base::Random::Cosmetic();
   for (const auto& [cx, cy] : progression::ranking::RankingRules::BurstDirections(count)) {
-    Object& coin = Place(layer, "Coin", {0, 0}, {80, 80}, start);
+    Object& coin = Place(layer, {.name = "Coin", .anchor = {0, 0}, .size = {80, 80}, .position = start});
     Picture(coin, "icons/star.svg");
     auto& fly = coin.Add<FlyingCoin>();
     const float k = static_cast<float>(random.Range(100, 500));
@@ -102,12 +109,32 @@ void BuildRow(Object& row) {
   Object& body = row.CreateChild("Body");
   body.Add<Rect>().Fill();
   Backing(body, kLight, 36, 5).raycastTarget = true;  // a drag on a row scrolls the list
-  Caption(body, "Rank", "#1", 56, {0, 0.5f}, {230, 110}, {20, 0}, pal::night);
-  Caption(body, "Flag", "", 80, {0, 0.5f}, {110, 110}, {260, 0}, pal::night).outlineWidth = 0;
-  Caption(body, "Name", "", 52, {0, 0.5f}, {330, 100}, {380, 0}, pal::night);
-  Object& pts = Place(body, "Points", {1, 0.5f}, {230, 110}, {-20, 0});
-  Picture(Place(pts, "Star", {0, 0.5f}, {64, 64}), "icons/star.svg");
-  Caption(pts, "Value", "0", 50, {1, 0.5f}, {160, 90}, {}, pal::night);
+  Caption(body, {.name = "Rank",
+                 .text = "#1",
+                 .size = 56,
+                 .anchor = {0, 0.5f},
+                 .box = {230, 110},
+                 .position = {20, 0},
+                 .color = pal::night});
+  Caption(body, {.name = "Flag",
+                 .size = 80,
+                 .anchor = {0, 0.5f},
+                 .box = {110, 110},
+                 .position = {260, 0},
+                 .color = pal::night})
+      .outlineWidth = 0;
+  Caption(body, {.name = "Name",
+                 .size = 52,
+                 .anchor = {0, 0.5f},
+                 .box = {330, 100},
+                 .position = {380, 0},
+                 .color = pal::night});
+  Object& pts =
+      Place(body, {.name = "Points", .anchor = {1, 0.5f}, .size = {230, 110}, .position = {-20, 0}});
+  Picture(Place(pts, {.name = "Star", .anchor = {0, 0.5f}, .size = {64, 64}}), "icons/star.svg");
+  Caption(
+      pts,
+      {.name = "Value", .text = "0", .size = 50, .anchor = {1, 0.5f}, .box = {160, 90}, .color = pal::night});
 }
 
 void BindRow(const ScrollerController& ranking, Object& row, int index) {
@@ -128,7 +155,7 @@ void BindRow(const ScrollerController& ranking, Object& row, int index) {
 }
 
 Object& BuildPlayerBar(Object& card, ScrollerController& ranking) {
-  Object& bar = Place(card, "PlayerBar", {0.5f, 0.5f}, {960, 190}, {0, 60});
+  Object& bar = Place(card, {.name = "PlayerBar", .size = {960, 190}, .position = {0, 60}});
   bar.Get<Rect>()->overlay = true;  // stands on the list, over the player's own row as it scrolls by
   auto& face = Backing(bar, pal::ink, 44, 8);
   face.edgeDepth = 16;
@@ -141,23 +168,39 @@ Object& BuildPlayerBar(Object& card, ScrollerController& ranking) {
       {{0, Hex(0x1565C0)}, {0.35f, Hex(0x6D3FC0)}, {0.7f, Hex(0xC4502F)}, {1, Hex(0x1565C0)}}};
   ranking.ui.ranksGradientOutline = {
       {{0, Hex(0x0E2F5E)}, {0.35f, Hex(0x33185F)}, {0.7f, Hex(0x6A2412)}, {1, Hex(0x0E2F5E)}}};
-  ranking.ui.playerRankText = Ref<Label>(&Caption(bar, "Rank", "#12000", 64, {0, 0.5f}, {250, 120}, {20, 0}));
-  ranking.ui.playerFlagText = Ref<Label>(&Caption(bar, "Flag", "", 90, {0, 0.5f}, {120, 120}, {270, 0}));
+  ranking.ui.playerRankText = Ref<Label>(&Caption(bar, {.name = "Rank",
+                                                        .text = "#12000",
+                                                        .size = 64,
+                                                        .anchor = {0, 0.5f},
+                                                        .box = {250, 120},
+                                                        .position = {20, 0}}));
+  ranking.ui.playerFlagText = Ref<Label>(&Caption(
+      bar, {.name = "Flag", .size = 90, .anchor = {0, 0.5f}, .box = {120, 120}, .position = {270, 0}}));
   ranking.ui.playerFlagText->outlineWidth = 0;
-  ranking.ui.playerNameText =
-      Ref<Label>(&Caption(bar, "Name", Tr("common.you"), 60, {0, 0.5f}, {300, 110}, {395, 0}));
-  Object& pts = Place(bar, "Points", {1, 0.5f}, {250, 120}, {-20, 0});
-  Picture(Place(pts, "Star", {0, 0.5f}, {80, 80}), "icons/star.svg");
-  ranking.ui.playerPointsText = Ref<Label>(&Caption(pts, "Value", "0", 60, {1, 0.5f}, {160, 100}));
-  ranking.ui.damagePointsText =
-      Ref<Label>(&Caption(bar, "LevelPoints", "+0", 70, {1, 0}, {220, 100}, {-20, -80}, pal::coin));
+  ranking.ui.playerNameText = Ref<Label>(&Caption(bar, {.name = "Name",
+                                                        .text = Tr("common.you"),
+                                                        .size = 60,
+                                                        .anchor = {0, 0.5f},
+                                                        .box = {300, 110},
+                                                        .position = {395, 0}}));
+  Object& pts = Place(bar, {.name = "Points", .anchor = {1, 0.5f}, .size = {250, 120}, .position = {-20, 0}});
+  Picture(Place(pts, {.name = "Star", .anchor = {0, 0.5f}, .size = {80, 80}}), "icons/star.svg");
+  ranking.ui.playerPointsText = Ref<Label>(
+      &Caption(pts, {.name = "Value", .text = "0", .size = 60, .anchor = {1, 0.5f}, .box = {160, 100}}));
+  ranking.ui.damagePointsText = Ref<Label>(&Caption(bar, {.name = "LevelPoints",
+                                                          .text = "+0",
+                                                          .size = 70,
+                                                          .anchor = {1, 0},
+                                                          .box = {220, 100},
+                                                          .position = {-20, -80},
+                                                          .color = pal::coin}));
   ranking.ui.playerBar = Ref<Object>(&bar);
   ranking.ui.coinsFrom = Ref<Object>(&ranking.ui.damagePointsText->object());
   return bar;
 }
 
 void BuildList(Object& card, ScrollerController& ranking) {
-  Object& viewObject = Place(card, "RankingList", {0.5f, 0.5f}, {980, kListHeight}, {0, 60});
+  Object& viewObject = Place(card, {.name = "RankingList", .size = {980, kListHeight}, .position = {0, 60}});
   auto& list = viewObject.Add<engine::ui::ListView>();
   list.itemHeight = kRowHeight;
   list.spacing = kRowSpacing;
@@ -172,27 +215,42 @@ void BuildList(Object& card, ScrollerController& ranking) {
 void BuildButtons(Object& screen, ScrollerController& ranking) {
   // The video offer: its button, and a bubble on its corner with what the video adds.
   // At set distances from the list at the screen's middle (as on a 1920-unit screen).
-  Object& offer = Place(screen, "RankingOffer", {0.5f, 1}, {560, 170});
+  Object& offer = Place(screen, {.name = "RankingOffer", .anchor = {0.5f, 1}, .size = {560, 170}});
   FromCentre(offer, 630);
   ranking.ui.rvButtonGroup = Ref<engine::ui::Group>(&offer.Add<engine::ui::Group>());
-  auto& video = Keyed(kit::Button(offer, "RankingDoubleButton", "", kit::Style::video,
-                                  [r = Ref<ScrollerController>(&ranking)] {
-                                    if (r) r->ShowRV();
-                                  },
-                                  {{560, 170}, 72, "icons/video.svg"}),
-                      "ranking.double");
+  auto& video = kit::Button(offer, {.name = "RankingDoubleButton",
+                                    .key = "ranking.double",
+                                    .style = kit::Style::video,
+                                    .onClick =
+                                        [r = Ref<ScrollerController>(&ranking)] {
+                                          if (r) r->ShowRV();
+                                        },
+                                    .size = {560, 170},
+                                    .fontSize = 72,
+                                    .icon = "icons/video.svg"});
   video.object().Get<Rect>()->Fill();
   ranking.ui.rvButton = Ref<Object>(&offer);
-  Object& bubble = Place(offer, "DoubleBubble", {1, 0}, {230, 96}, {40, -44});
+  Object& bubble =
+      Place(offer, {.name = "DoubleBubble", .anchor = {1, 0}, .size = {230, 96}, .position = {40, -44}});
   Backing(bubble, pal::coin, 48, 6);
-  Picture(Place(bubble, "Star", {0, 0.5f}, {64, 64}, {14, 0}), "icons/star.svg");
-  ranking.ui.doubledText = Ref<Label>(&Caption(bubble, "Text", "+0", 56, {1, 0.5f}, {140, 80}, {-14, 0}));
+  Picture(Place(bubble, {.name = "Star", .anchor = {0, 0.5f}, .size = {64, 64}, .position = {14, 0}}),
+          "icons/star.svg");
+  ranking.ui.doubledText = Ref<Label>(&Caption(bubble, {.name = "Text",
+                                                        .text = "+0",
+                                                        .size = 56,
+                                                        .anchor = {1, 0.5f},
+                                                        .box = {140, 80},
+                                                        .position = {-14, 0}}));
   ranking.ui.doubleBubble = Ref<Object>(&bubble);
-  auto& next = kit::Button(screen, "RankingContinueButton", Tr("common.noThanks"), kit::Style::night,
-                           [r = Ref<ScrollerController>(&ranking)] {
-                             if (r) r->Hide();
-                           },
-                           {{480, 140}, 56, {}});
+  auto& next = kit::Button(screen, {.name = "RankingContinueButton",
+                                    .text = Tr("common.noThanks"),
+                                    .style = kit::Style::night,
+                                    .onClick =
+                                        [r = Ref<ScrollerController>(&ranking)] {
+                                          if (r) r->Hide();
+                                        },
+                                    .size = {480, 140},
+                                    .fontSize = 56});
   next.object().Get<Rect>()->At({0.5f, 1}, {480, 140});
   FromCentre(next.object(), 810);
   ranking.ui.noThanksGroup = Ref<engine::ui::Group>(&next.object().Add<engine::ui::Group>());
@@ -207,14 +265,17 @@ void BuildRankingScreen(Object& canvas, ScrollerController& ranking) {
   content.Add<Rect>().Fill();
   ranking.ui.group = Ref<engine::ui::Group>(&content.Add<engine::ui::Group>());
   FromCentre(
-      Keyed(Caption(content, "Title", "WORLD RANKING", 110, {0.5f, 0}, {960, 150}), "ranking.title").object(),
+      Caption(content,
+              {.name = "Title", .key = "ranking.title", .size = 110, .anchor = {0.5f, 0}, .box = {960, 150}})
+          .object(),
       -810);
-  Object& card = Place(content, "RankingCard", {0.5f, 0.5f}, {1020, kListHeight + 40}, {0, -130});
+  Object& card =
+      Place(content, {.name = "RankingCard", .size = {1020, kListHeight + 40}, .position = {0, -130}});
   Backing(card, pal::paper, 50, 8);
   BuildList(card, ranking);
   BuildPlayerBar(card, ranking);
   BuildButtons(screen, ranking);
-  Object& coins = Place(screen, "Coins", {0, 0}, {1080, 1920});
+  Object& coins = Place(screen, {.name = "Coins", .anchor = {0, 0}, .size = {1080, 1920}});
   coins.Get<Rect>()->pivot = {0, 0};
   ranking.coinBurst = [c = Ref<Object>(&coins), r = Ref<ScrollerController>(&ranking)](int count,
                                                                                        Object& from) {

@@ -27,8 +27,12 @@ RepairOffer& BuildRepairOffer(Object& screen, core::ui::ShellHost& host) {
   auto& offer = screen.Add<RepairOffer>();
   offer.host = &host;
   // Beside the restart button, clear of the fight buttons' row above.
-  auto& button = kit::Button(screen, "RepairButton", "REPAIR", kit::Style::video, {},
-                             {{310, 140}, 50, "icons/video.svg"});
+  auto& button = kit::Button(screen, {.name = "RepairButton",
+                                      .text = "REPAIR",
+                                      .style = kit::Style::video,
+                                      .size = {310, 140},
+                                      .fontSize = 50,
+                                      .icon = "icons/video.svg"});
   button.object().GetInChildren<engine::ui::Label>()->key = "fight.repair";
   button.object().Get<engine::ui::Rect>()->At({0, 1}, {310, 140}, {30, -60});
   auto& pay = PayFirst(button, host, RepairOffer::kRewardId);

@@ -45,23 +45,27 @@ using meta::offers::kRadius;
 
 void BindRewardBubble(GameController& gc, core::ui::UIManager& ui) {
   if (!ui.layers.draw) return;
-  Object& band = Place(*ui.layers.draw, "BubbleBounds", {0.5f, 1}, kBounds, {0, -kBoundsFoot});
-  Object& bubble = Place(band, "RewardBubble", {0.5f, 0.5f}, glm::vec2(2 * kRadius));
+  Object& band =
+      Place(*ui.layers.draw,
+            {.name = "BubbleBounds", .anchor = {0.5f, 1}, .size = kBounds, .position = {0, -kBoundsFoot}});
+  Object& bubble = Place(band, {.name = "RewardBubble", .size = glm::vec2(2 * kRadius)});
   auto& face = bubble.Add<engine::ui::Image>();
   face.color = pal::video;
   face.cornerRadius = kRadius;
   face.outlineWidth = 8;
   face.outlineColor = pal::outline;
   auto& button = bubble.Add<engine::ui::Button>();
-  Picture(Place(bubble, "Coin", {0.5f, 0}, {76, 76}, {0, 18}), "icons/coin.svg");
-  Object& amount = Place(bubble, "Value", {0.5f, 1}, {150, 60}, {0, -22});
+  Picture(Place(bubble, {.name = "Coin", .anchor = {0.5f, 0}, .size = {76, 76}, .position = {0, 18}}),
+          "icons/coin.svg");
+  Object& amount =
+      Place(bubble, {.name = "Value", .anchor = {0.5f, 1}, .size = {150, 60}, .position = {0, -22}});
   auto& label = amount.Add<engine::ui::Label>("+0", 56);
   label.color = pal::white;
   label.outlineWidth = 8;
   label.outlineColor = pal::outline;
   label.shrinkToFit = true;
   label.minFontSize = 24;
-  Object& video = Place(bubble, "Video", {1, 0}, {60, 60}, {0, 6});
+  Object& video = Place(bubble, {.name = "Video", .anchor = {1, 0}, .size = {60, 60}, .position = {0, 6}});
   video.Get<engine::ui::Rect>()->overlay = true;  // a badge on the bubble's rim
   Picture(video, "icons/video.svg");
   bubble.SetActive(false);
@@ -76,7 +80,7 @@ void BindRewardBubble(GameController& gc, core::ui::UIManager& ui) {
   // Over the top panel too, so the coins land on the counter; lets taps through.
   Object& burst = ui.object().CreateChild("BubbleCoins");
   burst.Add<engine::ui::Rect>().Fill().overlay = true;  // coins in flight, for a moment
-  Picture(Place(burst, "Coin", {0, 0}, {72, 72}), "icons/coin.svg");
+  Picture(Place(burst, {.name = "Coin", .anchor = {0, 0}, .size = {72, 72}}), "icons/coin.svg");
   auto& coins = burst.Add<meta::widgets::CoinAnimScript>();
   if (Object* counter = ui.overlay.topPanel ? ui.overlay.topPanel->FindDeep("Coins") : nullptr)
     coins.endPos = Ref<engine::ui::Rect>(counter->Get<engine::ui::Rect>());

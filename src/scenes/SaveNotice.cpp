@@ -28,18 +28,15 @@ void BindSaveNotice(engine::scene::Scene& scene) {
   auto& notice = canvas.Add<SaveNotice>();
   Object& layer = kit::Screen(canvas, "SaveNotice");
   Dim(layer);
-  Object& card = kit::Card(layer, "SaveNoticeCard", {.spacing = 36});
-  Keyed(kit::Title(card, "PROGRESS NOT SAVED", {100, 140}), "save.notSavedTitle");
-  Keyed(kit::Text(card,
-                  "Your progress cannot be saved: the disk is full or cannot be written. Free some space; "
-                  "the game keeps trying.",
-                  {56, 170, 0, kit::palette::night, 0, true}),
-        "save.notSaved");
-  Keyed(kit::Button(card, "SaveNoticeButton", "OK", kit::Style::ink,
-                    [n = Ref<SaveNotice>(&notice)] {
-                      if (n) n->Close();
-                    }),
-        "common.ok");
+  Object& card = kit::Card(layer, {.name = "SaveNoticeCard", .spacing = 36});
+  kit::Title(card, {.key = "save.notSavedTitle", .size = 100, .height = 140});
+  kit::Text(card, {.key = "save.notSaved", .size = 56, .height = 170});
+  kit::Button(card, {.name = "SaveNoticeButton",
+                     .key = "common.ok",
+                     .style = kit::Style::ink,
+                     .onClick = [n = Ref<SaveNotice>(&notice)] {
+                       if (n) n->Close();
+                     }});
   notice.card = Ref<Object>(&layer);
   // Kept for the process: each scene's card shows the same state.
   static const auto watch =

@@ -26,9 +26,9 @@ using seasonal::ui::SeasonalThemeRole;
 void BuildSeasonalEntryButton(Object& screen) {
   Object& slot = SideSlot(screen, "SeasonalEntry", {230, 324});
   auto& view = slot.Add<seasonal::ui::SeasonalEntryButtonView>();
-  Object& content = Place(slot, "Content", {0.5f, 0}, {230, 324});
+  Object& content = Place(slot, {.name = "Content", .anchor = {0.5f, 0}, .size = {230, 324}});
   view.content = &content;
-  Object& button = Place(content, "SeasonalEntryButton", {0.5f, 0}, {200, 200});
+  Object& button = Place(content, {.name = "SeasonalEntryButton", .anchor = {0.5f, 0}, .size = {200, 200}});
   auto& face = button.Add<Image>();
   face.color = pal::night;
   face.cornerRadius = 50;
@@ -40,11 +40,12 @@ void BuildSeasonalEntryButton(Object& screen) {
   tap.Own(tap.onClick.Subscribe([v = engine::scene::Ref(&view)] {
     if (v) v->Click();
   }));
-  Object& icon = Place(button, "Icon", {0.5f, 0.5f}, {150, 150}, {0, -6});
+  Object& icon = Place(button, {.name = "Icon", .size = {150, 150}, .position = {0, -6}});
   Picture(icon, "seasonal/art/token-frost.svg");
   icon.Add<seasonal::ui::ThemedElement>(SeasonalThemeRole::EntryButtonIcon);
   icon.Add<seasonal::ui::SeasonalPulse>();
-  Object& dot = Place(button, "Notification", {1, 0}, {56, 56}, {10, -10});
+  Object& dot =
+      Place(button, {.name = "Notification", .anchor = {1, 0}, .size = {56, 56}, .position = {10, -10}});
   auto& dotFace = dot.Add<Image>();
   dotFace.color = pal::enemy;
   dotFace.cornerRadius = 28;
@@ -52,7 +53,8 @@ void BuildSeasonalEntryButton(Object& screen) {
   dotFace.outlineColor = pal::white;
   dotFace.raycastTarget = false;
   view.notificationIcon = &dot;
-  Object& bar = Place(content, "Progress", {0.5f, 0}, {200, 30}, {0, 208});
+  Object& bar =
+      Place(content, {.name = "Progress", .anchor = {0.5f, 0}, .size = {200, 30}, .position = {0, 208}});
   auto& back = bar.Add<Image>();
   back.color = engine::ui::Darker(pal::paper, 0.25f);
   back.cornerRadius = 15;
@@ -72,7 +74,8 @@ void BuildSeasonalEntryButton(Object& screen) {
   view.progressFill = &slider;
   // Room for two lines: the countdown before the start ("Starts in" / "6d 13h") is narrowed by its
   // coming-soon margins; a day's label takes the first line, under the bar.
-  Object& label = Place(content, "DayLabel", {0.5f, 0}, {230, 84}, {0, 240});
+  Object& label =
+      Place(content, {.name = "DayLabel", .anchor = {0.5f, 0}, .size = {230, 84}, .position = {0, 240}});
   auto& text = label.Add<engine::ui::Label>("", 40);
   text.wrap = true;
   text.vertical = engine::ui::Align::start;

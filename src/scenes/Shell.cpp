@@ -130,16 +130,21 @@ Image& Pill(Object& o, Color color, float radius) {
 // A rank badge of `size` design units: the rank's image, with the wins on a dark tag across its foot.
 core::ui::RankWidget& RankBadge(Object& parent, std::string name, UIManager& ui, float size, glm::vec2 anchor,
                                 glm::vec2 position = {}, bool isEnemy = false) {
-  Object& o = Place(parent, std::move(name), anchor, {size, size}, position);
+  Object& o =
+      Place(parent, {.name = std::move(name), .anchor = anchor, .size = {size, size}, .position = position});
   auto& badge = o.Add<core::ui::RankWidget>();
   badge.ui = Ref<UIManager>(&ui);
   badge.isEnemy = isEnemy;
   badge.img = Ref<Image>(&Picture(o, ui.rankSprites.front()));
   // The rank's number stays readable on a small badge: 30 design units at least.
   const float digits = std::max(30.0f, size * 0.22f);
-  Object& tag = Place(o, "Tag", {0.5f, 1}, {digits * 2.3f, digits * 1.3f}, {0, size * 0.1f});
+  Object& tag = Place(o, {.name = "Tag",
+                          .anchor = {0.5f, 1},
+                          .size = {digits * 2.3f, digits * 1.3f},
+                          .position = {0, size * 0.1f}});
   Pill(tag, pal::night, digits * 0.65f).outlineWidth = std::max(3.0f, size * 0.03f);
-  Label& wins = Caption(tag, "Wins", "0", digits, {0.5f, 0.5f}, {digits * 2.1f, digits * 1.22f});
+  Label& wins =
+      Caption(tag, {.name = "Wins", .text = "0", .size = digits, .box = {digits * 2.1f, digits * 1.22f}});
   wins.minFontSize = 30;
   badge.caption = LabelRef(&wins);
   return badge;
@@ -152,7 +157,7 @@ LabelRef R(Label& l) { return LabelRef(&l); }
 // A hand that taps `target` with its fingertip about 25 units above `at` (from the target's centre),
 // for a lesson of the tutorial; hidden until it is shown.
 ObjectRef TapHand(Object& target, glm::vec2 at, float bob) {
-  Object& hand = Place(target, "LessonHand", {0.5f, 0.5f}, {110, 110}, at + glm::vec2(4, 20));
+  Object& hand = Place(target, {.name = "LessonHand", .size = {110, 110}, .position = at + glm::vec2(4, 20)});
   Picture(hand, "icons/hand.svg");
   auto& motion = hand.Add<BobAndGlow>();
   motion.bob = bob;
@@ -175,22 +180,33 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
     ui.draw.enemyRank = &RankBadge(*pill, "EnemyRank", ui, 140, {0, 1}, {150, -16}, true);
   // Under the preview, between the left edge and the side column: the boss banner, the held rewards and
   // the quest widget stack in that order, whichever of them shows.
-  Object& centre = Place(screen, "CentreColumn", {0.5f, 0}, {640, 700}, {-10, kPreviewBottom + 16});
+  Object& centre = Place(screen, {.name = "CentreColumn",
+                                  .anchor = {0.5f, 0},
+                                  .size = {640, 700},
+                                  .position = {-10, kPreviewBottom + 16}});
   auto& stack = centre.Add<engine::ui::Column>();
   stack.spacing = 16;
-  Object& boss = Place(centre, "BossBanner", {0.5f, 0}, {420, 100});
+  Object& boss = Place(centre, {.name = "BossBanner", .anchor = {0.5f, 0}, .size = {420, 100}});
   Pill(boss, pal::enemy, 50);
-  Caption(boss, "Text", "BOSS FIGHT", 60, {0.5f, 0.5f}, {380, 90}).key = "fight.boss";
+  Caption(boss, {.name = "Text", .key = "fight.boss", .size = 60, .box = {380, 90}});
   ui.draw.bossBanner = R(boss);
 
   // Held rewards, paid when the player is home again: the coins, and the stars when there are any.
-  Object& held = Place(centre, "DelayedRewards", {0.5f, 0}, {560, 110});
+  Object& held = Place(centre, {.name = "DelayedRewards", .anchor = {0.5f, 0}, .size = {560, 110}});
   Pill(held, pal::night, 55);
-  Picture(Place(held, "Coin", {0, 0.5f}, {90, 90}, {14, 0}), "icons/coin.svg");
-  ui.draw.delayedCoins = R(Caption(held, "Coins", "+0", 60, {0, 0.5f}, {200, 90}, {110, 0}));
-  Object& stars = Place(held, "StarsPart", {1, 0.5f}, {230, 100}, {-14, 0});
-  Picture(Place(stars, "Star", {0, 0.5f}, {80, 80}), "icons/star.svg");
-  ui.draw.delayedStars = R(Caption(stars, "Stars", "+0", 60, {1, 0.5f}, {140, 90}));
+  Picture(Place(held, {.name = "Coin", .anchor = {0, 0.5f}, .size = {90, 90}, .position = {14, 0}}),
+          "icons/coin.svg");
+  ui.draw.delayedCoins = R(Caption(held, {.name = "Coins",
+                                          .text = "+0",
+                                          .size = 60,
+                                          .anchor = {0, 0.5f},
+                                          .box = {200, 90},
+                                          .position = {110, 0}}));
+  Object& stars =
+      Place(held, {.name = "StarsPart", .anchor = {1, 0.5f}, .size = {230, 100}, .position = {-14, 0}});
+  Picture(Place(stars, {.name = "Star", .anchor = {0, 0.5f}, .size = {80, 80}}), "icons/star.svg");
+  ui.draw.delayedStars =
+      R(Caption(stars, {.name = "Stars", .text = "+0", .size = 60, .anchor = {1, 0.5f}, .box = {140, 90}}));
   auto& fade = held.Add<FadeAway>();
   fade.label = ui.draw.delayedCoins;
   fade.hold = HeldRewardsPill::kStay;
@@ -208,26 +224,34 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
 
   // Settings from a plain button: it works before any tab unlocks.
   auto& settings =
-      kit::Button(SideSlot(screen, "SettingsSlot", {140, 140}), "SettingsButton", "", kit::Style::night,
-                  [&ui] { ui.ShowSettings(); }, {{140, 140}, 40, "icons/settings.svg"});
+      kit::Button(SideSlot(screen, "SettingsSlot", {140, 140}), {.name = "SettingsButton",
+                                                                 .style = kit::Style::night,
+                                                                 .onClick = [&ui] { ui.ShowSettings(); },
+                                                                 .size = {140, 140},
+                                                                 .fontSize = 40,
+                                                                 .icon = "icons/settings.svg"});
   (void)settings;
   BuildSeasonalEntryButton(screen);
 
   // The first drawing's hint.
-  Object& hint = Place(screen, "UpgradePanel", {0.5f, 1}, {900, 160}, {0, -300});
-  Caption(hint, "Hint", "DRAW A CART WITH YOUR FINGER", 64, {0.5f, 0.5f}, {880, 140}).key = "draw.hint";
+  Object& hint =
+      Place(screen, {.name = "UpgradePanel", .anchor = {0.5f, 1}, .size = {900, 160}, .position = {0, -300}});
+  Caption(hint, {.name = "Hint", .key = "draw.hint", .size = 64, .box = {880, 140}});
   ui.draw.upgradePanel = R(hint);
 
   // Fight buttons along the bottom, above the tab bar; one shows once the drawing can fight.
-  Object& bottom = Place(screen, "FightRow", {0.5f, 1}, {1040, 200}, {0, -250});
+  Object& bottom =
+      Place(screen, {.name = "FightRow", .anchor = {0.5f, 1}, .size = {1040, 200}, .position = {0, -250}});
   // The boost button is the drawing's only fight button while the boost is offered, so once paid it
   // starts the boosted fight at once.
   // The boost is paid (a video or a skip-it), so a plain fight stands beside it: no fight is ever paid.
   auto fight = [&](const char* name, const char* key, kit::Style style, const char* icon, bool boost) {
-    Object& holder = boost ? Place(bottom, std::string(name) + "Row", {0.5f, 0.5f}, {1040, 200}) : bottom;
+    Object& holder = boost ? Place(bottom, {.name = std::string(name) + "Row", .size = {1040, 200}}) : bottom;
     std::function<void()> plain;
     if (!boost) plain = [&host] { host.StartFight(false); };
-    auto& b = kit::Button(holder, name, "", style, plain, {{600, 190}, 80, icon});
+    auto& b = kit::Button(
+        holder,
+        {.name = name, .style = style, .onClick = plain, .size = {600, 190}, .fontSize = 80, .icon = icon});
     b.object().GetInChildren<Label>()->key = key;
     if (!boost) {
       b.object().Get<Rect>()->At({0.5f, 0.5f}, {600, 190}, {40, 0});  // clear of the redraw button
@@ -241,8 +265,12 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
     }));
     b.object().Get<Rect>()->At({0, 0.5f}, {480, 190}, {260, 0});  // clear of the worded redraw button
     auto& free = kit::Button(
-        holder, std::string(name) == "FightBoostButton" ? "FightFreeButton" : "FightFreeIntrusiveButton", "",
-        kit::Style::go, [&host] { host.StartFight(false); }, {{280, 190}, 64, ""});
+        holder,
+        {.name = std::string(name) == "FightBoostButton" ? "FightFreeButton" : "FightFreeIntrusiveButton",
+         .style = kit::Style::go,
+         .onClick = [&host] { host.StartFight(false); },
+         .size = {280, 190},
+         .fontSize = 64});
     free.object().GetInChildren<Label>()->key = "draw.fight";
     free.object().Get<Rect>()->At({1, 0.5f}, {280, 190}, {-10, 0});
     holder.SetActive(false);
@@ -253,16 +281,23 @@ void BuildDrawScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   ui.draw.fightBtnRVIntrusive =
       fight("FightBoostIntrusiveButton", "draw.powerUp", kit::Style::video, "icons/video.svg", true);
   ui.draw.fightBtnInv = fight("FightInventoryButton", "draw.fight", kit::Style::go, "icons/sword.svg", false);
-  auto& erase = kit::Button(bottom, "EraseButton", "", kit::Style::paper, [&host] { host.EraseDrawing(); },
-                            {{170, 170}, 40, "icons/erase.svg"});
+  auto& erase = kit::Button(bottom, {.name = "EraseButton",
+                                     .style = kit::Style::paper,
+                                     .onClick = [&host] { host.EraseDrawing(); },
+                                     .size = {170, 170},
+                                     .fontSize = 40,
+                                     .icon = "icons/erase.svg"});
   erase.object().Get<Rect>()->At({0, 0.5f}, {170, 170}, {10, 0});
   erase.object().SetActive(false);
   ui.draw.restartBtn = R(erase.object());
   // With the remote switch RedrawButton on, the worded button stands in for the erase icon: the replacer
   // points the shell's reference at it when the scene is made.
-  auto& redraw = Keyed(kit::Button(bottom, "RedrawButton", "REDRAW", kit::Style::paper,
-                                   [&host] { host.EraseDrawing(); }, {{240, 150}, 44, {}}),
-                       "draw.redraw");
+  auto& redraw = kit::Button(bottom, {.name = "RedrawButton",
+                                      .key = "draw.redraw",
+                                      .style = kit::Style::paper,
+                                      .onClick = [&host] { host.EraseDrawing(); },
+                                      .size = {240, 150},
+                                      .fontSize = 44});
   redraw.object().Get<Rect>()->At({0, 0.5f}, {240, 150}, {10, 0});
   redraw.object().SetActive(false);
   Object& variants = screen.CreateChild("Variants");
@@ -288,20 +323,22 @@ void BuildActivateButtons(Object& screen, UIManager& ui) {
       {CartPartType::Rocket, "icons/parts/Rocket.svg"},
       {CartPartType::Harpoon, "icons/parts/Harpoon.svg"},
   }};
-  Object& row = Place(screen, "ActivateButtons", {0.5f, 1}, {1040, 230}, {0, -230});
+  Object& row = Place(
+      screen, {.name = "ActivateButtons", .anchor = {0.5f, 1}, .size = {1040, 230}, .position = {0, -230}});
   auto& stack = row.Add<engine::ui::Row>();
   stack.spacing = 24;
   stack.along = engine::ui::Align::center;
   for (auto& [type, icon] : kButtons) {
     const std::string name = std::string("Activate") + meta::inventory::NameOf(type) + "Button";
-    auto& b = kit::Button(row, name, "", kit::Style::ink, {}, {{200, 200}, 40, {}});
-    Picture(Place(b.object(), "Icon", {0.5f, 0.5f}, {150, 150}, {0, -6}), icon);
+    auto& b = kit::Button(row, {.name = name, .style = kit::Style::ink, .size = {200, 200}, .fontSize = 40});
+    Picture(Place(b.object(), {.name = "Icon", .size = {150, 150}, .position = {0, -6}}), icon);
     b.object().Add<battle::weapons::ActivateButton>().type = type;
     b.object().SetActive(false);
     ui.play.activateBtns.push_back(R(b.object()));
   }
-  Object& hint = Place(screen, "HoldToFireHint", {0.5f, 1}, {900, 110}, {0, -470});
-  Caption(hint, "Text", "HOLD TO FIRE!", 70, {0.5f, 0.5f}, {880, 100}).key = "fight.holdToFire";
+  Object& hint = Place(
+      screen, {.name = "HoldToFireHint", .anchor = {0.5f, 1}, .size = {900, 110}, .position = {0, -470}});
+  Caption(hint, {.name = "Text", .key = "fight.holdToFire", .size = 70, .box = {880, 100}});
   hint.SetActive(false);
   if (auto* tutorial = screen.scene().FindComponent<core::ui::Tutorial>(true))
     tutorial->lessons.push_back({.lessonID = battle::weapons::ActivateButton::kLesson, .objects = {R(hint)}});
@@ -310,48 +347,66 @@ void BuildActivateButtons(Object& screen, UIManager& ui) {
 void BuildFightScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& screen = kit::Screen(canvas, "GameplayLayer");
   ui.layers.gameplay = R(screen);
-  Object& names = Place(screen, "Names", {0.5f, 0}, {1040, 150}, {0, 30});
+  Object& names =
+      Place(screen, {.name = "Names", .anchor = {0.5f, 0}, .size = {1040, 150}, .position = {0, 30}});
   // Both riders' names at one size, though the rival's pill leaves room for a flag.
   names.Add<engine::ui::FitGroup>("riderName");
   // Each rider's pill: its rank badge, standing out over the pill's end, then the name, which takes two
   // lines when it is long. The longest nickname reads at 30 units between the rival's badge and flag.
   constexpr glm::vec2 kPill{455, 120};
   constexpr float kNameX = 106;
-  Object& me = Place(names, "Player", {0, 0.5f}, kPill);
+  Object& me = Place(names, {.name = "Player", .anchor = {0, 0.5f}, .size = kPill});
   Pill(me, pal::ink, 60);
   RankBadge(me, "PlayerRank", ui, 110, {0, 0.5f}, {-12, -6});
-  Label& myName = Caption(me, "Name", Tr("common.you"), 56, {0, 0.5f}, {kPill.x - kNameX - 16, 104},
-                          {kNameX, 0}, pal::white, true);
+  Label& myName = Caption(me, {.name = "Name",
+                               .text = Tr("common.you"),
+                               .size = 56,
+                               .anchor = {0, 0.5f},
+                               .box = {kPill.x - kNameX - 16, 104},
+                               .position = {kNameX, 0},
+                               .wrap = true});
   myName.fitGroup = "riderName";
   myName.minFontSize = 30;
   ui.play.playerName = R(myName);
-  Object& vs = Place(names, "Vs", {0.5f, 0.5f}, {130, 130});
+  Object& vs = Place(names, {.name = "Vs", .size = {130, 130}});
   Pill(vs, pal::coin, 65);
-  Keyed(Caption(vs, "Text", "VS", 58, {0.5f, 0.5f}, {110, 92}), "fight.vs");
-  Object& them = Place(names, "Enemy", {1, 0.5f}, kPill);
+  Caption(vs, {.name = "Text", .key = "fight.vs", .size = 58, .box = {110, 92}});
+  Object& them = Place(names, {.name = "Enemy", .anchor = {1, 0.5f}, .size = kPill});
   Pill(them, pal::enemy, 60);
   ui.play.enemyRank = &RankBadge(them, "EnemyRank", ui, 110, {0, 0.5f}, {-12, -6}, true);
   constexpr glm::vec2 kFlag{72, 54};
-  Label& rivalName = Caption(them, "Name", Tr("fight.rival"), 56, {0, 0.5f},
-                             {kPill.x - kNameX - 14 - kFlag.x - 8, 104}, {kNameX, 0}, pal::white, true);
+  Label& rivalName = Caption(them, {.name = "Name",
+                                    .text = Tr("fight.rival"),
+                                    .size = 56,
+                                    .anchor = {0, 0.5f},
+                                    .box = {kPill.x - kNameX - 14 - kFlag.x - 8, 104},
+                                    .position = {kNameX, 0},
+                                    .wrap = true});
   rivalName.fitGroup = "riderName";
   rivalName.minFontSize = 30;
   ui.play.enemyName = R(rivalName);
   for (int i = 0; i < kFlagCount; ++i) {
-    Object& flag = Place(them, "Flag" + std::to_string(i), {1, 0.5f}, kFlag, {-14, 0});
+    Object& flag = Place(
+        them, {.name = "Flag" + std::to_string(i), .anchor = {1, 0.5f}, .size = kFlag, .position = {-14, 0}});
     Picture(flag, FlagIcon(i));
     flag.SetActive(i == 0);
     ui.play.enemyFlags.push_back(R(flag));
   }
   // Below the stars and coins row, which fills the width at the top.
-  Object& boss = Place(screen, "BossBanner", {0.5f, 0}, {420, 100}, {0, 330});
+  Object& boss =
+      Place(screen, {.name = "BossBanner", .anchor = {0.5f, 0}, .size = {420, 100}, .position = {0, 330}});
   Pill(boss, pal::enemy, 50);
-  Caption(boss, "Text", "BOSS FIGHT", 60, {0.5f, 0.5f}, {380, 90}).key = "fight.boss";
+  Caption(boss, {.name = "Text", .key = "fight.boss", .size = 60, .box = {380, 90}});
   ui.play.bossBanner = R(boss);
-  ui.play.moneyCaption = R(kit::Amount(Place(screen, "CoinsSlot", {1, 0}, {320, 110}, {-30, 200}), "Coins",
-                                       "icons/coin.svg", "0"));
-  auto& restart = kit::Button(screen, "FightRestartButton", "RESTART", kit::Style::night,
-                              [&host] { host.RestartRound(); }, {{360, 140}, 56, {}});
+  ui.play.moneyCaption = R(kit::Amount(
+      Place(screen, {.name = "CoinsSlot", .anchor = {1, 0}, .size = {320, 110}, .position = {-30, 200}}),
+      {.name = "Coins", .icon = "icons/coin.svg", .value = "0"}));
+  auto& restart = kit::Button(screen, {.name = "FightRestartButton",
+                                       .text = "RESTART",
+                                       .style = kit::Style::night,
+                                       .onClick = [&host] { host.RestartRound(); },
+                                       .size = {360, 140},
+                                       .fontSize = 56});
   restart.object().GetInChildren<Label>()->key = "fight.restart";
   restart.object().Get<Rect>()->At({0.5f, 1}, {360, 140}, {0, -60});
   ui.play.restartBtn = R(restart.object());
@@ -359,7 +414,8 @@ void BuildFightScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   BuildActivateButtons(screen, ui);
 
   Object& welcome = kit::Screen(canvas, "WelcomeLayer");
-  Label& go = Keyed(Caption(welcome, "Go", "FIGHT!", 190, {0.5f, 0.3f}, {900, 260}), "draw.fight");
+  Label& go = Caption(
+      welcome, {.name = "Go", .key = "draw.fight", .size = 190, .anchor = {0.5f, 0.3f}, .box = {900, 260}});
   welcome.Add<FadeAway>().label = Ref<Label>(&go);
   ui.layers.welcome = R(welcome);
 }
@@ -372,9 +428,13 @@ void LeaguePointsRow(Object& card, core::ui::LeaguePointsWidgets& widgets, const
   auto& layout = row.Add<engine::ui::Row>();
   layout.spacing = 60;
   layout.along = engine::ui::Align::center;
-  const kit::AmountDef pill{.size = {260, 100}, .fontSize = 64};
-  widgets.xpAmount = R(kit::Amount(row, "Points", "icons/star.svg", "+1", pill));
-  widgets.xpExtraAmount = R(kit::Amount(row, "BoostExtra", "icons/xp-boost.svg", "+0", pill));
+  widgets.xpAmount = R(kit::Amount(
+      row, {.name = "Points", .icon = "icons/star.svg", .value = "+1", .size = {260, 100}, .fontSize = 64}));
+  widgets.xpExtraAmount = R(kit::Amount(row, {.name = "BoostExtra",
+                                              .icon = "icons/xp-boost.svg",
+                                              .value = "+0",
+                                              .size = {260, 100},
+                                              .fontSize = 64}));
   widgets.xpExtra = R(*row.Find("BoostExtra"));
   widgets.xpExtra->SetActive(false);
   auto& shown = row.Add<ShownPoints>();
@@ -388,46 +448,52 @@ void LeaguePointsRow(Object& card, core::ui::LeaguePointsWidgets& widgets, const
 void BuildWinScreens(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& win = kit::Screen(canvas, "WinLayer");
   Dim(win);
-  Object& card = kit::Card(win, "WinCard", {.position = {0, 50}});  // under the streak pill and its tag
-  Keyed(kit::Title(card, "VICTORY!", {150, 190}), "win.title");
+  Object& card =
+      kit::Card(win, {.name = "WinCard", .position = {0, 50}});  // under the streak pill and its tag
+  kit::Title(card, {.key = "win.title", .size = 150, .height = 190});
   Object& coins = card.CreateChild("Reward");
   coins.Add<Rect>().size = {800, 150};
-  Picture(Place(coins, "Coin", {0.5f, 0.5f}, {130, 130}, {-150, 0}), "icons/coin.svg");
-  ui.win.extraMoneyCaption = R(Caption(coins, "Amount", "0", 110, {0.5f, 0.5f}, {300, 140}, {90, 0}));
+  Picture(Place(coins, {.name = "Coin", .size = {130, 130}, .position = {-150, 0}}), "icons/coin.svg");
+  ui.win.extraMoneyCaption =
+      R(Caption(coins, {.name = "Amount", .text = "0", .size = 110, .box = {300, 140}, .position = {90, 0}}));
   LeaguePointsRow(card, ui.win, "win.leaguePoints");
   Object& rank = card.CreateChild("Rank");
   rank.Add<Rect>().size = {800, 190};
   ui.win.leftRank = &RankBadge(rank, "LeftRank", ui, 170, {0, 0.5f}, {0, -10});
-  auto& bar = ValueBar(rank, "RankBar", {420, 60}, pal::go);
+  auto& bar = ValueBar(rank, {.name = "RankBar", .size = {420, 60}, .fill = pal::go});
   bar.object().Get<Rect>()->At({0.5f, 0.5f}, {420, 60});
   ui.win.progress = Ref<engine::ui::Slider>(&bar);
   ui.win.rightRank = &RankBadge(rank, "RightRank", ui, 170, {1, 0.5f}, {0, -10});
-  Keyed(kit::Text(card, "WINS TO THE NEXT RANK", {52, 80, 0, pal::night, 0, true}), "win.toNextRank");
-  auto& next =
-      Keyed(kit::Button(card, "NextButton", "NEXT", kit::Style::go, [&host] { host.PreNextLevel(); }),
-            "common.next");
+  kit::Text(card, {.key = "win.toNextRank", .size = 52, .height = 80});
+  auto& next = kit::Button(
+      card, {.name = "NextButton", .key = "common.next", .style = kit::Style::go, .onClick = [&host] {
+               host.PreNextLevel();
+             }});
   ui.win.nextButton = R(next.object());
-  ui.win.moneyCaption =
-      R(kit::Amount(Place(win, "CoinsSlot", {1, 0}, {320, 110}, {-30, 40}), "Coins", "icons/coin.svg", "0"));
+  ui.win.moneyCaption = R(kit::Amount(
+      Place(win, {.name = "CoinsSlot", .anchor = {1, 0}, .size = {320, 110}, .position = {-30, 40}}),
+      {.name = "Coins", .icon = "icons/coin.svg", .value = "0"}));
   ui.layers.win = R(win);
 
   Object& up = kit::Screen(canvas, "RankUpLayer");
   Dim(up);
   // Tighter and a little lower than the others: the tallest card keeps clear of the streak above it.
-  Object& upCard = kit::Card(up, "RankUpCard", {.position = {0, 165}, .spacing = 20});
-  Keyed(kit::Title(upCard, "RANK UP!", {140, 165}), "win.rankUp");
+  Object& upCard = kit::Card(up, {.name = "RankUpCard", .position = {0, 165}, .spacing = 20});
+  kit::Title(upCard, {.key = "win.rankUp", .size = 140, .height = 165});
   // As wide as the card's content: the rank left behind stands at its left, beside the new one.
   Object& badge = upCard.CreateChild("Badge");
   badge.Add<Rect>().size = {800, 310};
   ui.rankUp.rank = &RankBadge(badge, "Rank", ui, 290, {0.5f, 0.5f}, {0, -15});
   Object& upCoins = upCard.CreateChild("Reward");
   upCoins.Add<Rect>().size = {800, 140};
-  Picture(Place(upCoins, "Coin", {0.5f, 0.5f}, {130, 130}, {-150, 0}), "icons/coin.svg");
-  ui.rankUp.extraMoneyCaption = R(Caption(upCoins, "Amount", "0", 110, {0.5f, 0.5f}, {300, 140}, {90, 0}));
+  Picture(Place(upCoins, {.name = "Coin", .size = {130, 130}, .position = {-150, 0}}), "icons/coin.svg");
+  ui.rankUp.extraMoneyCaption = R(
+      Caption(upCoins, {.name = "Amount", .text = "0", .size = 110, .box = {300, 140}, .position = {90, 0}}));
   LeaguePointsRow(upCard, ui.rankUp, "rankUp.leaguePoints");
-  auto& upNext =
-      Keyed(kit::Button(upCard, "RankUpNextButton", "NEXT", kit::Style::go, [&host] { host.PreNextLevel(); }),
-            "common.next");
+  auto& upNext = kit::Button(
+      upCard, {.name = "RankUpNextButton", .key = "common.next", .style = kit::Style::go, .onClick = [&host] {
+                 host.PreNextLevel();
+               }});
   ui.rankUp.nextButton = R(upNext.object());
   ui.layers.rankUp = R(up);
 }
@@ -435,33 +501,40 @@ void BuildWinScreens(Object& canvas, UIManager& ui, ShellHost& host) {
 void BuildGameOverScreen(Object& canvas, UIManager& ui) {
   Object& over = kit::Screen(canvas, "GameoverLayer");
   Dim(over);
-  Object& card = kit::Card(over, "GameoverCard", {.style = kit::Style::paper});
-  Keyed(kit::Title(card, "DEFEAT", {150, 190, 0, pal::enemy, 9, true}), "lose.title");
-  Keyed(kit::Text(card, "YOUR RIDER WAS KNOCKED OUT", {56, 150, 0, pal::night, 0, true}), "lose.knockedOut");
-  auto& revenge = kit::Button(card, "RevengeButton", "REVENGE", kit::Style::coin, [&ui] { ui.OnRevenge(); },
-                              {{620, 180}, 72});
+  Object& card = kit::Card(over, {.name = "GameoverCard", .style = kit::Style::paper});
+  kit::Title(card, {.key = "lose.title", .size = 150, .height = 190, .color = pal::enemy});
+  kit::Text(card, {.key = "lose.knockedOut", .size = 56, .height = 150});
+  auto& revenge = kit::Button(card, {.name = "RevengeButton",
+                                     .text = "REVENGE",
+                                     .style = kit::Style::coin,
+                                     .onClick = [&ui] { ui.OnRevenge(); },
+                                     .fontSize = 72});
   Keyed(revenge, "lose.revenge");
   ui.over.revancheBtn = R(revenge.object());
   // The price as a badge astride the button's top edge at its right end, clear of the caption: a coin and
   // the coins it costs, or FREE alone.
-  Object& tag = Place(revenge.object(), "PriceTag", {1, 0}, {200, 76}, {16, -38});
+  Object& tag = Place(revenge.object(),
+                      {.name = "PriceTag", .anchor = {1, 0}, .size = {200, 76}, .position = {16, -38}});
   tag.Get<Rect>()->overlay = true;
   Pill(tag, pal::night, 38);
   auto& tagRow = tag.Add<engine::ui::Row>();  // the coin and the price, or FREE alone, in the middle
   tagRow.spacing = 6;
   tagRow.along = engine::ui::Align::center;
-  Object& coin = Place(tag, "Coin", {0, 0.5f}, {56, 56});
+  Object& coin = Place(tag, {.name = "Coin", .anchor = {0, 0.5f}, .size = {56, 56}});
   Picture(coin, "icons/coin.svg");
   ui.over.revancheCoin = R(coin);
-  ui.over.revanchePrice = R(Caption(tag, "Price", "", 50, {0, 0.5f}, {124, 70}));
-  ui.over.giveupBtn =
-      R(Keyed(kit::Button(card, "GiveUpButton", "NO, THANKS", kit::Style::paper, [&ui] { ui.OnGiveUp(); }),
-              "common.noThanks")
-            .object());
-  ui.over.centeredRestartBtn =
-      R(Keyed(kit::Button(card, "TryAgainButton", "TRY AGAIN", kit::Style::go, [&ui] { ui.OnGiveUp(); }),
-              "common.tryAgain")
-            .object());
+  ui.over.revanchePrice =
+      R(Caption(tag, {.name = "Price", .size = 50, .anchor = {0, 0.5f}, .box = {124, 70}}));
+  ui.over.giveupBtn = R(kit::Button(card, {.name = "GiveUpButton",
+                                           .key = "common.noThanks",
+                                           .style = kit::Style::paper,
+                                           .onClick = [&ui] { ui.OnGiveUp(); }})
+                            .object());
+  ui.over.centeredRestartBtn = R(kit::Button(card, {.name = "TryAgainButton",
+                                                    .key = "common.tryAgain",
+                                                    .style = kit::Style::go,
+                                                    .onClick = [&ui] { ui.OnGiveUp(); }})
+                                     .object());
   ui.layers.gameover = R(over);
 }
 
@@ -496,11 +569,17 @@ void BuildLinkButtons(Object& card, UIManager& ui, ShellHost& host) {
   for (const Link& link : links) {
     Object& cell = row.CreateChild(std::string(link.name) + "Cell");
     cell.Add<Rect>().size = kCell;
-    auto& b = kit::Button(cell, link.name, "", kit::Style::ink, link.open, {kButton, 40, {}});
+    auto& b = kit::Button(
+        cell,
+        {.name = link.name, .style = kit::Style::ink, .onClick = link.open, .size = kButton, .fontSize = 40});
     b.object().Get<Rect>()->At({0.5f, 0}, kButton);
-    Picture(Place(b.object(), "Icon", {0.5f, 0.5f}, {84, 84}, {0, -8}), link.icon);
-    Label& caption =
-        Keyed(Caption(cell, "Caption", "", 36, {0.5f, 1}, {kCell.x, 50}, {}, pal::night), link.key);
+    Picture(Place(b.object(), {.name = "Icon", .size = {84, 84}, .position = {0, -8}}), link.icon);
+    Label& caption = Caption(cell, {.name = "Caption",
+                                    .key = link.key,
+                                    .size = 36,
+                                    .anchor = {0.5f, 1},
+                                    .box = {kCell.x, 50},
+                                    .color = pal::night});
     caption.fitGroup = "linkCaption";
     cell.SetActive(link.shown);
   }
@@ -509,13 +588,13 @@ void BuildLinkButtons(Object& card, UIManager& ui, ShellHost& host) {
 void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& settings = kit::Screen(canvas, "SettingsLayer");
   Dim(settings);
-  Object& card =
-      kit::Card(settings, "SettingsCard", {.size = {960, 0}, .spacing = 24, .padding = {60, 40, 60, 60}});
-  kit::Title(card, "SETTINGS", {130, 150}).key = "settings.title";
+  Object& card = kit::Card(
+      settings, {.name = "SettingsCard", .size = {960, 0}, .spacing = 24, .padding = {60, 40, 60, 60}});
+  kit::Title(card, {.key = "settings.title", .size = 130});
   auto& rows = settings.Add<RefreshOnEnable>();
   auto toggle = [&](const char* name, const std::string& key, const std::function<bool()>& on,
                     const std::function<void(bool)>& set) {
-    auto& b = kit::Button(card, name, "", kit::Style::ink, {}, {{620, 150}, 68, {}});
+    auto& b = kit::Button(card, {.name = name, .style = kit::Style::ink, .size = {620, 150}, .fontSize = 68});
     Label* caption = b.object().GetInChildren<Label>();
     // A key for each state, so that a change of language shows at once.
     auto refresh = [caption, key, on, &host] {
@@ -537,7 +616,7 @@ void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   Object& name = card.CreateChild("NameField");
   name.Add<Rect>().size = {620, 140};
   Pill(name, pal::white, 40).raycastTarget = true;
-  Label& nameLabel = Caption(name, "Text", "", 60, {0.5f, 0.5f}, {560, 110}, {}, pal::night);
+  Label& nameLabel = Caption(name, {.name = "Text", .size = 60, .box = {560, 110}, .color = pal::night});
   auto& input = name.Add<engine::ui::TextInput>();
   input.label = Ref<Label>(&nameLabel);
   rows.refresh.push_back([in = Ref<engine::ui::TextInput>(&input), &ui] {
@@ -545,29 +624,41 @@ void BuildSettingsScreen(Object& canvas, UIManager& ui, ShellHost& host) {
     if (in && !ui.playerName.empty() && ui.playerName != "NO_NAME") in->SetText(ui.playerName);
   });
   input.Own(input.onSubmit.Subscribe([&ui](const std::string& text) { ui.SubmitName(text); }));
-  auto& language = kit::Button(card, "LanguageButton", "", kit::Style::ink,
-                               [&ui] {
-                                 if (ui.layers.language) ui.layers.language->SetActive(true);
-                               },
-                               {{620, 150}, 68, {}});
+  auto& language = kit::Button(card, {.name = "LanguageButton",
+                                      .style = kit::Style::ink,
+                                      .onClick =
+                                          [&ui] {
+                                            if (ui.layers.language) ui.layers.language->SetActive(true);
+                                          },
+                                      .size = {620, 150},
+                                      .fontSize = 68});
   language.object().GetInChildren<Label>()->key = "settings.language";
   // The testers' panel opens from the drawing screen's hidden spot, never from the player's settings.
   BuildDebugPanel(canvas);
-  kit::Button(card, "SavePanelButton", "", kit::Style::ink,
-              [c = R(canvas)] {
-                if (auto* view = c ? c->GetInChildren<core::debug::SaveView>(true) : nullptr) view->Show();
-              },
-              {{620, 150}, 60, {}})
+  kit::Button(card, {.name = "SavePanelButton",
+                     .style = kit::Style::ink,
+                     .onClick =
+                         [c = R(canvas)] {
+                           if (auto* view = c ? c->GetInChildren<core::debug::SaveView>(true) : nullptr)
+                             view->Show();
+                         },
+                     .size = {620, 150},
+                     .fontSize = 60})
       .object()
       .GetInChildren<Label>()
       ->key = "settings.transferSave";
   BuildLinkButtons(card, ui, host);
-  kit::Button(card, "CloseSettingsButton", "CLOSE", kit::Style::go, [&ui] { ui.HideSettings(); },
-              {{620, 160}, 72, {}})
+  kit::Button(card, {.name = "CloseSettingsButton",
+                     .text = "CLOSE",
+                     .style = kit::Style::go,
+                     .onClick = [&ui] { ui.HideSettings(); },
+                     .size = {620, 160},
+                     .fontSize = 72})
       .object()
       .GetInChildren<Label>()
       ->key = "common.close";
-  auto& version = kit::Text(card, "", {36, 50, 0, engine::ui::Darker(pal::paper, 0.4f), 0, false});
+  auto& version = kit::Text(
+      card, {.size = 36, .height = 50, .color = engine::ui::Darker(pal::paper, 0.4f), .wrap = false});
   card.Add<core::ui::helpers::VersionDisplay>().versionText = Ref<Label>(&version);
   ui.layers.settings = R(settings);
   ui.layers.language = R(BuildLanguageScreen(canvas));
@@ -591,7 +682,7 @@ Object& ButtonFace(Object& button, const char* name, Color color) {
 
 // Sparks that burst from a garage button when its track goes up a level.
 engine::render::ParticleSystem& UpgradeSparks(Object& button) {
-  Object& o = Place(button, "Sparks", {0.5f, 0.5f}, {10, 10});
+  Object& o = Place(button, {.name = "Sparks", .size = {10, 10}});
   auto& ps = o.Add<engine::render::ParticleSystem>();
   ps.settings = battle::effects::MenuEffects::Preset("upgradeSparks");
   o.Add<engine::ui::ParticleImages>();
@@ -602,8 +693,10 @@ engine::render::ParticleSystem& UpgradeSparks(Object& button) {
 // for the level, or a greyed price while neither can.
 meta::upgrades::UpgradeButton& BuildUpgradeButton(Object& row, int t, Label& level, Label& value,
                                                   ShellHost& host) {
-  auto& button =
-      kit::Button(row, "UpgradeButton" + std::to_string(t), "", kit::Style::go, {}, {{330, 140}, 60, ""});
+  auto& button = kit::Button(row, {.name = "UpgradeButton" + std::to_string(t),
+                                   .style = kit::Style::go,
+                                   .size = {330, 140},
+                                   .fontSize = 60});
   Object& o = button.object();
   o.Get<Rect>()->At({1, 0.5f}, {330, 140}, {-16, -4});
   auto& upgrade = o.Add<meta::upgrades::UpgradeButton>();
@@ -611,10 +704,11 @@ meta::upgrades::UpgradeButton& BuildUpgradeButton(Object& row, int t, Label& lev
   upgrade.levelCaption = R(level);
   upgrade.valueCaption = R(value);
   Object& rewarded = ButtonFace(o, "RewardedBG", pal::video);
-  Picture(Place(rewarded, "Arrow", {1, 0.5f}, {96, 96}, {-34, -8}), "icons/arrow-up.svg");
+  Picture(Place(rewarded, {.name = "Arrow", .anchor = {1, 0.5f}, .size = {96, 96}, .position = {-34, -8}}),
+          "icons/arrow-up.svg");
   upgrade.rewardedBG = R(rewarded);
   upgrade.inactiveBG = R(ButtonFace(o, "InactiveBG", engine::ui::Darker(pal::paper, 0.32f)));
-  Object& shine = Place(o, "Shine", {0.5f, 0}, {270, 34}, {0, 14});
+  Object& shine = Place(o, {.name = "Shine", .anchor = {0.5f, 0}, .size = {270, 34}, .position = {0, 14}});
   auto& gloss = Backing(shine, pal::white, 17);
   auto& glow = shine.Add<engine::anim::Animator>(engine::anim::Controller::Load("anims/shine.json"));
   glow.Bind("alpha", [g = Ref<Image>(&gloss)](glm::vec4 v) {
@@ -629,13 +723,13 @@ meta::upgrades::UpgradeButton& BuildUpgradeButton(Object& row, int t, Label& lev
                 .rewardId = std::string(meta::upgrades::UpgradeManager::TrackEventName(t))};
   constexpr glm::vec2 kIcon{92, 92};
   constexpr glm::vec2 kIconAt{30, -8};  // the icon slot, left of the price; the edge is below
-  Object& coin = Place(o, "CoinLook", {0, 0.5f}, kIcon, kIconAt);
+  Object& coin = Place(o, {.name = "CoinLook", .anchor = {0, 0.5f}, .size = kIcon, .position = kIconAt});
   Picture(coin, "icons/coin.svg");
   reward.ingameCurrencyObject = R(coin);
-  Object& video = Place(o, "VideoLook", {0, 0.5f}, kIcon, kIconAt);
+  Object& video = Place(o, {.name = "VideoLook", .anchor = {0, 0.5f}, .size = kIcon, .position = kIconAt});
   Picture(video, "icons/video.svg");
-  Object& skipit = Place(o, "SkipitLook", {0, 0.5f}, kIcon, kIconAt);
-  Object& skipitIcon = Place(skipit, "Icon", {0.5f, 0.5f}, kIcon);
+  Object& skipit = Place(o, {.name = "SkipitLook", .anchor = {0, 0.5f}, .size = kIcon, .position = kIconAt});
+  Object& skipitIcon = Place(skipit, {.name = "Icon", .size = kIcon});
   Picture(skipitIcon, "icons/skipit.svg");
   auto& spend =
       skipitIcon.Add<engine::anim::Animator>(engine::anim::Controller::Load("anims/skipit-spend.json"));
@@ -643,7 +737,12 @@ meta::upgrades::UpgradeButton& BuildUpgradeButton(Object& row, int t, Label& lev
     if (r) r->zoom = std::max(v.x, 0.0f);
   });
   reward.skipitOrRV.push_back({R(video), R(skipit)});
-  Label& price = Caption(o, "Price", "0", 60, {1, 0.5f}, {190, 90}, {-26, -8});
+  Label& price = Caption(o, {.name = "Price",
+                             .text = "0",
+                             .size = 60,
+                             .anchor = {1, 0.5f},
+                             .box = {190, 90},
+                             .position = {-26, -8}});
   upgrade.priceCaption = R(price);
   reward.ingameCurrencyText = R(price);
   upgrade.psToPlay.emplace_back(&UpgradeSparks(o));
@@ -656,7 +755,8 @@ meta::upgrades::UpgradeButton& BuildUpgradeButton(Object& row, int t, Label& lev
 // The garage's own rider, in the card's top corner beside the title: it reacts to every level bought as
 // the cart's riders do.
 engine::anim::Animator& BuildGarageRider(Object& card) {
-  Object& rider = Place(card, "GarageRider", {1, 0}, {170, 170}, {-110, 200});
+  Object& rider =
+      Place(card, {.name = "GarageRider", .anchor = {1, 0}, .size = {170, 170}, .position = {-110, 200}});
   rider.Add<engine::ui::LayoutElement>();  // out of the card's column
   rider.Get<Rect>()->pivot = {0.5f, 1};    // squashes and stretches on its feet
   Picture(rider, "icons/character.svg");
@@ -678,11 +778,11 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   auto& bg = screen.Add<Image>();
   bg.color = pal::paper;
   Object& card =
-      kit::Card(screen, "UpgradesCard", {.size = {1000, 0}, .anchor = {0.5f, 0.45f}, .spacing = 26});
-  kit::Title(card, "GARAGE", {130, 170}).key = "garage.title";
-  auto& boss = ValueBar(card, "BossBar", {760, 50}, pal::enemy);
+      kit::Card(screen, {.name = "UpgradesCard", .size = {1000, 0}, .anchor = {0.5f, 0.45f}, .spacing = 26});
+  kit::Title(card, {.key = "garage.title", .size = 130, .height = 170});
+  auto& boss = ValueBar(card, {.name = "BossBar", .size = {760, 50}, .fill = pal::enemy});
   ui.upg.progress = Ref<engine::ui::Slider>(&boss);
-  kit::Text(card, "WINS TO THE NEXT BOSS", {48, 70, 0, pal::night, 0, true}).key = "garage.winsToBoss";
+  kit::Text(card, {.key = "garage.winsToBoss", .size = 48, .height = 70});
   auto& rows = screen.Add<RefreshOnEnable>();
   auto* upgrades = meta::upgrades::UpgradeService::inst.Get();  // null in a scene without the tracks
   struct Track {
@@ -701,12 +801,30 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
     Object& row = card.CreateChild(std::string("Upgrade") + tracks[t].name);
     row.Add<Rect>().size = {880, 170};
     Pill(row, engine::ui::Darker(pal::paper, 0.06f), 40).outlineWidth = 0;
-    Picture(Place(row, "Icon", {0, 0.5f}, {120, 120}, {20, 0}), tracks[t].icon);
-    Keyed(Caption(row, "Name", tracks[t].name, 54, {0, 0.5f}, {270, 70}, {160, -34}, pal::night),
+    Picture(Place(row, {.name = "Icon", .anchor = {0, 0.5f}, .size = {120, 120}, .position = {20, 0}}),
+            tracks[t].icon);
+    Keyed(Caption(row, {.name = "Name",
+                        .text = tracks[t].name,
+                        .size = 54,
+                        .anchor = {0, 0.5f},
+                        .box = {270, 70},
+                        .position = {160, -34},
+                        .color = pal::night}),
           tracks[t].key);
-    Label& level = Caption(row, "Level", Tr("garage.level", {{"level", "1"}}), 44, {0, 0.5f}, {150, 60},
-                           {160, 36}, pal::night);
-    Label& value = Caption(row, "Value", "+0%", 60, {0, 0.5f}, {170, 80}, {320, 36}, pal::ink);
+    Label& level = Caption(row, {.name = "Level",
+                                 .text = Tr("garage.level", {{"level", "1"}}),
+                                 .size = 44,
+                                 .anchor = {0, 0.5f},
+                                 .box = {150, 60},
+                                 .position = {160, 36},
+                                 .color = pal::night});
+    Label& value = Caption(row, {.name = "Value",
+                                 .text = "+0%",
+                                 .size = 60,
+                                 .anchor = {0, 0.5f},
+                                 .box = {170, 80},
+                                 .position = {320, 36},
+                                 .color = pal::ink});
     value.outlineWidth = 0;
     ui.upg.values.push_back(R(value));
     const Ref<meta::upgrades::UpgradeButton> button(&BuildUpgradeButton(row, t, level, value, host));
@@ -726,17 +844,23 @@ void BuildUpgradesScreen(Object& canvas, UIManager& ui, ShellHost& host) {
 // A locked tab's tap shows when it opens, above the bar's middle (a far tab's would run off the
 // screen); the unlock shows once on the tab itself.
 void BuildTabPopups(Object& overlay, Object& tabObject, core::ui::TabButton& tab) {
-  Object& locked = Place(overlay, tabObject.name + "LockedPopup", {0.5f, 1}, {820, 130}, {0, -430});
+  Object& locked = Place(overlay, {.name = tabObject.name + "LockedPopup",
+                                   .anchor = {0.5f, 1},
+                                   .size = {820, 130},
+                                   .position = {0, -430}});
   Pill(locked, pal::night, 65);
   locked.Get<Rect>()->overlay = true;  // a toast for a second, over whatever the screen shows there
-  Picture(Place(locked, "Lock", {0, 0.5f}, {90, 90}, {30, 0}), "icons/lock.svg");
-  tab.lockedPopupText = R(Caption(locked, "Text", "", 52, {0.5f, 0.5f}, {640, 100}, {50, 0}));
+  Picture(Place(locked, {.name = "Lock", .anchor = {0, 0.5f}, .size = {90, 90}, .position = {30, 0}}),
+          "icons/lock.svg");
+  tab.lockedPopupText =
+      R(Caption(locked, {.name = "Text", .size = 52, .box = {640, 100}, .position = {50, 0}}));
   locked.Add<PopToast>();
   locked.SetActive(false);
   tab.lockedPopup = R(locked);
-  Object& unlocked = Place(tabObject, "UnlockedPopup", {0.5f, 0}, {170, 76}, {0, -80});
+  Object& unlocked = Place(
+      tabObject, {.name = "UnlockedPopup", .anchor = {0.5f, 0}, .size = {170, 76}, .position = {0, -80}});
   Pill(unlocked, pal::go, 38);
-  Keyed(Caption(unlocked, "Text", "NEW!", 46, {0.5f, 0.5f}, {156, 64}), "tabs.new");
+  Caption(unlocked, {.name = "Text", .key = "tabs.new", .size = 46, .box = {156, 64}});
   unlocked.Add<PopToast>().hold = 3;
   unlocked.SetActive(false);
   tab.unlockedPopup = R(unlocked);
@@ -751,7 +875,8 @@ void BuildUpgradeReminder(Object& garage, UIManager& ui) {
   glow.outlineWidth = 10;
   glow.outlineColor = pal::coin;
   glow.raycastTarget = false;
-  Object& arrow = Place(reminder, "Arrow", {0, 0}, {84, 84}, {2, -40});
+  Object& arrow =
+      Place(reminder, {.name = "Arrow", .anchor = {0, 0}, .size = {84, 84}, .position = {2, -40}});
   Picture(arrow, "icons/arrow-up.svg").color = pal::go;
   auto& motion = reminder.Add<BobAndGlow>();
   motion.glow = Ref<Image>(&glow);
@@ -786,15 +911,16 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
     auto& tab = tabObject.Add<core::ui::TabButton>();
     tab.panel = panels[i];
     tab.analyticsId = ids[i];
-    Object& lock = Place(tabObject, "Lock", {0.5f, 0.5f}, {120, 120});
+    Object& lock = Place(tabObject, {.name = "Lock", .size = {120, 120}});
     Picture(lock, "icons/lock.svg");
     lock.SetActive(false);
     tab.lockedPanel = R(lock);
     if (Object* caption = tabObject.Find("Caption")) tab.caption = R(*caption);
     // Over the tab's own caption while locked, which it would otherwise overlap.
-    Object& tag = Place(lock, "LockTag", {0.5f, 1}, {186, 70}, {0, 24});
+    Object& tag =
+        Place(lock, {.name = "LockTag", .anchor = {0.5f, 1}, .size = {186, 70}, .position = {0, 24}});
     Pill(tag, engine::ui::Darker(pal::ink, 0.35f), 30).outlineWidth = 0;
-    tab.lockedText = R(Caption(tag, "LockText", "", 36, {0.5f, 0.5f}, {180, 50}));
+    tab.lockedText = R(Caption(tag, {.name = "LockText", .size = 36, .box = {180, 50}}));
     if (tab.panel) BuildTabPopups(screen, tabObject, tab);
     if (tab.panel) tab.Lock(0);
     tab.face = Ref<Image>(tabObject.Get<Image>());
@@ -811,10 +937,11 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
 
   // The count of upgrades the coins cover, on the garage tab.
   Object& garage = *bar.children()[1];
-  Object& ticker = Place(garage, "Ticker", {1, 0}, {84, 84}, {-6, -20});
+  Object& ticker =
+      Place(garage, {.name = "Ticker", .anchor = {1, 0}, .size = {84, 84}, .position = {-6, -20}});
   ticker.Get<Rect>()->overlay = true;  // stands on the tab's corner
   Pill(ticker, pal::enemy, 42);
-  Label& count = Caption(ticker, "Count", "0", 48, {0.5f, 0.5f}, {70, 70});
+  Label& count = Caption(ticker, {.name = "Count", .text = "0", .size = 48, .box = {70, 70}});
   auto& tick = garage.Add<UpgradeTicker>();
   tick.ui = Ref<UIManager>(&ui);
   tick.ticker = R(ticker);
@@ -837,10 +964,13 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
   // Each flies into its counter on the top panel once it has popped in.
   auto splasher = [&screen, &top](const char* name, engine::ui::Color color, const char* icon, float y,
                                   const char* counter) {
-    Object& splash = Place(screen, name, {0.5f, 0}, {340, 120}, {0, y});
+    Object& splash =
+        Place(screen, {.name = name, .anchor = {0.5f, 0}, .size = {340, 120}, .position = {0, y}});
     Pill(splash, color, 60);
-    Picture(Place(splash, "Icon", {0, 0.5f}, {90, 90}, {16, 0}), icon);
-    Label& amount = Caption(splash, "Amount", "", 70, {1, 0.5f}, {220, 100}, {-16, 0});
+    Picture(Place(splash, {.name = "Icon", .anchor = {0, 0.5f}, .size = {90, 90}, .position = {16, 0}}),
+            icon);
+    Label& amount = Caption(
+        splash, {.name = "Amount", .size = 70, .anchor = {1, 0.5f}, .box = {220, 100}, .position = {-16, 0}});
     auto& away = splash.Add<FadeAway>();
     away.label = Ref<Label>(&amount);
     away.hold = 0.5f;
@@ -852,16 +982,16 @@ void BuildOverlay(Object& canvas, UIManager& ui, Object& quests, Object& shop, O
   ui.overlay.coinSplasher = splasher("CoinSplash", pal::coin, "icons/coin.svg", 170, "Coins");
   ui.overlay.skipitSplasher = splasher("SkipitSplash", pal::video, "icons/skipit.svg", 310, "Skipits");
   ui.overlay.starsSplasher = splasher("StarsSplash", pal::ink, "icons/star.svg", 450, nullptr);
-  auto notEnough = [&screen](const char* name, const char* text, const char* key) {
-    Object& pop = Place(screen, name, {0.5f, 0.4f}, {760, 150});
+  auto notEnough = [&screen](const char* name, const char* key) {
+    Object& pop = Place(screen, {.name = name, .anchor = {0.5f, 0.4f}, .size = {760, 150}});
     Pill(pop, pal::enemy, 50);
-    Label& label = Keyed(Caption(pop, "Text", text, 64, {0.5f, 0.5f}, {720, 120}), key);
+    Label& label = Caption(pop, {.name = "Text", .key = key, .size = 64, .box = {720, 120}});
     pop.Add<FadeAway>().label = Ref<Label>(&label);
     pop.SetActive(false);
     return R(pop);
   };
-  ui.overlay.noMoney = notEnough("NotEnoughCoins", "NOT ENOUGH COINS", "common.noCoins");
-  ui.overlay.noGems = notEnough("NotEnoughGems", "NOT ENOUGH GEMS", "common.noGems");
+  ui.overlay.noMoney = notEnough("NotEnoughCoins", "common.noCoins");
+  ui.overlay.noGems = notEnough("NotEnoughGems", "common.noGems");
 }
 
 Object& NewCanvas(Scene& scene, const char* name, int order) {
@@ -981,13 +1111,23 @@ void BuildPreloader(Scene& scene, const char* next) {
   Object& screen = kit::Screen(canvas, "Preloader");
   auto& bg = screen.Add<Image>();
   bg.color = pal::paper;
-  kit::Title(Place(screen, "TitleSlot", {0.5f, 0.38f}, {900, 260}), "INKCART",
-             {200, 260, 900, pal::ink, 12, false});
-  Picture(Place(screen, "Pot", {0.5f, 0.56f}, {240, 240}), "icons/inkpot.svg");
-  auto& bar = ValueBar(screen, "ProgressBar", {760, 70}, pal::go);
+  kit::Title(Place(screen, {.name = "TitleSlot", .anchor = {0.5f, 0.38f}, .size = {900, 260}}),
+             {.text = "INKCART",
+              .size = 200,
+              .height = 260,
+              .width = 900,
+              .color = pal::ink,
+              .outline = 12,
+              .wrap = false});
+  Picture(Place(screen, {.name = "Pot", .anchor = {0.5f, 0.56f}, .size = {240, 240}}), "icons/inkpot.svg");
+  auto& bar = ValueBar(screen, {.name = "ProgressBar", .size = {760, 70}, .fill = pal::go});
   bar.object().Get<Rect>()->At({0.5f, 0.75f}, {760, 70});
-  Keyed(Caption(screen, "Loading", "LOADING...", 60, {0.5f, 0.8f}, {600, 90}, {}, pal::night),
-        "common.loading");
+  Caption(screen, {.name = "Loading",
+                   .key = "common.loading",
+                   .size = 60,
+                   .anchor = {0.5f, 0.8f},
+                   .box = {600, 90},
+                   .color = pal::night});
   auto& loader = canvas.Add<core::ui::LevelLoader>();
   loader.slider = Ref<engine::ui::Slider>(&bar);
   loader.sceneName = next;

@@ -80,25 +80,31 @@ Image& Icon(Object& o, const std::string& icon) {
 }
 
 void BuildTabs(Object& card, ShopPanel& panel) {
-  Object& row = Place(card, "KindTabs", {0.5f, 0}, {1000, 150}, {0, 30});
+  Object& row =
+      Place(card, {.name = "KindTabs", .anchor = {0.5f, 0}, .size = {1000, 150}, .position = {0, 30}});
   for (int k = 1; k <= kTabs; ++k) {
-    auto& button = kit::Button(row, std::string("ShopTab") + std::to_string(k), "", kit::Style::paper,
-                               [p = Ref<ShopPanel>(&panel), k] {
-                                 if (p) p->ShowTab(static_cast<SkinType>(k));
-                               },
-                               {{180, 140}, 40, ""});
+    auto& button = kit::Button(row, {.name = std::string("ShopTab") + std::to_string(k),
+                                     .style = kit::Style::paper,
+                                     .onClick =
+                                         [p = Ref<ShopPanel>(&panel), k] {
+                                           if (p) p->ShowTab(static_cast<SkinType>(k));
+                                         },
+                                     .size = {180, 140},
+                                     .fontSize = 40});
     button.object().Get<Rect>()->At({0, 0.5f}, {180, 140}, {10 + 198.0f * (k - 1), 0});
-    Object& face = Place(button.object(), "Face", {0.5f, 0.5f}, {170, 130});
+    Object& face = Place(button.object(), {.name = "Face", .size = {170, 130}});
     panel.tabFaces[k] = Ref<Image>(&Backing(face, pal::white, 30));
-    Icon(Place(face, "Icon", {0.5f, 0.5f}, {100, 100}), kKindIcons[k]);
+    Icon(Place(face, {.name = "Icon", .size = {100, 100}}), kKindIcons[k]);
   }
 }
 
 void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
   const int k = static_cast<int>(type);
   // Three whole rows, ending above the buttons; more rows scroll into the same frame.
-  Object& page = Place(card, std::string("Page") + std::to_string(k), {0.5f, 0},
-                       {1000, 3 * kCell.y + 2 * kCellGap}, {0, 196});
+  Object& page = Place(card, {.name = std::string("Page") + std::to_string(k),
+                              .anchor = {0.5f, 0},
+                              .size = {1000, 3 * kCell.y + 2 * kCellGap},
+                              .position = {0, 196}});
   auto& scroll = page.Add<engine::ui::ScrollView>();
   // A clear face over the whole viewport, so a drag that starts between two tiles scrolls too.
   page.Add<Image>().color = {1, 1, 1, 0};
@@ -130,20 +136,32 @@ void BuildPage(Object& card, ShopPanel& panel, SkinType type) {
     button.Own(button.onClick.Subscribe([p = Ref<ShopPanel>(&panel), i] {
       if (p) p->Choose(i);
     }));
-    Object& face = Place(cell, "Face", {0.5f, 0}, {124, 124}, {0, 10});
+    Object& face =
+        Place(cell, {.name = "Face", .anchor = {0.5f, 0}, .size = {124, 124}, .position = {0, 10}});
     if (Image* picture = LookFace(face, type, i)) tile.picture = Ref<Image>(picture);
     const auto* def = SkinCatalog::Get().Find(type, i);
     // The page's names share one size, which the strings keep readable.
-    Label& name = TextBox(cell, "Name", "", 36, {0.5f, 1}, {kCell.x, 36}, {0, -56}, pal::night, 30.0f / 36);
+    Label& name = TextBox(cell, {.name = "Name",
+                                 .size = 36,
+                                 .anchor = {0.5f, 1},
+                                 .box = {kCell.x, 36},
+                                 .position = {0, -56},
+                                 .color = pal::night,
+                                 .minScale = 30.0f / 36});
     name.fitGroup = "itemName";
     if (def) Keyed(name, SkinCatalog::TextKeyOf(type, *def));
-    Object& lock = Place(cell, "Lock", {0.5f, 1}, {164, 48}, {0, -6});
+    Object& lock = Place(cell, {.name = "Lock", .anchor = {0.5f, 1}, .size = {164, 48}, .position = {0, -6}});
     Backing(lock, pal::night, 24);
-    Icon(Place(lock, "Coin", {0, 0.5f}, {40, 40}, {6, 0}), "icons/coin.svg");
-    tile.price =
-        Ref<Label>(&TextBox(lock, "Price", "", 34, {1, 0.5f}, {110, 44}, {-8, 0}, pal::white, 30.0f / 34));
+    Icon(Place(lock, {.name = "Coin", .anchor = {0, 0.5f}, .size = {40, 40}, .position = {6, 0}}),
+         "icons/coin.svg");
+    tile.price = Ref<Label>(&TextBox(lock, {.name = "Price",
+                                            .size = 34,
+                                            .anchor = {1, 0.5f},
+                                            .box = {110, 44},
+                                            .position = {-8, 0},
+                                            .minScale = 30.0f / 34}));
     tile.lock = Ref<Object>(&lock);
-    Object& check = Place(cell, "Check", {1, 0}, {64, 64}, {-2, 2});
+    Object& check = Place(cell, {.name = "Check", .anchor = {1, 0}, .size = {64, 64}, .position = {-2, 2}});
     Icon(check, "icons/check.svg");
     tile.check = Ref<Object>(&check);
     panel.tiles.push_back(tile);
@@ -159,22 +177,24 @@ void BuildOverlay(engine::scene::Scene& scene, ShopPanel& panel) {
   Object& overlay = kit::Screen(canvas, "NewItemOverlay");
   Dim(overlay);
   Object& body =
-      kit::Card(overlay, "NewItemCard", {.size = {860, 0}, .anchor = {0.5f, 0.45f}, .spacing = 30});
-  card.title = Ref<Label>(&kit::Title(body, Tr("shop.newHat"), {120, 160}));
+      kit::Card(overlay, {.name = "NewItemCard", .size = {860, 0}, .anchor = {0.5f, 0.45f}, .spacing = 30});
+  card.title = Ref<Label>(&kit::Title(body, {.text = Tr("shop.newHat"), .size = 120, .height = 160}));
   Object& stage = body.CreateChild("NewItemStage");
   stage.Add<Rect>().size = {400, 400};
-  Object& glow = Place(stage, "Glow", {0.5f, 0.5f}, {560, 560});
+  Object& glow = Place(stage, {.name = "Glow", .size = {560, 560}});
   Picture(glow, "icons/glow.svg");
   card.glow = Ref<Object>(&glow);
-  Object& face = Place(stage, "NewItemFace", {0.5f, 0.5f}, {400, 400});
+  Object& face = Place(stage, {.name = "NewItemFace", .size = {400, 400}});
   card.face = Ref<Object>(&face);
-  card.name = Ref<Label>(&kit::Text(body, "", {70, 100, 0, pal::night, 0, true}));
-  Keyed(kit::Button(body, "NewItemWearButton", "WEAR IT", kit::Style::go,
-                    [c = Ref<NewItemOverlay>(&card)] {
-                      if (c) c->Wear();
-                    }),
-        "shop.wearIt");
-  card.timer = Ref<engine::ui::Slider>(&ValueBar(body, "NewItemTimer", {600, 36}, pal::coin));
+  card.name = Ref<Label>(&kit::Text(body, {.size = 70, .height = 100}));
+  kit::Button(body, {.name = "NewItemWearButton",
+                     .key = "shop.wearIt",
+                     .style = kit::Style::go,
+                     .onClick = [c = Ref<NewItemOverlay>(&card)] {
+                       if (c) c->Wear();
+                     }});
+  card.timer = Ref<engine::ui::Slider>(
+      &ValueBar(body, {.name = "NewItemTimer", .size = {600, 36}, .fill = pal::coin}));
   card.overlay = Ref<Object>(&overlay);
   overlay.SetActive(false);
 }
@@ -182,8 +202,12 @@ void BuildOverlay(engine::scene::Scene& scene, ShopPanel& panel) {
 // Coins for a rewarded video, toward a look priced above the balance: the bank's gift, which shares its
 // amount with the bank's and the not-enough-coins dialog's and pays through the same grant.
 Object& BuildVideoCoins(Object& card, core::ui::ShellHost& host) {
-  auto& video = kit::Button(card, "ShopVideoCoinsButton", "+0", kit::Style::video, {},
-                            {{300, 120}, 52, "icons/video.svg"});
+  auto& video = kit::Button(card, {.name = "ShopVideoCoinsButton",
+                                   .text = "+0",
+                                   .style = kit::Style::video,
+                                   .size = {300, 120},
+                                   .fontSize = 52,
+                                   .icon = "icons/video.svg"});
   video.object().Get<Rect>()->At({1, 0}, {300, 120}, {-30, -150});
   auto& reward = video.object().Add<core::ui::SkipitButton>();
   reward.host = &host;
@@ -200,10 +224,11 @@ Object& BuildVideoCoins(Object& card, core::ui::ShellHost& host) {
 }  // namespace
 
 void AddShopTicker(Object& tab) {
-  Object& badge = Place(tab, "ShopTicker", {1, 0}, {84, 84}, {-6, -20});
+  Object& badge =
+      Place(tab, {.name = "ShopTicker", .anchor = {1, 0}, .size = {84, 84}, .position = {-6, -20}});
   badge.Get<Rect>()->overlay = true;  // stands on the tab's corner
   Backing(badge, pal::enemy, 42, 6);
-  Label& count = TextBox(badge, "Count", "0", 48, {0.5f, 0.5f}, {70, 70});
+  Label& count = TextBox(badge, {.name = "Count", .text = "0", .size = 48, .box = {70, 70}});
   auto& ticker = tab.Add<ShopTicker>();
   ticker.badge = Ref<Object>(&badge);
   ticker.count = Ref<Label>(&count);
@@ -215,7 +240,8 @@ Object& BuildShopScreen(Object& canvas, core::ui::ShellHost& host) {
   auto& panel = screen.Add<ShopPanel>();
   // The top of the screen stays open: the drawing view shows the player's cart wearing the looks.
 
-  Object& card = Place(screen, "ShopCard", {0.5f, 1}, kCardSize, {0, -kCardLift});
+  Object& card = Place(
+      screen, {.name = "ShopCard", .anchor = {0.5f, 1}, .size = kCardSize, .position = {0, -kCardLift}});
   auto& bg = card.Add<Image>();
   bg.color = pal::paper;
   bg.cornerRadius = 60;
@@ -224,18 +250,27 @@ Object& BuildShopScreen(Object& canvas, core::ui::ShellHost& host) {
   bg.outlineColor = pal::outline;
   BuildTabs(card, panel);
   for (int k = 1; k <= kTabs; ++k) BuildPage(card, panel, static_cast<SkinType>(k));
-  panel.itemName = Ref<Label>(&TextBox(screen, "Title", "", 90, {0.5f, 0}, {800, 120}, {0, 160}));
+  panel.itemName = Ref<Label>(&TextBox(
+      screen, {.name = "Title", .size = 90, .anchor = {0.5f, 0}, .box = {800, 120}, .position = {0, 160}}));
 
-  auto& action = kit::Button(card, "ShopActionButton", Tr("shop.buy", {{"price", ""}}), kit::Style::go,
-                             [p = Ref<ShopPanel>(&panel)] {
-                               if (p) p->Act();
-                             },
-                             {{560, 150}, 64, ""});
+  auto& action = kit::Button(card, {.name = "ShopActionButton",
+                                    .text = Tr("shop.buy", {{"price", ""}}),
+                                    .style = kit::Style::go,
+                                    .onClick =
+                                        [p = Ref<ShopPanel>(&panel)] {
+                                          if (p) p->Act();
+                                        },
+                                    .size = {560, 150},
+                                    .fontSize = 64});
   action.object().Get<Rect>()->At({0.5f, 1}, {560, 150}, {-180, -30});
   panel.action = Ref<Object>(&action.object());
   panel.actionText = Ref<Label>(action.object().GetInChildren<Label>());
-  auto& random = kit::Button(card, "ShopRandomButton", Tr("shop.random", {{"price", ""}}), kit::Style::video,
-                             {}, {{350, 150}, 48, "icons/dice.svg"});
+  auto& random = kit::Button(card, {.name = "ShopRandomButton",
+                                    .text = Tr("shop.random", {{"price", ""}}),
+                                    .style = kit::Style::video,
+                                    .size = {350, 150},
+                                    .fontSize = 48,
+                                    .icon = "icons/dice.svg"});
   // Wide enough beside the dice for the longest single word of "random" (СЛУЧАЙНО) at a readable size.
   random.object().Get<Rect>()->At({1, 1}, {350, 150}, {-30, -30});
   panel.randomButton = Ref<Object>(&random.object());
@@ -246,7 +281,8 @@ Object& BuildShopScreen(Object& canvas, core::ui::ShellHost& host) {
   // The dice's corner badge says how the button pays: a coin, a video or a skip-it.
   Object* dice = random.object().Find("Icon");
   auto badge = [&](const char* name, const char* icon) {
-    Object& o = Place(dice ? *dice : random.object(), name, {1, 1}, {56, 56}, {14, 10});
+    Object& o = Place(dice ? *dice : random.object(),
+                      {.name = name, .anchor = {1, 1}, .size = {56, 56}, .position = {14, 10}});
     Icon(o, icon);
     return Ref<Object>(&o);
   };

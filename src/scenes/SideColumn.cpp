@@ -19,7 +19,8 @@ using core::ui::kGap;
 
 engine::scene::Object& SideColumn(engine::scene::Object& drawLayer) {
   if (auto* column = drawLayer.Find("SideColumn")) return *column;
-  engine::scene::Object& column = Place(drawLayer, "SideColumn", {1, 0}, {230, 1200}, {-14, 190});
+  engine::scene::Object& column =
+      Place(drawLayer, {.name = "SideColumn", .anchor = {1, 0}, .size = {230, 1200}, .position = {-14, 190}});
   auto& stack = column.Add<engine::ui::Column>();
   stack.across = engine::ui::Align::end;
   return column;
@@ -39,7 +40,9 @@ engine::scene::Object& SideSlot(engine::scene::Object& drawLayer, std::string na
 engine::scene::Object& LeftSlot(engine::scene::Object& drawLayer, std::string name, glm::vec2 size) {
   engine::scene::Object* column = drawLayer.Find("LeftColumn");
   if (!column) {
-    column = &Place(drawLayer, "LeftColumn", {0, 0}, {200, 700}, {24, kPreviewBottom + 16});
+    column = &Place(
+        drawLayer,
+        {.name = "LeftColumn", .anchor = {0, 0}, .size = {200, 700}, .position = {24, kPreviewBottom + 16}});
     column->Add<engine::ui::Column>().across = engine::ui::Align::start;
   }
   return Slot(*column, std::move(name), size);

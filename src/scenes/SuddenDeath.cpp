@@ -64,7 +64,7 @@ Object& BuildWall(Object& parent, const char* name, float facing) {
 
 engine::ui::Label& Text(Object& parent, std::string text, float size, glm::vec2 box,
                         engine::ui::Color color) {
-  Object& o = Place(parent, "Text", {0.5f, 0.5f}, box);
+  Object& o = Place(parent, {.name = "Text", .size = box});
   auto& label = o.Add<engine::ui::Label>(std::move(text), size);
   label.color = color;
   label.outlineWidth = 8;
@@ -76,7 +76,7 @@ engine::ui::Label& Text(Object& parent, std::string text, float size, glm::vec2 
 
 Object& Badge(Object& canvas, const char* name, glm::vec2 anchor, glm::vec2 size, glm::vec2 at,
               engine::ui::Color fill, float radius) {
-  Object& o = Place(canvas, name, anchor, size, at);
+  Object& o = Place(canvas, {.name = name, .anchor = anchor, .size = size, .position = at});
   auto& image = o.Add<engine::ui::Image>();
   image.color = fill;
   image.cornerRadius = radius;
@@ -103,9 +103,10 @@ void BuildCaptions(Scene& scene, battle::match::BattleTimer& timer, battle::matc
   timer.timerTextOld = Text(old, "00:05", 96, {340, 110}, pal::white);
   // Under the timer, which shrinks away as the banner pops in.
   Object& sudden = *centred(Badge(canvas, "SuddenText", {0.5f, 0}, {900, 200}, {}, pal::enemy, 60), 720);
-  Keyed(Text(sudden, "SUDDEN DEATH!", 110, {860, 170}, pal::white), "fight.suddenDeath");
-  Object& suddenOld = *centred(Place(canvas, "SuddenTextOld", {0.5f, 0}, {900, 200}), 720);
-  Keyed(Text(suddenOld, "SUDDEN DEATH", 120, {880, 180}, pal::enemy), "fight.suddenDeath");
+  Keyed(Text(sudden, "", 110, {860, 170}, pal::white), "fight.suddenDeath");
+  Object& suddenOld =
+      *centred(Place(canvas, {.name = "SuddenTextOld", .anchor = {0.5f, 0}, .size = {900, 200}}), 720);
+  Keyed(Text(suddenOld, "", 120, {880, 180}, pal::enemy), "fight.suddenDeath");
   suddenOld.SetActive(false);
   holder.timerUI = round;
   holder.timerUIOld = old;

@@ -33,31 +33,40 @@ Object& BuildStatusLayer(Object& canvas, SampleWebView& page) {
   // Its frame matches the page window's margins, and its close button clears the banner on its own.
   layer.Get<engine::ui::SafeArea>()->clearsReserved = false;
   Dim(layer);
-  Object& top = Place(layer, "WebPageTop", {0.5f, 0}, {1080, kTopBand});
+  Object& top = Place(layer, {.name = "WebPageTop", .anchor = {0.5f, 0}, .size = {1080, kTopBand}});
   kit::Fill(top, kit::palette::night, 0);
-  Keyed(TextBox(top, "WebPageTitle", "SPONSORED PAGE", 64, {0.5f, 0.5f}, {1000, 90}, {0, -30}),
-        "webpage.title");
-  auto& status = TextBox(top, "WebPageStatus", "", 40, {0.5f, 0.5f}, {1000, 60}, {0, 50}, kit::palette::coin);
+  TextBox(
+      top,
+      {.name = "WebPageTitle", .key = "webpage.title", .size = 64, .box = {1000, 90}, .position = {0, -30}});
+  auto& status = TextBox(top, {.name = "WebPageStatus",
+                               .size = 40,
+                               .box = {1000, 60},
+                               .position = {0, 50},
+                               .color = kit::palette::coin});
   page.statusText = Ref<engine::ui::Label>(&status);
 
   Object& frame = layer.CreateChild("WebPageFrame");
   frame.Add<engine::ui::Rect>().Fill(2.0f * SampleWebView::kMargins[0], kTopBand,
                                      2.0f * SampleWebView::kMargins[2], kBottomBand);
   kit::Fill(frame, kit::palette::paper, 40, 6);
-  Keyed(TextBox(frame, "WebPageWaiting", "The page opens in a window of its own", 60, {0.5f, 0.5f},
-                {900, 120}, {}, kit::palette::night),
-        "webpage.waiting");
+  TextBox(frame, {.name = "WebPageWaiting",
+                  .key = "webpage.waiting",
+                  .size = 60,
+                  .box = {900, 120},
+                  .color = kit::palette::night});
 
-  Object& bottom = Place(layer, "WebPageBottom", {0.5f, 1}, {1080, kBottomBand});
+  Object& bottom = Place(layer, {.name = "WebPageBottom", .anchor = {0.5f, 1}, .size = {1080, kBottomBand}});
   kit::Fill(bottom, kit::palette::night, 0);
   // Clear of the banner that the SDK may keep along the bottom.
-  Object& slot =
-      Place(bottom, "WebPageCloseSlot", {0.5f, 0.5f}, {620, 180}, {0, -sdk::AdScreen::kBannerHeight / 2});
-  Keyed(kit::Button(slot, "WebPageCloseButton", "CLOSE", kit::Style::enemy,
-                    [p = Ref<SampleWebView>(&page)] {
-                      if (p) p->CloseWebView();
-                    }),
-        "common.close");
+  Object& slot = Place(
+      bottom,
+      {.name = "WebPageCloseSlot", .size = {620, 180}, .position = {0, -sdk::AdScreen::kBannerHeight / 2}});
+  kit::Button(slot, {.name = "WebPageCloseButton",
+                     .key = "common.close",
+                     .style = kit::Style::enemy,
+                     .onClick = [p = Ref<SampleWebView>(&page)] {
+                       if (p) p->CloseWebView();
+                     }});
   return layer;
 }
 

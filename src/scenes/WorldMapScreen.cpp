@@ -166,14 +166,24 @@ Object& BuildTemplate(Object& parent, const WorldMapContent& content) {
 
 void BuildBanner(Object& layer, WorldMapLabels& labels) {
   // Left of the close button, which stands at the top right.
-  Object& banner = Place(layer, "WorldBanner", {0, 0}, {840, 250}, {40, 140});
+  Object& banner =
+      Place(layer, {.name = "WorldBanner", .anchor = {0, 0}, .size = {840, 250}, .position = {40, 140}});
   Backing(banner, pal::night, 40, 6);
-  labels.flag = Ref<Label>(&TextBox(banner, "WorldFlag", "", 90, {0, 0}, {130, 120}, {40, 15}));
+  labels.flag = Ref<Label>(&TextBox(
+      banner, {.name = "WorldFlag", .size = 90, .anchor = {0, 0}, .box = {130, 120}, .position = {40, 15}}));
   labels.flag->outlineWidth = 0;
-  labels.country = Ref<Label>(&TextBox(banner, "WorldCountry", "", 80, {0, 0}, {620, 110}, {180, 20}));
-  labels.continent = Ref<Label>(&TextBox(banner, "WorldContinent", "", 54, {0, 0}, {520, 80}, {40, 140}));
-  labels.progress =
-      Ref<Label>(&TextBox(banner, "WorldProgress", "", 54, {1, 0}, {220, 80}, {-40, 140}, pal::coin));
+  labels.country = Ref<Label>(&TextBox(
+      banner,
+      {.name = "WorldCountry", .size = 80, .anchor = {0, 0}, .box = {620, 110}, .position = {180, 20}}));
+  labels.continent = Ref<Label>(&TextBox(
+      banner,
+      {.name = "WorldContinent", .size = 54, .anchor = {0, 0}, .box = {520, 80}, .position = {40, 140}}));
+  labels.progress = Ref<Label>(&TextBox(banner, {.name = "WorldProgress",
+                                                 .size = 54,
+                                                 .anchor = {1, 0},
+                                                 .box = {220, 80},
+                                                 .position = {-40, 140},
+                                                 .color = pal::coin}));
   banner.SetActive(false);
   labels.banner = Ref<Object>(&banner);
 }
@@ -189,10 +199,12 @@ void BuildWorldMap(engine::scene::Scene& scene, Object& mapLayer) {
   map.cursorTemplate = BuildMapCursor;
 
   auto& labels = mapLayer.Add<WorldMapLabels>();
-  Object& names = Place(mapLayer, "CountryNames", {0, 0}, {1080, 1920});
+  Object& names = Place(mapLayer, {.name = "CountryNames", .anchor = {0, 0}, .size = {1080, 1920}});
   names.Get<Rect>()->pivot = {0, 0};
   for (const auto& c : content.countries) {
-    Label& name = Keyed(TextBox(names, "CountryName", "", 60, {0, 0}, {460, 84}), "country." + c.code);
+    Label& name = TextBox(
+        names,
+        {.name = "CountryName", .key = "country." + c.code, .size = 60, .anchor = {0, 0}, .box = {460, 84}});
     name.outlineWidth = 7;
     name.object().Get<Rect>()->pivot = {0.5f, 0.5f};  // centred over its point
     labels.nameAnchors.push_back(content.origin + glm::vec3(c.center.x, 0.5f, c.center.y + c.size.y * 0.5f));

@@ -245,8 +245,8 @@ TEST(References, EveryTextSoundAndAssetThatTheSourcesAskForExists) {
   const Referenced r = FromSources();
   // The scan itself reads each kind of call: a scan that silently found nothing would pass.
   EXPECT_TRUE(r.texts.count("common.you"));      // Tr("common.you")
-  EXPECT_TRUE(r.texts.count("leagues.title"));   // Keyed(kit::Title(...), "leagues.title")
-  EXPECT_TRUE(r.texts.count("quests.title"));    // label.key = "quests.title"
+  EXPECT_TRUE(r.texts.count("lose.revenge"));    // Keyed(revenge, "lose.revenge")
+  EXPECT_TRUE(r.texts.count("quests.title"));    // kit::Title(card, {.key = "quests.title", ...})
   EXPECT_TRUE(r.sounds.count("newRankUp"));      // PlaySound(flag ? "newRankUp" : "fanfare")
   EXPECT_TRUE(r.sounds.count("itemConnected"));  // kBoostSound = "itemConnected"
   EXPECT_TRUE(r.sounds.count("shot3"));          // SoundRange SFX{"shot", {1, 4}}

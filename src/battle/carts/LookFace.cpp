@@ -27,9 +27,14 @@ engine::ui::Image* LookFace(Object& o, SkinType type, int index) {
     const glm::vec2 inner = o.Get<Rect>()->size - glm::vec2(16);
     for (int i = 0; i < n; ++i) {
       const float f = static_cast<float>(i) / n;
-      Object& band = def->vertical
-                         ? Place(o, "Band", {0, 0.5f}, {inner.x / n, inner.y}, {8 + inner.x * f, 0})
-                         : Place(o, "Band", {0.5f, 0}, {inner.x, inner.y / n}, {0, 8 + inner.y * f});
+      Object& band = def->vertical ? Place(o, {.name = "Band",
+                                               .anchor = {0, 0.5f},
+                                               .size = {inner.x / n, inner.y},
+                                               .position = {8 + inner.x * f, 0}})
+                                   : Place(o, {.name = "Band",
+                                               .anchor = {0.5f, 0},
+                                               .size = {inner.x, inner.y / n},
+                                               .position = {0, 8 + inner.y * f}});
       band.Get<Rect>()->pivot = def->vertical ? glm::vec2{0, 0.5f} : glm::vec2{0.5f, 0};
       Backing(band, ToUi(def->bands[static_cast<size_t>(i)]), 0);
     }
@@ -37,7 +42,7 @@ engine::ui::Image* LookFace(Object& o, SkinType type, int index) {
   }
   Backing(o, pal::white, 36, 6);
   const glm::vec2 s = o.Get<Rect>()->size;
-  auto& icon = Picture(Place(o, "Icon", {0.5f, 0.5f}, s * 0.84f), def->icon);
+  auto& icon = Picture(Place(o, {.name = "Icon", .size = s * 0.84f}), def->icon);
   icon.swatches = {ToUi(def->color), ToUi(def->accent)};
   return &icon;
 }
@@ -51,7 +56,7 @@ void ShowLook(Object& slot, SkinType type, int index) {
     if (child->name == name && !child->IsDestroyed()) return;
   for (auto& child : slot.children()) child->Destroy();
   auto* rect = slot.Get<Rect>();
-  Object& look = Place(slot, name, {0.5f, 0.5f}, rect ? rect->size : glm::vec2(100));
+  Object& look = Place(slot, {.name = name, .size = rect ? rect->size : glm::vec2(100)});
   LookFace(look, type, index);
 }
 

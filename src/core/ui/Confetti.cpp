@@ -34,7 +34,8 @@ void Confetti(engine::scene::Object& layer, glm::vec2 at) {
   auto& random = engine::base::Random::Cosmetic();
   const engine::ui::Color colors[] = {pal::ink, pal::enemy, pal::go, pal::coin, pal::video};
   for (int i = 0; i < 36; ++i) {
-    engine::scene::Object& bit = Place(layer, "Confetti", {0, 0}, {26, 40}, at);
+    engine::scene::Object& bit =
+        Place(layer, {.name = "Confetti", .anchor = {0, 0}, .size = {26, 40}, .position = at});
     bit.Get<engine::ui::Rect>()->overlay = true;  // flies over whatever it passes
     // One white picture tinted per bit: a burst then draws in one call, where rounded shapes that
     // overlap would cost calls by the bit.

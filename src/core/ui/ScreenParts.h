@@ -21,11 +21,16 @@ namespace core::ui::parts {
 // player holds skipits and one would be spent instead.
 void PayLooks(core::ui::SkipitButton& reward, engine::scene::Object& button);
 
-// A child object with a rect anchored at `anchor` (fractions of the parent), of `size` design units.
-inline engine::scene::Object& Place(engine::scene::Object& parent, std::string name, glm::vec2 anchor,
-                                    glm::vec2 size, glm::vec2 position = {}) {
-  auto& o = parent.CreateChild(std::move(name));
-  o.Add<engine::ui::Rect>().At(anchor, size, position);
+struct PlaceDef {
+  std::string name;
+  glm::vec2 anchor{0.5f};  // fractions of the parent
+  glm::vec2 size{0};       // design units
+  glm::vec2 position{0};   // design units from the anchor
+};
+// A child object with a rect anchored in its parent.
+inline engine::scene::Object& Place(engine::scene::Object& parent, PlaceDef def) {
+  auto& o = parent.CreateChild(std::move(def.name));
+  o.Add<engine::ui::Rect>().At(def.anchor, def.size, def.position);
   return o;
 }
 
@@ -59,46 +64,61 @@ inline engine::ui::Image& Backing(engine::scene::Object& o, engine::ui::Color co
   return image;
 }
 
-// A bar that only shows a value: a dark rounded track and a fill of `fillColor` up to the value.
-inline engine::ui::Slider& ValueBar(engine::scene::Object& parent, std::string name, glm::vec2 size,
-                                    engine::ui::Color fillColor) {
-  auto& o = parent.CreateChild(std::move(name));
-  o.Add<engine::ui::Rect>().size = size;
-  Backing(o, engine::ui::Darker(engine::ui::kit::palette::night, 0.1f), size.y / 2, 6);
+struct BarDef {
+  std::string name;
+  glm::vec2 size{0};
+  engine::ui::Color fill = engine::ui::kit::palette::go;
+};
+// A bar that only shows a value: a dark rounded track and a fill of `fill` up to the value.
+inline engine::ui::Slider& ValueBar(engine::scene::Object& parent, BarDef def) {
+  auto& o = parent.CreateChild(std::move(def.name));
+  o.Add<engine::ui::Rect>().size = def.size;
+  Backing(o, engine::ui::Darker(engine::ui::kit::palette::night, 0.1f), def.size.y / 2, 6);
   auto& fill = o.CreateChild("Fill");
   auto& fillRect = fill.Add<engine::ui::Rect>();
-  Backing(fill, fillColor, size.y / 2);
+  Backing(fill, def.fill, def.size.y / 2);
   auto& slider = o.Add<engine::ui::Slider>();
   slider.interactable = false;
   slider.fill = engine::scene::Ref<engine::ui::Rect>(&fillRect);
   return slider;
 }
 
-// One line of type in its own box, shrunk to fit down to `minScale` of its size; white type gets the
-// heavy outline.
-inline engine::ui::Label& TextBox(engine::scene::Object& parent, std::string name, std::string text,
-                                  float size, glm::vec2 anchor, glm::vec2 box, glm::vec2 position = {},
-                                  engine::ui::Color color = engine::ui::kit::palette::white,
-                                  float minScale = 0.4f) {
-  auto& o = Place(parent, std::move(name), anchor, box, position);
-  auto& label = o.Add<engine::ui::Label>(std::move(text), size);
-  label.color = color;
-  label.outlineWidth = color == engine::ui::kit::palette::white ? 8 : 0;
+struct CaptionDef {
+  std::string name;
+  std::string text;
+  std::string key;  // shown in place of `text` when set, from the first frame on
+  float size = 60;
+  glm::vec2 anchor{0.5f};  // of the box, as Place's
+  glm::vec2 box{0};
+  glm::vec2 position{0};
+  engine::ui::Color color = engine::ui::kit::palette::white;
+  bool wrap = false;
+  float minScale = 0;  // the smallest the type shrinks to, of `size`; 0 for the helper's own
+};
+
+// One line of type in its own box, shrunk to fit down to 0.4 of its size unless `minScale` says
+// otherwise; white type gets the heavy outline.
+inline engine::ui::Label& TextBox(engine::scene::Object& parent, CaptionDef def) {
+  auto& o = Place(
+      parent, {.name = std::move(def.name), .anchor = def.anchor, .size = def.box, .position = def.position});
+  auto& label = o.Add<engine::ui::Label>(std::move(def.text), def.size);
+  label.color = def.color;
+  label.outlineWidth = def.color == engine::ui::kit::palette::white ? 8 : 0;
   label.outlineColor = engine::ui::kit::palette::outline;
   label.shrinkToFit = true;
-  label.minFontSize = size * minScale;
+  label.minFontSize = def.size * (def.minScale > 0 ? def.minScale : 0.4f);
+  label.wrap = def.wrap;
+  if (!def.key.empty()) label.SetKey(std::move(def.key));
   return label;
 }
 
-// The menus' caption: shrinks to half its size at most, and wraps over lines when asked.
-inline engine::ui::Label& Caption(engine::scene::Object& parent, std::string name, std::string text,
-                                  float size, glm::vec2 anchor, glm::vec2 box, glm::vec2 position = {},
-                                  engine::ui::Color color = engine::ui::kit::palette::white,
-                                  bool wrap = false) {
-  auto& label = TextBox(parent, std::move(name), std::move(text), size, anchor, box, position, color, 0.5f);
-  label.wrap = wrap;
-  return label;
+// The menus' caption: a text box that shrinks to half its size at most.
+inline engine::ui::Label& Caption(engine::scene::Object& parent, CaptionDef def) {
+  if (def.minScale <= 0) def.minScale = 0.5f;
+  return TextBox(parent, std::move(def));
 }
+
+// The menus' caption: shrinks to half its size at most, and wraps over lines when asked.
 
 // A full-screen dim that swallows presses behind a dialog.
 inline void Dim(engine::scene::Object& screen) {
@@ -111,8 +131,7 @@ inline void Dim(engine::scene::Object& screen) {
 
 // Shows the current language's text of `key` from now on, following a change of language at once.
 inline engine::ui::Label& Keyed(engine::ui::Label& label, std::string key, engine::ui::Tokens tokens = {}) {
-  label.key = std::move(key);
-  label.tokens = std::move(tokens);
+  label.SetKey(std::move(key), std::move(tokens));
   return label;
 }
 inline engine::ui::Button& Keyed(engine::ui::Button& button, std::string key) {

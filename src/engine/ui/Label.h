@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layouter.h"
@@ -25,6 +26,12 @@ class Label : public scene::Comp<Label, Graphic>, public Layouter {
   // layout so that a change of language shows at once.
   std::string key;
   Tokens tokens;
+  // Sets `key` and takes its text now, so that what reads the label before the first layout sees it too.
+  void SetKey(std::string k, Tokens t = {}) {
+    key = std::move(k);
+    tokens = std::move(t);
+    text = Localization::Get().Text(key, tokens);
+  }
   float fontSize = 60;
   bool wrap = false;
   bool shrinkToFit = false;

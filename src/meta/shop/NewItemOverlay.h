@@ -159,7 +159,7 @@ class NewItemOverlay : public engine::scene::Comp<NewItemOverlay> {
   void ShowFace(SkinType type, int index, const std::string& caption, bool landed) {
     if (auto* f = face.Get()) {
       for (auto& child : f->children()) child->Destroy();
-      Object& inner = Place(*f, "Look", {0.5f, 0.5f}, {360, 360});
+      Object& inner = Place(*f, {.name = "Look", .size = {360, 360}});
       LookFace(inner, type, index);
     }
     if (auto* n = name.Get()) n->text = caption;

@@ -154,24 +154,24 @@ Object& AdScreen::BuildFullScreen(Object& slot, const AdView& view) {
   auto& root = Backdrop(slot, ViewName(view.format), BackdropOf(view.format));
   auto& screen = Content(root);
   TestAdBadge(screen, Tr("ad.testAd"));
-  auto& card = kit::Card(screen, "AdCard");
-  kit::Title(card, Tr(TitleKey(view.format)));
-  Keyed(kit::Text(card, Tr("ad.standIn")), "ad.standIn");
+  auto& card = kit::Card(screen, {.name = "AdCard"});
+  kit::Title(card, {.text = Tr(TitleKey(view.format))});
+  kit::Text(card, {.key = "ad.standIn"});
   // Which ad the player's privacy choice allows, as of this ad.
   personalisedShown_ = view.personalised ? 1 : 0;
   const char* picked = view.personalised ? "ad.personalised" : "ad.notPersonalised";
-  Named(Keyed(kit::Text(card, Tr(picked),
-                        {.size = 44, .height = 70, .color = kit::palette::night, .outline = 0}),
-              picked),
-        "AdPersonalisation");
-  Named(kit::Title(card, "", {.size = 260, .height = 300, .color = kit::palette::coin}), "Countdown");
-  Named(kit::Text(card, ""), "AdNote");
+  Named(kit::Text(card, {.key = picked, .size = 44, .height = 70}), "AdPersonalisation");
+  Named(kit::Title(card, {.size = 260, .height = 300, .color = kit::palette::coin}), "Countdown");
+  Named(kit::Text(card, {}), "AdNote");
   // As wide as the card: the caption counts down ("CLOSE IN 5") and is long in some languages.
-  kit::Button(card, "AdCloseButton", Tr("common.close"), kit::Style::go,
-              [close = view.close] {
-                if (close) close();
-              },
-              {.size = {800, 180}});
+  kit::Button(card, {.name = "AdCloseButton",
+                     .text = Tr("common.close"),
+                     .style = kit::Style::go,
+                     .onClick =
+                         [close = view.close] {
+                           if (close) close();
+                         },
+                     .size = {800, 180}});
   UpdateFullScreen(root, view);
   return root;
 }
@@ -256,16 +256,13 @@ Object& AdScreen::BuildSquare(Object& slot, const AdView& view) {
   column.spacing = 10;
   column.along = ui::Align::center;
   const ui::Color ink = native ? kit::palette::night : kit::palette::white;
-  Keyed(kit::Title(body, Tr(TitleKey(view.format)),
-                   {.size = 90,
+  kit::Title(body, {.key = TitleKey(view.format),
+                    .size = 90,
                     .height = 120,
                     .width = kSquareSide - 60,
                     .color = ink,
-                    .outline = native ? 0.0f : 8.0f}),
-        TitleKey(view.format));
-  Keyed(kit::Text(body, Tr("ad.standIn"),
-                  {.size = 48, .height = 120, .width = kSquareSide - 60, .color = ink, .outline = 0}),
-        "ad.standIn");
+                    .outline = native ? 0.0f : 8.0f});
+  kit::Text(body, {.key = "ad.standIn", .size = 48, .height = 120, .width = kSquareSide - 60, .color = ink});
   return o;
 }
 

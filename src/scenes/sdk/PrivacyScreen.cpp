@@ -29,9 +29,7 @@ engine::ui::Toggle& Switch(engine::scene::Object& card, std::string name, std::s
   row.Add<ui::Rect>().size = {800, 140};
   auto& layout = row.Add<ui::Row>();
   layout.spacing = 30;
-  auto& label =
-      kit::Text(row, std::move(text),
-                {.size = 56, .height = 140, .width = 570, .color = kit::palette::night, .outline = 0});
+  auto& label = kit::Text(row, {.text = std::move(text), .size = 56, .height = 140, .width = 570});
   label.horizontal = ui::Align::start;
   auto& o = row.CreateChild(std::move(name));
   o.Add<ui::Rect>().size = {200, 130};
@@ -40,15 +38,20 @@ engine::ui::Toggle& Switch(engine::scene::Object& card, std::string name, std::s
   base.cornerRadius = 44;
   base.outlineWidth = 6;
   base.outlineColor = kit::palette::outline;
-  kit::Title(o, core::ui::parts::Tr("privacy.off"),
-             {.size = 56, .height = 130, .width = 200, .color = kit::palette::night, .outline = 0});
+  kit::Title(o, {.text = core::ui::parts::Tr("privacy.off"),
+                 .size = 56,
+                 .height = 130,
+                 .width = 200,
+                 .color = kit::palette::night,
+                 .outline = 0});
   auto& mark = o.CreateChild("Mark");
   mark.Add<ui::Rect>().Fill(6, 6, 6, 6);
   auto& face = mark.Add<ui::Image>();
   face.color = kit::palette::go;
   face.cornerRadius = 38;
-  kit::Title(mark, core::ui::parts::Tr("privacy.on"),
-             {.size = 56, .height = 118, .width = 188, .outline = 6});
+  kit::Title(
+      mark,
+      {.text = core::ui::parts::Tr("privacy.on"), .size = 56, .height = 118, .width = 188, .outline = 6});
   auto& toggle = o.Add<ui::Toggle>();
   toggle.mark = &mark;
   toggle.Set(on, false);
@@ -103,27 +106,38 @@ void PrivacyScreen::ShowPrivacyChoice(const ConsentChoice& current,
   Discard(view_.Get());
   auto& root = Backdrop(object(), "PrivacyScreen", kit::palette::night);
   auto& screen = Content(root);
-  auto& card = kit::Card(screen, "PrivacyCard");
+  auto& card = kit::Card(screen, {.name = "PrivacyCard"});
   // On a tall screen the privacy shield fills the band over the card.
-  auto& emblem = core::ui::parts::Place(screen, "PrivacyEmblem", {0.5f, 0}, {320, 320});
+  auto& emblem =
+      core::ui::parts::Place(screen, {.name = "PrivacyEmblem", .anchor = {0.5f, 0}, .size = {320, 320}});
   core::ui::parts::Picture(emblem, "icons/shield.svg");
   emblem.Add<BandEmblem>().card = engine::scene::Ref<engine::ui::Rect>(card.Get<engine::ui::Rect>());
-  kit::Title(card, core::ui::parts::Tr("privacy.title"));
-  kit::Text(card, core::ui::parts::Tr("privacy.ask"),
-            {.size = 52, .height = 300, .color = kit::palette::night, .outline = 0});
+  kit::Title(card, {.text = core::ui::parts::Tr("privacy.title")});
+  kit::Text(card, {.text = core::ui::parts::Tr("privacy.ask"), .size = 52, .height = 300});
   auto& analytics =
       Switch(card, "PrivacyAnalyticsToggle", core::ui::parts::Tr("privacy.analytics"), current.analytics);
   auto& ads = Switch(card, "PrivacyAdsToggle", core::ui::parts::Tr("privacy.ads"), current.ads);
-  kit::Button(card, "PrivacyAcceptButton", core::ui::parts::Tr("privacy.accept"), kit::Style::go,
-              [this] { Choose({.ads = true, .analytics = true}); }, {.size = {800, 170}});
-  kit::Button(card, "PrivacyDeclineButton", core::ui::parts::Tr("privacy.decline"), kit::Style::paper,
-              [this] { Choose({.ads = false, .analytics = false}); }, {.size = {800, 150}});
+  kit::Button(card, {.name = "PrivacyAcceptButton",
+                     .text = core::ui::parts::Tr("privacy.accept"),
+                     .style = kit::Style::go,
+                     .onClick = [this] { Choose({.ads = true, .analytics = true}); },
+                     .size = {800, 170}});
+  kit::Button(card, {.name = "PrivacyDeclineButton",
+                     .text = core::ui::parts::Tr("privacy.decline"),
+                     .style = kit::Style::paper,
+                     .onClick = [this] { Choose({.ads = false, .analytics = false}); },
+                     .size = {800, 150}});
   engine::scene::Ref<engine::ui::Toggle> analyticsRef(&analytics), adsRef(&ads);
-  kit::Button(card, "PrivacySaveButton", core::ui::parts::Tr("privacy.save"), kit::Style::ink,
-              [this, analyticsRef, adsRef] {
-                Choose({.ads = adsRef && adsRef->isOn(), .analytics = analyticsRef && analyticsRef->isOn()});
-              },
-              {.size = {800, 150}, .fontSize = 64});
+  kit::Button(card, {.name = "PrivacySaveButton",
+                     .text = core::ui::parts::Tr("privacy.save"),
+                     .style = kit::Style::ink,
+                     .onClick =
+                         [this, analyticsRef, adsRef] {
+                           Choose({.ads = adsRef && adsRef->isOn(),
+                                   .analytics = analyticsRef && analyticsRef->isOn()});
+                         },
+                     .size = {800, 150},
+                     .fontSize = 64});
   view_ = &root;
 }
 

@@ -37,8 +37,8 @@ void StoreDialog::ShowPurchase(const platform::sdk::PurchaseRequest& request) {
   Discard(view_.Get());
   auto& root = Backdrop(object(), "StoreDialog", {0.06f, 0.08f, 0.16f, 0.78f});
   auto& screen = Content(root);
-  auto& card = kit::Card(screen, "StoreCard");
-  kit::Text(card, Tr("store.title"), {.size = 56, .height = 80, .color = kit::palette::ink, .outline = 0});
+  auto& card = kit::Card(screen, {.name = "StoreCard"});
+  kit::Text(card, {.text = Tr("store.title"), .size = 56, .height = 80, .color = kit::palette::ink});
   // One of the bank's packs shows its picture above its name.
   const auto* offers = meta::offers::OfferService::inst.Get();
   if (const auto* offer = offers ? offers->Find(request.product.id) : nullptr;
@@ -49,19 +49,24 @@ void StoreDialog::ShowPurchase(const platform::sdk::PurchaseRequest& request) {
     picture.Add<engine::ui::Rect>().At({0.5f, 0.5f}, {200, 200});
     Picture(picture, offer->icon);
   }
-  kit::Title(card, ProductTitle(request.product)).object().name = "StoreProduct";
-  kit::Title(card, request.product.price,
-             {.size = 150, .height = 180, .color = kit::palette::coin, .outline = 10})
+  kit::Title(card, {.text = ProductTitle(request.product)}).object().name = "StoreProduct";
+  kit::Title(
+      card,
+      {.text = request.product.price, .size = 150, .height = 180, .color = kit::palette::coin, .outline = 10})
       .object()
       .name = "StorePrice";
-  kit::Text(card, Tr("store.notice"), {.size = 58, .height = 170, .color = kit::palette::night, .outline = 0})
-      .object()
-      .name = "StoreNotice";
+  kit::Text(card, {.text = Tr("store.notice"), .size = 58, .height = 170}).object().name = "StoreNotice";
   platform::sdk::Store* store = store_;
-  kit::Button(card, "StoreBuyButton", Tr("store.buy"), kit::Style::go, [store] { store->Confirm(); },
-              {.size = {800, 180}});
-  kit::Button(card, "StoreCancelButton", Tr("store.cancel"), kit::Style::paper, [store] { store->Cancel(); },
-              {.size = {800, 160}});
+  kit::Button(card, {.name = "StoreBuyButton",
+                     .text = Tr("store.buy"),
+                     .style = kit::Style::go,
+                     .onClick = [store] { store->Confirm(); },
+                     .size = {800, 180}});
+  kit::Button(card, {.name = "StoreCancelButton",
+                     .text = Tr("store.cancel"),
+                     .style = kit::Style::paper,
+                     .onClick = [store] { store->Cancel(); },
+                     .size = {800, 160}});
   view_ = &root;
 }
 

@@ -72,7 +72,11 @@ Label& Text(Object& parent, std::string name, float size, glm::vec2 anchor, glm:
 
 engine::ui::Button& Button(Object& parent, std::string name, kit::Style style, glm::vec2 anchor,
                            glm::vec2 size, glm::vec2 position, std::string icon = {}) {
-  auto& b = kit::Button(parent, std::move(name), "", style, {}, {size, size.y * 0.42f, std::move(icon)});
+  auto& b = kit::Button(parent, {.name = std::move(name),
+                                 .style = style,
+                                 .size = size,
+                                 .fontSize = size.y * 0.42f,
+                                 .icon = std::move(icon)});
   b.object().Get<Rect>()->At(anchor, size, position);
   return b;
 }

@@ -54,11 +54,15 @@ class DrawAtAspect : public DrawInterfaceTest, public ::testing::WithParamInterf
 TEST_P(DrawAtAspect, DrawsCardsButtonsEdgesAndOutlinedText) {
   Object& screen = kit::Screen(*canvasObject, "WinScreen");
   kit::TopPanel(screen, {{"Coins", "icons/coin.svg", "1 250"}, {"Gems", "icons/gem.svg", "38"}});
-  Object& card = kit::Card(screen, "WinCard");
-  kit::Title(card, "YOU WIN");
-  kit::Text(card, "Your cart broke the enemy in 12 seconds. 日本語 ✨");
-  kit::Button(card, "NextButton", "NEXT", kit::Style::go, [] {});
-  kit::Button(card, "DoubleButton", "x2", kit::Style::video, [] {}, {{620, 180}, 76, "icons/video.svg"});
+  Object& card = kit::Card(screen, {.name = "WinCard"});
+  kit::Title(card, {.text = "YOU WIN"});
+  kit::Text(card, {.text = "Your cart broke the enemy in 12 seconds. 日本語 ✨"});
+  kit::Button(card, {.name = "NextButton", .text = "NEXT", .style = kit::Style::go, .onClick = [] {}});
+  kit::Button(card, {.name = "DoubleButton",
+                     .text = "x2",
+                     .style = kit::Style::video,
+                     .onClick = [] {},
+                     .icon = "icons/video.svg"});
   kit::TabBar(screen, {{"HomeTab", "icons/home.svg", "HOME", {}},
                        {"ShopTab", "icons/shop.svg", "SHOP", {}},
                        {"LeagueTab", "icons/league.svg", "LEAGUE", {}},
@@ -91,8 +95,9 @@ TEST_P(DrawAtAspect, DrawsCardsButtonsEdgesAndOutlinedText) {
 INSTANTIATE_TEST_SUITE_P(Aspects, DrawAtAspect, ::testing::Values(glm::vec2(540, 960), glm::vec2(540, 1260)));
 
 TEST_F(DrawInterfaceTest, PressedButtonSinksOntoItsEdge) {
-  Object& card = kit::Card(*canvasObject, "Card", {{920, 600}});
-  auto& button = kit::Button(card, "Go", "GO", kit::Style::enemy, [] {});
+  Object& card = kit::Card(*canvasObject, {.name = "Card", .size = {920, 600}});
+  auto& button =
+      kit::Button(card, {.name = "Go", .text = "GO", .style = kit::Style::enemy, .onClick = [] {}});
   Layout();
   const Box up = button.rect()->PixelBox();
   Pointer({Down(up.Center())});

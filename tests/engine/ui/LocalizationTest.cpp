@@ -6,11 +6,15 @@
 #include "UiFixture.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/kit/Kit.h"
 
 using namespace engine;
+using ui::Label;
 using ui::Localization;
+namespace kit = engine::ui::kit;
 
 namespace {
 
@@ -97,6 +101,28 @@ TEST_F(LocalizationTest, LabelWithAKeyFollowsTheLanguage) {
   Localization::Get().SetLanguage("de");
   Layout();
   EXPECT_EQ(label.text, "40 Münzen gewonnen");
+}
+
+// What reads a keyed caption before the first layout (a size check, a copy of its text) sees the table's
+// text, not an empty one; the language still follows after.
+TEST_F(LocalizationTest, KitCaptionsTakeTheirKeysTextAtOnce) {
+  auto& card = kit::Card(*canvasObject, {.name = "Card"});
+  const Label& title = kit::Title(card, {.key = "hello"});
+  const Label& text = kit::Text(card, {.key = "win", .tokens = {{"coins", "40"}}});
+  const Label& button =
+      *kit::Button(card, {.name = "Ok", .key = "hello"}).object().GetInChildren<Label>(true);
+  const Label& plain = kit::Title(card, {.text = "AS WRITTEN"});
+  EXPECT_EQ(title.text, "Hello");
+  EXPECT_EQ(text.text, "Win 40 coins");
+  EXPECT_EQ(button.text, "Hello");
+  EXPECT_EQ(plain.text, "AS WRITTEN");
+  EXPECT_TRUE(plain.key.empty());
+  Localization::Get().SetLanguage("de");
+  Layout();
+  EXPECT_EQ(title.text, "Hallo");
+  EXPECT_EQ(text.text, "40 Münzen gewonnen");
+  EXPECT_EQ(button.text, "Hallo");
+  EXPECT_EQ(plain.text, "AS WRITTEN");
 }
 
 }  // namespace

@@ -86,8 +86,8 @@ scene::Object& Screen(scene::Object& canvas, std::string name) {
   return o;
 }
 
-scene::Object& Card(scene::Object& parent, std::string name, const CardDef& def) {
-  auto& o = parent.CreateChild(std::move(name));
+scene::Object& Card(scene::Object& parent, CardDef def) {
+  auto& o = parent.CreateChild(std::move(def.name));
   o.Add<Rect>().At(def.anchor, def.size, def.position);
   auto& image = Shape(o, ColorOf(def.style), kCardRadius, kEdge * 1.5f);
   image.outlineWidth = 6;
@@ -99,23 +99,31 @@ scene::Object& Card(scene::Object& parent, std::string name, const CardDef& def)
   return o;
 }
 
-Label& Title(scene::Object& parent, std::string text, const TextDef& def) {
+Label& Title(scene::Object& parent, TitleDef def) {
   auto& o = parent.CreateChild("Title");
   o.Add<Rect>().size = {WidthIn(parent, def.width), def.height};
-  Label& label = Caption(o, std::move(text), def.size, def.color, def.outline);
+  Label& label = Caption(o, std::move(def.text), def.size, def.color, def.outline);
   label.wrap = def.wrap;
+  if (!def.key.empty()) label.SetKey(std::move(def.key));
   return label;
 }
 
-Label& Text(scene::Object& parent, std::string text, TextDef def) {
-  Label& label = Title(parent, std::move(text), def);
+Label& Text(scene::Object& parent, TextDef def) {
+  Label& label = Title(parent, {.text = std::move(def.text),
+                                .size = def.size,
+                                .height = def.height,
+                                .width = def.width,
+                                .color = def.color,
+                                .outline = 0,
+                                .wrap = def.wrap});
+  if (!def.key.empty()) label.SetKey(std::move(def.key), std::move(def.tokens));
   label.object().name = "Text";
   return label;
 }
 
-ui::Button& Button(scene::Object& parent, std::string name, std::string text, Style style,
-                   std::function<void()> onClick, const ButtonDef& def) {
-  auto& o = parent.CreateChild(std::move(name));
+ui::Button& Button(scene::Object& parent, ButtonDef def) {
+  const Style style = def.style;
+  auto& o = parent.CreateChild(std::move(def.name));
   const glm::vec2 size = glm::max(def.size, glm::vec2(kMinTap));
   o.Add<Rect>().size = size;
   auto& face = Shape(o, ColorOf(style), kRadius, kEdge);
@@ -123,7 +131,7 @@ ui::Button& Button(scene::Object& parent, std::string name, std::string text, St
   face.outlineColor = palette::outline;
   auto& button = o.Add<ui::Button>();
   button.sinkDepth = kEdge * 0.75f;
-  if (onClick) button.Own(button.onClick.Subscribe(std::move(onClick)));
+  if (def.onClick) button.Own(button.onClick.Subscribe(std::move(def.onClick)));
 
   // The caption sits on the face, above the edge; an icon takes a square at its left.
   auto& caption = o.CreateChild("Caption");
@@ -136,23 +144,24 @@ ui::Button& Button(scene::Object& parent, std::string name, std::string text, St
     caption.Add<Rect>().Fill(36 + iconSide + 10, 10, 24, kEdge + 10);
   const Color ink = style == Style::paper || style == Style::coin ? palette::night : palette::white;
   // A long word of another language takes a second line before it shrinks past reading.
-  Caption(caption, std::move(text), def.fontSize, ink, ink == palette::white ? 7 : 0).wrap = true;
+  auto& label = Caption(caption, std::move(def.text), def.fontSize, ink, ink == palette::white ? 7 : 0);
+  label.wrap = true;
+  if (!def.key.empty()) label.SetKey(std::move(def.key));
   if (!def.icon.empty()) Icon(o, def.icon, glm::vec2(iconSide), {0, 0.5f}, {36, -kEdge / 2});
   return button;
 }
 
-Label& Amount(scene::Object& parent, std::string name, const std::string& icon, std::string value,
-              const AmountDef& def) {
-  auto& o = parent.CreateChild(std::move(name));
+Label& Amount(scene::Object& parent, AmountDef def) {
+  auto& o = parent.CreateChild(std::move(def.name));
   o.Add<Rect>().size = def.size;
   auto& pill = Shape(o, Darker(palette::night, 0.1f), def.size.y / 2, 0);
   pill.color.a = 0.85f;
   pill.raycastTarget = false;
   const float side = def.size.y * 1.05f;
-  Icon(o, icon, glm::vec2(side), {0, 0.5f}, {-side * 0.25f, 0});
+  Icon(o, def.icon, glm::vec2(side), {0, 0.5f}, {-side * 0.25f, 0});
   auto& caption = o.CreateChild("Value");
   caption.Add<Rect>().Fill(side * 0.85f, 0, 24, 0);
-  return Caption(caption, std::move(value), def.fontSize, palette::white, 6);
+  return Caption(caption, std::move(def.value), def.fontSize, palette::white, 6);
 }
 
 scene::Object& TopPanel(scene::Object& screen, std::vector<AmountItem> amounts) {
@@ -167,8 +176,11 @@ scene::Object& TopPanel(scene::Object& screen, std::vector<AmountItem> amounts) 
   row.padding = {40, 20, 40, 20};
   row.along = Align::center;
   // Three pills and their icons, which stand out a quarter to the left, stay inside 1080 units.
-  const AmountDef pill{.size = {300, 110}};
-  for (AmountItem& a : amounts) Amount(o, std::move(a.name), a.icon, std::move(a.value), pill);
+  for (AmountItem& a : amounts)
+    Amount(o, {.name = std::move(a.name),
+               .icon = std::move(a.icon),
+               .value = std::move(a.value),
+               .size = {300, 110}});
   return o;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/Color.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/Stack.h"
 
 namespace engine::scene {
@@ -17,10 +18,12 @@ class Label;
 }  // namespace engine::ui
 
 // The widget kit: screens written as nested calls that read like their outline,
-//   auto& card = kit::Card(root, "WinCard");
-//   kit::Title(card, "YOU WIN");
-//   kit::Button(card, "NextButton", "NEXT", kit::Style::go, onNext);
-// Sizes are design units of the 1080-wide canvas. Containers stack their children in a column.
+//   auto& card = kit::Card(root, {.name = "WinCard"});
+//   kit::Title(card, {.key = "win.title"});
+//   kit::Button(card, {.name = "NextButton", .key = "common.next", .onClick = onNext});
+// Each call takes one definition with named fields, its defaults in the struct. Sizes are design units of
+// the 1080-wide canvas. Containers stack their children in a column. A `key` names the text in the
+// strings table: the label shows it from the first frame on and follows a change of language.
 namespace engine::ui::kit {
 
 namespace palette {
@@ -47,6 +50,7 @@ Image& Fill(scene::Object& o, Color color, float radius, float outline = 0);
 scene::Object& Screen(scene::Object& canvas, std::string name);
 
 struct CardDef {
+  std::string name;
   glm::vec2 size{920, 0};  // a height of 0 fits the content
   glm::vec2 anchor{0.5f, 0.5f};
   glm::vec2 position{0};
@@ -55,9 +59,11 @@ struct CardDef {
   Padding padding{60, 60, 60, 80};
 };
 // A rounded card with a darker lower edge; its children stack in a column.
-scene::Object& Card(scene::Object& parent, std::string name, const CardDef& def = {});
+scene::Object& Card(scene::Object& parent, CardDef def);
 
-struct TextDef {
+struct TitleDef {
+  std::string text;
+  std::string key;  // shown in place of `text` when set
   float size = 110;
   float height = 150;
   float width = 0;  // 0: the parent's inner width when it stacks, else 800
@@ -66,26 +72,43 @@ struct TextDef {
   bool wrap = true;
 };
 // Heavy white outlined type, shrunk (and broken into lines) to fit its box.
-Label& Title(scene::Object& parent, std::string text, const TextDef& def = {});
-// Body text in night blue, wrapped.
-Label& Text(scene::Object& parent, std::string text, TextDef def = {60, 160, 0, palette::night, 0, true});
+Label& Title(scene::Object& parent, TitleDef def);
+
+struct TextDef {
+  std::string text;
+  std::string key;
+  Tokens tokens;  // filled into the key's text
+  float size = 60;
+  float height = 160;
+  float width = 0;
+  Color color = palette::night;
+  bool wrap = true;
+};
+// Body text without an outline, in night blue and wrapped unless asked otherwise.
+Label& Text(scene::Object& parent, TextDef def);
 
 struct ButtonDef {
+  std::string name;
+  std::string text;
+  std::string key;  // the caption's text key, shown in place of `text` when set
+  Style style = Style::go;
+  std::function<void()> onClick;  // kept as long as the button lives
   glm::vec2 size{620, 180};
   float fontSize = 76;
   std::string icon;  // drawn left of the text
 };
-// A thick button that sinks when pressed; `onClick` is kept as long as the button lives.
-ui::Button& Button(scene::Object& parent, std::string name, std::string text, Style style,
-                   std::function<void()> onClick, const ButtonDef& def = {});
+// A thick button that sinks when pressed.
+ui::Button& Button(scene::Object& parent, ButtonDef def);
 
 struct AmountDef {
+  std::string name;
+  std::string icon;
+  std::string value;
   glm::vec2 size{320, 110};
   float fontSize = 64;
 };
 // An icon beside an amount, on a dark pill; returns the label to change the amount.
-Label& Amount(scene::Object& parent, std::string name, const std::string& icon, std::string value,
-              const AmountDef& def = {});
+Label& Amount(scene::Object& parent, AmountDef def);
 
 // The top panel of amounts, across the top of a screen.
 struct AmountItem {

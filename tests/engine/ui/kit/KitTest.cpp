@@ -16,10 +16,12 @@ class KitTest : public UiTest, public ::testing::WithParamInterface<glm::vec2> {
   void Build() {
     Object& screen = kit::Screen(*canvasObject, "WinScreen");
     kit::TopPanel(screen, {{"Coins", "icons/coin.svg", "12 500"}, {"Gems", "icons/gem.svg", "38"}});
-    Object& card = kit::Card(screen, "WinCard");
-    kit::Title(card, "CONGRATULATIONS, CHAMPION");
-    kit::Button(card, "NextButton", "NEXT", kit::Style::go, [this] { ++nexts; });
-    kit::Button(card, "Tiny", "?", kit::Style::paper, {}, {{40, 40}});
+    Object& card = kit::Card(screen, {.name = "WinCard"});
+    kit::Title(card, {.text = "CONGRATULATIONS, CHAMPION"});
+    kit::Button(card, {.name = "NextButton", .text = "NEXT", .style = kit::Style::go, .onClick = [this] {
+                         ++nexts;
+                       }});
+    kit::Button(card, {.name = "Tiny", .text = "?", .style = kit::Style::paper, .size = {40, 40}});
     tabs = &kit::TabBar(screen, {{"HomeTab", "icons/home.svg", "HOME", [this] { ++homes; }},
                                  {"ShopTab", "icons/shop.svg", "SHOP", {}},
                                  {"LeagueTab", "icons/league.svg", "LEAGUE", {}},
