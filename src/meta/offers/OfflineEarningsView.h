@@ -11,15 +11,12 @@
 #include "engine/base/Watch.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/DateTime.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/offers/OfflineEarnings.h"
 #include "platform/prefs/Preferences.h"
 
 namespace meta::offers {
 
-namespace kit = engine::ui::kit;
 using namespace core::ui::parts;
 using core::controller::GameController;
 using core::services::OrvanePellix;
