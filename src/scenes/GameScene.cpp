@@ -16,6 +16,7 @@
 #include "battle/match/DestroyingWalls.h"
 #include "battle/match/EnemyRankManager.h"
 #include "battle/match/LevelManager.h"
+#include "battle/match/TimerLink.h"
 #include "core/config/FeatureManager.h"
 #include "core/controller/GameController.h"
 #include "core/save/SaveManager.h"
@@ -37,7 +38,6 @@
 #include "scenes/PowerUps.h"
 #include "scenes/Shell.h"
 #include "scenes/SuddenDeath.h"
-#include "scenes/TimerLink.h"
 #include "scenes/WebPage.h"
 
 namespace scenes {
@@ -112,7 +112,7 @@ void FrameDrawing(Scene& scene, battle::carts::Cart& cart) {
 // The battle timer is built in every fight scene; the controller arms it only with its feature on.
 void BindBattleTimer(Scene& scene, GameController& gc, BattleLink& battle) {
   auto& timer = BuildBattleTimer(scene);
-  auto& link = gc.object().Add<TimerLink>();
+  auto& link = gc.object().Add<battle::match::TimerLink>();
   link.timer = timer;
   gc.hooks.timer.Bind(link);
   timer.addWallsToCamera = [cam = battle.camera,

@@ -5,12 +5,9 @@
 namespace scenes {
 
 namespace kit = engine::ui::kit;
-namespace pal = engine::ui::kit::palette;
 using namespace core::ui::parts;
 using engine::scene::Object;
 using engine::scene::Ref;
-using engine::ui::Color;
-using engine::ui::Image;
 using engine::ui::Label;
 using meta::offers::Clock;
 using meta::offers::OfferService;

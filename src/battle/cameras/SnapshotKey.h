@@ -2,7 +2,6 @@
 #include "battle/cameras/CameraUtilities.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 namespace battle::cameras {
 

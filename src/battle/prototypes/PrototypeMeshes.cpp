@@ -1,5 +1,7 @@
 #include "battle/prototypes/PrototypeMeshes.h"
 
+#include "engine/render/MeshBuilder.h"
+
 namespace battle::prototypes {
 
 MeshRenderer& Solid(Object& o, MeshPtr (*make)(), glm::vec4 color, Shading shading) {

@@ -6,6 +6,7 @@
 #include "battle/prototypes/PrototypeMeshes.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Scene.h"
 
 namespace battle::prototypes {
 

@@ -3,7 +3,6 @@
 
 #include "engine/base/Watch.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 namespace core::debug {
 

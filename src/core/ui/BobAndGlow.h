@@ -2,7 +2,6 @@
 #include <cmath>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 

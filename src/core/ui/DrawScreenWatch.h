@@ -6,7 +6,6 @@
 
 #include "engine/base/Watch.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 namespace core::ui {
 

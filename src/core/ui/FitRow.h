@@ -8,7 +8,6 @@
 
 namespace core::ui {
 
-using engine::scene::Object;
 using engine::ui::Rect;
 
 // Shrinks the row's buttons so that every part held fits across the tray.

@@ -4,7 +4,6 @@
 
 #include "core/ui/Tutorial.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 namespace core::ui {
 

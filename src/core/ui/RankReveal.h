@@ -23,13 +23,10 @@
 namespace core::ui {
 
 namespace kit = engine::ui::kit;
-namespace pal = kit::palette;
 using namespace core::ui::parts;
-using engine::render::ParticleSystem;
 using engine::scene::Object;
 using engine::scene::Ref;
 using engine::ui::Image;
-using engine::ui::Label;
 using engine::ui::Rect;
 
 // The centre of `o` in design units from the top left of `layer`.

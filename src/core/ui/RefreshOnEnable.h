@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 namespace core::ui {
 

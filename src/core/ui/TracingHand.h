@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/ui/Rect.h"
 
 namespace core::ui {

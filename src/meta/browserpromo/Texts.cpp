@@ -1,5 +1,7 @@
 #include "meta/browserpromo/Texts.h"
 
+#include "core/ui/ScreenParts.h"
+
 namespace meta::browserpromo {
 
 using namespace core::ui::parts;

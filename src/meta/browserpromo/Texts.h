@@ -4,9 +4,7 @@
 #include <vector>
 
 #include "core/services/GoogleChromePromotionLocalisation.h"
-#include "core/ui/ScreenParts.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/ui/Label.h"
 
 namespace meta::browserpromo {

@@ -1,5 +1,7 @@
 #include "meta/chestroom/ChestroomPanel.h"
 
+#include "engine/render/ParticleSystem.h"
+
 namespace meta::chestroom {
 
 void ShowEffect(const Ref<Object>& o) {

@@ -49,17 +49,12 @@
 
 namespace meta::chestroom {
 
-namespace kit = engine::ui::kit;
-namespace pal = engine::ui::kit::palette;
 using namespace core::ui::parts;
-using battle::carts::SkinType;
-using core::services::OrvanePellix;
 using core::ui::Confetti;
 using engine::scene::Object;
 using engine::scene::Ref;
 using engine::tween::Ease;
 using engine::ui::Image;
-using engine::ui::Label;
 using engine::ui::Rect;
 
 // The keys held, in a side panel over the drawing and the fight: it slides in on the drawing screen, and

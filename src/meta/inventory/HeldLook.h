@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/inventory/InvButton.h"

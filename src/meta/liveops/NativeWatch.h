@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/base/Watch.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 namespace meta::liveops {
 

@@ -4,24 +4,15 @@
 #include <string>
 
 #include "core/controller/Flags.h"
-#include "core/services/AnalyticsController.h"
 #include "core/ui/ScreenParts.h"
 #include "core/ui/SkipitButton.h"
 #include "core/ui/UIManager.h"
-#include "engine/base/Log.h"
 #include "engine/base/Watch.h"
 #include "engine/scene/Scene.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/FitGroup.h"
-#include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Motion.h"
-#include "engine/ui/Rect.h"
 #include "engine/ui/kit/Kit.h"
-#include "meta/inventory/CartPart.h"
-#include "meta/inventory/RewardItem.h"
 #include "meta/offers/CooldownElement.h"
 #include "meta/offers/GunsBundle.h"
 #include "meta/offers/OfferService.h"
@@ -29,12 +20,9 @@
 namespace meta::offers {
 
 namespace kit = engine::ui::kit;
-namespace pal = engine::ui::kit::palette;
 using namespace core::ui::parts;
 using engine::scene::Object;
 using engine::scene::Ref;
-using engine::ui::Color;
-using engine::ui::Image;
 using engine::ui::Label;
 
 // The starter pack's amounts, as the bank and its pop-up say them.

@@ -30,7 +30,6 @@
 
 namespace meta::offers {
 
-namespace pal = engine::ui::kit::palette;
 using namespace core::ui::parts;
 using core::controller::GameController;
 using core::services::OrvanePellix;

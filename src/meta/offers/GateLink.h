@@ -18,9 +18,7 @@
 
 namespace meta::offers {
 
-namespace kit = engine::ui::kit;
 using namespace core::ui::parts;
-using core::services::OrvanePellix;
 using engine::scene::Object;
 using engine::scene::Ref;
 

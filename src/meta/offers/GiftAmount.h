@@ -2,7 +2,6 @@
 #include <string>
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/ui/Label.h"
 #include "meta/offers/OfferService.h"
 

@@ -4,7 +4,6 @@
 #include "core/ui/SkipitButton.h"
 #include "engine/base/Watch.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/ui/Label.h"
 #include "meta/offers/OfferService.h"
 

@@ -11,25 +11,23 @@
 #include "engine/base/Watch.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/DateTime.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/offers/OfflineEarnings.h"
 #include "platform/prefs/Preferences.h"
 
 namespace meta::offers {
 
-namespace kit = engine::ui::kit;
 using namespace core::ui::parts;
 using core::controller::GameController;
 using core::services::OrvanePellix;
 using engine::scene::Object;
 using engine::scene::Ref;
 
-// Hours of the local zone ahead of UTC, in seconds.
+// The local zone's offset from UTC, in seconds.
 double UtcOffsetSeconds();
 
-const std::string kPlacement =
+// The tripled earnings' video, named apart from the reward bubble's placement in this namespace.
+const std::string kTriplePlacement =
     core::services::AnalyticsController::Placement(core::services::AnalyticsController::RVType::triplecoin);
 
 class OfflineEarningsView : public engine::scene::Comp<OfflineEarningsView> {
@@ -78,7 +76,7 @@ class OfflineEarningsView : public engine::scene::Comp<OfflineEarningsView> {
         [self = Ref<OfflineEarningsView>(this)](bool watched) {
           if (self) self->TripleCoinCallback(watched);
         },
-        kPlacement);
+        kTriplePlacement);
   }
 
   // A video not watched to the end leaves the panel open for the plain claim.

@@ -9,9 +9,7 @@
 #include "battle/carts/Cart.h"
 #include "battle/carts/CartBounds.h"
 #include "battle/carts/CartBuilder.h"
-#include "battle/carts/LookFace.h"
 #include "battle/carts/Piece.h"
-#include "battle/carts/SkinCatalog.h"
 #include "battle/carts/SkinSet.h"
 #include "core/services/AudioManager.h"
 #include "core/ui/ScreenParts.h"
@@ -24,15 +22,11 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/FitGroup.h"
-#include "engine/ui/Grid.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/kit/Kit.h"
-#include "meta/offers/OfferService.h"
 #include "meta/shop/ShopService.h"
 
 namespace meta::shop {
@@ -40,12 +34,10 @@ namespace meta::shop {
 namespace kit = engine::ui::kit;
 namespace pal = engine::ui::kit::palette;
 using namespace core::ui::parts;
-using battle::carts::SkinCatalog;
 using battle::carts::SkinSet;
 using battle::carts::SkinType;
 using engine::scene::Object;
 using engine::scene::Ref;
-using engine::ui::Color;
 using engine::ui::Image;
 using engine::ui::Label;
 using engine::ui::Rect;

@@ -3,7 +3,6 @@
 
 #include "core/ui/UIManager.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "meta/upgrades/UpgradeService.h"
 
 namespace meta::upgrades {

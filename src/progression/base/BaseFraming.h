@@ -30,17 +30,9 @@
 namespace progression::base {
 
 namespace kit = engine::ui::kit;
-namespace pal = engine::ui::kit::palette;
 using namespace core::ui::parts;
-using core::controller::GameController;
-using engine::render::Material;
-using engine::render::Mesh;
-using engine::render::MeshBuilder;
-using engine::render::MeshRenderer;
 using engine::scene::Object;
 using engine::scene::Ref;
-using engine::ui::Label;
-using engine::ui::Rect;
 using Kind = progression::base::BaseGrid::Piece::Kind;
 
 // Frames the built base each time the base opens: the rig over its middle, the camera as near as lets the

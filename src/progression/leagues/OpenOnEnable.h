@@ -31,14 +31,8 @@
 namespace progression::leagues {
 
 namespace kit = engine::ui::kit;
-namespace pal = engine::ui::kit::palette;
 using namespace core::ui::parts;
-using engine::scene::Object;
 using engine::scene::Ref;
-using engine::ui::Color;
-using engine::ui::Image;
-using engine::ui::Label;
-using engine::ui::Rect;
 using LeagueRef = Ref<LeagueManager>;
 
 // Opens the league with its panel, so every way to the panel fills it.

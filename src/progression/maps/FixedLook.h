@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/render/Environment.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 
 namespace progression::maps {
 

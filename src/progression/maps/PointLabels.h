@@ -33,12 +33,9 @@
 namespace progression::maps {
 
 namespace kit = engine::ui::kit;
-namespace pal = engine::ui::kit::palette;
 using namespace core::ui::parts;
 using engine::scene::Object;
 using engine::scene::Ref;
-using engine::ui::Color;
-using engine::ui::Label;
 using engine::ui::Rect;
 
 // Keeps each point's number over its disc while the map camera looks. A number shows only inside the

@@ -18,10 +18,7 @@
 
 namespace progression::maps {
 
-namespace pal = engine::ui::kit::palette;
 using namespace core::ui::parts;
-using engine::render::Mesh;
-using engine::render::MeshBuilder;
 using engine::scene::Object;
 using engine::scene::Ref;
 using engine::ui::Label;

@@ -8,7 +8,6 @@
 #include "core/controller/GameController.h"
 #include "engine/base/Watch.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Object.h"
 #include "engine/ui/Label.h"
 #include "platform/prefs/Preferences.h"
 #include "progression/panels/PlayerStats.h"

@@ -32,15 +32,9 @@
 namespace progression::quests {
 
 namespace kit = engine::ui::kit;
-namespace pal = engine::ui::kit::palette;
 using namespace core::ui::parts;
-using core::services::AnalyticsController;
 using engine::scene::Object;
 using engine::scene::Ref;
-using engine::ui::Color;
-using engine::ui::Image;
-using engine::ui::Label;
-using engine::ui::Rect;
 
 struct QuestRows : engine::scene::Comp<QuestRows> {
   std::vector<Ref<QuestElement>> rows;

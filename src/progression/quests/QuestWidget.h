@@ -6,16 +6,12 @@
 #include <vector>
 
 #include "core/services/AnalyticsController.h"
-#include "core/services/OrvanePellix.h"
 #include "core/ui/Confetti.h"
 #include "core/ui/ScreenParts.h"
 #include "core/ui/ShellHost.h"
-#include "engine/base/Watch.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -23,7 +19,6 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/Motion.h"
 #include "engine/ui/Rect.h"
-#include "engine/ui/SafeArea.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/kit/Kit.h"
 #include "progression/quests/QuestElement.h"
@@ -32,17 +27,12 @@
 namespace progression::quests {
 
 namespace kit = engine::ui::kit;
-namespace pal = engine::ui::kit::palette;
 using namespace core::ui::parts;
-using core::services::AnalyticsController;
 using engine::scene::Object;
 using engine::scene::Ref;
-using engine::ui::Color;
 using engine::ui::Image;
 using engine::ui::Label;
 using engine::ui::Rect;
-
-using core::ui::Confetti;
 
 // A quest kind's name, as its objects and keys use it.
 std::string NameOf(QuestKind kind);

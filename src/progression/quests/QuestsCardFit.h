@@ -32,14 +32,9 @@
 namespace progression::quests {
 
 namespace kit = engine::ui::kit;
-namespace pal = engine::ui::kit::palette;
 using namespace core::ui::parts;
-using core::services::AnalyticsController;
 using engine::scene::Object;
 using engine::scene::Ref;
-using engine::ui::Color;
-using engine::ui::Image;
-using engine::ui::Label;
 using engine::ui::Rect;
 
 // Refreshes the rows when the screen opens: cooldowns that ended while it was closed replace their quests.

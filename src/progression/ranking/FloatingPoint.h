@@ -30,12 +30,7 @@
 namespace progression::ranking {
 
 namespace kit = engine::ui::kit;
-namespace pal = engine::ui::kit::palette;
 using namespace core::ui::parts;
-using engine::scene::Object;
-using engine::scene::Ref;
-using engine::ui::Color;
-using engine::ui::Image;
 using engine::ui::Label;
 using engine::ui::Rect;
 

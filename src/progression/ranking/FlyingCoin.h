@@ -8,7 +8,6 @@
 
 namespace progression::ranking {
 
-using engine::scene::Object;
 using engine::ui::Rect;
 
 // One coin of a burst: out along its direction, then into the target.

@@ -6,10 +6,8 @@
 #include "engine/scene/Component.h"
 
 namespace battle::match {
-class BattleTimer;
-}
 
-namespace scenes {
+class BattleTimer;
 
 // The controller's timer hooks over the scene's battle timer. Lives on the controller's object, so its
 // routine outlives the timer object it hides.
@@ -37,4 +35,4 @@ class TimerLink : public engine::scene::Comp<TimerLink>, public core::controller
   std::vector<engine::base::Watch::Handle> watches_;
 };
 
-}  // namespace scenes
+}  // namespace battle::match

@@ -1,10 +1,10 @@
-#include "scenes/TimerLink.h"
+#include "battle/match/TimerLink.h"
 
 #include "battle/match/BattleTimer.h"
 #include "battle/match/Sprint1Container.h"
 #include "engine/scene/Scene.h"
 
-namespace scenes {
+namespace battle::match {
 
 using battle::match::Sprint1Container;
 
@@ -57,4 +57,4 @@ engine::scene::Routine TimerLink::DisableTimer() {
   if (timer) timer->object().SetActive(false);
 }
 
-}  // namespace scenes
+}  // namespace battle::match
