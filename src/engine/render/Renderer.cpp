@@ -325,7 +325,10 @@ struct Renderer::Pass {
 void Renderer::Pass::SetFog(GLuint program, const View& view) {
   Gpu::Uniform(program, "uCameraPosition", view.basis.position);
   Gpu::Uniform(program, "uFogColor", g.Look().fogColor);
-  Gpu::Uniform(program, "uFog", glm::vec3(g.Look().fogStart, g.Look().fogEnd, g.Look().fog ? 1.0f : 0.0f));
+  const Environment& look = g.Look();
+  Gpu::Uniform(
+      program, "uFog",
+      glm::vec3(look.fogStart, 1 / std::max(look.fogEnd - look.fogStart, 0.001f), look.fog ? 1.0f : 0.0f));
 }
 
 void Renderer::Pass::Clear(const Camera& camera, glm::ivec4 rect) {
@@ -367,7 +370,7 @@ void Renderer::Pass::DrawSky(const Camera& camera, const View& view) {
 void Renderer::Pass::SetMeshUniforms(GLuint program, const View& view, int cracksOn) {
   glUseProgram(program);
   Gpu::Uniform(program, "uViewProjection", view.viewProjection);
-  Gpu::Uniform(program, "uLightDirection", glm::normalize(g.Look().lightDirection));
+  Gpu::Uniform(program, "uToLight", -glm::normalize(g.Look().lightDirection));
   Gpu::Uniform(program, "uLightColor", g.Look().lightColor);
   Gpu::Uniform(program, "uAmbientSky", g.Look().ambientSky);
   Gpu::Uniform(program, "uAmbientGround", g.Look().ambientGround);

@@ -102,6 +102,32 @@ TEST_F(RendererTest, LitSphereIsBrighterTowardsTheLightAndSkyIsBlue) {
   EXPECT_GT(sky.b, sky.r + 30);
 }
 
+// Fog goes by the distance from the camera: none before its start, half way at its middle, whole past its
+// end, for the flat and the lit program alike.
+TEST_F(RendererTest, FogTakesMeshesToItsColourBetweenItsStartAndEnd) {
+  Camera& camera = AddCamera(true);
+  camera.orthographicSize = 2;
+  Environment& look = Environment::Of(scene_);
+  look.fogColor = {1, 1, 1};
+  look.fogStart = 10;
+  look.fogEnd = 30;
+  // Black boxes whose front faces stand 9.5, 20 and 40 units from the camera at z = -10: unlit on the
+  // left, lit on the right.
+  for (const float x : {-0.5f, 0.5f}) {
+    const Shading shading = x < 0 ? Shading::unlit : Shading::lit;
+    AddBox({x, 1.2f, 0}, {0, 0, 0, 1}, shading);
+    AddBox({x, 0, 10.5f}, {0, 0, 0, 1}, shading);
+    AddBox({x, -1.2f, 30.5f}, {0, 0, 0, 1}, shading);
+  }
+  const Image image = Render();
+  for (const int column : {25, 65}) {
+    SCOPED_TRACE(column);
+    EXPECT_LT(image.At(column, 80 - 48).r, 12);
+    EXPECT_NEAR(image.At(column, 80).r, 128, 8);
+    EXPECT_GT(image.At(column, 80 + 48).r, 250);
+  }
+}
+
 TEST_F(RendererTest, RenderersSharingAMeshDrawInOneCall) {
   AddCamera(true);
   for (int i = 0; i < 40; ++i) AddBox({i % 8 - 4, i / 8 - 2, 0}, Rgb(0x4CC93F));
