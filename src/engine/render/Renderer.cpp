@@ -402,6 +402,14 @@ bool OutsideView(const std::array<glm::vec4, 6>& planes, glm::vec3 lo, glm::vec3
   return false;
 }
 
+// A box thin along two axes (a mesh scaled to a point or a line, as effects end) holds no triangle with
+// an area, so no pixel: the vertex work of drawing it is spared. A flat box still draws.
+bool Arealess(glm::vec3 lo, glm::vec3 hi) {
+  constexpr float kThin = 1e-5f;  // world units
+  const glm::vec3 size = hi - lo;
+  return (size.x > kThin) + (size.y > kThin) + (size.z > kThin) < 2;
+}
+
 }  // namespace
 
 void Renderer::Pass::DrawMeshes(const View& view, bool transparent) {
@@ -413,7 +421,7 @@ void Renderer::Pass::DrawMeshes(const View& view, bool transparent) {
   const auto planes = FrustumPlanes(view.viewProjection);
   for (const MeshDraw& item : g.meshes) {
     if (item.transparent != transparent || !(item.layerBit & view.camera->cullingMask)) continue;
-    if (OutsideView(planes, item.worldMin, item.worldMax)) continue;
+    if (OutsideView(planes, item.worldMin, item.worldMax) || Arealess(item.worldMin, item.worldMax)) continue;
     const glm::vec3 centre = (item.worldMin + item.worldMax) * 0.5f;
     items.push_back({&item, glm::dot(centre - view.basis.position, view.basis.forward)});
   }

@@ -139,6 +139,19 @@ TEST_F(RendererTest, RenderersSharingAMeshDrawInOneCall) {
   EXPECT_EQ(renderer_->Stats().drawCalls, 2) << "solid and blended boxes draw apart";
 }
 
+// A mesh scaled to a point or a line covers no pixel and is left out; one scaled flat still shows.
+TEST_F(RendererTest, MeshesScaledToNothingAreLeftOut) {
+  Camera& camera = AddCamera(true);
+  camera.orthographicSize = 2;
+  AddBox({0, 1, 0}, Rgb(0xF0483E)).transform().localScale = {0, 0, 0};
+  AddBox({0, 0, 0}, Rgb(0xF0483E)).transform().localScale = {0, 1, 0};
+  AddBox({0, -1, 0}, Rgb(0x1E88F7)).transform().localScale = {1, 1, 0};  // flat, facing the camera
+  const Image image = Render();
+  EXPECT_EQ(renderer_->Stats().meshInstances, 1);
+  EXPECT_NEAR(image.At(45, 80 + 40).b, 0xF7, 2);
+  EXPECT_EQ(image.At(45, 80), glm::u8vec4(0, 0, 0, 255));
+}
+
 // What no camera can see costs no call: a mesh wholly outside the view is left out of its run, and a
 // run left empty draws nothing. A box at the view's edge still draws.
 TEST_F(RendererTest, MeshesOutsideTheViewAreLeftOut) {
