@@ -20,6 +20,7 @@ using B = MeshBuilder;
 constexpr glm::vec4 kDark{0.12f, 0.12f, 0.16f, 1};
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 constexpr float kPi = 3.14159265f;
+constexpr float kCoarseBallPx = 10;  // screen pixels across, below which a ball draws its stand-in
 
 glm::mat4 At(glm::vec3 p, float degreesZ = 0, glm::vec3 axis = {0, 0, 1}) {
   return glm::rotate(glm::translate(glm::mat4(1), p), glm::radians(degreesZ), axis);
@@ -298,20 +299,22 @@ void BuildWheel(Mesh& m, const SkinDef& d, glm::vec4 side) {
   Add(m, B::Cylinder(0.12f, width + 0.14f, 6), side, AlongZ());
 }
 
-void BuildBall(Mesh& m, const SkinDef& d, glm::vec4 side, bool plainSide) {
+// coarse: the plainer stand-in of the round shapes, drawn while a ball is small on screen.
+void BuildBall(Mesh& m, const SkinDef& d, glm::vec4 side, bool plainSide, bool coarse = false) {
   const glm::vec4 c = plainSide ? side : d.color, a = d.accent;
   const std::string& s = d.shape;
   const glm::vec3 hi{-0.18f, 0.2f, -0.36f};
   if (s == "bead") {
-    Add(m, B::Sphere(0.5f, 8, 6), c);
-    Add(m, B::Sphere(0.14f, 6, 4), glm::mix(c, kWhite, 0.6f), At(hi));
+    Add(m, coarse ? B::Sphere(0.5f, 6, 4) : B::Sphere(0.5f, 8, 6), c);
+    Add(m, coarse ? B::Sphere(0.14f, 4, 3) : B::Sphere(0.14f, 6, 4), glm::mix(c, kWhite, 0.6f), At(hi));
   } else if (s == "cube") {
     Add(m, B::RoundedBox({0.82f, 0.82f, 0.82f}, 0.1f, 1), c);
   } else if (s == "gem") {
     Add(m, B::Sphere(0.5f, 6, 2), c);
   } else if (s == "spiky") {
-    Add(m, B::Sphere(0.38f, 8, 5), c);
-    for (int i = 0; i < 8; ++i) Add(m, B::Cone(0.09f, 0.24f, 4), a, At(OnCircle(0.4f, i, 8), 45.0f * i - 90));
+    Add(m, coarse ? B::Sphere(0.38f, 6, 4) : B::Sphere(0.38f, 8, 5), c);
+    for (int i = 0; i < 8; ++i)
+      Add(m, B::Cone(0.09f, 0.24f, coarse ? 3 : 4), a, At(OnCircle(0.4f, i, 8), 45.0f * i - 90));
   } else if (s == "coin") {
     Add(m, B::Cylinder(0.5f, 0.24f, 14), c, AlongZ());
     Add(m, B::Cylinder(0.36f, 0.28f, 14), a, AlongZ());
@@ -417,6 +420,13 @@ MeshPtr SkinLook::Ball(int index, bool enemy) {
   return Mesh::Shared(Key("ball", index, enemy), [index, enemy] {
     Mesh m;
     BuildBall(m, DefOf(SkinType::ball, index), CartLook::SideColor(enemy), index == 0);
+    // A drawn cart carries balls by the hundred, often only a few pixels across each.
+    Mesh coarse;
+    BuildBall(coarse, DefOf(SkinType::ball, index), CartLook::SideColor(enemy), index == 0, true);
+    if (coarse.TriangleCount() < m.TriangleCount()) {
+      m.coarse = std::make_shared<const Mesh>(std::move(coarse));
+      m.coarseBelowPx = kCoarseBallPx;
+    }
     return m;
   });
 }

@@ -152,6 +152,34 @@ TEST_F(RendererTest, MeshesScaledToNothingAreLeftOut) {
   EXPECT_EQ(image.At(45, 80), glm::u8vec4(0, 0, 0, 255));
 }
 
+// A mesh with a plainer stand-in draws the stand-in while its box spans few pixels, and itself up close.
+TEST_F(RendererTest, AMeshSmallOnScreenDrawsItsCoarseStandIn) {
+  Camera& camera = AddCamera(false);
+  camera.fieldOfView = 60;
+  Mesh full = MeshBuilder::Sphere(0.5f, 16, 10);
+  full.coarse = std::make_shared<const Mesh>(MeshBuilder::Sphere(0.5f, 6, 4));
+  full.coarseBelowPx = 20;
+  const auto shared = std::make_shared<const Mesh>(std::move(full));
+  const int fine = static_cast<int>(shared->TriangleCount());
+  const int plain = static_cast<int>(shared->coarse->TriangleCount());
+  // 160 px of a 60 degree view: a unit spans 13.9 px at 10 units from the camera and 27.7 px at 5.
+  Object& far = scene_.Create("Far");
+  far.Add<MeshRenderer>(shared, Material{});
+  Render();
+  EXPECT_EQ(renderer_->Stats().triangles, plain);
+  far.transform.localPosition = {0, 0, -5};
+  Render();
+  EXPECT_EQ(renderer_->Stats().triangles, fine);
+  Object& second = scene_.Create("Second");
+  second.transform.localPosition = {1, 0, 0};
+  second.Add<MeshRenderer>(shared, Material{});
+  Render();
+  EXPECT_EQ(renderer_->Stats().triangles, fine + plain);
+  EXPECT_EQ(renderer_->Stats().drawCalls, 2);
+  EXPECT_EQ(renderer_->Stats().meshInstances, 2);
+  EXPECT_FALSE(Mesh(*shared).coarse) << "a copy may be edited, so it goes without the stand-in";
+}
+
 // What no camera can see costs no call: a mesh wholly outside the view is left out of its run, and a
 // run left empty draws nothing. A box at the view's edge still draws.
 TEST_F(RendererTest, MeshesOutsideTheViewAreLeftOut) {
