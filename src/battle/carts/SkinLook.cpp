@@ -313,8 +313,7 @@ void BuildBall(Mesh& m, const SkinDef& d, glm::vec4 side, bool plainSide, bool c
     Add(m, B::Sphere(0.5f, 6, 2), c);
   } else if (s == "spiky") {
     Add(m, coarse ? B::Sphere(0.38f, 6, 4) : B::Sphere(0.38f, 8, 5), c);
-    for (int i = 0; i < 8; ++i)
-      Add(m, B::Cone(0.09f, 0.24f, coarse ? 3 : 4), a, At(OnCircle(0.4f, i, 8), 45.0f * i - 90));
+    for (int i = 0; i < 8; ++i) Add(m, B::Cone(0.09f, 0.24f, 4), a, At(OnCircle(0.4f, i, 8), 45.0f * i - 90));
   } else if (s == "coin") {
     Add(m, B::Cylinder(0.5f, 0.24f, 14), c, AlongZ());
     Add(m, B::Cylinder(0.36f, 0.28f, 14), a, AlongZ());
