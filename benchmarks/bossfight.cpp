@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "battle/arena/LightPreset.h"
+#include "battle/arena/VisualPresetManager.h"
 #include "battle/cameras/MultipleTargetCamera.h"
 #include "battle/cameras/PerspectiveSwitcher.h"
 #include "battle/carts/Cart.h"
@@ -16,6 +18,8 @@
 #include "battle/effects/PieceEffects.h"
 #include "battle/match/Arena.h"
 #include "battle/weapons/Coin.h"
+#include "battle/weapons/ProjectileBuilder.h"
+#include "battle/weapons/WeaponContent.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/World2D.h"
@@ -39,21 +43,28 @@ namespace ph = engine::physics;
 constexpr float kFrame = 1 / 60.0f;
 constexpr int kRows = 5, kPerRow = 30;  // 150 drawn segments
 
-// A cannonball: a flying dynamic ball with a dark sphere look.
+// A cannonball: a flying dynamic ball with the look of the game's cannon shot.
 void Projectile(Scene& scene, glm::vec2 at, glm::vec2 velocity) {
+  static const battle::weapons::ProjectileDef shot = [] {
+    const auto* cannon = battle::weapons::WeaponContent::Shared().Find(battle::weapons::CartPartType::Cannon);
+    return cannon && cannon->launcher ? cannon->launcher->projectile : battle::weapons::ProjectileDef{};
+  }();
   Object& o = scene.Create("Projectile");
   o.layer = battle::carts::CartLayers::kPlayerWeapon;
   o.transform.localPosition = {at, 0};
   auto& body = o.Add<ph::Body2D>(ph::BodyDef2D{.mass = 0.2f, .continuous = true});
   o.Add<ph::Collider2D>(ph::ColliderDef2D{.shape = ph::Shape2D::circle, .radius = 0.25f});
-  o.Add<engine::render::MeshRenderer>(
-      engine::render::Mesh::Shared("bench ball", [] { return engine::render::MeshBuilder::Sphere(0.25f); }),
-      engine::render::Material{.color = engine::render::Rgb(0x2B2D42)});
+  Object& look = o.CreateChild("Body");
+  look.transform.localScale = glm::vec3(0.5f / shot.size.x);  // the collider's size
+  look.Add<engine::render::MeshRenderer>(battle::weapons::ProjectileBuilder::Look(shot),
+                                         engine::render::Material{.color = shot.color})
+      .blobShadow = true;
   body.SetVelocity(velocity);
 }
 
 // The largest boss (The Colossus) in its arena against the player's Cart 1 carrying 150 drawn segments, with
-// the looks, sky and water of the game, the default fight camera on both seats.
+// the looks, sky and water of the game (the water up, as the fight's start brings it), the default fight
+// camera on both seats.
 struct BossFight {
   Cart* player = nullptr;
   Cart* boss = nullptr;
@@ -65,7 +76,7 @@ BossFight Build(Scene& scene) {
   fight.pieceBroken = [](battle::carts::Piece& p) { battle::effects::PieceEffects::Break(p); };
   battle::carts::CartLayers::Setup(scene.Service<ph::World2D>());
   scenes::BuildPhysicsStepper(scene);
-  scenes::BuildLooks(scene);
+  auto& looks = scenes::BuildLooks(scene);
   battle::match::Arena& arena = battle::match::BuildArena(scene, "arenas/boss_colosseum.json", glm::vec3(0));
   Object& camera = scene.Create("Main Camera");
   camera.tag = "MainCamera";
@@ -98,6 +109,9 @@ BossFight Build(Scene& scene) {
   f.player->Activate();
   f.boss->Activate();
   arena.Activate();  // hidden by its own start until the fight, as in the game
+  // The fight's start raises the shown look's water to the arena's killing plane.
+  looks.UpdateWaterLevel();
+  if (auto* preset = looks.ActivePreset()) preset->EnableWaterObject();
   if (auto* s = camera.Get<battle::cameras::PerspectiveSwitcher>()) s->EnableSwitch();
   camera.Get<battle::cameras::MultipleTargetCamera>()->Init(
       {&f.player->seat->object(), &f.boss->seat->object()});

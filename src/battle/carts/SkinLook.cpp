@@ -1,7 +1,9 @@
 #include "battle/carts/SkinLook.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
+#include <vector>
 
 #include "battle/carts/CartLook.h"
 #include "battle/carts/SkinCatalog.h"
@@ -130,7 +132,38 @@ MeshPtr SkinLook::Hat(int index, bool enemy) { return Solids("hat", SkinType::ha
 
 MeshPtr SkinLook::Wheel(int index, bool enemy) { return Solids("wheel", SkinType::wheel, index, enemy); }
 
-MeshPtr SkinLook::Ball(int index, bool enemy) { return Solids("ball", SkinType::ball, index, enemy); }
+namespace {
+
+constexpr float kCoarseBallPx = 10;  // screen pixels across, below which a ball draws its stand-in
+
+// The ball's spheres with fewer sides and rings: its stand-in while it is small on screen.
+std::vector<PartShape> Coarse(std::vector<PartShape> solids) {
+  for (PartShape& s : solids)
+    if (s.mesh == PartShape::Mesh::sphere) {
+      const int sides = s.sides > 0 ? s.sides : 10, rings = s.rings > 0 ? s.rings : 6;
+      s.sides = std::max(4, sides - 2);
+      s.rings = std::max(3, rings - rings / 3);
+    }
+  return solids;
+}
+
+}  // namespace
+
+MeshPtr SkinLook::Ball(int index, bool enemy) {
+  return Mesh::Shared(Key("ball", index, enemy), [index, enemy] {
+    Mesh m;
+    const SkinDef& d = DefOf(SkinType::ball, index);
+    AppendSolids(m, d.solids, PaletteOf(d, enemy));
+    // A drawn cart carries balls by the hundred, often only a few pixels across each.
+    Mesh coarse;
+    AppendSolids(coarse, Coarse(d.solids), PaletteOf(d, enemy));
+    if (coarse.TriangleCount() < m.TriangleCount()) {
+      m.coarse = std::make_shared<const Mesh>(std::move(coarse));
+      m.coarseBelowPx = kCoarseBallPx;
+    }
+    return m;
+  });
+}
 
 MeshPtr SkinLook::Flag(int index) {
   return Mesh::Shared(Key("flag", index, false), [index] {

@@ -14,6 +14,7 @@ uint64_t NextId() {
 Mesh::Mesh() : id_(NextId()) {}
 Mesh::Mesh(const Mesh& other) : vertices(other.vertices), indices(other.indices), id_(NextId()) {}
 Mesh& Mesh::operator=(const Mesh& other) {
+  if (this == &other) return *this;
   vertices = other.vertices;
   indices = other.indices;
   id_ = NextId();

@@ -21,6 +21,11 @@ class Mesh {
  public:
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;  // three per triangle, counter-clockwise seen from outside
+  // A plainer stand-in of the same size and colours, drawn in its place while the mesh's box spans fewer
+  // than coarseBelowPx pixels of the screen: small on screen, the full mesh's triangles would each cover a
+  // pixel or less. Set before the mesh is shared; a copy, which may be edited, goes without.
+  std::shared_ptr<const Mesh> coarse;
+  float coarseBelowPx = 0;
 
   Mesh();
   Mesh(const Mesh& other);

@@ -9,6 +9,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/assets/Assets.h"
@@ -292,7 +293,9 @@ struct View {
   const Camera* camera;
   glm::mat4 viewProjection;
   ViewBasis basis;
-  bool flipsWinding;  // the view matrix mirrors, so outward faces reach the screen clockwise
+  bool flipsWinding;    // the view matrix mirrors, so outward faces reach the screen clockwise
+  float pixelsPerUnit;  // screen pixels a world unit spans where clip w is 1 (at depth 1, or anywhere
+                        // orthographic)
 };
 
 // A run of the camera-facing triangles of lines, particles and sprites, in one buffer per camera.
@@ -325,7 +328,10 @@ struct Renderer::Pass {
 void Renderer::Pass::SetFog(GLuint program, const View& view) {
   Gpu::Uniform(program, "uCameraPosition", view.basis.position);
   Gpu::Uniform(program, "uFogColor", g.Look().fogColor);
-  Gpu::Uniform(program, "uFog", glm::vec3(g.Look().fogStart, g.Look().fogEnd, g.Look().fog ? 1.0f : 0.0f));
+  const Environment& look = g.Look();
+  Gpu::Uniform(
+      program, "uFog",
+      glm::vec3(look.fogStart, 1 / std::max(look.fogEnd - look.fogStart, 0.001f), look.fog ? 1.0f : 0.0f));
 }
 
 void Renderer::Pass::Clear(const Camera& camera, glm::ivec4 rect) {
@@ -367,7 +373,7 @@ void Renderer::Pass::DrawSky(const Camera& camera, const View& view) {
 void Renderer::Pass::SetMeshUniforms(GLuint program, const View& view, int cracksOn) {
   glUseProgram(program);
   Gpu::Uniform(program, "uViewProjection", view.viewProjection);
-  Gpu::Uniform(program, "uLightDirection", glm::normalize(g.Look().lightDirection));
+  Gpu::Uniform(program, "uToLight", -glm::normalize(g.Look().lightDirection));
   Gpu::Uniform(program, "uLightColor", g.Look().lightColor);
   Gpu::Uniform(program, "uAmbientSky", g.Look().ambientSky);
   Gpu::Uniform(program, "uAmbientGround", g.Look().ambientGround);
@@ -399,23 +405,49 @@ bool OutsideView(const std::array<glm::vec4, 6>& planes, glm::vec3 lo, glm::vec3
   return false;
 }
 
+// A box thin along two axes (a mesh scaled to a point or a line, as effects end) holds no triangle with
+// an area, so no pixel: the vertex work of drawing it is spared. A flat box still draws.
+bool Arealess(glm::vec3 lo, glm::vec3 hi) {
+  constexpr float kThin = 1e-5f;  // world units
+  const glm::vec3 size = hi - lo;
+  return (size.x > kThin) + (size.y > kThin) + (size.z > kThin) < 2;
+}
+
 }  // namespace
 
 void Renderer::Pass::DrawMeshes(const View& view, bool transparent) {
   struct Item {
     const MeshDraw* draw;
-    float depth;  // world units along the view, to the box's centre
+    const MeshPtr* mesh;  // the one drawn: the renderer's, or its coarse stand-in
+    float depth;          // world units along the view, to the box's centre
+    auto Key() const { return std::tuple(draw->transparent, draw->shading, draw->mirrored, (*mesh)->id()); }
   };
   std::vector<Item> items;
   const auto planes = FrustumPlanes(view.viewProjection);
+  bool coarse = false;
   for (const MeshDraw& item : g.meshes) {
     if (item.transparent != transparent || !(item.layerBit & view.camera->cullingMask)) continue;
-    if (OutsideView(planes, item.worldMin, item.worldMax)) continue;
+    if (OutsideView(planes, item.worldMin, item.worldMax) || Arealess(item.worldMin, item.worldMax)) continue;
     const glm::vec3 centre = (item.worldMin + item.worldMax) * 0.5f;
-    items.push_back({&item, glm::dot(centre - view.basis.position, view.basis.forward)});
+    const MeshPtr* mesh = &item.renderer->mesh;
+    if (const Mesh& m = **mesh; m.coarse && m.coarseBelowPx > 0) {
+      const float w = (view.viewProjection * glm::vec4(centre, 1)).w;
+      const glm::vec3 size = item.worldMax - item.worldMin;
+      const float spanPx = std::max({size.x, size.y, size.z}) * view.pixelsPerUnit / std::max(w, 1e-4f);
+      if (spanPx < m.coarseBelowPx) {
+        mesh = &m.coarse;
+        coarse = true;
+      }
+    }
+    items.push_back({&item, mesh, glm::dot(centre - view.basis.position, view.basis.forward)});
   }
+  // The list comes sorted by mesh; stand-ins join the runs of their own mesh.
+  if (coarse)
+    std::stable_sort(items.begin(), items.end(),
+                     [](const Item& a, const Item& b) { return a.Key() < b.Key(); });
   struct Run {
     const MeshDraw* first;
+    const MeshPtr* mesh;
     size_t offset, count;
     bool cracked;   // some instance shows cracks
     float nearest;  // the depth of its nearest instance
@@ -424,7 +456,8 @@ void Renderer::Pass::DrawMeshes(const View& view, bool transparent) {
   const int cracksOn = ShaderGlobals::GetGlobalInt("_cracksON");
   for (size_t i = 0; i < items.size(); ++i) {
     const MeshDraw& item = *items[i].draw;
-    if (runs.empty() || runs.back().first->Key() != item.Key()) runs.push_back({&item, i, 0, false, 0});
+    if (runs.empty() || items[runs.back().offset].Key() != items[i].Key())
+      runs.push_back({&item, items[i].mesh, i, 0, false, 0});
     ++runs.back().count;
     runs.back().cracked |= cracksOn == 1 && item.data.params.x > 0;
   }
@@ -462,7 +495,7 @@ void Renderer::Pass::DrawMeshes(const View& view, bool transparent) {
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
                instances.data(), GL_STREAM_DRAW);
   for (const Run& run : runs) {
-    const GpuMesh& mesh = gpu.Upload(run.first->renderer->mesh);
+    const GpuMesh& mesh = gpu.Upload(*run.mesh);
     const GLuint program = gpu.MeshProgram(run.first->shading, run.cracked);
     if (std::find(ready.begin(), ready.end(), program) == ready.end()) {
       SetMeshUniforms(program, view, cracksOn);
@@ -585,7 +618,8 @@ void Renderer::Pass::DrawView(const Camera& camera, glm::ivec4 rect, float aspec
   const glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
   const ViewBasis basis{t.Position(), glm::normalize(t.Right()), glm::normalize(t.Up()),
                         glm::normalize(t.Forward()), camera.orthographic};
-  const View view{&camera, viewProjection, basis, glm::determinant(glm::mat3(camera.ViewMatrix())) < 0};
+  const View view{&camera, viewProjection, basis, glm::determinant(glm::mat3(camera.ViewMatrix())) < 0,
+                  std::abs(camera.ProjectionMatrix(aspect)[1][1]) * 0.5f * static_cast<float>(rect.w)};
   Clear(camera, rect);
   DrawMeshes(view, false);
   DrawSky(camera, view);

@@ -60,13 +60,13 @@ in vec4 vEmission;
 in vec4 vParams;
 in float vCrest;
 uniform vec3 uCameraPosition;
-uniform vec3 uLightDirection;
+uniform vec3 uToLight;  // unit length, toward the key light
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uSkyHorizon;
 uniform vec3 uFogColor;
-uniform vec3 uFog;  // start, end, on
+uniform vec3 uFog;  // start, 1 / (end - start), on
 uniform int uCracksOn;
 out vec4 fragColor;
 
@@ -77,24 +77,33 @@ float Cracks(vec3 p, float amount) {
 }
 
 void main() {
-  vec3 toEye = normalize(uCameraPosition - vWorld);
+  // One square root serves both the view direction and the fog's distance.
+  vec3 toCamera = uCameraPosition - vWorld;
+  float distance2 = max(dot(toCamera, toCamera), 1e-8);
+  float inverseDistance = inversesqrt(distance2);
   vec3 base = vColor.rgb;
 #if SHADING == 1
   vec3 color = base;
 #else
-  // A soft wrap-around key light, a sky-to-ground ambient, a faint sheen and rim: the toy look.
+  // A soft wrap-around key light, a sky-to-ground ambient, a faint sheen and rim: the toy look. The
+  // powers are products: the software GL's pow costs a logarithm and an exponential at every pixel.
+  vec3 toEye = toCamera * inverseDistance;
   vec3 n = normalize(vNormal);
-  vec3 toLight = normalize(-uLightDirection);
-  float diffuse = smoothstep(-0.25, 1.0, dot(n, toLight));
+  float diffuse = smoothstep(-0.25, 1.0, dot(n, uToLight));
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
   vec3 color = base * (ambient + uLightColor * diffuse * 0.7);
-  vec3 halfway = normalize(toLight + toEye);
+  float s = max(dot(n, normalize(uToLight + toEye)), 0.0);
+  float s2 = s * s;
+  float s4 = s2 * s2;
+  float s8 = s4 * s4;
 #if SHADING == 2
-  color += uLightColor * pow(max(dot(n, halfway), 0.0), 64.0) * 0.8;
+  float s32 = (s8 * s8) * (s8 * s8);
+  color += uLightColor * (s32 * s32) * 0.8;  // to the 64th
 #else
-  color += uLightColor * pow(max(dot(n, halfway), 0.0), 24.0) * 0.12;
+  color += uLightColor * (s8 * s8 * s8) * 0.12;  // to the 24th
 #endif
-  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+  float edge = 1.0 - max(dot(n, toEye), 0.0);
+  float rim = edge * edge * edge;
   color += uAmbientSky * rim * 0.18;
 #if SHADING == 2
   color = mix(color, uSkyHorizon, rim * 0.6);
@@ -107,7 +116,7 @@ void main() {
   color += vEmission.rgb;
   color = mix(color, vec3(1.0), clamp(vEmission.a, 0.0, 1.0));
   if (uFog.z > 0.5) {
-    float f = clamp((length(vWorld - uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    float f = clamp((distance2 * inverseDistance - uFog.x) * uFog.y, 0.0, 1.0);
     color = mix(color, uFogColor, f);
   }
   fragColor = vec4(color, vColor.a);
@@ -194,7 +203,7 @@ uniform int uMode;
 uniform sampler2D uTexture;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
-uniform vec3 uFog;
+uniform vec3 uFog;  // start, 1 / (end - start), on
 out vec4 fragColor;
 void main() {
   vec4 color = vColor;
@@ -202,7 +211,7 @@ void main() {
   if (uMode == 2) color.a *= 1.0 - smoothstep(0.55, 1.0, length(vUv * 2.0 - 1.0));
   if (color.a < 0.004) discard;
   if (uFog.z > 0.5) {
-    float f = clamp((length(vWorld - uCameraPosition) - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+    float f = clamp((length(vWorld - uCameraPosition) - uFog.x) * uFog.y, 0.0, 1.0);
     color.rgb = mix(color.rgb, uFogColor, f);
   }
   fragColor = color;

@@ -102,6 +102,32 @@ TEST_F(RendererTest, LitSphereIsBrighterTowardsTheLightAndSkyIsBlue) {
   EXPECT_GT(sky.b, sky.r + 30);
 }
 
+// Fog goes by the distance from the camera: none before its start, half way at its middle, whole past its
+// end, for the flat and the lit program alike.
+TEST_F(RendererTest, FogTakesMeshesToItsColourBetweenItsStartAndEnd) {
+  Camera& camera = AddCamera(true);
+  camera.orthographicSize = 2;
+  Environment& look = Environment::Of(scene_);
+  look.fogColor = {1, 1, 1};
+  look.fogStart = 10;
+  look.fogEnd = 30;
+  // Black boxes whose front faces stand 9.5, 20 and 40 units from the camera at z = -10: unlit on the
+  // left, lit on the right.
+  for (const float x : {-0.5f, 0.5f}) {
+    const Shading shading = x < 0 ? Shading::unlit : Shading::lit;
+    AddBox({x, 1.2f, 0}, {0, 0, 0, 1}, shading);
+    AddBox({x, 0, 10.5f}, {0, 0, 0, 1}, shading);
+    AddBox({x, -1.2f, 30.5f}, {0, 0, 0, 1}, shading);
+  }
+  const Image image = Render();
+  for (const int column : {25, 65}) {
+    SCOPED_TRACE(column);
+    EXPECT_LT(image.At(column, 80 - 48).r, 12);
+    EXPECT_NEAR(image.At(column, 80).r, 128, 8);
+    EXPECT_GT(image.At(column, 80 + 48).r, 250);
+  }
+}
+
 TEST_F(RendererTest, RenderersSharingAMeshDrawInOneCall) {
   AddCamera(true);
   for (int i = 0; i < 40; ++i) AddBox({i % 8 - 4, i / 8 - 2, 0}, Rgb(0x4CC93F));
@@ -111,6 +137,47 @@ TEST_F(RendererTest, RenderersSharingAMeshDrawInOneCall) {
   for (int i = 0; i < 10; ++i) AddBox({i, 0, 0}, Rgb(0x4CC93F, 0.5f));
   Render();
   EXPECT_EQ(renderer_->Stats().drawCalls, 2) << "solid and blended boxes draw apart";
+}
+
+// A mesh scaled to a point or a line covers no pixel and is left out; one scaled flat still shows.
+TEST_F(RendererTest, MeshesScaledToNothingAreLeftOut) {
+  Camera& camera = AddCamera(true);
+  camera.orthographicSize = 2;
+  AddBox({0, 1, 0}, Rgb(0xF0483E)).transform().localScale = {0, 0, 0};
+  AddBox({0, 0, 0}, Rgb(0xF0483E)).transform().localScale = {0, 1, 0};
+  AddBox({0, -1, 0}, Rgb(0x1E88F7)).transform().localScale = {1, 1, 0};  // flat, facing the camera
+  const Image image = Render();
+  EXPECT_EQ(renderer_->Stats().meshInstances, 1);
+  EXPECT_NEAR(image.At(45, 80 + 40).b, 0xF7, 2);
+  EXPECT_EQ(image.At(45, 80), glm::u8vec4(0, 0, 0, 255));
+}
+
+// A mesh with a plainer stand-in draws the stand-in while its box spans few pixels, and itself up close.
+TEST_F(RendererTest, AMeshSmallOnScreenDrawsItsCoarseStandIn) {
+  Camera& camera = AddCamera(false);
+  camera.fieldOfView = 60;
+  Mesh full = MeshBuilder::Sphere(0.5f, 16, 10);
+  full.coarse = std::make_shared<const Mesh>(MeshBuilder::Sphere(0.5f, 6, 4));
+  full.coarseBelowPx = 20;
+  const auto shared = std::make_shared<const Mesh>(std::move(full));
+  const int fine = static_cast<int>(shared->TriangleCount());
+  const int plain = static_cast<int>(shared->coarse->TriangleCount());
+  // 160 px of a 60 degree view: a unit spans 13.9 px at 10 units from the camera and 27.7 px at 5.
+  Object& far = scene_.Create("Far");
+  far.Add<MeshRenderer>(shared, Material{});
+  Render();
+  EXPECT_EQ(renderer_->Stats().triangles, plain);
+  far.transform.localPosition = {0, 0, -5};
+  Render();
+  EXPECT_EQ(renderer_->Stats().triangles, fine);
+  Object& second = scene_.Create("Second");
+  second.transform.localPosition = {1, 0, 0};
+  second.Add<MeshRenderer>(shared, Material{});
+  Render();
+  EXPECT_EQ(renderer_->Stats().triangles, fine + plain);
+  EXPECT_EQ(renderer_->Stats().drawCalls, 2);
+  EXPECT_EQ(renderer_->Stats().meshInstances, 2);
+  EXPECT_FALSE(Mesh(*shared).coarse) << "a copy may be edited, so it goes without the stand-in";
 }
 
 // What no camera can see costs no call: a mesh wholly outside the view is left out of its run, and a
