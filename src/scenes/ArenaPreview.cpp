@@ -1,5 +1,6 @@
 #include <glm/gtc/quaternion.hpp>
 
+#include "battle/arena/PreviewStart.h"
 #include "battle/cameras/MultipleTargetCamera.h"
 #include "battle/cameras/PerspectiveSwitcher.h"
 #include "battle/effects/Debris.h"
@@ -13,6 +14,7 @@
 namespace scenes {
 
 namespace {
+using battle::arena::PreviewStart;
 
 using engine::render::Material;
 using engine::render::Mesh;
@@ -48,23 +50,6 @@ Object& StandInCart(Scene& scene, const char* name, glm::vec4 color, glm::vec3 a
   add("Head", head, engine::render::Rgb(0xFFD2A8), {-0.55f, 2.3f, 0}, {});
   return cart;
 }
-
-// Plays the fight's start on the first frame: water shown, projection switched, camera framing.
-struct PreviewStart : engine::scene::Comp<PreviewStart> {
-  engine::scene::Ref<battle::arena::VisualPresetManager> looks;
-  engine::scene::Ref<Object> player, enemy;
-  void Start() override {
-    if (auto* m = looks.Get()) {
-      if (auto* p = m->ActivePreset()) p->EnableWaterObject();
-      m->UpdateWaterLevel();
-    }
-    auto* cam = engine::render::Camera::Main();
-    if (!cam) return;
-    if (auto* s = cam->object().Get<battle::cameras::PerspectiveSwitcher>()) s->EnableSwitch();
-    if (auto* c = cam->object().Get<battle::cameras::MultipleTargetCamera>())
-      c->Init({player.Get(), enemy.Get()});
-  }
-};
 
 void Build(Scene& scene) {
   const auto arenas = battle::arena::ArenaShape::List();

@@ -1,5 +1,5 @@
 #include "scenes/BankScreen.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 #include "scenes/SideColumn.h"
 
 #include <algorithm>
@@ -24,13 +24,17 @@
 #include "engine/ui/kit/Kit.h"
 #include "meta/inventory/CartPart.h"
 #include "meta/inventory/RewardItem.h"
+#include "meta/offers/BankPanel.h"
 #include "meta/offers/CooldownElement.h"
 #include "meta/offers/GunsBundle.h"
 #include "meta/offers/OfferService.h"
 #include "progression/leagues/LeagueRules.h"
 #include "scenes/Inventory.h"
+#include "scenes/StarterWidgets.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 
@@ -41,6 +45,7 @@ using engine::scene::Ref;
 using engine::ui::Color;
 using engine::ui::Image;
 using engine::ui::Label;
+using meta::offers::BankPanel;
 using meta::offers::OfferDef;
 using meta::offers::OfferService;
 
@@ -86,89 +91,7 @@ void Buy(const std::string& id) {
   if (const OfferDef* offer = offers->Find(id)) offers->Buy(*offer);
 }
 
-std::string Amounts(const meta::offers::StarterPeriod& p) {
-  return Tr("bank.starterAmounts",
-            {{"skipits", std::to_string(p.skipits)}, {"coins", std::to_string(p.coins)}});
-}
-
-std::string Clock(double seconds) {
-  const int s = std::max(0, static_cast<int>(seconds));
-  char text[16];
-  std::snprintf(text, sizeof text, "%d:%02d:%02d", s / 3600, s / 60 % 60, s % 60);
-  return text;
-}
-
-// The bank's rows follow the offers: shown or hidden, with their amounts, each time something changes.
-struct BankPanel : engine::scene::Comp<BankPanel> {
-  core::ui::ShellHost* host = nullptr;
-  Ref<Object> starterRow, gunsRow;
-  Ref<Label> starterDetail, giftDetail, gunsDetail, giftWait;
-  Ref<Label> starterSkipits, starterCoins;  // the pack's contents by their icons, in any language
-  Ref<core::ui::SkipitButton> gift;
-  Ref<meta::offers::CooldownElement> giftCooldown;
-  bool bound = false;
-  engine::base::Watch::Handle watch, readyWatch, waitWatch, payWatch;
-
-  void OnEnable() override {
-    if (auto* offers = OfferService::inst.Get()) {
-      if (!bound) {
-        bound = true;
-        Listen(offers->OnChanged, [this] { Refresh(); });
-      }
-      offers->ShowPromoIfNeeded();
-    }
-    Refresh();
-  }
-  void Refresh() {
-    auto* offers = OfferService::inst.Get();
-    if (!offers || !host || !host->Ready()) return;
-    const bool starter = offers->starter && offers->starter->Offered();
-    if (starterRow) starterRow->SetActive(starter);
-    if (starter) {
-      const auto period = offers->starter->Period(offers->starter->ShowIndex());
-      if (starterDetail) starterDetail->text = Amounts(period);
-      if (starterSkipits) starterSkipits->text = std::to_string(period.skipits);
-      if (starterCoins) starterCoins->text = std::to_string(period.coins);
-    }
-    const auto& f = core::controller::Flags();
-    if (gunsRow)
-      gunsRow->SetActive(meta::offers::guns_bundle::ButtonShown(
-          f.CartCustomizerEnabled, host->Record().gamesWin, f.GunsBundleFirstShowLevel));
-    if (gunsDetail) gunsDetail->text = Tr("bank.parts", {{"count", std::to_string(offers->Guns().size())}});
-    if (giftDetail) giftDetail->text = "+" + std::to_string(offers->CoinsRV());
-    if (gift) gift->UpdateMode();
-  }
-  void Update(float) override {
-    if (!giftWait) return;
-    const bool cooling = giftCooldown && giftCooldown->Cooling();
-    Object& wait = *giftWait->object().parent();
-    if (wait.activeSelf() != cooling) wait.SetActive(cooling);
-    if (!cooling) return;
-    using engine::time::DateTime;
-    const int64_t intoDay = engine::time::Clock::Now().ticks % DateTime::kTicksPerDay;
-    giftWait->text = Clock(static_cast<double>(DateTime::kTicksPerDay - intoDay) / DateTime::kTicksPerSecond);
-  }
-};
-
 }  // namespace
-
-void PayLooks(core::ui::SkipitButton& reward, engine::scene::Object& button) {
-  using engine::scene::Object;
-  using engine::scene::Ref;
-  Object* video = button.Find("Icon");
-  const auto* rect = video ? video->Get<engine::ui::Rect>() : nullptr;
-  if (!rect) return;
-  Object& skipit = button.CreateChild("SkipitIcon");
-  auto& at = skipit.Add<engine::ui::Rect>();
-  at.anchorMin = rect->anchorMin;
-  at.anchorMax = rect->anchorMax;
-  at.pivot = rect->pivot;
-  at.position = rect->position;
-  at.size = rect->size;
-  Picture(skipit, "icons/skipit.svg");
-  skipit.SetActive(false);
-  reward.skipitOrRV.push_back({Ref<Object>(video), Ref<Object>(&skipit)});
-}
 
 Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
   Object& screen = kit::Screen(canvas, "BankLayer");
@@ -264,88 +187,6 @@ Object& BuildBankScreen(Object& canvas, core::ui::ShellHost& host) {
 }
 
 namespace {
-
-// The starter pack's pop-up and its button on the drawing screen: the countdown of the current showing,
-// the button's pop-in after its delay and its shrink when the showing is over.
-struct StarterWidgets : engine::scene::Comp<StarterWidgets> {
-  Ref<Object> popup, button;
-  Ref<Label> popupTimer, buttonTimer, promo, skipits, coins;
-  Ref<core::ui::UIManager> ui;
-  float shownFor = 0;      // seconds the drawing screen has been up in this scene
-  bool shrinking = false;  // the button is on its way out after its showing ran out
-  engine::base::Watch::Handle watch;
-
-  static constexpr float kPopIn = 0.3f, kShrink = 0.5f;  // seconds
-
-  void Update(float dt) override {
-    shownFor += dt;
-    auto* offers = OfferService::inst.Get();
-    const auto* pack = offers && offers->starter ? &*offers->starter : nullptr;
-    const auto now = engine::time::Clock::Now();
-    const bool running = pack && pack->CountdownRunning(now);
-    const double left = running ? *pack->Remaining(now) : 0;
-    // A showing whose time ran out takes the button away while periods are left; past the last one, or
-    // without a showing, the button stays with no countdown.
-    const auto remaining = pack ? pack->Remaining(now) : std::nullopt;
-    const bool expired = remaining && *remaining < 0 && !pack->PeriodsOver();
-    const bool buttonShown = pack && pack->ButtonAllowed() && !expired &&
-                             shownFor >= static_cast<float>(pack->config().offerButtonShowDelay);
-    if (button && !shrinking) {
-      if (buttonShown && !button->activeSelf()) PopIn();
-      if (!buttonShown && button->activeSelf()) {
-        if (expired && pack->ButtonAllowed())
-          ShrinkAway();
-        else
-          button->SetActive(false);
-      }
-    }
-    if (buttonTimer) buttonTimer->text = running ? Clock(left) : "";
-    if (popupTimer) {
-      popupTimer->object().SetActive(running);
-      // Written as the league writes its own time left, so both read alike.
-      popupTimer->text = Tr("bank.timeLeft", {{"time", progression::leagues::FormatTime(left)}});
-    }
-    if (popup && popup->activeSelf() && (!pack || !pack->Offered())) popup->SetActive(false);
-  }
-  void PopIn() {
-    button->SetActive(true);
-    auto* rect = button->Get<engine::ui::Rect>();
-    if (!rect) return;
-    engine::tween::Tweens::Of(scene()).Kill(*button);
-    rect->zoom = 0;
-    engine::ui::Zoom(*rect, 1, kPopIn).SetEase(engine::tween::Ease::outBack);
-  }
-  void ShrinkAway() {
-    auto* rect = button->Get<engine::ui::Rect>();
-    if (!rect) {
-      button->SetActive(false);
-      return;
-    }
-    shrinking = true;
-    engine::ui::Zoom(*rect, 0, kShrink)
-        .SetEase(engine::tween::Ease::inBack)
-        .OnComplete([self = Ref<StarterWidgets>(this), r = Ref<engine::ui::Rect>(rect)] {
-          if (!self) return;
-          self->shrinking = false;
-          if (self->button) self->button->SetActive(false);
-          if (r) r->zoom = 1;
-        });
-  }
-  void Open() {
-    auto* offers = OfferService::inst.Get();
-    if (!offers || !offers->starter || !offers->starter->Offered() || !popup) return;
-    const auto& pack = *offers->starter;
-    const auto period = pack.Shown();
-    if (promo) {
-      const std::string entry = pack.PromoKey(period.index);
-      promo->text = entry;
-      promo->key = engine::ui::Localization::Get().Has(entry) ? entry : "";
-    }
-    if (skipits) skipits->text = std::to_string(period.skipits);
-    if (coins) coins->text = std::to_string(period.coins);
-    popup->SetActive(true);
-  }
-};
 
 Object& BuildStarterPopup(Object& canvas, StarterWidgets& widgets) {
   Object& layer = kit::Screen(canvas, "StarterLayer");

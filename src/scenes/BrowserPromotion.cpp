@@ -1,5 +1,5 @@
 #include "scenes/BrowserPromotion.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 
 #include "core/controller/GameController.h"
 #include "core/ui/UIManager.h"
@@ -11,11 +11,16 @@
 #include "engine/ui/Localization.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/browserpromo/GoogleChromePromotionBehaviour.h"
+#include "meta/browserpromo/Texts.h"
 #include "seasonal/ui/SeasonalEventsFlow.h"
 
 namespace scenes {
 
+using namespace core::ui::parts;
+
 namespace {
+using meta::browserpromo::DefaultTexts;
+using meta::browserpromo::Texts;
 
 namespace kit = engine::ui::kit;
 namespace pal = engine::ui::kit::palette;
@@ -27,34 +32,6 @@ using meta::browserpromo::GoogleChromePromotionBehaviour;
 using Behaviour = GoogleChromePromotionBehaviour;
 
 // The texts that the remote configuration may replace, in the player's language.
-GoogleChromePromotionLocalisation DefaultTexts() {
-  GoogleChromePromotionLocalisation t;
-  t.language = GoogleChromePromotionLocalisation::LanguageName(engine::ui::Localization::Get().language());
-  t.title1 = Tr("promo.title");
-  t.title2 = Tr("promo.pitch");
-  t.install = Tr("promo.install");
-  t.title3 = Tr("promo.installThenReturn");
-  t.downloadChrome = Tr("promo.download");
-  t.claimReward = Tr("promo.claimReward");
-  t.setChromeDefaultBrowser = Tr("promo.setDefault");
-  t.chromeNotDefaultBrowser = Tr("promo.openInNewBrowser");
-  t.congratulations = Tr("promo.congratulations");
-  t.close = Tr("common.close");
-  return t;
-}
-
-// Texts by field, each applied to its labels when the promotion starts.
-struct Texts : engine::scene::Comp<Texts> {
-  std::vector<std::pair<std::string GoogleChromePromotionLocalisation::*, Ref<Label>>> labels;
-  void Apply(const GoogleChromePromotionLocalisation& given) {
-    const GoogleChromePromotionLocalisation fallback = DefaultTexts();
-    for (auto& [field, label] : labels) {
-      if (!label) continue;
-      const std::string& text = given.*field;
-      label->text = text.empty() ? fallback.*field : text;
-    }
-  }
-};
 
 std::function<void()> Call(Behaviour& b, void (Behaviour::*method)()) {
   return [r = Ref<Behaviour>(&b), method] {

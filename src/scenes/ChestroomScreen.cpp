@@ -1,5 +1,5 @@
 #include "scenes/ChestroomScreen.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 
 #include <algorithm>
 #include <array>
@@ -12,6 +12,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "battle/carts/Cart.h"
+#include "battle/carts/LookFace.h"
 #include "battle/carts/Piece.h"
 #include "battle/carts/SkinCatalog.h"
 #include "battle/effects/Props.h"
@@ -21,6 +22,7 @@
 #include "core/controller/GameController.h"
 #include "core/services/OrvanePellix.h"
 #include "core/services/Taptic.h"
+#include "core/ui/Confetti.h"
 #include "core/ui/SkipitButton.h"
 #include "core/ui/UIManager.h"
 #include "engine/base/Log.h"
@@ -41,15 +43,21 @@
 #include "engine/ui/Motion.h"
 #include "engine/ui/ParticleImages.h"
 #include "engine/ui/kit/Kit.h"
+#include "meta/chestroom/ArenaKey.h"
 #include "meta/chestroom/ChestroomController.h"
+#include "meta/chestroom/ChestroomPanel.h"
+#include "meta/chestroom/KeysPanel.h"
+#include "meta/chestroom/TallRoom.h"
 #include "meta/liveops/UICollectableController.h"
 #include "meta/widgets/Effects.h"
 #include "meta/widgets/MenuWidgets.h"
 #include "meta/widgets/RewardFlights.h"
-#include "scenes/Confetti.h"
-#include "scenes/LookFace.h"
 
 namespace scenes {
+
+using core::ui::Confetti;
+
+using namespace core::ui::parts;
 
 namespace {
 
@@ -63,21 +71,17 @@ using engine::tween::Ease;
 using engine::ui::Image;
 using engine::ui::Label;
 using engine::ui::Rect;
+using meta::chestroom::ArenaKey;
 using meta::chestroom::ChestroomController;
+using meta::chestroom::ChestroomPanel;
 using meta::chestroom::ChestroomPrize;
+using meta::chestroom::ChestSlot;
+using meta::chestroom::KeysPanel;
+using meta::chestroom::kPrizeKinds;
+using meta::chestroom::TallRoom;
 
-constexpr float kPickupRadius = 1.1f;  // world units from a piece of the player's cart to the key
-constexpr float kKeyLift = 1.0f;       // world units above the cart's lowest piece
-constexpr float kKeyScale = 1.6f;
 constexpr glm::vec2 kChestCell{290, 230};
 constexpr const char* kVideoPlacement = "chestroom";
-constexpr int kPrizeCoins = 30;        // coins in the burst of a coin prize
-constexpr float kCountUpDelay = 0.7f;  // seconds from the burst to the balance counting up
-constexpr float kCountUpSeconds = 0.8f;
-
-// The chooser's kinds (0 hats, 1 balls, 2 wheels) as the catalogue's.
-constexpr std::array<SkinType, 3> kPrizeKinds{SkinType::hat, SkinType::ball, SkinType::wheel};
-constexpr std::array<const char*, 3> kKindIcons{"icons/hat.svg", "icons/ball.svg", "icons/wheel.svg"};
 
 engine::render::MeshPtr KeyMesh() {
   using engine::render::Mesh;
@@ -143,223 +147,6 @@ void AddKeyGlints(Object& key) {
   halo.Add<meta::widgets::RandomAxisRotation>().rotationSpeed = 90;
 }
 
-// The key in the arena: spins where the fight start put it until a piece of the player's cart reaches it.
-class ArenaKey : public engine::scene::Comp<ArenaKey> {
- public:
-  Ref<battle::match::LevelManager> level;
-  bool armed = false;
-  float t = 0;
-
-  void Place(glm::vec3 at) {
-    auto* cart = level ? level->player.Get() : nullptr;
-    if (!cart) return;
-    float low = cart->transform().Position().y, z = cart->transform().Position().z;
-    for (const auto& piece : cart->pieces)
-      if (piece) low = std::min(low, piece->transform().Position().y);
-    object().transform.localPosition = {at.x, low + kKeyLift, z};
-    object().transform.localScale = glm::vec3(kKeyScale);
-    object().SetActive(true);
-    armed = true;
-  }
-  void Update(float dt) override {
-    if (!armed) return;
-    t += dt;
-    object().transform.localRotation = glm::angleAxis(t * 2.5f, glm::vec3{0, 1, 0});
-    auto* cart = level ? level->player.Get() : nullptr;
-    auto* room = ChestroomController::inst.Get();
-    if (!cart || !room) return;
-    const glm::vec3 at = object().transform.Position();
-    for (const auto& piece : cart->pieces)
-      if (piece && glm::distance(piece->transform().Position(), at) < kPickupRadius) {
-        armed = false;  // one key per match
-        object().SetActive(false);
-        OrvanePellix::TrackCustomEventWithContext("ChestroomKeyCollected");
-        room->CollectKey(at, true, 1);
-        return;
-      }
-  }
-};
-
-// The keys held, in a side panel over the drawing and the fight: it slides in on the drawing screen, and
-// a key picked up in the arena flies into it, lands with a bounce and a burst, and the panel slides
-// away a while later. Positions are design units from the canvas' top left.
-struct KeysPanel : engine::scene::Comp<KeysPanel> {
-  static constexpr float kMove = 0.2f;        // seconds the panel takes to slide in or out
-  static constexpr float kLand = 0.35f;       // seconds a new key takes to fade in and shrink to size
-  static constexpr float kBurstAfter = 0.2f;  // seconds after the slide that the burst goes off
-  static constexpr float kHideAfter = 2.85f;  // seconds from a new key to the panel leaving
-  static constexpr float kFly = 0.8f;         // seconds from the arena to the panel
-  static constexpr float kNewKeyZoom = 4;     // a new key starts at this size
-  static constexpr glm::vec2 kIn{34, 780}, kSize{130, 310};
-  static constexpr float kOutX = -kSize.x - 40;  // off the left edge
-  static constexpr float kKeySize = 80, kKeyTop = 20, kKeyStep = 95;
-  static constexpr float kFlySize = 110;
-
-  Ref<Object> content;
-  std::array<Ref<Image>, 3> keys;  // the held keys' icons, over their dim slots
-  Ref<Rect> flyKey;                // the key on its way from the arena
-  Ref<engine::render::ParticleSystem> pickupFx;
-  Ref<meta::widgets::BlockSelector> steps;  // which key comes next, and "k/3"
-  engine::base::Watch::Handle watch;        // "chestroom.keysPanel": 1 while the panel shows
-  Ref<Object> drawLayer, settings;
-  Ref<Rect> leftColumn;  // the drawing screen's buttons that stand above the panel
-  Ref<Object> canvas;    // where the pickup's screen point is read
-  Ref<core::controller::GameController> gc;
-  bool wasOnDraw = false;
-
-  void Update(float) override {
-    const bool onDraw = drawLayer && drawLayer->ActiveInHierarchy() &&
-                        !(settings && settings->activeSelf()) && ChestroomController::Enabled() && gc &&
-                        gc->loadedData() && gc->data().gamesWin > 0;
-    if (onDraw && !wasOnDraw) Show(false);
-    if (!onDraw && wasOnDraw) Hide(0);
-    wasOnDraw = onDraw;
-  }
-
-  // Under the drawing screen's left column, however many of its buttons show, as the column lays out.
-  void LateUpdate(float) override {
-    auto* rect = content ? content->Get<Rect>() : nullptr;
-    const auto* column = leftColumn.Get();
-    if (!rect || !column || !column->object().ActiveInHierarchy()) return;
-    inY_ = kIn.y;
-    for (const auto& slot : column->object().children())
-      if (const auto* r = slot->Get<Rect>(); r && slot->activeSelf() && r->size.y > 0)
-        inY_ = std::max(inY_, r->box().max.y);
-    rect->position.y = inY_;
-  }
-
-  void Show(bool animate) {
-    if (!content) return;
-    content->SetActive(true);
-    const int held = Held();
-    if (steps && held < 3) steps->SelectBlock(held);
-    for (size_t i = 0; i < keys.size(); ++i)
-      if (keys[i]) {
-        keys[i]->object().SetActive(static_cast<int>(i) < held);
-        keys[i]->color.a = 1;
-        if (auto* r = keys[i]->object().Get<Rect>()) r->zoom = 1;
-      }
-    Rect* rect = content->Get<Rect>();
-    Tweens().Kill(*rect);
-    rect->position.x = animate ? kOutX : kIn.x;
-    if (animate) MoveX(*rect, kIn.x).SetEase(engine::tween::Ease::outBack);
-  }
-
-  // A later hide takes over from an earlier one; one at once also stops a slide in.
-  void Hide(float delay) {
-    if (!content || !content->activeSelf()) return;
-    Rect* rect = content->Get<Rect>();
-    hiding_.Kill();
-    if (delay <= 0) Tweens().Kill(*rect);
-    const Ref<Object> c = content;
-    hiding_ = Tweens()
-                  .MakeSequence()
-                  .AppendInterval(delay)
-                  .Append(MoveX(*rect, kOutX))
-                  .AppendCallback([c] {
-                    if (c) c->SetActive(false);
-                  })
-                  .SetTarget(*rect);
-  }
-
-  void AddKey(int held) {
-    if (held < 1 || held > static_cast<int>(keys.size()) || !keys[static_cast<size_t>(held - 1)]) {
-      engine::base::Log::Error("Cannot add key");
-      return;
-    }
-    Show(true);
-    if (steps) steps->SelectBlock(held);  // the third key rings the room's bell
-    Image& key = *keys[static_cast<size_t>(held - 1)];
-    Rect& keyRect = *key.object().Get<Rect>();
-    Tweens().Kill(key);
-    Tweens().Kill(key.object());
-    key.color = glm::vec4(1, 1, 1, 0);
-    keyRect.zoom = kNewKeyZoom;
-    key.object().SetActive(true);
-    const Ref<Image> k(&key);
-    Tweens()
-        .Fade([k] { return k ? k->color : glm::vec4(0); },
-              [k](glm::vec4 c) {
-                if (k) k->color = c;
-              },
-              1, kLand)
-        .SetDelay(kMove)
-        .SetTarget(key);
-    engine::ui::Zoom(keyRect, 1, kLand).SetDelay(kMove).SetEase(engine::tween::Ease::outElastic);
-    Tweens().DelayedCall(*this, kMove + kBurstAfter, [self = Ref<KeysPanel>(this), held] {
-      if (self) Confetti(self->object(), self->KeyCentre(held - 1));
-    });
-    Hide(kHideAfter);
-  }
-
-  // The key of the arena flies from where it lay to its place in the panel.
-  void Fly(glm::vec3 world, int held) {
-    if (pickupFx) {
-      pickupFx->transform().localPosition = world;
-      pickupFx->Play();
-    }
-    const auto* c = canvas ? canvas->Get<engine::ui::Canvas>() : nullptr;
-    const auto from = c ? battle::weapons::ScreenPoint(*c, world) : std::nullopt;
-    if (!from || !flyKey) return;
-    Rect& fly = *flyKey;
-    Tweens().Kill(fly);
-    fly.position = *from;
-    fly.object().SetActive(true);
-    const Ref<Rect> f(&fly);
-    Tweens()
-        .To<glm::vec2>([f] { return f ? f->position : glm::vec2(0); },
-                       [f](glm::vec2 p) {
-                         if (f) f->position = p;
-                       },
-                       KeyCentre(held - 1), kFly)
-        .SetEase(engine::tween::Ease::inCubic)
-        .SetTarget(fly)
-        .OnComplete([f] {
-          if (f) f->object().SetActive(false);
-        });
-  }
-
-  // Where key i sits once the panel is in.
-  glm::vec2 KeyCentre(int i) const {
-    return glm::vec2(kIn.x, inY_) +
-           glm::vec2(kSize.x / 2, kKeyTop + kKeyStep * static_cast<float>(i) + kKeySize / 2);
-  }
-
- private:
-  engine::tween::Tween hiding_;
-  float inY_ = kIn.y;  // design units from the canvas' top, where the panel stands this time
-  static int Held() {
-    auto* room = ChestroomController::inst.Get();
-    return room ? room->KeysCount() : 0;
-  }
-  engine::tween::Tweens& Tweens() { return engine::tween::Tweens::Of(scene()); }
-  engine::tween::Tween MoveX(Rect& rect, float x) {
-    const Ref<Rect> r(&rect);
-    return Tweens()
-        .To<float>([r] { return r ? r->position.x : 0.0f; },
-                   [r](float v) {
-                     if (r) r->position.x = v;
-                   },
-                   x, kMove)
-        .SetTarget(rect);
-  }
-};
-
-struct ChestSlot {
-  Ref<Object> cell;  // the coin burst of its prize starts at its centre
-  Ref<Object> chest;
-  Ref<Image> chestImage;
-  Ref<Object> prize, prizeFace;
-  Ref<Image> face, icon;
-  Ref<Object> look;  // a look won, drawn as the shop draws it, in the icon's place
-  Ref<Label> amount;
-  Ref<engine::ui::Button> button;
-  Ref<engine::ui::Rect> keySocket, keyPoint;  // where a spent key lands, and the middle of its flight
-  Ref<Object> xpGo;                           // the glow behind the prize, shown as the chest opens
-  Ref<Object> particle;                       // the sparkles of a skin prize
-  bool redeemed = false;
-};
-
 // Interface particles over an object's centre, stopped until asked.
 engine::render::ParticleSystem& RoomSparkles(Object& parent, const std::string& name, glm::vec2 at,
                                              engine::ui::Color color, bool loop) {
@@ -382,407 +169,6 @@ engine::render::ParticleSystem& RoomSparkles(Object& parent, const std::string& 
   ps.playOnStart = true;
   return ps;
 }
-
-// Shows an effect object and plays its particles from the start.
-void ShowEffect(const Ref<Object>& o) {
-  if (!o) return;
-  o->SetActive(true);
-  if (auto* ps = o->Get<engine::render::ParticleSystem>()) {
-    ps->Clear();
-    ps->Play();
-  }
-}
-
-// How the room moves, in seconds unless told otherwise.
-namespace timing {
-constexpr float kBackAfterVideo = 6;  // the back button waits this long beside the video button
-constexpr float kBackgroundFade = 0.4f;
-constexpr float kTopPrizeDelay = 0.7f, kTopPrizeIn = 0.35f, kTopPrizeBob = 2;
-constexpr float kTopPrizeFrom = -520, kTopPrizeBobBy = 18;  // design units down from its place
-constexpr float kRaysTurn = 4;                              // one turn
-constexpr float kGridDelay = 0.35f, kGridGrow = 0.35f;
-constexpr float kChestDelay = 0.8f, kChestStagger = 0.07f, kChestRise = 0.3f;
-constexpr float kChestRiseBy = 90;  // design units it rises into place
-constexpr float kButtonPop = 0.35f;
-constexpr float kKeyFlight = 1.5f, kKeyGrow = 0.2f, kKeyShrinkAt = 1.3f, kKeyShrink = 0.2f;
-constexpr float kKeyTurns = 720;      // degrees on its way, on top of the socket's turn
-constexpr float kKeyFlightScale = 2;  // of the key icon's size, early in the flight
-constexpr float kChestBounce = 0.5f, kChestBounceTo = 1.2f, kChestFadeAt = 0.9f, kChestFade = 0.25f;
-constexpr float kIconAt = 1.3f, kLabelAt = 1.6f, kIconGrow = 0.4f;                         // after the flight
-constexpr float kUnlockAt = 2.4f, kOpeningSoundAfter = 0.25f, kEarningsSoundAfter = 0.4f;  // after the click
-constexpr float kRedeemAt = 3.1f;                                                          // after the click
-constexpr float kShakeEvery = 4, kShake = 0.3f, kShakeDegrees = 18;
-constexpr float kRefillDelay = 0.5f, kRefillStagger = 0.07f, kRefillGrow = 0.35f, kRefillFrom = 5;
-}  // namespace timing
-
-constexpr float kSocketScale = 0.55f;  // of the key icon's size, in the chest's lock
-constexpr float kSocketTurn = 0;       // degrees
-
-engine::ui::Rect* RectOf(const Ref<Object>& o) { return o ? o->Get<engine::ui::Rect>() : nullptr; }
-engine::ui::Rect* RectOf(const Ref<Image>& i) { return i ? i->object().Get<engine::ui::Rect>() : nullptr; }
-
-// Shows a button at nothing and grows it to its size after the delay.
-void PopIn(const Ref<Object>& button, float delay) {
-  auto* rect = RectOf(button);
-  if (!rect) return;
-  engine::tween::Tweens::Of(button->scene()).Kill(*button);
-  button->SetActive(true);
-  rect->zoom = 0;
-  engine::ui::Zoom(*rect, 1, timing::kButtonPop).SetEase(Ease::outBack).SetDelay(delay);
-}
-
-void Hide(const Ref<Object>& button) {
-  if (!button) return;
-  engine::tween::Tweens::Of(button->scene()).Kill(*button);
-  button->SetActive(false);
-}
-
-// The room of nine chests: each key opens one, the top prize shows above, a video gives three more keys.
-// The rules (prizes, keys, pay) are the controller's; this only shows them. A prize is paid at the click,
-// so the opening, which takes a few seconds, is only a show and leaving during it loses nothing.
-class ChestroomPanel : public engine::scene::Comp<ChestroomPanel> {
- public:
-  Ref<Object> layer, back, video, topPrize, grid, hint;
-  Ref<Image> background, rays;
-  std::array<ChestSlot, ChestroomController::kChests> slots;
-  std::array<Ref<Image>, 3> keyIcons;
-  Ref<Image> topFace, topIcon;
-  Ref<Object> topLook;
-  engine::base::Watch::Handle lookWatch;  // "chestroom.topPrizeLook": 1 while the top prize shows a look
-  Ref<Label> topAmount;
-  Ref<Label> balance;
-  Ref<meta::widgets::CoinAnimScript> burst;
-  std::vector<Ref<Object>> topPrizeAdditionals;  // switched on when the room opens
-  Ref<Object> keysRewardedParticles;             // the video's three keys
-  Ref<Object> keysRewardedParticles2;            // a skin prize won
-
-  void Bind(ChestroomController& room) {
-    Listen(room.OnRoomShown, [this] { Open(); });
-    Listen(room.OnRoomHidden, [this] { Close(); });
-    Listen(room.OnKeysRefilled, [this] {
-      Refresh();
-      ShowEffect(keysRewardedParticles);
-      RefillKeys();
-    });
-  }
-
-  void Open() {
-    auto* room = ChestroomController::inst.Get();
-    if (!room || !layer) return;
-    layer->SetActive(true);
-    for (const Ref<Object>& extra : topPrizeAdditionals) ShowEffect(extra);
-    auto& tweens = engine::tween::Tweens::Of(scene());
-    if (rays) {
-      tweens.Kill(rays->object());
-      rays->rotation = 0;
-      engine::ui::Turn(*rays, 360, timing::kRaysTurn)
-          .SetEase(Ease::linear)
-          .SetLoops(engine::tween::Tweener::kInfinite);
-    }
-    EnterTopPrize();
-    if (background) {
-      background->color.a = 0;
-      engine::ui::Fade(*background, 1, timing::kBackgroundFade);
-    }
-    ShowTop(room->TopPrize(), room->skin());
-    shownCoins_ = room->gc ? room->gc->Coins() : 0;
-    if (balance) balance->text = std::to_string(shownCoins_);
-    Refresh();
-    for (size_t i = 0; i < slots.size(); ++i)
-      EnterChest(slots[i], timing::kChestDelay + timing::kChestStagger * static_cast<float>(i));
-    if (auto* rect = RectOf(grid)) {
-      rect->zoom = 0;
-      engine::ui::Zoom(*rect, 1, timing::kGridGrow).SetEase(Ease::outBack).SetDelay(timing::kGridDelay);
-    }
-    StopRoutine(shaking_);
-    shaking_ = StartRoutine(RandomShake());
-  }
-
-  void Close() {
-    StopRoutine(shaking_);
-    shaking_ = 0;
-    // The endless ones; an opening under way finishes on its own.
-    auto& tweens = engine::tween::Tweens::Of(scene());
-    if (rays) tweens.Kill(rays->object());
-    if (topPrize) tweens.Kill(*topPrize);
-    if (layer) layer->SetActive(false);
-  }
-
-  void Click(size_t i) {
-    auto* room = ChestroomController::inst.Get();
-    ChestSlot& slot = slots[i];
-    if (!room || slot.redeemed) return;
-    const int keys = room->KeysCount();
-    const auto prize = room->OpenChest();  // paid and saved here; the opening only shows it
-    if (!prize) return;
-    Redeem(slot, *prize, FlyingKey(keys - 1));
-    Refresh();
-  }
-
-  void Refresh() {
-    auto* room = ChestroomController::inst.Get();
-    if (!room) return;
-    const int keys = room->KeysCount();
-    for (ChestSlot& slot : slots)  // a closed chest answers only while a key is held
-      if (slot.button) slot.button->interactable = !slot.redeemed && keys > 0;
-    for (size_t i = 0; i < keyIcons.size(); ++i)
-      if (keyIcons[i]) keyIcons[i]->color.a = static_cast<int>(i) < keys ? 1.0f : 0.25f;
-    const bool offerVideo = keys == 0 && room->ClosedChests() > 2 && OrvanePellix::IsRewardedVideoAvailable();
-    const bool wasOffered = video && video->activeSelf();
-    const bool backWasShown = back && back->activeSelf();
-    // While keys are held the buttons' place below the chests says what a key does.
-    if (hint) hint->SetActive(keys > 0);
-    if (keys > 0) {
-      Hide(back);
-      Hide(video);
-    } else if (offerVideo) {
-      if (!wasOffered) PopIn(video, 0);
-      if (!backWasShown) PopIn(back, timing::kBackAfterVideo);
-    } else {
-      Hide(video);
-      if (!backWasShown) PopIn(back, 0);
-    }
-  }
-
- private:
-  void ShowTop(const ChestroomPrize& top, const meta::chestroom::SkinChoice& skin) {
-    const bool isSkin = top.isSkin;
-    if (topAmount) topAmount->object().SetActive(!isSkin);
-    if (topAmount) topAmount->text = std::to_string(top.currencyValue);
-    Dress(topFace, topIcon, topLook, isSkin, skin);
-  }
-  // A skin prize shows the look itself, as the shop draws it, on a face of its colour; without that look in
-  // the catalogue, the kind's icon stands in. A coin prize shows a coin.
-  static void Dress(const Ref<Image>& face, const Ref<Image>& icon, const Ref<Object>& look, bool isSkin,
-                    const meta::chestroom::SkinChoice& skin) {
-    const auto kind = static_cast<size_t>(std::clamp(skin.typeIndex, 0, 2));
-    const auto* def = battle::carts::SkinCatalog::Get().Find(kPrizeKinds[kind], skin.skinIndex);
-    if (face)
-      face->color =
-          isSkin && def ? engine::ui::Color{def->color.r, def->color.g, def->color.b, 1} : pal::coin;
-    const bool drawn = isSkin && def && look;
-    if (look) ShowLook(*look, kPrizeKinds[kind], drawn ? skin.skinIndex : -1);
-    if (icon) {
-      icon->texture = isSkin ? kKindIcons[kind] : "icons/coin.svg";
-      icon->object().SetActive(!drawn);
-    }
-  }
-
-  // Drops in from above, then bobs about its place for as long as the room is open.
-  void EnterTopPrize() {
-    auto* rect = RectOf(topPrize);
-    if (!rect) return;
-    engine::tween::Tweens::Of(scene()).Kill(*topPrize);
-    rect->offset = {0, timing::kTopPrizeFrom};
-    engine::ui::Nudge(*rect, {0, 0}, timing::kTopPrizeIn)
-        .SetEase(Ease::outBack)
-        .SetDelay(timing::kTopPrizeDelay)
-        .OnComplete([r = Ref<engine::ui::Rect>(rect)] {
-          if (!r) return;
-          engine::ui::Nudge(*r, {0, timing::kTopPrizeBobBy}, timing::kTopPrizeBob)
-              .SetEase(Ease::inOutQuad)
-              .SetLoops(engine::tween::Tweener::kInfinite, engine::tween::LoopType::yoyo);
-        });
-  }
-
-  // Closed, unlit and at nothing, the chest rises into its place and grows after the delay.
-  void EnterChest(ChestSlot& slot, float delay) {
-    slot.redeemed = false;
-    auto& tweens = engine::tween::Tweens::Of(scene());
-    for (const Ref<Object>& o : {slot.cell, slot.chest, slot.prizeFace})
-      if (o) tweens.Kill(*o);
-    if (slot.amount) tweens.Kill(slot.amount->object());
-    if (slot.prize) slot.prize->SetActive(false);
-    if (slot.xpGo) slot.xpGo->SetActive(false);
-    if (slot.particle) slot.particle->SetActive(false);
-    auto* rect = RectOf(slot.chest);
-    if (!rect || !slot.chestImage) return;
-    slot.chest->SetActive(true);
-    slot.chestImage->color.a = 1;
-    slot.chestImage->rotation = 0;
-    rect->zoom = 0;
-    rect->offset = {0, timing::kChestRiseBy};
-    engine::ui::Nudge(*rect, {0, 0}, timing::kChestRise).SetEase(Ease::outBack).SetDelay(delay);
-    engine::ui::Zoom(*rect, 1, timing::kChestRise).SetEase(Ease::outCirc).SetDelay(delay);
-  }
-
-  // A copy of the last lit key, over everything in the room, where that key is.
-  Ref<Object> FlyingKey(int index) {
-    if (index < 0 || index >= static_cast<int>(keyIcons.size()) || !layer) return {};
-    auto* from = RectOf(keyIcons[static_cast<size_t>(index)]);
-    auto* room = layer->Get<engine::ui::Rect>();
-    if (!from || !room) return {};
-    Object& key = layer->CreateChild("FlyingKey");
-    auto& rect = key.Add<engine::ui::Rect>();
-    rect.At({0, 0}, from->box().Size());
-    rect.pivot = {0.5f, 0.5f};
-    rect.position = from->CanvasBox().Center() - room->CanvasBox().min;
-    Picture(key, "icons/key.svg");
-    return Ref<Object>(&key);
-  }
-
-  // The opening: the key flies into the lock, the chest bounces open and fades, its prize grows in, and
-  // the coins of a coin prize burst out at the end.
-  void Redeem(ChestSlot& slot, const ChestroomPrize& prize, const Ref<Object>& key) {
-    core::controller::PlaySound("clickPop");
-    slot.redeemed = true;
-    if (slot.button) slot.button->interactable = false;
-    if (slot.xpGo) slot.xpGo->SetActive(true);
-    if (slot.amount) {
-      slot.amount->text = std::to_string(prize.currencyValue);
-      slot.amount->object().SetActive(!prize.isSkin);
-    }
-    if (auto* room = ChestroomController::inst.Get())
-      Dress(slot.face, slot.icon, slot.look, prize.isSkin, room->skin());
-    Fly(slot, key);
-    auto& tweens = engine::tween::Tweens::Of(scene());
-    const Ref<Object> cell = slot.cell;
-    const size_t i = static_cast<size_t>(&slot - slots.data());
-    tweens
-        .DelayedCall(timing::kKeyFlight,
-                     [this, i, key, isSkin = prize.isSkin] {
-                       if (key) key->Destroy();
-                       Unlock(slots[i], isSkin);
-                     })
-        .SetTarget(*cell);
-    tweens
-        .DelayedCall(timing::kUnlockAt,
-                     [this, i, isSkin = prize.isSkin] {
-                       if (isSkin) ShowEffect(slots[i].particle);
-                       core::controller::PlaySound("unlockChest");
-                       core::services::Taptic::Success();
-                     })
-        .SetTarget(*cell);
-    tweens
-        .DelayedCall(timing::kUnlockAt + timing::kOpeningSoundAfter,
-                     [] { core::controller::PlaySound("chestOpening"); })
-        .SetTarget(*cell);
-    tweens
-        .DelayedCall(timing::kUnlockAt + timing::kEarningsSoundAfter,
-                     [] { core::controller::PlaySound("earningsUpgrade"); })
-        .SetTarget(*cell);
-    tweens.DelayedCall(timing::kRedeemAt, [this, i, prize] { RedeemPrize(slots[i], prize); })
-        .SetTarget(*cell);
-  }
-
-  // Along a curve from where the key is, over the chest and into its lock, turning twice on the way.
-  void Fly(const ChestSlot& slot, const Ref<Object>& key) {
-    auto* rect = RectOf(key);
-    auto* socket = slot.keySocket ? slot.keySocket.Get() : nullptr;
-    auto* point = slot.keyPoint ? slot.keyPoint.Get() : nullptr;
-    auto* room = layer ? layer->Get<engine::ui::Rect>() : nullptr;
-    Image* image = key ? key->Get<Image>() : nullptr;
-    if (!rect || !socket || !point || !room || !image) return;
-    const glm::vec2 origin = room->CanvasBox().min;
-    auto path = std::make_shared<engine::tween::CatmullRomPath>(std::vector<glm::vec2>{
-        rect->position, point->CanvasBox().Center() - origin, socket->CanvasBox().Center() - origin});
-    auto& tweens = engine::tween::Tweens::Of(scene());
-    tweens
-        .Number(0, 1, timing::kKeyFlight,
-                [r = Ref<engine::ui::Rect>(rect), path](float t) {
-                  if (r) r->position = path->At(t);
-                })
-        .SetEase(Ease::linear)
-        .SetTarget(*key);
-    engine::ui::Turn(*image, kSocketTurn + timing::kKeyTurns, timing::kKeyFlight);
-    engine::ui::Zoom(*rect, timing::kKeyFlightScale, timing::kKeyGrow);
-    engine::ui::Zoom(*rect, kSocketScale, timing::kKeyShrink).SetDelay(timing::kKeyShrinkAt);
-  }
-
-  // At the key's arrival: the chest bounces open and fades, then the prize grows in.
-  void Unlock(ChestSlot& slot, bool isSkin) {
-    auto* chest = RectOf(slot.chest);
-    if (chest && slot.chestImage) {
-      engine::tween::Tweens::Of(scene()).Kill(*slot.chest);
-      slot.chestImage->rotation = 0;
-      engine::ui::Zoom(*chest, timing::kChestBounceTo, timing::kChestBounce).SetEase(Ease::outBounce);
-      engine::ui::Fade(*slot.chestImage, 0, timing::kChestFade).SetDelay(timing::kChestFadeAt);
-    }
-    if (slot.prize) slot.prize->SetActive(true);
-    GrowIn(RectOf(slot.prizeFace), timing::kIconAt);
-    if (!isSkin && slot.amount) GrowIn(slot.amount->object().Get<engine::ui::Rect>(), timing::kLabelAt);
-  }
-
-  static void GrowIn(engine::ui::Rect* rect, float delay) {
-    if (!rect) return;
-    rect->zoom = 0;
-    engine::ui::Zoom(*rect, 1, timing::kIconGrow).SetEase(Ease::outBack).SetDelay(delay);
-  }
-
-  // The end of the opening. The prize itself was paid at the click; a coin prize's coins fly from the
-  // chest to the balance, which then counts up.
-  void RedeemPrize(const ChestSlot& slot, const ChestroomPrize& prize) {
-    core::services::Taptic::Success();
-    if (prize.isSkin) ShowEffect(keysRewardedParticles2);
-    if (!prize.isSkin) BurstFrom(slot);
-  }
-  void BurstFrom(const ChestSlot& slot) {
-    auto* room = ChestroomController::inst.Get();
-    const auto* from = RectOf(slot.cell);
-    const auto* box = burst ? burst->object().Get<engine::ui::Rect>() : nullptr;
-    if (from && box) burst->PlayAnim(kPrizeCoins, from->box().Center() - box->box().min);
-    if (!room || !room->gc || !balance) return;
-    const int to = room->gc->Coins();
-    engine::tween::Tweens::Of(scene())
-        .Number(static_cast<float>(shownCoins_), static_cast<float>(to), kCountUpSeconds,
-                [l = balance](float v) {
-                  if (l) l->text = std::to_string(static_cast<int>(std::lround(v)));
-                })
-        .SetDelay(kCountUpDelay)
-        .SetTarget(*balance);
-    shownCoins_ = to;
-  }
-
-  // While the room is open, every few seconds one closed chest that stands still gives a jolt.
-  engine::scene::Routine RandomShake() {
-    for (;;) {
-      co_await engine::scene::Seconds{timing::kShakeEvery};
-      std::vector<size_t> closed;
-      for (size_t i = 0; i < slots.size(); ++i)
-        if (!slots[i].redeemed) closed.push_back(i);
-      if (closed.empty()) co_return;
-      const ChestSlot& slot = slots[closed[static_cast<size_t>(
-          engine::base::Random::Cosmetic().Range(0, static_cast<int>(closed.size())))]];
-      if (slot.chest && slot.chestImage && !engine::tween::Tweens::Of(scene()).IsTweening(*slot.chest))
-        engine::ui::PunchTurn(*slot.chestImage, timing::kShakeDegrees, timing::kShake, {10, 1});
-    }
-  }
-
-  // The video's three keys drop in one after another from a large, clear start.
-  void RefillKeys() {
-    for (size_t i = 0; i < keyIcons.size(); ++i) {
-      auto* rect = RectOf(keyIcons[i]);
-      if (!rect) continue;
-      Image& key = *keyIcons[i];
-      engine::tween::Tweens::Of(scene()).Kill(key.object());
-      const float delay = timing::kRefillDelay + timing::kRefillStagger * static_cast<float>(i);
-      rect->zoom = timing::kRefillFrom;
-      key.color = {1, 1, 1, 0};
-      engine::ui::Zoom(*rect, 1, timing::kRefillGrow).SetEase(Ease::outBounce).SetDelay(delay);
-      engine::ui::Fade(key, 1, timing::kRefillGrow).SetDelay(delay);
-    }
-  }
-
-  int shownCoins_ = 0;    // where the balance's count-up ends
-  uint64_t shaking_ = 0;  // the idle shake's routine
-};
-
-// The room is laid out for a 1920-unit screen from its top; on a taller screen the prize, the keys and the
-// chests move down by half the extra height, so the room stands in the middle, not in its upper part.
-struct TallRoom : engine::scene::Comp<TallRoom> {
-  static constexpr float kDesignHeight = 1920, kShare = 0.5f;
-  std::vector<std::pair<Ref<engine::ui::Rect>, float>> parts;  // each with its own top position
-
-  void Add(Object& o) {
-    if (auto* r = o.Get<engine::ui::Rect>()) parts.emplace_back(r, r->position.y);
-  }
-  void OnEnable() override {
-    const auto* canvas = object().GetInParent<engine::ui::Canvas>();
-    const float extra = canvas ? std::max(0.0f, canvas->designSize().y - kDesignHeight) : 0;
-    for (auto& [rect, y] : parts)
-      if (rect) rect->position.y = y + extra * kShare;
-  }
-};
 
 Object& BuildRoom(Object& canvas, ChestroomPanel& panel, core::ui::ShellHost& host) {
   Object& layer = kit::Screen(canvas, "ChestroomLayer");

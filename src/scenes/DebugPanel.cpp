@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "core/services/CustomDebugger.h"
+#include "core/ui/ScreenParts.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Grid.h"
@@ -16,9 +17,10 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/kit/Kit.h"
 #include "platform/device/Clipboard.h"
-#include "scenes/ScreenParts.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 namespace kit = engine::ui::kit;

@@ -5,10 +5,12 @@
 #include "core/config/ABTestManager.h"
 #include "core/config/ABTestRefReplacer.h"
 #include "core/debug/CPUtime.h"
+#include "core/debug/CohortWatch.h"
 #include "core/debug/FeatureDebugView.h"
 #include "core/debug/FeaturesDebugPanelView.h"
 #include "core/debug/PatternButton.h"
 #include "core/debug/SaveView.h"
+#include "core/ui/ScreenParts.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Watch.h"
 #include "engine/scene/Object.h"
@@ -23,11 +25,13 @@
 #include "engine/ui/TextInput.h"
 #include "engine/ui/kit/Kit.h"
 #include "platform/device/Clipboard.h"
-#include "scenes/ScreenParts.h"
 
 namespace scenes {
 
+using namespace core::ui::parts;
+
 namespace {
+using core::debug::CohortWatch;
 namespace kit = engine::ui::kit;
 namespace pal = engine::ui::kit::palette;
 using engine::scene::Object;
@@ -186,11 +190,6 @@ void BuildPatternButton(Object& canvas) {
     if (panelRef) panelRef->SetActive(true);
   });
 }
-
-// The cohort switches as read-outs ("ab.garage"), for test tools.
-struct CohortWatch : engine::scene::Comp<CohortWatch> {
-  std::array<engine::base::Watch::Handle, 4> handles;
-};
 
 void WatchCohort(core::config::ABTestManager& ab) {
   auto& watch = ab.object().Add<CohortWatch>();

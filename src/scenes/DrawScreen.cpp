@@ -8,6 +8,11 @@
 #include "battle/carts/CartLook.h"
 #include "battle/effects/Props.h"
 #include "battle/match/LevelManager.h"
+#include "core/ui/DrawScreenWatch.h"
+#include "core/ui/EnemyThumbPlacer.h"
+#include "core/ui/LessonHint.h"
+#include "core/ui/ScreenParts.h"
+#include "core/ui/TracingHand.h"
 #include "core/ui/Tutorial.h"
 #include "core/ui/UIManager.h"
 #include "engine/anim/Animator.h"
@@ -22,52 +27,25 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/ParticleImages.h"
 #include "engine/ui/Slider.h"
-#include "scenes/ScreenParts.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 
 namespace pal = engine::ui::kit::palette;
+using core::ui::DrawScreenWatch;
+using core::ui::EnemyThumbPlacer;
+using core::ui::LessonHint;
 using core::ui::ObjectRef;
+using core::ui::TracingHand;
 using engine::scene::Object;
 using engine::scene::Ref;
 using engine::ui::Label;
 using engine::ui::Rect;
 
 ObjectRef R(Object& o) { return ObjectRef(&o); }
-
-// A hint of a lesson: hides its lesson after `hideAfter` seconds shown (0: never) or once `hideWhen`
-// holds.
-struct LessonHint : engine::scene::Comp<LessonHint> {
-  Ref<core::ui::Tutorial> tutorial;
-  std::string lesson;
-  float hideAfter = 0;  // seconds
-  std::function<bool()> hideWhen;
-
-  void OnEnable() override { shown_ = 0; }
-  void Update(float dt) override {
-    shown_ += dt;
-    const bool done = (hideAfter > 0 && shown_ >= hideAfter) || (hideWhen && hideWhen());
-    if (done && tutorial) tutorial->Hide(lesson);
-  }
-
- private:
-  float shown_ = 0;  // seconds since it was last shown
-};
-
-// The first drawing's hand traces a cart's outline, a stroke in 1.6 s and then a rest, until the lesson
-// goes with the player's first line.
-struct TracingHand : engine::scene::Comp<TracingHand> {
-  Ref<Rect> hand;
-  float t = 0;
-  void OnEnable() override { t = 0; }
-  void Update(float dt) override {
-    t += dt;
-    const float phase = std::min(std::fmod(t, 2.4f) / 1.6f, 1.0f);
-    if (auto* r = hand.Get()) r->offset = {std::lerp(-300.0f, 300.0f, phase), 60 * std::sin(phase * 3.1416f)};
-  }
-};
 
 // A speech card in the kit's look: night blue, outlined, white type; `icon` on its left when given.
 Object& SpeechCard(Object& parent, const std::string& name, const std::string& key,
@@ -123,18 +101,6 @@ std::shared_ptr<const engine::anim::Controller> NoInkController() {
   }();
   return controller;
 }
-
-// What test tools read of the drawing screen: the preview, the pots and which lessons are up.
-struct DrawScreenWatch : engine::scene::Comp<DrawScreenWatch> {
-  DrawScreenWatch() = default;
-  DrawScreenWatch(const DrawScreenWatch&) = delete;  // a read-out has one owner
-  void Watch(std::string name, std::function<double()> read) {
-    handles_.push_back(engine::base::Watch::Number(std::move(name), std::move(read)));
-  }
-
- private:
-  std::vector<engine::base::Watch::Handle> handles_;
-};
 
 bool Shown(const ObjectRef& o) { return o && o->ActiveInHierarchy(); }
 
@@ -267,59 +233,6 @@ void BindEnemyThumb(engine::scene::Scene& scene, core::ui::UIManager& ui,
     Object* caption = u && u->draw.inkPots[0] ? u->draw.inkPots[0]->object().Find("OutInkText") : nullptr;
     return caption && caption->ActiveInHierarchy() ? 1.0 : 0.0;
   });
-}
-
-PictureFit FitPicture(glm::vec2 boxMin, glm::vec2 boxMax, glm::vec2 localMin, glm::vec2 localMax) {
-  const glm::vec2 box = boxMax - boxMin, local = localMax - localMin;
-  if (box.x <= 0 || box.y <= 0 || local.x <= 0 || local.y <= 0) return {{(boxMin + boxMax) * 0.5f, 0}, 1};
-  const float scale = std::min(box.x / local.x, box.y / local.y);
-  const glm::vec2 at = (boxMin + boxMax) * 0.5f - (localMin + localMax) * 0.5f * scale;
-  return {{at, 0}, scale};
-}
-
-void EnemyThumbPlacer::LateUpdate(float) {
-  Object* picture = thumb.Get();
-  Rect* slot = placeholder.Get();
-  if (!picture || !slot) return;
-  const bool shown = slot->object().ActiveInHierarchy();
-  if (picture->activeSelf() != shown) picture->SetActive(shown);
-  auto* camera = engine::render::Camera::Main();
-  if (!shown || !camera) return;
-  const engine::ui::Box px = slot->PixelBox();
-  const size_t parts = picture->children().size();
-  const glm::vec2 centre = px.Center();
-  const glm::vec2 moved = centre - placedAt_;
-  if (glm::dot(moved, moved) < 1e-10f && parts == pictureParts_) return;
-  placedAt_ = centre;
-  pictureParts_ = parts;
-  // The drawing plane (z = 0) under the placeholder's corners.
-  const glm::ivec2 screen(engine::input::Input::Get().ScreenSize());
-  const float depth = glm::dot(-camera->transform().Position(), camera->transform().Forward());
-  const float inset = margin * slot->scale();
-  const glm::vec2 a(camera->ScreenToWorld(px.min + inset, depth, screen));
-  const glm::vec2 b(camera->ScreenToWorld(px.max - inset, depth, screen));
-  const glm::vec2 boxMin = glm::min(a, b), boxMax = glm::max(a, b);
-  // The picture's bounds at scale 1 about the thumb's origin.
-  const glm::vec3 origin = picture->transform.localPosition;
-  const float scale = picture->transform.localScale.x > 0 ? picture->transform.localScale.x : 1;
-  bool any = false;
-  glm::vec2 lo(0), hi(0);
-  for (auto* renderer : picture->GetAllInChildren<engine::render::MeshRenderer>()) {
-    if (!renderer->mesh || renderer->mesh->vertices.empty()) continue;
-    const glm::vec3 mn = renderer->mesh->BoundsMin(), mx = renderer->mesh->BoundsMax();
-    const glm::mat4 world = renderer->object().transform.WorldMatrix();
-    for (int c = 0; c < 8; ++c) {
-      const glm::vec3 corner{c & 1 ? mx.x : mn.x, c & 2 ? mx.y : mn.y, c & 4 ? mx.z : mn.z};
-      const glm::vec2 p = (glm::vec2(world * glm::vec4(corner, 1)) - glm::vec2(origin)) / scale;
-      lo = any ? glm::min(lo, p) : p;
-      hi = any ? glm::max(hi, p) : p;
-      any = true;
-    }
-  }
-  const PictureFit fit =
-      any ? FitPicture(boxMin, boxMax, lo, hi) : PictureFit{{(boxMin + boxMax) * 0.5f, 0}, 1};
-  picture->transform.localPosition = fit.position;
-  picture->transform.localScale = glm::vec3(fit.scale);
 }
 
 void BuildLessonHints(core::ui::UIManager& ui, core::ui::Tutorial& tutorial) {

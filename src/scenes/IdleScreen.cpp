@@ -1,5 +1,5 @@
 #include "scenes/IdleScreen.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 
 #include "engine/base/Watch.h"
 #include "engine/scene/Scene.h"
@@ -7,14 +7,22 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/kit/Kit.h"
+#include "meta/liveops/IdleWatch.h"
 #include "meta/liveops/InactivityScreenController.h"
+#include "meta/liveops/NativeAdView.h"
 #include "meta/liveops/NativeSquareController.h"
+#include "meta/liveops/NativeWatch.h"
 #include "platform/sdk/Sdk.h"
 #include "scenes/sdk/AdScreen.h"
 
 namespace scenes {
 
+using namespace core::ui::parts;
+
 namespace {
+using meta::liveops::IdleWatch;
+using meta::liveops::NativeAdView;
+using meta::liveops::NativeWatch;
 
 namespace kit = engine::ui::kit;
 using engine::scene::Object;
@@ -24,32 +32,6 @@ using meta::liveops::NativeSquareController;
 using platform::sdk::AdFormat;
 
 constexpr float kSquare = sdk::AdScreen::kSquareSide;  // design units
-
-// While its object is active, the SDK's native ad covers it: the SDK puts the ad's top left corner at
-// the point given, and this object is the ad's size. An object made active during a frame has no box
-// until the next layout, and an ad still loading is shown once it is ready.
-struct NativeAdView : engine::scene::Comp<NativeAdView> {
-  static platform::sdk::AdUnit& Unit() { return platform::sdk::Sdk::Get().ads.Unit(AdFormat::native); }
-  void OnEnable() override { TryShow(); }
-  void Update(float) override {
-    if (!Unit().IsShowing()) TryShow();
-  }
-  void OnDisable() override { Unit().Hide(); }
-  void TryShow() {
-    const auto* rect = object().Get<engine::ui::Rect>();
-    if (!rect || rect->box().Empty() || !Unit().IsReady()) return;
-    const glm::vec2 at = rect->PixelBox().min;
-    Unit().Show("Native Square", {}, at.x, at.y);
-  }
-};
-
-struct IdleWatch : engine::scene::Comp<IdleWatch> {
-  engine::base::Watch::Handle showing, covered;
-};
-
-struct NativeWatch : engine::scene::Comp<NativeWatch> {
-  engine::base::Watch::Handle showing;
-};
 
 void BuildInactivity(Object& canvas) {
   Object& layer = kit::Screen(canvas, "InactivityLayer");

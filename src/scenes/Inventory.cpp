@@ -1,5 +1,5 @@
 #include "scenes/Inventory.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 
 #include <algorithm>
 #include <memory>
@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/controller/GameController.h"
+#include "core/ui/FitRow.h"
+#include "core/ui/StandsInFor.h"
 #include "core/ui/UIManager.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Object.h"
@@ -17,17 +19,23 @@
 #include "engine/ui/Stack.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/inventory/CartPart.h"
+#include "meta/inventory/HeldLook.h"
 #include "meta/inventory/InvButton.h"
 #include "meta/inventory/InventoryManager.h"
 #include "meta/inventory/RewardItem.h"
+#include "meta/inventory/StandOnPots.h"
 #include "progression/panels/StreakChestBooster.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 
 namespace kit = engine::ui::kit;
 namespace pal = engine::ui::kit::palette;
+using core::ui::FitRow;
+using core::ui::StandsInFor;
 using engine::scene::Object;
 using engine::scene::Ref;
 using engine::ui::Color;
@@ -35,65 +43,15 @@ using engine::ui::Image;
 using engine::ui::Label;
 using engine::ui::Rect;
 using meta::inventory::CartPart;
+using meta::inventory::HeldLook;
 using meta::inventory::InvButton;
+using meta::inventory::kOverOnePot;
+using meta::inventory::kTrayHeight;
+using meta::inventory::StandOnPots;
 
 constexpr glm::vec2 kButtonSize{170, 170};
 // The glow behind a reward tile by rarity grade: common, rare, epic, legendary.
 constexpr Color kRarityGlow[] = {pal::go, pal::ink, pal::video, pal::coin};
-
-// Hides another object while this one shows, and shows it again after.
-struct StandsInFor : engine::scene::Comp<StandsInFor> {
-  Ref<Object> other;
-  void OnEnable() override {
-    if (other) other->SetActive(false);
-  }
-  void OnDisable() override {
-    if (other) other->SetActive(true);
-  }
-};
-
-// Design units from the screen's foot to the tray's lower edge: above the first ink pot's icon, and
-// above the second pot while it shows.
-constexpr float kTrayHeight = 196, kOverOnePot = 580, kOverTwoPots = 626;
-
-// Lifts the tray over the second ink pot while that pot shows.
-struct StandOnPots : engine::scene::Comp<StandOnPots> {
-  Ref<Rect> tray;
-  Ref<Object> upperPot;
-  void LateUpdate(float) override {
-    if (tray) tray->position.y = -(upperPot && upperPot->activeSelf() ? kOverTwoPots : kOverOnePot);
-  }
-};
-
-// Greys a part's button out while none of it is left to place.
-struct HeldLook : engine::scene::Comp<HeldLook> {
-  Ref<InvButton> button;
-  Ref<Image> face, icon;
-  void Update(float) override {
-    const bool on = button && button->interactable;
-    if (face) face->color = on ? pal::paper : engine::ui::Darker(pal::paper, 0.25f);
-    if (icon) icon->color.a = on ? 1.0f : 0.4f;
-  }
-};
-
-// Shrinks the row's buttons so that every part held fits across the tray.
-struct FitRow : engine::scene::Comp<FitRow> {
-  float width = 1000, spacing = 12, most = 160;
-  void LateUpdate(float) override {
-    std::vector<Rect*> items;
-    for (auto& child : object().children())
-      if (child->activeSelf() && !child->IsDestroyed())
-        if (auto* r = child->Get<Rect>()) items.push_back(r);
-    if (items.empty()) return;
-    const float n = static_cast<float>(items.size());
-    const float side = std::min(most, (width - spacing * (n - 1)) / n);
-    for (Rect* r : items) {
-      r->size = {side, side};
-      if (auto* icon = r->object().Find("Icon"))
-        if (auto* ir = icon->Get<Rect>()) ir->size = glm::vec2(side * 0.75f);
-    }
-  }
-};
 
 InvButton& BuildPartButton(Object& row, const CartPart& part) {
   Object& o = row.CreateChild("Part_" + part.id);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/ui/CurrentLanguageMark.h"
+#include "core/ui/ScreenParts.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
@@ -14,11 +16,13 @@
 #include "engine/ui/kit/Kit.h"
 #include "platform/android/Bridge.h"
 #include "platform/prefs/Preferences.h"
-#include "scenes/ScreenParts.h"
 
 namespace scenes {
 
+using namespace core::ui::parts;
+
 namespace {
+using core::ui::CurrentLanguageMark;
 namespace kit = engine::ui::kit;
 namespace pal = engine::ui::kit::palette;
 using engine::scene::Object;
@@ -48,24 +52,6 @@ bool Known(const std::string& code) {
   return std::any_of(all.begin(), all.end(), [&](const GameLanguage& l) { return l.code == code; });
 }
 
-// The language being played stands out of the list each time the list opens: the coin colour of a chosen
-// tab and a tick on its corner.
-struct CurrentLanguageMark : engine::scene::Comp<CurrentLanguageMark> {
-  struct Choice {
-    std::string code;
-    Ref<engine::ui::Image> face;
-    Ref<Object> tick;
-  };
-  std::vector<Choice> choices;
-
-  void OnEnable() override {
-    const std::string& current = engine::ui::Localization::Get().language();
-    for (const Choice& c : choices) {
-      if (c.face) c.face->color = c.code == current ? pal::coin : pal::ink;
-      if (c.tick) c.tick->SetActive(c.code == current);
-    }
-  }
-};
 }  // namespace
 
 const std::vector<GameLanguage>& GameLanguages() {

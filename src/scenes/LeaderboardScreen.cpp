@@ -10,6 +10,8 @@
 #include "core/controller/GameController.h"
 #include "core/save/SaveGame.h"
 #include "core/services/PrivacyUtils.h"
+#include "core/ui/Confetti.h"
+#include "core/ui/ScreenParts.h"
 #include "core/ui/UIManager.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Scene.h"
@@ -26,10 +28,12 @@
 #include "progression/leaderboard/LeaderboardRankConfigModel.h"
 #include "progression/leaderboard/LeaderboardView.h"
 #include "progression/ranking/CountryCodes.h"
-#include "scenes/Confetti.h"
-#include "scenes/ScreenParts.h"
 
 namespace scenes {
+
+using core::ui::Confetti;
+
+using namespace core::ui::parts;
 
 namespace {
 

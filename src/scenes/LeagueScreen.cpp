@@ -1,6 +1,6 @@
 #include "scenes/LeagueScreen.h"
-#include "scenes/LookFace.h"
-#include "scenes/ScreenParts.h"
+#include "battle/carts/LookFace.h"
+#include "core/ui/ScreenParts.h"
 
 #include <fmt/core.h>
 #include <algorithm>
@@ -28,8 +28,12 @@
 #include "progression/leaderboard/LeaderboardView.h"
 #include "progression/leagues/LeagueManager.h"
 #include "progression/leagues/LeagueRules.h"
+#include "progression/leagues/OpenOnEnable.h"
+#include "progression/leagues/RowMover.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 
@@ -43,6 +47,8 @@ using engine::ui::Label;
 using engine::ui::Rect;
 using progression::leagues::LeagueManager;
 using progression::leagues::LeagueRow;
+using progression::leagues::OpenOnEnable;
+using progression::leagues::RowMover;
 using LeagueRef = Ref<LeagueManager>;
 
 constexpr float kRowHeight = 132;
@@ -65,50 +71,6 @@ Image& CardIcon(Object& card, std::string name, glm::vec2 size) {
   o.Add<Rect>().size = size;
   return Picture(o, "");
 }
-
-// Opens the league with its panel, so every way to the panel fills it.
-struct OpenOnEnable : engine::scene::Comp<OpenOnEnable> {
-  LeagueRef league;
-  void OnEnable() override {
-    if (league) league->Open();
-  }
-  void OnDisable() override {
-    if (league) league->Close();
-  }
-};
-
-// Moves the shown rows toward their places while the table rearranges: the place counts, the old badge
-// shrinks away and the new one bounces in, and the player's row swells while it moves.
-struct RowMover : engine::scene::Comp<RowMover> {
-  LeagueRef league;
-  Ref<engine::ui::ListView> list;
-  void LateUpdate(float) override {
-    if (!league || !list) return;
-    const float pitch = list->itemHeight + list->spacing;
-    for (int i = 0; i < list->itemCount; ++i) {
-      Object* row = list->RowFor(i);
-      if (!row || row->children().empty()) continue;
-      Object& body = *row->children().front();
-      if (auto* rect = body.Get<Rect>()) rect->offset.y = league->RowShift(i) * pitch;
-      const auto motion = league->MotionOf(i);
-      const float t = league->MotionTime();
-      const bool player =
-          i < static_cast<int>(league->Shown().size()) && league->Shown()[static_cast<size_t>(i)].isPlayer;
-      if (auto* rect = body.Get<Rect>()) rect->zoom = motion && player ? motion->Swell(t) : 1.0f;
-      Object* badge = body.Find("Badge");
-      if (!badge) continue;
-      if (auto* place = badge->Find("Place"))
-        place->Get<Label>()->text = std::to_string((motion ? motion->Place(t) : i) + 1);
-      for (int b = 0; b < league->ui.badges; ++b) {
-        Object* medal = badge->Find("Medal" + std::to_string(b));
-        if (!medal) continue;
-        const float scale = motion ? motion->Badge(b, t) : (b == i ? 1.0f : 0.0f);
-        if (medal->activeSelf() != (scale > 0)) medal->SetActive(scale > 0);
-        if (auto* rect = medal->Get<Rect>()) rect->zoom = scale;
-      }
-    }
-  }
-};
 
 // A row's look, as the shop draws it; flag 0 is no flag.
 void ShowRowLook(Object& face, Object& flag, progression::leagues::FlagFace look) {

@@ -11,9 +11,12 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
+#include "progression/maps/FixedLook.h"
 
 // Pieces the level maps are built from.
 namespace scenes {
+
+using progression::maps::FixedLook;
 
 inline glm::vec4 Rgb(uint32_t hex) {
   return {((hex >> 16) & 0xFF) / 255.0f, ((hex >> 8) & 0xFF) / 255.0f, (hex & 0xFF) / 255.0f, 1};
@@ -30,21 +33,6 @@ inline engine::scene::Object& Solid(engine::scene::Object& parent, std::string n
   r.blobShadow = shadow;
   return o;
 }
-
-// One sky, fog and light for a side scene while its camera is up, whatever the last arena set; the
-// arena's own come back when the camera goes. Sits on the camera's object.
-struct FixedLook : engine::scene::Comp<FixedLook> {
-  engine::render::Environment look;
-  void OnEnable() override {
-    auto& env = engine::render::Environment::Of(scene());
-    saved_ = env;
-    env = look;
-  }
-  void OnDisable() override { engine::render::Environment::Of(scene()) = saved_; }
-
- private:
-  engine::render::Environment saved_;
-};
 
 // The player's pawn that walks the maps.
 engine::scene::Object& BuildMapCursor(engine::scene::Object& parent);

@@ -1,5 +1,5 @@
 #include "scenes/NoMoneyDialog.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 
 #include <string>
 
@@ -8,29 +8,20 @@
 #include "engine/base/Watch.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/kit/Kit.h"
+#include "meta/offers/NoMoneyPanel.h"
 #include "meta/offers/OfferService.h"
 
 namespace scenes {
 
+using namespace core::ui::parts;
+
 namespace {
+using meta::offers::NoMoneyPanel;
 
 namespace kit = engine::ui::kit;
 using engine::scene::Object;
 using engine::scene::Ref;
 using meta::offers::OfferService;
-
-// Shows the gift's amount each time the dialog opens; the amount is drawn once per scene.
-struct NoMoneyPanel : engine::scene::Comp<NoMoneyPanel> {
-  Ref<engine::ui::Label> amount;
-  Ref<core::ui::SkipitButton> reward;
-  engine::base::Watch::Handle watch;
-
-  void OnEnable() override {
-    auto* offers = OfferService::inst.Get();
-    if (amount) amount->text = "+" + std::to_string(offers ? offers->CoinsRV() : 0);
-    if (reward) reward->UpdateMode();
-  }
-};
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 #include "scenes/Offerwall.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 #include "scenes/SideColumn.h"
 
 #include "battle/carts/SkinCatalog.h"
@@ -12,10 +12,14 @@
 #include "engine/ui/kit/Kit.h"
 #include "meta/offerwall/AlmediaContent.h"
 #include "meta/offerwall/AlmediaManager.h"
+#include "meta/offerwall/OfferwallWatches.h"
 
 namespace scenes {
 
+using namespace core::ui::parts;
+
 namespace {
+using meta::offerwall::OfferwallWatches;
 
 namespace kit = engine::ui::kit;
 namespace pal = engine::ui::kit::palette;
@@ -91,10 +95,6 @@ Object& BuildNotice(Object& canvas, AlmediaManager& m) {
       "common.ok");
   return layer;
 }
-
-struct OfferwallWatches : engine::scene::Comp<OfferwallWatches> {
-  engine::base::Watch::Handle window, reward, notice, button;
-};
 
 engine::base::Watch::Handle Shown(const char* name, Object& o) {
   return engine::base::Watch::Number(name,

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 
+#include "core/ui/ScreenParts.h"
 #include "core/ui/SkipitButton.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Rect.h"
-#include "scenes/ScreenParts.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 using engine::scene::Object;
 using engine::scene::Ref;

@@ -1,5 +1,5 @@
 #include "scenes/Panels.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 
 #include <cstdlib>
 #include <string>
@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/controller/GameController.h"
+#include "core/ui/HidesBelow.h"
+#include "core/ui/StandAboveCard.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Watch.h"
 #include "engine/render/ParticleSystem.h"
@@ -20,15 +22,20 @@
 #include "engine/ui/kit/Kit.h"
 #include "platform/prefs/Preferences.h"
 #include "progression/panels/PlayerStats.h"
+#include "progression/panels/PlayerStatsManager.h"
 #include "progression/panels/StreakChestBooster.h"
 #include "progression/panels/StreakCounter.h"
 
 namespace scenes {
 
+using namespace core::ui::parts;
+
 namespace {
 
 namespace kit = engine::ui::kit;
 namespace pal = engine::ui::kit::palette;
+using core::ui::HidesBelow;
+using core::ui::StandAboveCard;
 using engine::scene::Object;
 using engine::scene::Ref;
 using engine::ui::Color;
@@ -36,6 +43,7 @@ using engine::ui::Image;
 using engine::ui::Label;
 using engine::ui::Rect;
 using progression::panels::PlayerStats;
+using progression::panels::PlayerStatsManager;
 
 void Icon(Object& parent, const std::string& icon, glm::vec2 anchor, glm::vec2 size, glm::vec2 position) {
   auto& image = Place(parent, "Icon", anchor, size, position).Add<Image>();
@@ -52,57 +60,6 @@ Object& StreakPill(Object& layer, const char* name, const char* key, Color color
   number = Ref<Label>(&Caption(pill, "Count", "0", 84, {1, 0.5f}, {130, 120}, {-24, 0}));
   return pill;
 }
-
-// Keeps a pill standing `gap` design units above the top of whichever of `cards` shares its layer and
-// shows, so the pill and its tag never sit on the card at any screen height.
-struct StandAboveCard : engine::scene::Comp<StandAboveCard> {
-  std::vector<Ref<Object>> cards;
-  float gap = 72;  // design units: room for the tag that hangs under the pill
-  void LateUpdate(float) override {
-    auto* rect = object().Get<Rect>();
-    if (!rect) return;
-    for (const auto& ref : cards) {
-      const Object* card = ref.Get();
-      const auto* box = card ? card->Get<Rect>() : nullptr;
-      if (!box || card->parent() != object().parent() || !card->ActiveInHierarchy()) continue;
-      rect->position.y = box->box().min.y - gap - rect->size.y;
-      return;
-    }
-  }
-};
-
-struct HidesBelow : engine::scene::Comp<HidesBelow> {
-  std::vector<Ref<Object>> below;
-  void OnEnable() override {
-    for (const auto& ref : below)
-      if (Object* o = ref.Get(); o && o->activeSelf()) o->SetActive(false);
-  }
-};
-
-// Redraws the statistics whenever the dialog opens.
-struct PlayerStatsManager : engine::scene::Comp<PlayerStatsManager> {
-  std::vector<std::pair<Ref<Label>, std::function<std::string(const PlayerStats&)>>> rows;
-  Ref<Label> playerNameText;
-  Ref<Label> weaponsText;
-  void OnEnable() override {
-    // The weapons met as the row shows them ("3" of "3/12"), for the test tools.
-    if (weaponsText)
-      watch_ = engine::base::Watch::Number(
-          "stats.weapons", [l = weaponsText] { return l ? std::strtod(l->text.c_str(), nullptr) : 0.0; });
-    auto* gc = core::controller::GameController::Inst();
-    if (!gc || !gc->dataLoaded()) return;
-    const auto& record = gc->data();
-    // The shop's hats are counted by the record's unlock list, which holds a flag per hat.
-    const PlayerStats stats = PlayerStats::From(record, static_cast<int>(record.unlockedHats.size()));
-    for (auto& [label, text] : rows)
-      if (label) label->text = text(stats);
-    if (playerNameText)
-      playerNameText->text = platform::prefs::Preferences::Get().GetString("name").value_or("Player");
-  }
-
- private:
-  engine::base::Watch::Handle watch_;
-};
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "battle/weapons/RewardedPowerUp.h"
 #include "core/controller/GameController.h"
 #include "core/services/OrvanePellix.h"
+#include "core/ui/ScreenParts.h"
 #include "core/ui/UIManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -16,9 +17,10 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/inventory/PartBuilder.h"
-#include "scenes/ScreenParts.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 

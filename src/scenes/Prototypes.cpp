@@ -6,16 +6,21 @@
 #include <vector>
 
 #include "battle/cameras/CameraUtilities.h"
+#include "battle/cameras/SnapshotKey.h"
 #include "battle/effects/BlobProjector.h"
 #include "battle/effects/Debris.h"
 #include "battle/effects/Props.h"
 #include "battle/physics/Physics2DSimulationManager.h"
+#include "battle/prototypes/ArrowLooks.h"
 #include "battle/prototypes/BloodScript.h"
 #include "battle/prototypes/DriveControl.h"
 #include "battle/prototypes/GizmoForPath.h"
 #include "battle/prototypes/PathDrawer.h"
+#include "battle/prototypes/PrototypeMeshes.h"
+#include "battle/prototypes/SceneGizmos.h"
 #include "battle/prototypes/SpearHit.h"
 #include "battle/weapons/RagdollAttachment.h"
+#include "core/ui/ScreenParts.h"
 #include "core/ui/helpers/DontDestroyObjectOnLoad.h"
 #include "engine/anim/Animator.h"
 #include "engine/input/Input.h"
@@ -29,13 +34,22 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/ui/Canvas.h"
-#include "scenes/ScreenParts.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 
 using namespace engine::render;
+using battle::cameras::SnapshotKey;
+using battle::prototypes::Arrow;
+using battle::prototypes::ArrowLooks;
+using battle::prototypes::Ball;
+using battle::prototypes::Box1;
+using battle::prototypes::Disc;
+using battle::prototypes::SceneGizmos;
+using battle::prototypes::Solid;
 using engine::physics::Body2D;
 using engine::physics::BodyDef2D;
 using engine::physics::BodyType;
@@ -48,39 +62,6 @@ using engine::scene::Scene;
 
 constexpr float kGroundTop = 0;  // world height of the strip's top
 
-MeshRenderer& Solid(Object& o, MeshPtr (*make)(), glm::vec4 color, Shading shading = Shading::lit) {
-  return o.Add<MeshRenderer>(make(), Material{.shading = shading, .color = color});
-}
-
-MeshPtr Box1() {
-  return Mesh::Shared("prototype box", [] { return MeshBuilder::RoundedBox({1, 1, 1}, 0.12f); });
-}
-MeshPtr Ball() {
-  return Mesh::Shared("prototype ball", [] { return MeshBuilder::Sphere(0.5f, 14, 9); });
-}
-MeshPtr Disc() {
-  return Mesh::Shared("prototype disc", [] {
-    std::vector<glm::vec2> circle;
-    for (int i = 0; i < 20; ++i) {
-      const float a = glm::radians(18.0f * static_cast<float>(i));
-      circle.push_back({std::cos(a), std::sin(a)});
-    }
-    return MeshBuilder::Extrude(circle, 0.02f);
-  });
-}
-MeshPtr Arrow() {
-  return Mesh::Shared("prototype arrow", [] {
-    return MeshBuilder::Extrude({{-0.4f, -0.12f},
-                                 {0.1f, -0.12f},
-                                 {0.1f, -0.3f},
-                                 {0.45f, 0},
-                                 {0.1f, 0.3f},
-                                 {0.1f, 0.12f},
-                                 {-0.4f, 0.12f}},
-                                0.1f);
-  });
-}
-
 Object& Block(Scene& scene, Object* parent, const char* name, glm::vec3 at, glm::vec3 size, glm::vec4 color) {
   Object& o = scene.Create(name, parent);
   o.transform.localPosition = at;
@@ -89,61 +70,6 @@ Object& Block(Scene& scene, Object* parent, const char* name, glm::vec3 at, glm:
   Solid(look, Box1, color).blobShadow = true;
   return o;
 }
-
-// The editor's markers drawn into the scene: a sphere per marker, moved every frame.
-class SceneGizmos : public battle::prototypes::Gizmos, public engine::scene::Comp<SceneGizmos> {
- public:
-  void LateUpdate(float) override {
-    used_ = 0;
-    for (auto* marker : scene().FindComponents<battle::prototypes::GizmoForPath>())
-      marker->OnDrawGizmos(*this);
-    for (size_t i = used_; i < spheres_.size(); ++i)
-      if (spheres_[i]) spheres_[i]->SetActive(false);
-  }
-  void SolidSphere(glm::vec3 center, float radius, glm::vec4 color) override {
-    if (used_ == spheres_.size()) {
-      Object& o = object().CreateChild("GizmoSphere");
-      Solid(o, Ball, glm::vec4(1), Shading::unlit).blobShadow = false;
-      spheres_.emplace_back(&o);
-    }
-    Object* o = spheres_[used_++].Get();
-    if (!o) return;
-    o->SetActive(true);
-    o->transform.SetPosition(center);
-    o->transform.localScale = glm::vec3(radius * 2);
-    o->Get<MeshRenderer>()->material.color = color;
-  }
-
- private:
-  std::vector<Ref<Object>> spheres_;
-  size_t used_ = 0;
-};
-
-// The path's arrows as the editor shows them: a solid arrow at each laid arrow's place.
-struct ArrowLooks : engine::scene::Comp<ArrowLooks> {
-  Ref<battle::prototypes::PathDrawer> path;
-  void Start() override {
-    if (!path) return;
-    path->LayArrows();
-    for (const auto& arrow : path->GetDirectionalArrows()) {
-      if (!arrow || arrow->parent() != path->arrowHolder.Get()) continue;
-      Object& look = object().CreateChild("ArrowLook");
-      look.transform.SetPosition(arrow->transform.Position());
-      look.transform.SetRotation(arrow->transform.Rotation());
-      Solid(look, Arrow, Rgb(0xFFC425), Shading::unlit).blobShadow = false;
-    }
-  }
-};
-
-// The snapshot camera draws one frame over the corner each time P is pressed.
-struct SnapshotKey : engine::scene::Comp<SnapshotKey> {
-  Ref<battle::cameras::SingleFrameRenderer> snapshot;
-  void Update(float) override {
-    if (!snapshot || !engine::input::Input::Get().KeyDown("p")) return;
-    snapshot->SetEnabled(false);
-    snapshot->SetEnabled(true);
-  }
-};
 
 void BuildCameras(Scene& scene, Object& landscape, Object& bg) {
   Object& rig = scene.Create("CameraRig");

@@ -1,7 +1,7 @@
 #include "scenes/Quests.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 
-#include "scenes/Confetti.h"
+#include "core/ui/Confetti.h"
 
 #include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
@@ -28,10 +28,18 @@
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/kit/Kit.h"
+#include "progression/quests/QuestBadge.h"
 #include "progression/quests/QuestElement.h"
+#include "progression/quests/QuestRows.h"
 #include "progression/quests/QuestService.h"
+#include "progression/quests/QuestWidget.h"
+#include "progression/quests/QuestsCardFit.h"
 
 namespace scenes {
+
+using core::ui::Confetti;
+
+using namespace core::ui::parts;
 
 namespace {
 
@@ -44,10 +52,15 @@ using engine::ui::Color;
 using engine::ui::Image;
 using engine::ui::Label;
 using engine::ui::Rect;
+using progression::quests::NameOf;
+using progression::quests::QuestBadge;
 using progression::quests::QuestCatalogue;
 using progression::quests::QuestElement;
 using progression::quests::QuestKind;
+using progression::quests::QuestRows;
+using progression::quests::QuestsCardFit;
 using progression::quests::QuestService;
+using progression::quests::QuestWidget;
 
 const Color kCompletedTint = engine::ui::Hex(0xDFF5DA);  // behind a completed quest
 
@@ -68,55 +81,6 @@ engine::ui::Slider& Bar(Object& parent, glm::vec2 anchor, glm::vec2 size, glm::v
   slider.fill = Ref<Rect>(&fillRect);
   return slider;
 }
-
-std::string NameOf(QuestKind kind) { return boost::describe::enum_to_string(kind, "unknown"); }
-
-// Refreshes the rows when the screen opens: cooldowns that ended while it was closed replace their quests.
-// When the missions card is taller than the room between the coin row and the tab bar (a banner shortens
-// the screen, or the phone is short), it zooms down to stay whole, centred in that room; otherwise it
-// keeps its size and place. The card's height is the one its column fitted in the last layout pass.
-struct QuestsCardFit : engine::scene::Comp<QuestsCardFit>, engine::ui::Layouter {
-  static constexpr float kCoinRow = 140, kTabBar = 210;  // design units
-  static constexpr float kAnchorY = 0.45f;               // where the card sits when it fits
-  Ref<Object> card;
-
-  void Arrange(Rect& self, const engine::ui::LayoutContext&) override {
-    Rect* r = card ? card->Get<Rect>() : nullptr;
-    if (!r) return;
-    const float height = self.box().Size().y;
-    const float room = height - kCoinRow - kTabBar;
-    const bool tight = room > 0 && r->size.y > room;
-    r->zoom = tight ? room / r->size.y : 1;
-    r->anchorMin.y = r->anchorMax.y = tight ? (kCoinRow + room / 2) / height : kAnchorY;
-    r->pivot.y = tight ? 0.5f : kAnchorY;
-  }
-};
-
-struct QuestRows : engine::scene::Comp<QuestRows> {
-  std::vector<Ref<QuestElement>> rows;
-  Ref<Object> none;  // shown when no quest is active
-  void Refresh() {
-    for (auto& r : rows)
-      if (r) r->UpdateData();
-    bool any = false;
-    for (auto& r : rows) any = any || (r && r->row && r->row->activeSelf());
-    if (none && none->activeSelf() == any) none->SetActive(!any);
-  }
-  void OnEnable() override {
-    if (auto* s = QuestService::inst.Get()) s->FinishDueCooldowns();
-    Refresh();
-  }
-  void Start() override {
-    if (auto* s = QuestService::inst.Get()) {
-      Listen(s->OnChanged, [this] { Refresh(); });
-      Listen(s->OnProgress, [this](QuestKind kind, float amount) {
-        Refresh();
-        for (auto& r : rows)
-          if (r && r->kind == kind) r->AnimateProgress(amount);
-      });
-    }
-  }
-};
 
 void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef& def,
               core::ui::ShellHost& host) {
@@ -234,120 +198,6 @@ void BuildRow(Object& list, QuestRows& rows, const progression::quests::QuestDef
   row.SetActive(false);
   rows.rows.emplace_back(&element);
 }
-
-// Replays each kind's deferred progress in turn: pop in, fill the bar, mark a completed quest, pop out.
-// The queue outlives a hidden drawing screen: an entry cut short plays again from its start.
-struct QuestWidget : engine::scene::Comp<QuestWidget> {
-  // Seconds of each step.
-  static constexpr float kPopIn = 0.5f, kSettle = 0.25f, kFill = 1, kMark = 0.25f, kPopOut = 0.25f;
-  static constexpr float kMarkZoom = 2;  // the claimed icon lands from this size
-  core::ui::ShellHost* host = nullptr;
-  Ref<Object> card, completedBG, claimedIcon;
-  Ref<Rect> body;  // the card's face, zoomed about its middle
-  Ref<Label> caption, count;
-  Ref<engine::ui::Slider> bar;
-  Ref<Image> icon;
-  std::deque<std::pair<QuestKind, float>> queue;
-  bool playing = false;
-
-  void Update(float) override {
-    QuestService* s = QuestService::inst.Get();
-    if (playing || !s || !s->Ready() || !s->SdkReady() || !host || !host->Ready()) return;
-    if (host->GetState() != core::ui::ShellHost::State::draw || !s->Unlocked()) return;
-    if (!s->Deferred().empty())
-      for (auto& entry : s->TakeDeferred()) queue.push_back(entry);
-    if (queue.empty()) return;
-    playing = true;
-    StartRoutine(Replay());
-  }
-  void OnDisable() override {
-    playing = false;
-    if (card) card->SetActive(false);
-  }
-
- private:
-  engine::scene::Routine Replay() {
-    using engine::scene::Seconds;
-    while (!queue.empty()) {
-      const auto [kind, amount] = queue.front();
-      // Looked up again after each wait: the record list may change in between.
-      const auto quest = [k = kind]() -> const progression::quests::Quest* {
-        QuestService* s = QuestService::inst.Get();
-        return s && s->Ready() ? s->manager().Get(k) : nullptr;
-      };
-      QuestService* s = QuestService::inst.Get();
-      const auto* def = s ? s->catalogue().Find(kind) : nullptr;
-      if (def && quest() && card && body) {
-        Show(*def, *quest(), amount);
-        engine::ui::Zoom(*body, 1, kPopIn).SetEase(engine::tween::Ease::outBack);
-        co_await Seconds{kPopIn + kSettle};
-        if (quest()) Fill(*quest(), amount);
-        co_await Seconds{kFill};
-        if (quest() && quest()->isCompleted) {
-          Mark();
-          co_await Seconds{kMark};
-        }
-        if (body) engine::ui::Zoom(*body, 0, kPopOut).SetEase(engine::tween::Ease::inBack);
-        co_await Seconds{kPopOut};
-      }
-      if (!queue.empty()) queue.pop_front();
-    }
-    if (card) card->SetActive(false);
-    playing = false;
-  }
-  void Show(const progression::quests::QuestDef& def, const progression::quests::Quest& q, float amount) {
-    card->SetActive(true);
-    engine::tween::Tweens::Of(scene()).Kill(body->object());
-    body->zoom = 0;
-    if (completedBG) completedBG->SetActive(false);
-    if (claimedIcon) claimedIcon->SetActive(false);
-    // The same words as the kind's row in the quest tab; the content's English caption without them.
-    const std::string key = "quests.kind." + NameOf(def.type);
-    const std::string format = engine::ui::Localization::Get().Has(key) ? Tr(key) : def.caption;
-    if (caption) caption->text = QuestCatalogue::Caption(format, q.targetValue);
-    if (icon) icon->texture = def.icon;
-    SetProgress(q.currentValue - amount, q.targetValue);
-  }
-  void Fill(const progression::quests::Quest& q, float amount) {
-    const float target = q.targetValue;
-    engine::tween::Tweens::Of(scene())
-        .Number(q.currentValue - amount, q.currentValue, kFill,
-                [self = Ref<QuestWidget>(this), target](float v) {
-                  if (self) self->SetProgress(v, target);
-                })
-        .SetEase(engine::tween::Ease::linear)
-        .SetTarget(*this);
-  }
-  void Mark() {
-    if (completedBG) completedBG->SetActive(true);
-    if (!claimedIcon) return;
-    claimedIcon->SetActive(true);
-    if (auto* r = claimedIcon->Get<Rect>()) {
-      r->zoom = kMarkZoom;
-      engine::ui::Zoom(*r, 1, kMark);
-    }
-  }
-  void SetProgress(float value, float target) {
-    if (bar) {
-      bar->min = 0;
-      bar->max = std::max(target, 1e-3f);
-      bar->Set(std::clamp(value, 0.0f, target), false);
-    }
-    if (count) count->text = QuestElement::ProgressText(std::max(value, 0.0f), target);
-  }
-};
-
-// The count of quests ready to claim.
-struct QuestBadge : engine::scene::Comp<QuestBadge> {
-  Ref<Object> badge;
-  Ref<Label> count;
-  void Update(float) override {
-    QuestService* s = QuestService::inst.Get();
-    const int n = s && s->Ready() && s->Unlocked() ? s->manager().ReadyToClaim() : 0;
-    if (badge && badge->activeSelf() != (n > 0)) badge->SetActive(n > 0);
-    if (count && n > 0) count->text = std::to_string(n);
-  }
-};
 
 // Read-outs for test tools, once per run; kept to the end of the process.
 void RegisterQuestWatches() {

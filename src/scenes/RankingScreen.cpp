@@ -1,6 +1,6 @@
 #include "scenes/RankingScreen.h"
-#include "scenes/Confetti.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/Confetti.h"
+#include "core/ui/ScreenParts.h"
 
 #include <string>
 
@@ -26,9 +26,15 @@
 #include "engine/ui/kit/Kit.h"
 #include "progression/ranking/CountryCodes.h"
 #include "progression/ranking/DamageController.h"
+#include "progression/ranking/FloatingPoint.h"
+#include "progression/ranking/FlyingCoin.h"
 #include "progression/ranking/ScrollerController.h"
 
 namespace scenes {
+
+using core::ui::Confetti;
+
+using namespace core::ui::parts;
 
 namespace {
 
@@ -43,42 +49,14 @@ using engine::ui::Label;
 using engine::ui::Rect;
 using progression::ranking::CountryCodes;
 using progression::ranking::DamageController;
+using progression::ranking::FloatingPoint;
+using progression::ranking::FlyingCoin;
 using progression::ranking::ScrollerController;
 
 constexpr float kRowHeight = 160, kRowSpacing = 12, kListHeight = 900;
 constexpr Color kLight = engine::ui::Hex(0xFFF4D6), kDark = engine::ui::Hex(0xFFD86B);
 
 // The design point of a world point on the screen, for a canvas that keeps the 1080 width.
-glm::vec2 DesignPoint(glm::vec3 world) {
-  auto* camera = engine::render::Camera::Main();
-  const glm::vec2 px = engine::input::Input::Get().ScreenSize();
-  if (!camera || px.x <= 0) return {540, 700};
-  const glm::vec3 s = camera->WorldToScreen(world, glm::ivec2(px));
-  return glm::vec2(s) * (1080.0f / px.x);
-}
-
-// A "+N" that springs out of a point of the arena turned a quarter turn, stands up, drifts up and fades.
-struct FloatingPoint : engine::scene::Comp<FloatingPoint> {
-  glm::vec3 world{0};
-  glm::vec2 drift{0};
-  float age = 0, scale = 1;
-  static constexpr float kLife = 1.0f;  // seconds
-  void Update(float dt) override {
-    age += dt;
-    auto* rect = object().Get<Rect>();
-    if (!rect) return;
-    const float t = std::min(age / 0.7f, 1.0f);
-    const float ease = 1 - (1 - t) * (1 - t);
-    rect->position = DesignPoint(world) + drift * ease - glm::vec2(0, age > 0.7f ? (age - 0.7f) * 300 : 0);
-    const float grow = std::min(age / 0.5f, 1.0f) * scale;
-    rect->zoom = grow;  // the interface draws from the box
-    // It springs out lying on its side, a quarter turn, and stands up as it drifts.
-    if (auto* label = object().Get<Label>()) label->rotation = -90 * (1 - ease);
-    if (auto* group = object().Get<engine::ui::Group>())
-      group->alpha = age > 0.7f ? 1 - (age - 0.7f) / 0.3f : 1;
-    if (age > kLife) object().Destroy();
-  }
-};
 
 void BuildScorePill(Object& gameplay, DamageController& damage) {
   Object& pill = Place(gameplay, "DamageScore", {0, 0}, {300, 110}, {30, 200});
@@ -106,25 +84,6 @@ void BuildScorePill(Object& gameplay, DamageController& damage) {
     motion.Update(0);
   };
 }
-
-// One coin of a burst: out along its direction, then into the target.
-struct FlyingCoin : engine::scene::Comp<FlyingCoin> {
-  glm::vec2 burstTo{0}, target{0}, from{0};
-  float burstTime = 0.7f, age = 0;
-  void Update(float dt) override {
-    auto* rect = object().Get<Rect>();
-    if (!rect) return;
-    age += dt;
-    if (age < burstTime) {
-      rect->position += (burstTo - rect->position) * 0.1f;
-      from = rect->position;
-      return;
-    }
-    const float t = std::min((age - burstTime) / 0.5f, 1.0f);
-    rect->position = from + (target - from) * (t * t);
-    if (t >= 1) object().Destroy();
-  }
-};
 
 void CoinBurst(Object& layer, int count, glm::vec2 start, glm::vec2 target) {
   auto& random = engine::base::Random::Cosmetic();

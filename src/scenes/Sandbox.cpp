@@ -3,6 +3,9 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
+#include "battle/effects/Bob.h"
+#include "battle/effects/Burster.h"
+#include "battle/effects/Spin.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Color.h"
 #include "engine/render/Environment.h"
@@ -18,6 +21,9 @@ namespace scenes {
 namespace {
 
 using namespace engine::render;
+using battle::effects::Bob;
+using battle::effects::Burster;
+using battle::effects::Spin;
 using engine::scene::Object;
 using engine::scene::Scene;
 
@@ -25,38 +31,6 @@ constexpr glm::vec4 kInk = Rgb(0x1E88F7);
 constexpr glm::vec4 kEnemy = Rgb(0xF0483E);
 constexpr glm::vec4 kGo = Rgb(0x4CC93F);
 constexpr glm::vec4 kCoin = Rgb(0xFFC425);
-
-// Turns its object about its local z axis, keeping the rest of its rotation.
-struct Spin : engine::scene::Comp<Spin> {
-  float degreesPerSecond = -180;
-  glm::quat base{1, 0, 0, 0};
-  float angle = 0;
-  void Start() override { base = transform().localRotation; }
-  void Update(float dt) override {
-    angle += degreesPerSecond * dt;
-    transform().localRotation = glm::angleAxis(glm::radians(angle), glm::vec3(0, 0, 1)) * base;
-  }
-};
-
-// Bobs its object up and down, like a cart on a bumpy road.
-struct Bob : engine::scene::Comp<Bob> {
-  float amplitude = 0.08f, hertz = 1.7f, phase = 0, time = 0, baseY = 0;
-  void Start() override { baseY = transform().localPosition.y; }
-  void Update(float dt) override {
-    time += dt;
-    transform().localPosition.y = baseY + amplitude * std::sin(6.2831853f * hertz * time + phase);
-  }
-};
-
-// Replays its particle system's burst at a fixed interval.
-struct Burster : engine::scene::Comp<Burster> {
-  float interval = 1.4f, left = 0.3f;
-  void Update(float dt) override {
-    if ((left -= dt) > 0) return;
-    left = interval;
-    if (auto* p = object().Get<ParticleSystem>()) p->Play();
-  }
-};
 
 Material Lit(glm::vec4 color) { return Material{.color = color}; }
 

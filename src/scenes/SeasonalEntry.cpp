@@ -1,6 +1,7 @@
 #include "scenes/SeasonalEntry.h"
 #include "scenes/SideColumn.h"
 
+#include "core/ui/ScreenParts.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -8,12 +9,13 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/kit/Kit.h"
-#include "scenes/ScreenParts.h"
 #include "seasonal/ui/SeasonalEntryButtonView.h"
 #include "seasonal/ui/SeasonalPulse.h"
 #include "seasonal/ui/ThemedElement.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace pal = engine::ui::kit::palette;
 using engine::scene::Object;

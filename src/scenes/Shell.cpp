@@ -1,5 +1,5 @@
 #include "scenes/Shell.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 
 #include <algorithm>
 #include <array>
@@ -17,8 +17,14 @@
 #include "core/services/AudioManager.h"
 #include "core/services/OrvanePellix.h"
 #include "core/services/Taptic.h"
+#include "core/ui/BobAndGlow.h"
 #include "core/ui/ControllerShell.h"
+#include "core/ui/FadeAway.h"
+#include "core/ui/HeldRewardsPill.h"
 #include "core/ui/LevelLoader.h"
+#include "core/ui/PopToast.h"
+#include "core/ui/RefreshOnEnable.h"
+#include "core/ui/ShownPoints.h"
 #include "core/ui/SkipitButton.h"
 #include "core/ui/Tutorial.h"
 #include "core/ui/UIManager.h"
@@ -49,6 +55,7 @@
 #include "meta/offers/OfferService.h"
 #include "meta/shop/ShopService.h"
 #include "meta/upgrades/UpgradeService.h"
+#include "meta/upgrades/UpgradeTicker.h"
 #include "progression/quests/QuestService.h"
 #include "scenes/BankScreen.h"
 #include "scenes/BaseScreen.h"
@@ -78,13 +85,21 @@
 
 namespace scenes {
 
+using namespace core::ui::parts;
+
 namespace {
 
 namespace kit = engine::ui::kit;
 namespace pal = engine::ui::kit::palette;
+using core::ui::BobAndGlow;
+using core::ui::FadeAway;
+using core::ui::HeldRewardsPill;
 using core::ui::LabelRef;
 using core::ui::ObjectRef;
+using core::ui::PopToast;
+using core::ui::RefreshOnEnable;
 using core::ui::ShellHost;
+using core::ui::ShownPoints;
 using core::ui::UIManager;
 using engine::scene::Object;
 using engine::scene::Ref;
@@ -93,6 +108,7 @@ using engine::ui::Color;
 using engine::ui::Image;
 using engine::ui::Label;
 using engine::ui::Rect;
+using meta::upgrades::UpgradeTicker;
 
 constexpr const char* kSecondUpgradeLesson = "upgradeFirstTime_2";  // the hand on a garage button
 constexpr int kFlagCount = 6;   // an opponent's flag index is shown capped at the last one
@@ -128,123 +144,9 @@ core::ui::RankWidget& RankBadge(Object& parent, std::string name, UIManager& ui,
   return badge;
 }
 
-// Each time it is shown, its label pops in from a larger size, holds, then fades out, outline and all,
-// with the rest of the object, which then hides.
-struct FadeAway : engine::scene::Comp<FadeAway> {
-  Ref<Label> label;
-  float pop = 0.2f, hold = 0.8f, fade = 0.6f;  // seconds
-  float popScale = 1.35f;                      // the size it starts at, over its own
-  void Awake() override {
-    auto* g = object().Get<engine::ui::Group>();
-    if (!g) {
-      g = &object().Add<engine::ui::Group>();
-      g->blocksRaycasts = false;  // a notice over the screen, not a wall
-    }
-    group_ = Ref<engine::ui::Group>(g);
-  }
-  void OnEnable() override {
-    t_ = 0;
-    Apply();
-  }
-  void Update(float dt) override {
-    t_ += dt;
-    Apply();
-    if (t_ >= pop + hold + fade) object().SetActive(false);
-  }
-
- private:
-  void Apply() {
-    if (!label) return;
-    if (baseSize_ <= 0) baseSize_ = label->fontSize;
-    const float grow = std::clamp(1 - t_ / pop, 0.0f, 1.0f);
-    label->fontSize = baseSize_ * (1 + (popScale - 1) * grow * grow);
-    const float a = std::clamp(1 - (t_ - pop - hold) / fade, 0.0f, 1.0f);
-    label->color.a = a;
-    label->outlineColor.a = a;
-    if (group_) group_->alpha = a;
-  }
-  float t_ = 0, baseSize_ = 0;
-  Ref<engine::ui::Group> group_;
-};
-
-// The held rewards' pill shows its stars only when stars are held (the shell's animation state 2 or 3), and
-// is as wide as what it shows. Its FadeAway pops it in and takes it away once they are paid.
-struct HeldRewardsPill : engine::scene::Comp<HeldRewardsPill> {
-  static constexpr float kStay = UIManager::kHeldPayDelay + 0.6f;  // seconds
-  Ref<UIManager> ui;
-  Ref<Object> stars;
-  void OnEnable() override {
-    const bool withStars = ui && ui->draw.delayedAnimState >= 2;
-    if (stars) stars->SetActive(withStars);
-    if (auto* rect = object().Get<Rect>()) rect->size.x = withStars ? 560 : 330;
-  }
-};
-
-// Each time it is shown it pops up, stays a moment and shrinks away; shown again, it starts over.
-struct PopToast : engine::scene::Comp<PopToast> {
-  float in = 0.25f, hold = 1.6f, out = 0.2f;  // seconds
-  void OnEnable() override {
-    auto* rect = object().Get<Rect>();
-    if (!rect) return;
-    auto& tweens = engine::tween::Tweens::Of(scene());
-    tweens.Kill(object());
-    rect->zoom = 0;
-    const Ref<Object> self(&object());
-    tweens.MakeSequence()
-        .Append(engine::ui::Zoom(*rect, 1, in).SetEase(engine::tween::Ease::outBack))
-        .AppendInterval(hold)
-        .Append(engine::ui::Zoom(*rect, 0, out).SetEase(engine::tween::Ease::inBack))
-        .AppendCallback([self] {
-          if (self) self->SetActive(false);
-        })
-        .SetTarget(object());
-  }
-};
-
-// Shows how many of ink, armour and attack the coins cover, once the garage tab is open to the player.
-struct UpgradeTicker : engine::scene::Comp<UpgradeTicker> {
-  Ref<UIManager> ui;
-  ObjectRef ticker;
-  LabelRef count;
-  void Update(float) override {
-    auto* service = meta::upgrades::UpgradeService::inst.Get();
-    const bool open = ui && ui->host && ui->host->Ready() && service && service->manager &&
-                      ui->tabs.size() > 1 && ui->tabs[1] && !ui->tabs[1]->isLocked;
-    const int n = open ? service->manager->AffordableCount(ui->host->Coins()) : 0;
-    if (ticker && ticker->activeSelf() != (n > 0)) ticker->SetActive(n > 0);
-    if (count && n > 0) count->text = std::to_string(n);
-  }
-};
-
-// Refreshes its screen's rows whenever it opens (prices follow coins spent elsewhere).
-struct RefreshOnEnable : engine::scene::Comp<RefreshOnEnable> {
-  std::vector<std::function<void()>> refresh;
-  void OnEnable() override {
-    for (auto& r : refresh) r();
-  }
-};
-
 ObjectRef R(Object& o) { return ObjectRef(&o); }
 
 LabelRef R(Label& l) { return LabelRef(&l); }
-
-// Bobs a pointer up and down and pulses a glowing frame, each optional, while its object is shown.
-struct BobAndGlow : engine::scene::Comp<BobAndGlow> {
-  static constexpr float kPeriod = 0.9f;  // seconds of one bob and glow
-  float bob = 12;                         // design units, upward
-  Ref<Image> glow;
-  Ref<Rect> pointer;
-  void OnEnable() override { t_ = 0; }
-  void Update(float dt) override {
-    t_ += dt;
-    const float wave = 0.5f + 0.5f * std::sin(t_ / kPeriod * 6.2832f);
-    if (glow) glow->outlineColor.a = 0.45f + 0.55f * wave;
-    if (pointer) pointer->offset.y = -bob * wave;
-  }
-
- private:
-  float t_ = 0;
-};
 
 // A hand that taps `target` with its fingertip about 25 units above `at` (from the target's centre),
 // for a lesson of the tutorial; hidden until it is shown.
@@ -454,23 +356,6 @@ void BuildFightScreen(Object& canvas, UIManager& ui, ShellHost& host) {
   welcome.Add<FadeAway>().label = Ref<Label>(&go);
   ui.layers.welcome = R(welcome);
 }
-
-// Reads out the points a result screen shows ("win.leaguePoints"), -1 while they are not in view.
-struct ShownPoints : engine::scene::Comp<ShownPoints> {
-  std::string name;
-  LabelRef amount;
-  engine::base::Watch::Handle watch;
-  void Register() {
-    watch = engine::base::Watch::Number(name, [self = Ref<ShownPoints>(this)]() -> double {
-      if (!self || !self->amount || !self->object().ActiveInHierarchy()) return -1;
-      try {
-        return std::stoi(self->amount->text);
-      } catch (...) {
-        return -1;
-      }
-    });
-  }
-};
 
 // The league points of a win on its pill, and the booster's extra on a pill of its own beside it; the
 // row shows while the leagues are unlocked, the extra while a booster runs.

@@ -1,27 +1,19 @@
 #include "scenes/SideColumn.h"
 
+#include "core/ui/FoldWhenEmpty.h"
+#include "core/ui/ScreenParts.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Stack.h"
 #include "scenes/DrawScreen.h"
-#include "scenes/ScreenParts.h"
 
 namespace scenes {
 
+using namespace core::ui::parts;
+
 namespace {
-
-constexpr float kGap = 16;  // design units under each slot that shows something
-
-// Folds its slot to nothing while every child is hidden.
-struct FoldWhenEmpty : engine::scene::Comp<FoldWhenEmpty> {
-  glm::vec2 size{0};
-  void Update(float) override {
-    bool shown = false;
-    for (const auto& child : object().children()) shown = shown || child->activeSelf();
-    if (auto* rect = object().Get<engine::ui::Rect>())
-      rect->size = shown ? size + glm::vec2(0, kGap) : glm::vec2(size.x, 0);
-  }
-};
+using core::ui::FoldWhenEmpty;
+using core::ui::kGap;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "battle/match/DestroyingWalls.h"
 #include "battle/match/Sprint1Container.h"
 #include "battle/match/Wall.h"
+#include "core/ui/ScreenParts.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Color.h"
@@ -14,9 +15,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/kit/Kit.h"
-#include "scenes/ScreenParts.h"
 
 namespace scenes {
+
+using namespace core::ui::parts;
 
 namespace {
 

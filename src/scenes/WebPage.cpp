@@ -1,8 +1,9 @@
 #include "scenes/WebPage.h"
-#include "scenes/ScreenParts.h"
+#include "core/ui/ScreenParts.h"
 
 #include "core/controller/GameController.h"
 #include "core/controller/SampleWebView.h"
+#include "core/ui/WebPageWatch.h"
 #include "engine/base/Watch.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -13,7 +14,10 @@
 
 namespace scenes {
 
+using namespace core::ui::parts;
+
 namespace {
+using core::ui::WebPageWatch;
 
 namespace kit = engine::ui::kit;
 using core::controller::SampleWebView;
@@ -23,10 +27,6 @@ using engine::scene::Ref;
 // The page's margins are window pixels at the 540-wide window: design units are twice that.
 constexpr float kTopBand = 2.0f * SampleWebView::kMargins[1];
 constexpr float kBottomBand = 2.0f * SampleWebView::kMargins[3];
-
-struct WebPageWatch : engine::scene::Comp<WebPageWatch> {
-  engine::base::Watch::Handle open, state;
-};
 
 Object& BuildStatusLayer(Object& canvas, SampleWebView& page) {
   Object& layer = kit::Screen(canvas, "WebPageLayer");

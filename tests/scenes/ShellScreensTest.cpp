@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "core/ui/EnemyThumbPlacer.h"
 #include "core/ui/FakeHost.h"
 #include "core/ui/UIManager.h"
 #include "engine/assets/Assets.h"
@@ -236,7 +237,7 @@ TEST(EnemyPictureTest, ThePictureFitsItsPlaceholderWholeAndStandsOnItsCentre) {
   // A 4-by-2 box of world units at (10, 20); pictures wider, taller and offset from their origin.
   for (const Row& row :
        {Row{{-4, 0}, {4, 2}, 0.5f}, Row{{0, -1}, {1, 3}, 0.5f}, Row{{-1, -0.5f}, {1, 0.5f}, 2}}) {
-    const scenes::PictureFit fit = scenes::FitPicture({8, 19}, {12, 21}, row.localMin, row.localMax);
+    const core::ui::PictureFit fit = core::ui::FitPicture({8, 19}, {12, 21}, row.localMin, row.localMax);
     EXPECT_FLOAT_EQ(fit.scale, row.scale);
     const glm::vec2 lo = glm::vec2(fit.position) + row.localMin * fit.scale;
     const glm::vec2 hi = glm::vec2(fit.position) + row.localMax * fit.scale;

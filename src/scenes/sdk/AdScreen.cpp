@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/ui/ScreenParts.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -14,10 +15,11 @@
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/kit/Kit.h"
 #include "platform/sdk/Ads.h"
-#include "scenes/ScreenParts.h"
 #include "scenes/sdk/Widgets.h"
 
 namespace scenes::sdk {
+
+using namespace core::ui::parts;
 
 using engine::scene::Object;
 using platform::sdk::AdFormat;

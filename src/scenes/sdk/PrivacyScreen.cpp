@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/ui/ScreenParts.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -10,10 +11,11 @@
 #include "engine/ui/Stack.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/kit/Kit.h"
-#include "scenes/ScreenParts.h"
 #include "scenes/sdk/Widgets.h"
 
 namespace scenes::sdk {
+
+using namespace core::ui::parts;
 
 namespace kit = engine::ui::kit;
 using platform::sdk::ConsentChoice;
@@ -38,14 +40,15 @@ engine::ui::Toggle& Switch(engine::scene::Object& card, std::string name, std::s
   base.cornerRadius = 44;
   base.outlineWidth = 6;
   base.outlineColor = kit::palette::outline;
-  kit::Title(o, scenes::Tr("privacy.off"),
+  kit::Title(o, core::ui::parts::Tr("privacy.off"),
              {.size = 56, .height = 130, .width = 200, .color = kit::palette::night, .outline = 0});
   auto& mark = o.CreateChild("Mark");
   mark.Add<ui::Rect>().Fill(6, 6, 6, 6);
   auto& face = mark.Add<ui::Image>();
   face.color = kit::palette::go;
   face.cornerRadius = 38;
-  kit::Title(mark, scenes::Tr("privacy.on"), {.size = 56, .height = 118, .width = 188, .outline = 6});
+  kit::Title(mark, core::ui::parts::Tr("privacy.on"),
+             {.size = 56, .height = 118, .width = 188, .outline = 6});
   auto& toggle = o.Add<ui::Toggle>();
   toggle.mark = &mark;
   toggle.Set(on, false);
@@ -102,21 +105,21 @@ void PrivacyScreen::ShowPrivacyChoice(const ConsentChoice& current,
   auto& screen = Content(root);
   auto& card = kit::Card(screen, "PrivacyCard");
   // On a tall screen the privacy shield fills the band over the card.
-  auto& emblem = scenes::Place(screen, "PrivacyEmblem", {0.5f, 0}, {320, 320});
-  scenes::Picture(emblem, "icons/shield.svg");
+  auto& emblem = core::ui::parts::Place(screen, "PrivacyEmblem", {0.5f, 0}, {320, 320});
+  core::ui::parts::Picture(emblem, "icons/shield.svg");
   emblem.Add<BandEmblem>().card = engine::scene::Ref<engine::ui::Rect>(card.Get<engine::ui::Rect>());
-  kit::Title(card, scenes::Tr("privacy.title"));
-  kit::Text(card, scenes::Tr("privacy.ask"),
+  kit::Title(card, core::ui::parts::Tr("privacy.title"));
+  kit::Text(card, core::ui::parts::Tr("privacy.ask"),
             {.size = 52, .height = 300, .color = kit::palette::night, .outline = 0});
   auto& analytics =
-      Switch(card, "PrivacyAnalyticsToggle", scenes::Tr("privacy.analytics"), current.analytics);
-  auto& ads = Switch(card, "PrivacyAdsToggle", scenes::Tr("privacy.ads"), current.ads);
-  kit::Button(card, "PrivacyAcceptButton", scenes::Tr("privacy.accept"), kit::Style::go,
+      Switch(card, "PrivacyAnalyticsToggle", core::ui::parts::Tr("privacy.analytics"), current.analytics);
+  auto& ads = Switch(card, "PrivacyAdsToggle", core::ui::parts::Tr("privacy.ads"), current.ads);
+  kit::Button(card, "PrivacyAcceptButton", core::ui::parts::Tr("privacy.accept"), kit::Style::go,
               [this] { Choose({.ads = true, .analytics = true}); }, {.size = {800, 170}});
-  kit::Button(card, "PrivacyDeclineButton", scenes::Tr("privacy.decline"), kit::Style::paper,
+  kit::Button(card, "PrivacyDeclineButton", core::ui::parts::Tr("privacy.decline"), kit::Style::paper,
               [this] { Choose({.ads = false, .analytics = false}); }, {.size = {800, 150}});
   engine::scene::Ref<engine::ui::Toggle> analyticsRef(&analytics), adsRef(&ads);
-  kit::Button(card, "PrivacySaveButton", scenes::Tr("privacy.save"), kit::Style::ink,
+  kit::Button(card, "PrivacySaveButton", core::ui::parts::Tr("privacy.save"), kit::Style::ink,
               [this, analyticsRef, adsRef] {
                 Choose({.ads = adsRef && adsRef->isOn(), .analytics = analyticsRef && analyticsRef->isOn()});
               },

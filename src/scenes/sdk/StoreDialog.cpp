@@ -1,15 +1,17 @@
 #include "scenes/sdk/StoreDialog.h"
 
+#include "core/ui/ScreenParts.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/kit/Kit.h"
 #include "meta/offers/OfferService.h"
-#include "scenes/ScreenParts.h"
 #include "scenes/sdk/Widgets.h"
 
 namespace scenes::sdk {
+
+using namespace core::ui::parts;
 
 namespace kit = engine::ui::kit;
 

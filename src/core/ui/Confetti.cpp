@@ -1,15 +1,17 @@
-#include "scenes/Confetti.h"
+#include "core/ui/Confetti.h"
 
+#include "core/ui/ScreenParts.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/kit/Kit.h"
-#include "scenes/ScreenParts.h"
 
-namespace scenes {
+namespace core::ui {
 
 namespace {
+
+using namespace parts;
 
 namespace pal = engine::ui::kit::palette;
 
@@ -44,4 +46,4 @@ void Confetti(engine::scene::Object& layer, glm::vec2 at) {
   }
 }
 
-}  // namespace scenes
+}  // namespace core::ui

@@ -14,8 +14,8 @@ namespace core::ui {
 class SkipitButton;
 }
 
-// Small layout helpers shared by the screens.
-namespace scenes {
+// Small layout helpers shared by the screens and their views.
+namespace core::ui::parts {
 
 // A reward button's icon says what it takes: its video icon, or a skipit in the same place while the
 // player holds skipits and one would be spent instead.
@@ -125,4 +125,4 @@ inline std::string Tr(std::string_view key, const engine::ui::Tokens& tokens = {
   return engine::ui::Localization::Get().Text(key, tokens);
 }
 
-}  // namespace scenes
+}  // namespace core::ui::parts

@@ -1,13 +1,14 @@
-#include "scenes/LookFace.h"
-#include "scenes/ScreenParts.h"
+#include "battle/carts/LookFace.h"
+#include "core/ui/ScreenParts.h"
 
 #include <string>
 
 #include "battle/carts/SkinCatalog.h"
 
-namespace scenes {
+namespace battle::carts {
 
 namespace {
+using namespace core::ui::parts;
 namespace pal = engine::ui::kit::palette;
 using battle::carts::SkinCatalog;
 using battle::carts::SkinType;
@@ -54,4 +55,4 @@ void ShowLook(Object& slot, SkinType type, int index) {
   LookFace(look, type, index);
 }
 
-}  // namespace scenes
+}  // namespace battle::carts
