@@ -2,14 +2,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -231,10 +233,53 @@ std::string Difference(const std::set<std::string>& a, const std::set<std::strin
   return out.empty() ? " nothing" : out;
 }
 
+// Rounds a script plays, a measure of how long its run takes.
+int ScriptWeight(const char* script) {
+  if (script == kThirtyRounds) return 30;
+  if (script == kTwelveRounds) return 12;
+  if (script == kIdleAfterFirstRounds) return 5;
+  return 3;
+}
+
+// INKCART_FLAG_SHARD=I/N (unset: 0/1) plays the I-th of N parts of the rows, so that the parts run side by
+// side as tests of their own. Rows go longest first to the part with the least rounds to play, a part
+// paying for each base run it needs, so the parts end near each other.
+std::vector<bool> RowsOfThisShard() {
+  int index = 0, count = 1;
+  if (const char* shard = std::getenv("INKCART_FLAG_SHARD")) {
+    if (std::sscanf(shard, "%d/%d", &index, &count) != 2 || count < 1 || index < 0 || index >= count) {
+      ADD_FAILURE() << "INKCART_FLAG_SHARD=" << shard << ": expected I/N with 0 <= I < N";
+      return std::vector<bool>(Effects().size(), false);
+    }
+  }
+  const auto& effects = Effects();
+  std::vector<size_t> order(effects.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    return ScriptWeight(effects[a].script) > ScriptWeight(effects[b].script);
+  });
+  std::vector<int> load(count, 0);
+  std::vector<std::set<std::string>> bases(count);
+  std::vector<bool> mine(effects.size(), false);
+  for (size_t i : order) {
+    const std::string baseKey = std::string(effects[i].config) + "|" + effects[i].script;
+    const int weight = ScriptWeight(effects[i].script);
+    auto cost = [&](int s) { return load[s] + weight + (bases[s].count(baseKey) ? 0 : weight); };
+    int best = 0;
+    for (int s = 1; s < count; ++s)
+      if (cost(s) < cost(best)) best = s;
+    load[best] = cost(best);
+    bases[best].insert(baseKey);
+    mine[i] = best == index;
+  }
+  return mine;
+}
+
 class FlagEffects : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     flags = BoolFlags();
+    mine = RowsOfThisShard();
     const Value standard = engine::assets::Assets::ReadJson("remote-configs/standard.json");
     // A folder of this process's own: other checkouts may run the same test at the same time.
     const fs::path root = fs::temp_directory_path() / ("inkcart-flag-effects-" + std::to_string(getpid()));
@@ -244,38 +289,50 @@ class FlagEffects : public ::testing::Test {
       fs::path folder;
       Value config;
       std::string script;
+      int weight;
     };
     std::vector<Job> jobs;
     std::set<std::string> bases;
     int n = 0;
-    for (const Effect& e : Effects()) {
+    for (size_t row = 0; row < Effects().size(); ++row) {
+      if (!mine[row]) continue;
+      const Effect& e = Effects()[row];
       const Value extra = *e.config ? engine::json::Parse(e.config) : Value::MakeObject();
       const Value base = Merge(standard, extra);
       const std::string baseKey = std::string(e.config) + "|" + e.script;
-      if (bases.insert(baseKey).second) jobs.push_back({baseKey, root / std::to_string(n++), base, e.script});
+      const int weight = ScriptWeight(e.script);
+      if (bases.insert(baseKey).second)
+        jobs.push_back({baseKey, root / std::to_string(n++), base, e.script, weight});
       auto it = flags.find(e.flag);
       if (it == flags.end()) continue;
       Value item = Value::MakeObject();
       item.Set(it->second.field, !FlagOnIn(base, it->second));
       Value turned = Value::MakeObject();
       turned.Set(it->second.item, item);
-      jobs.push_back({baseKey + "|" + e.flag, root / std::to_string(n++), Merge(base, turned), e.script});
+      jobs.push_back(
+          {baseKey + "|" + e.flag, root / std::to_string(n++), Merge(base, turned), e.script, weight});
       onInBase[e.flag] = FlagOnIn(base, it->second);
     }
-    // A few games at a time: each is a process of its own on one core.
+    // A few games at a time, each a process of its own on one core: the longest first, and a game starts
+    // as soon as one ends.
+    std::stable_sort(jobs.begin(), jobs.end(),
+                     [](const Job& a, const Job& b) { return a.weight > b.weight; });
     constexpr size_t kAtOnce = 3;
-    for (size_t i = 0; i < jobs.size(); i += kAtOnce) {
-      std::vector<std::future<Played>> running;
-      for (size_t j = i; j < std::min(jobs.size(), i + kAtOnce); ++j)
-        running.push_back(
-            std::async(std::launch::async, Play, jobs[j].folder, jobs[j].config, jobs[j].script));
-      for (size_t j = i; j < std::min(jobs.size(), i + kAtOnce); ++j)
-        runs[jobs[j].key] = running[j - i].get();
-    }
+    std::vector<Played> played(jobs.size());
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> players;
+    for (size_t p = 0; p < kAtOnce; ++p)
+      players.emplace_back([&] {
+        for (size_t j; (j = next++) < jobs.size();)
+          played[j] = Play(jobs[j].folder, jobs[j].config, jobs[j].script);
+      });
+    for (std::thread& player : players) player.join();
+    for (size_t j = 0; j < jobs.size(); ++j) runs[jobs[j].key] = std::move(played[j]);
     fs::remove_all(root);
   }
 
   static inline std::map<std::string, FlagField> flags;
+  static inline std::vector<bool> mine;  // per row of Effects(): played by this process
   static inline std::map<std::string, bool> onInBase;
   static inline std::map<std::string, Played> runs;
 };
@@ -294,8 +351,9 @@ TEST_F(FlagEffects, EveryBoolFlagHasARowOrIsReadByNoRule) {
 }
 
 TEST_F(FlagEffects, EachFlagShowsItsEffectOnAndNotOff) {
-  for (const Effect& e : Effects()) {
-    if (!flags.count(e.flag)) continue;
+  for (size_t row = 0; row < Effects().size(); ++row) {
+    const Effect& e = Effects()[row];
+    if (!mine[row] || !flags.count(e.flag)) continue;
     const std::string baseKey = std::string(e.config) + "|" + e.script;
     const Played& base = runs[baseKey];
     const Played& turned = runs[baseKey + "|" + e.flag];

@@ -57,7 +57,7 @@ class SeasonalEventsInstaller : public engine::scene::Comp<SeasonalEventsInstall
   std::shared_ptr<RemoteConfigProvider> remoteConfig_;
   std::shared_ptr<SeasonalTimeProvider> time_;
   std::shared_ptr<CurrencyService> currency_;
-  engine::scene::Ref<core::controller::GameController> hookedGame_;
+  engine::scene::Ref<::core::controller::GameController> hookedGame_;
   bool resultReported_ = false;
   ui::Bindings gameBindings_, bindings_;
   uint64_t sdkSubscription_ = 0;
