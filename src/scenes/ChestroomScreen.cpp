@@ -405,6 +405,7 @@ KeysPanel& BuildKeysPanel(Object& canvas, core::ui::UIManager& ui, core::control
   Object& fly =
       Place(holder, {.name = "PickedKey", .anchor = {0, 0}, .size = glm::vec2(KeysPanel::kFlySize)});
   fly.Get<Rect>()->pivot = {0.5f, 0.5f};
+  fly.Get<Rect>()->overlay = true;  // shows only while it flies from the arena into the panel
   Picture(fly, "icons/key.svg");
   fly.SetActive(false);
   panel.flyKey = Ref<Rect>(fly.Get<Rect>());
