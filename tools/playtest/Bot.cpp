@@ -98,6 +98,18 @@ void DrawCart(Runner& r, glm::vec2 screen) {
   r.Wait(0.6);
 }
 
+// A plain bar just over the seat, for when a panel covers the wheels and the seat's lower edge, and the
+// bar across the wheels fell on the panel: a stroke must lie on the drawing to count.
+void DrawOverSeat(Runner& r, glm::vec2 screen) {
+  const engine::scene::Ref<Cart> cart(PlayerCart());
+  if (!cart) return;
+  const auto seat = PieceOnScreen(cart->seat, screen);
+  if (!seat) return;
+  const glm::vec2 over = *seat - glm::vec2(0, 0.04f);
+  r.Drag({over - glm::vec2(0.22f, 0), over + glm::vec2(0, 0.01f), over + glm::vec2(0.22f, 0)}, 0.8);
+  r.Wait(0.6);
+}
+
 // The finger on the fight screen. A player who stops gaining on the enemy backs off and rams again, so
 // the bot does: after kStuck seconds without closing in by kGain metres it drives away for kBackOff seconds.
 // Far from the enemy (seats more than kClose metres apart) it keeps pushing kFar times as long first, so a
@@ -412,6 +424,7 @@ std::string PlayRound(Runner& r, Tally& tally, bool sloppy) {
     // the parts tray at every screen height).
     r.Drag({{0.25f, 0.56f}, {0.5f, 0.58f}, {0.75f, 0.56f}}, 0.8);
     r.Wait(0.5);
+    if (!Has(d.Controls(), fightButton())) DrawOverSeat(r, size);
     closeCovers();  // what opened meanwhile
     if (State() != "draw") return ReachDrawing(r);
   }
