@@ -112,8 +112,10 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
         std::ranges::any_of(results, [](const Ref<Object>& r) { return r && r->ActiveInHierarchy(); });
     inY_ = overResult ? kResultY : drawY_;
     rect->position.y = inY_;
-    if (!tray_ && drawLayer)
+    if (!trayLooked_ && drawLayer) {  // the screens are all built before the first frame
+      trayLooked_ = true;
       if (Object* o = drawLayer->Find("InventoryPanel")) tray_ = Ref<Rect>(o->Get<Rect>());
+    }
     zoom_ = overResult ? kResultZoom : 1;
     if (const Rect* t = tray_.Get(); !overResult && t && t->object().ActiveInHierarchy() && !t->box().Empty())
       zoom_ = std::clamp((t->box().min.y - kTrayGap - inY_) / kHeight, kMinZoom, 1.0f);
@@ -222,7 +224,8 @@ struct KeysPanel : engine::scene::Comp<KeysPanel> {
   float inY_ = kIn.y;    // design units from the canvas' top, where the panel stands this time
   float drawY_ = kIn.y;  // where it stands under the drawing screen's left column
   float zoom_ = 1;  // the panel's size over its own: smaller over a result card or to keep above the tray
-  Ref<Rect> tray_;  // the drawing screen's parts tray, found once it is built
+  Ref<Rect> tray_;  // the drawing screen's parts tray, if the screen has one
+  bool trayLooked_ = false;
   static constexpr float kHeight = kSize.y + 60;  // the panel and the count under it
   static constexpr float kTrayGap = 12;
   static constexpr float kMinZoom = 0.6f;  // the count's 50 units still read at 30
